@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+#include <array>
+#include <cstdint>
+
+// Writes 16-bit stereo PCM at 44100 Hz as RIFF/WAVE with the 18-byte format
+// chunk (46-byte header). The header on disk is brought up to date after every
+// append, so the file is complete at every moment.
+class WavFile {
+public:
+    static constexpr int HeaderSize = 46;
+
+    explicit WavFile(const QString& fileName);
+    ~WavFile();
+    WavFile(const WavFile&) = delete;
+    WavFile& operator=(const WavFile&) = delete;
+
+    // Appends whole frames. After a failed write the writer is inert.
+    void Write(const void* data, std::uint32_t byteCount);
+
+    bool isOpen() const { return fd_ >= 0; }
+    bool failed() const { return failed_; }  // creation or a write failed
+    std::uint32_t dataSize() const;
+
+private:
+    bool writeHeader();
+
+    std::array<std::uint8_t, HeaderSize> header_{};
+    int fd_ = -1;
+    bool failed_ = false;
+};
