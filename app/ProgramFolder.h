@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// Where the word lists and sample contacts are found, and how the stored
+// relative file choices ("Word Files\1000 Common Words.txt") become paths.
+namespace ProgramFolder {
+
+inline const QString WordFolderName = QStringLiteral("Word Files");
+inline const QString QsoFolderName = QStringLiteral("QSO Files");
+
+// Folder of an installed program's data, relative to its bin/ folder.
+inline const QString InstalledDataFolder = QStringLiteral("../share/dorvane-trainer");
+
+// The folder holding "Word Files" and "QSO Files": the program's own folder
+// (a build tree), else its installed data folder; the program's folder when
+// neither has them. No trailing separator.
+QString dataFolder();
+QString dataFolderFor(const QString& programFolder);
+
+// A stored choice to a full path inside dataFolder. Backslashes and slashes
+// both separate, doubled separators count as one and a leading one is
+// allowed ("\Word Files\x.txt"). Refused with an empty result and a reason:
+// an empty value, ".." components, and absolute forms ("/x", "C:x", "\\host").
+QString resolve(const QString& dataFolder, const QString& stored, QString* reason = nullptr);
+
+// Names (with extension, no folder) of the non-hidden files ending in
+// ".txt" in any letter case, sorted by name without regard to case. A missing
+// folder gives an empty list. Names holding a backslash are left out: they
+// could not be stored and resolved again.
+QStringList textFileNames(const QString& folder);
+
+// What a menu choice stores: "\Word Files\" + file name.
+QString storedChoice(const QString& folderName, const QString& fileName);
+
+}  // namespace ProgramFolder

@@ -1,0 +1,123 @@
+#include "app/TextFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace TextFile {
+
+namespace {
+
+QString shown(const QString& path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+ReadResult failure(Status status, QString reason)
+{
+    ReadResult result;
+    result.status = status;
+    result.reason = std::move(reason);
+    return result;
+}
+
+bool isTextControl(unsigned char byte)
+{
+    return byte == '\t' || byte == '\n' || byte == '\v' || byte == '\f' || byte == '\r';
+}
+
+}  // namespace
+
+QStringList splitLines(QByteArrayView bytes)
+{
+    QStringList lines;
+    const char* const data = bytes.data();
+    const qsizetype size = bytes.size();
+    qsizetype start = 0;
+    qsizetype i = 0;
+    while (i < size) {
+        const char c = data[i];
+        if (c != '\r' && c != '\n') {
+            ++i;
+            continue;
+        }
+        lines.append(QString::fromLatin1(data + start, i - start));
+        ++i;
+        if (c == '\r' && i < size && data[i] == '\n')
+            ++i;
+        start = i;
+    }
+    if (start < size)
+        lines.append(QString::fromLatin1(data + start, size - start));
+    return lines;
+}
+
+bool looksLikeText(QByteArrayView bytes)
+{
+    qsizetype controls = 0;
+    for (const char c : bytes) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte == 0)
+            return false;
+        if ((byte < 0x20 && !isTextControl(byte)) || byte == 0x7F)
+            ++controls;
+    }
+    return controls * 10 <= bytes.size();
+}
+
+ReadResult read(const QString& path, qint64 maximumBytes)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists())
+        return failure(Status::Missing,
+                       QStringLiteral("Cannot open file \"%1\": it does not exist.").arg(shown(path)));
+    if (!info.isFile())
+        return failure(Status::NotAFile,
+                       QStringLiteral("\"%1\" is not a file.").arg(shown(path)));
+    if (info.size() > maximumBytes)
+        return failure(Status::TooLarge,
+                       QStringLiteral("\"%1\" is too large (%2 MB); files of up to %3 MB are read.")
+                           .arg(shown(path))
+                           .arg((info.size() + 1024 * 1024 - 1) / (1024 * 1024))
+                           .arg(maximumBytes / (1024 * 1024)));
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return failure(Status::Unreadable,
+                       QStringLiteral("Cannot open file \"%1\". %2").arg(shown(path), file.errorString()));
+    // One byte over the limit tells a file that grew since it was measured.
+    const QByteArray bytes = file.read(maximumBytes + 1);
+    if (file.error() != QFileDevice::NoError)
+        return failure(Status::Unreadable,
+                       QStringLiteral("Cannot read file \"%1\". %2").arg(shown(path), file.errorString()));
+    if (bytes.size() > maximumBytes)
+        return failure(Status::TooLarge,
+                       QStringLiteral("\"%1\" is too large; files of up to %2 MB are read.")
+                           .arg(shown(path))
+                           .arg(maximumBytes / (1024 * 1024)));
+    if (!looksLikeText(bytes))
+        return failure(Status::NotText,
+                       QStringLiteral("\"%1\" does not look like a text file.").arg(shown(path)));
+
+    ReadResult result;
+    result.status = Status::Ok;
+    result.lines = splitLines(bytes);
+    return result;
+}
+
+ReadResult readForPlaying(const QString& path, qint64 maximumBytes)
+{
+    ReadResult result = read(path, maximumBytes);
+    if (!result.ok())
+        return result;
+    for (const QString& line : std::as_const(result.lines)) {
+        for (const QChar c : line) {
+            if (c.unicode() > 32)
+                return result;
+        }
+    }
+    return failure(Status::Empty,
+                   QStringLiteral("\"%1\" is empty: there is nothing to send.").arg(shown(path)));
+}
+
+}  // namespace TextFile

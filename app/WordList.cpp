@@ -1,0 +1,168 @@
+#include "app/WordList.h"
+
+#include "app/RandomNumber.h"
+
+#include <algorithm>
+#include <numeric>
+#include <vector>
+
+namespace WordList {
+
+namespace {
+
+// Counts the entries still present, so that the k-th survivor is found
+// in log time: deleting by position from a large list stays n log n.
+class SurvivorIndex {
+public:
+    explicit SurvivorIndex(int size) : tree_(size_t(size) + 1, 0), size_(size)
+    {
+        for (int i = 1; i <= size; ++i) {
+            tree_[size_t(i)] += 1;
+            const int parent = i + (i & -i);
+            if (parent <= size)
+                tree_[size_t(parent)] += tree_[size_t(i)];
+        }
+        step_ = 1;
+        while (step_ * 2 <= size)
+            step_ *= 2;
+    }
+
+    // Removes the survivor at 0-based position k and returns its original index.
+    int removeAt(int k)
+    {
+        int position = 0;
+        int remaining = k + 1;
+        for (int step = step_; step > 0; step /= 2) {
+            const int next = position + step;
+            if (next <= size_ && tree_[size_t(next)] < remaining) {
+                position = next;
+                remaining -= tree_[size_t(next)];
+            }
+        }
+        for (int i = position + 1; i <= size_; i += i & -i)
+            tree_[size_t(i)] -= 1;
+        return position;
+    }
+
+private:
+    std::vector<int> tree_;
+    int size_;
+    int step_;
+};
+
+}  // namespace
+
+QString trimmed(const QString& text)
+{
+    qsizetype begin = 0;
+    qsizetype end = text.size();
+    while (begin < end && text.at(begin).unicode() <= 32)
+        ++begin;
+    while (end > begin && text.at(end - 1).unicode() <= 32)
+        --end;
+    if (begin == 0 && end == text.size())
+        return text;
+    return text.mid(begin, end - begin);
+}
+
+int filterBit(QChar first)
+{
+    return ((int(first.unicode()) | 0x20) - 0x61) & 31;
+}
+
+bool passesFilter(const QString& entry, std::uint32_t wordFilter, int maxWordLength)
+{
+    if (entry.isEmpty())
+        return false;
+    if (((wordFilter >> filterBit(entry.at(0))) & 1U) == 0)
+        return false;
+    return entry.size() <= maxWordLength;
+}
+
+int capForSize(int commonWordsSize)
+{
+    switch (commonWordsSize) {
+    case 1: return 500;
+    case 2: return 250;
+    case 3: return 100;
+    default: return -1;
+    }
+}
+
+QStringList sortedUnique(const QStringList& lines)
+{
+    std::vector<qsizetype> order(size_t(lines.size()));
+    std::iota(order.begin(), order.end(), qsizetype(0));
+    // Stable, so among spellings that compare equal the first loaded leads its run.
+    std::stable_sort(order.begin(), order.end(), [&lines](qsizetype a, qsizetype b) {
+        return QString::compare(lines.at(a), lines.at(b), Qt::CaseInsensitive) < 0;
+    });
+    QStringList result;
+    result.reserve(lines.size());
+    for (const qsizetype index : order) {
+        const QString& line = lines.at(index);
+        if (result.isEmpty() || QString::compare(result.constLast(), line, Qt::CaseInsensitive) != 0)
+            result.append(line);
+    }
+    return result;
+}
+
+void applyCap(QStringList& entries, int cap, const RandomNumber& random)
+{
+    const int count = int(entries.size());
+    if (cap < 0 || count <= cap)
+        return;
+    SurvivorIndex survivors(count);
+    std::vector<bool> removed(size_t(count), false);
+    for (int left = count; left > cap; --left)
+        removed[size_t(survivors.removeAt(random.Next(left)))] = true;
+    QStringList kept;
+    kept.reserve(cap);
+    for (int i = 0; i < count; ++i) {
+        if (!removed[size_t(i)])
+            kept.append(entries.at(i));
+    }
+    entries = std::move(kept);
+}
+
+QStringList prepareWords(const QStringList& lines, std::uint32_t wordFilter, int maxWordLength,
+                         int commonWordsSize, const RandomNumber& random)
+{
+    // Duplicates are found as the lines are loaded, before trimming.
+    const QStringList sorted = sortedUnique(lines);
+    QStringList entries;
+    entries.reserve(sorted.size());
+    for (const QString& line : sorted) {
+        QString entry = trimmed(line);
+        if (passesFilter(entry, wordFilter, maxWordLength))
+            entries.append(std::move(entry));
+    }
+    applyCap(entries, capForSize(commonWordsSize), random);
+    return entries;
+}
+
+QStringList prepareContacts(const QStringList& lines)
+{
+    QStringList entries;
+    entries.reserve(lines.size());
+    for (const QString& line : lines)
+        entries.append(trimmed(line));
+    return entries;
+}
+
+Prepared prepareFile(const QString& path, bool isWordFile, const Settings& settings,
+                     const RandomNumber& random)
+{
+    TextFile::ReadResult file = TextFile::read(path);
+    Prepared prepared;
+    prepared.status = file.status;
+    prepared.reason = file.reason;
+    if (!file.ok())
+        return prepared;
+    prepared.entries = isWordFile ? prepareWords(file.lines, settings.wordFilter, settings.maxWordLength,
+                                                 settings.commonWordsSize, random)
+                                  : prepareContacts(file.lines);
+    return prepared;
+}
+
+}  // namespace WordList

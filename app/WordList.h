@@ -1,0 +1,67 @@
+#pragma once
+
+#include "app/TextFile.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+
+class RandomNumber;
+
+// Turning a word-list or sample-contact file into the entries of a word or
+// contact session.
+namespace WordList {
+
+constexpr std::uint32_t DefaultWordFilter = 0x3FFFFFF;  // bits 0..25: A to Z
+constexpr int DefaultMaxWordLength = 20;
+
+// Codes 0..32 off both ends.
+QString trimmed(const QString& text);
+
+// The filter bit a first character selects: ((code OR 0x20) - 0x61) mod 32.
+// A..Z and a..z give 0..25; other characters land where the same arithmetic
+// puts them (digits on 15..24, "!" on 0, some punctuation on 26..31).
+int filterBit(QChar first);
+
+// Kept when the first character's bit is set and the entry has at most
+// maxWordLength characters. An empty entry has no first character and is dropped.
+bool passesFilter(const QString& entry, std::uint32_t wordFilter, int maxWordLength);
+
+// "Common Words Size": 0 no cap, 1 500, 2 250, 3 100, anything else no cap.
+// -1 means no cap.
+int capForSize(int commonWordsSize);
+
+// Sorted without regard to letter case, each spelling once; of entries
+// that differ only in case the one loaded first survives.
+QStringList sortedUnique(const QStringList& lines);
+
+// Deletes the entry at RandomNumber Next(count) until cap entries are left;
+// the survivors keep their order. cap < 0 keeps everything.
+void applyCap(QStringList& entries, int cap, const RandomNumber& random);
+
+// A word list: sorted and de-duplicated as loaded, then trimmed, filtered
+// and capped.
+QStringList prepareWords(const QStringList& lines, std::uint32_t wordFilter, int maxWordLength,
+                         int commonWordsSize, const RandomNumber& random);
+
+// A contact file: every line trimmed, order, duplicates and empty lines kept.
+QStringList prepareContacts(const QStringList& lines);
+
+struct Settings {
+    std::uint32_t wordFilter = DefaultWordFilter;  // "Word Filter"
+    int maxWordLength = DefaultMaxWordLength;      // "Max Word Length"
+    int commonWordsSize = 0;                       // "Common Words Size", read when preparing
+};
+
+struct Prepared {
+    TextFile::Status status = TextFile::Status::Missing;
+    QString reason;       // why the file could not be read; empty when status is Ok
+    QStringList entries;  // empty: no session, and no message when status is Ok
+};
+
+// Reads and prepares one file: a word list when isWordFile, else contacts.
+Prepared prepareFile(const QString& path, bool isWordFile, const Settings& settings,
+                     const RandomNumber& random);
+
+}  // namespace WordList
