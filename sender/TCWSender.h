@@ -1,0 +1,130 @@
+#pragma once
+
+#include "platform/WaveOut.h"
+
+#include <QObject>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class WindowMessageEvent;
+
+// A self-contained CW station: sends a text in Morse on a wave device of its
+// own, one character per buffer, two buffers in flight. Device notifications
+// are always handled on the thread the sender lives on: in window mode the
+// device posts them to the sender, in callback mode the device's callback
+// only posts them there.
+class TCWSender : public QObject {
+    Q_OBJECT
+public:
+    enum WSampleRate : std::uint8_t { sr8000, sr11025, sr22050, sr44100 };
+    enum SigStrength : std::uint8_t { S0, S1, S2, S3, S4, S5, S6, S7, S8, S9 };
+
+    static constexpr int HeaderCount = 4;
+    static constexpr int BlockBytes = 1764000;  // 10 s of 44100 Hz 16-bit stereo
+    // dwUser states of a header.
+    static constexpr std::uintptr_t HeaderFree = 0;
+    static constexpr std::uintptr_t HeaderQueued = 1;
+    static constexpr std::uintptr_t HeaderEndOfText = 3;
+
+    explicit TCWSender(QObject* owner = nullptr);
+    ~TCWSender() override;
+
+    WSampleRate SampleRate() const { return sampleRate_; }
+    void SetSampleRate(WSampleRate rate) { sampleRate_ = rate; }  // output stays 44100 Hz
+    bool UseCallbacks() const { return useCallbacks_; }
+    void SetUseCallbacks(bool on) { useCallbacks_ = on; }  // applies from the next Open
+    QString TextToSend() const { return text_; }
+    void SetCodeString(const QString& text);
+    void ResetCodeString(const QString& text);
+    int Pitch() const { return pitch_; }
+    void SetPitch(int hertz) { pitch_ = hertz; }
+    // Kept as given; rendering clamps it to 3..705 wpm.
+    int Speed() const { return speed_; }
+    void SetSpeed(int wpm) { speed_ = wpm; }
+    bool Connected() const { return connected_; }
+    void SetConnected(bool on);
+    SigStrength Amplitude() const { return amplitude_; }
+    void SetSigStrength(SigStrength level);
+    int Noise() const { return noise_; }
+    void SetNoiseLevel(int level);
+    int QRMToneAmplitude() const { return qrmToneAmplitude_; }
+    void SetQRMToneAmplitude(int amplitude) { qrmToneAmplitude_ = amplitude; }
+    int QRMTonePitch() const { return qrmTonePitch_; }
+    void SetQRMTonePitch(int hertz) { qrmTonePitch_ = hertz; }
+    bool Buzz() const { return buzz_; }
+    void SetBuzz(bool on) { buzz_ = on; }
+    bool Staccato() const { return staccato_; }
+    void SetStaccato(bool on) { staccato_ = on; }
+    bool Chirp() const { return chirp_; }
+    void SetChirp(bool on) { chirp_ = on; }
+
+    int ToneLevel() const { return toneLevel_; }
+    int CharIndex() const { return charIndex_; }
+    const WaveOut::Header& SenderHeader(int index) const { return headers_[size_t(index)]; }
+
+    void Open();   // does nothing while connected
+    void Close();  // does nothing while closed
+    void Stop();
+
+    void SendCharacter();
+    WaveOut::Header* FindEmptyBuffer();
+    void SilenceOutput();
+    void DoCallback(const WindowMessageEvent& message);
+
+    // Every failure box goes through here; tests install a recorder.
+    // applicationOwned: owned by the active window, else by no window.
+    using MessageBoxFunction = std::function<void(const QString& caption, const QString& text,
+                                                  bool errorIcon, bool applicationOwned)>;
+    static MessageBoxFunction SetMessageBoxFunction(MessageBoxFunction function);
+    // Makes the device of each sender opened from now on; WaveOut::createDevice by default.
+    using DeviceFactory = std::function<std::unique_ptr<WaveOut::Device>()>;
+    static DeviceFactory SetDeviceFactory(DeviceFactory factory);
+
+signals:
+    // Emitted when the pause after the last character of a text has played.
+    // "A handler is assigned" means a receiver is connected to this signal.
+    void MorseSent(TCWSender* sender);
+    void OnStart(TCWSender* sender);
+    void OnStop(TCWSender* sender);
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    static void DeviceCallback(WaveOut::Device* device, int message, void* instance,
+                               std::uintptr_t param1, std::uintptr_t param2);
+    bool HasMorseSentHandler() const;
+    int IndexOf(const WaveOut::Header* header) const;
+    void ReleaseBlocks();
+
+    std::array<WaveOut::Header, HeaderCount> headers_{};
+    std::array<std::unique_ptr<char[]>, HeaderCount> blocks_;
+    // Written to the device and not yet handed back through DoCallback.
+    std::array<bool, HeaderCount> inDevice_{};
+    // Returned by a Stop's reset: freed on return, queues nothing.
+    std::array<bool, HeaderCount> dropOnReturn_{};
+    std::unique_ptr<WaveOut::Device> senderDevice_;
+    WSampleRate sampleRate_ = sr44100;
+    bool useCallbacks_ = false;
+    bool connected_ = false;
+    QString text_;
+    int charIndex_ = 0;
+    int pitch_ = 550;
+    int speed_ = 15;
+    int toneLevel_ = 16000;
+    SigStrength amplitude_ = S0;
+    int noise_ = 0;
+    int qrmToneAmplitude_ = 0;
+    int qrmTonePitch_ = 575;
+    bool buzz_ = false;
+    bool staccato_ = false;
+    bool chirp_ = false;
+    // Bumped by Open and by Stop, so a handler that reopens or stops the
+    // sender is noticed by the notification that raised it.
+    std::uint64_t openSerial_ = 0;
+    std::uint64_t stopSerial_ = 0;
+};
