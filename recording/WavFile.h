@@ -17,15 +17,18 @@ public:
     WavFile(const WavFile&) = delete;
     WavFile& operator=(const WavFile&) = delete;
 
-    // Appends whole frames. After a failed write the writer is inert.
+    // Appends whole frames. After a failed write the writer is inert, and the
+    // header counts only the whole frames that reached the file.
     void Write(const void* data, std::uint32_t byteCount);
 
     bool isOpen() const { return fd_ >= 0; }
     bool failed() const { return failed_; }  // creation or a write failed
-    std::uint32_t dataSize() const;
+    std::uint32_t dataSize() const;          // bytes of sample data in the file
 
 private:
     bool writeHeader();
+    void setDataSize(std::uint32_t size);
+    void fail();
 
     std::array<std::uint8_t, HeaderSize> header_{};
     int fd_ = -1;

@@ -2,6 +2,7 @@
 
 #include "alphabet/MorseEntry.h"
 
+#include <array>
 #include <cstdint>
 #include <memory>
 
@@ -22,13 +23,29 @@ int DrawRandom(int n);
 // construction; lengths are counted in values.
 class MorseCode {
 public:
+    // One keyed element or word gap as rendered: tone values from start, then gap
+    // values of silence. A word gap has no tone.
+    struct Element {
+        int start;
+        int tone;
+        int gap;
+    };
+    // Every code character is at most five gaps, plus the two trailing gaps.
+    static constexpr int MaxElements = int(sizeof(MorseEntry::code)) * 5 + 2;
+
     MorseCode(const MorseEntry& entry, int wpm, int pitch, int effectiveThousandths);
     ~MorseCode();
     MorseCode(const MorseCode&) = delete;
     MorseCode& operator=(const MorseCode&) = delete;
 
     const MorseEntry& Entry() const { return entry_; }
-    const std::int16_t* Samples() const { return samples_.get(); }
+    // The whole working buffer, BufferValues() values, silence where nothing sounds.
+    const std::int16_t* Samples() const
+    {
+        if (!tailZeroed_)
+            zeroTail();
+        return samples_.get();
+    }
     int Length() const { return length_; }  // == SlotLength() after construction
     int DotLength() const { return dotLength_; }
     int DashLength() const { return dashLength_; }
@@ -37,9 +54,16 @@ public:
     int SlotLength() const { return slotLength_; }
     int JoinedLength() const { return joinedLength_; }
     int Weight() const { return weight_; }
-    int BufferValues() const { return bufferValues_; }  // 4 * UnitCount * SpacingUnit
+    // 4 * UnitCount * SpacingUnit, or more where a very slow speed renders past it.
+    int BufferValues() const { return bufferValues_; }
     // Bytes to play: 2 * JoinedLength when joined, else 2 * SlotLength.
     int PlayedBytes(bool joined) const { return 2 * (joined ? joinedLength_ : slotLength_); }
+
+    // Where rendering ended: the sum of every element's tone and gap.
+    int RenderedLength() const { return renderedLength_; }
+    int ElementCount() const { return elementCount_; }
+    const Element& ElementAt(int index) const { return elements_[size_t(index)]; }
+    int NoiseOffset() const { return noiseOffset_; }
 
     // Copies the played values into output at levelPercent with noise; writes
     // exactly JoinedLength (joined) or SlotLength values.
@@ -51,6 +75,10 @@ private:
     void AddDash();
     void AddGap();
     void WriteTone(int values);
+    void addSilence(int values);
+    void addElement(int tone, int gap);
+    void zeroUpTo(int end) const;
+    void zeroTail() const;
 
     const MorseEntry& entry_;
     std::unique_ptr<std::int16_t[]> samples_;
@@ -66,4 +94,13 @@ private:
     int weight_ = 50;
     int bufferValues_ = 0;
     int noiseOffset_ = 0;
+
+    int renderedLength_ = 0;
+    // Values below this index have been written; the rest still wait to be zeroed.
+    mutable int initialised_ = 0;
+    mutable bool tailZeroed_ = false;
+    bool straightKey_ = false;
+    bool chirp_ = false;
+    int elementCount_ = 0;
+    std::array<Element, MaxElements> elements_{};
 };

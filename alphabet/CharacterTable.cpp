@@ -1,0 +1,93 @@
+#include "alphabet/CharacterTable.h"
+
+#include "settings/IniFile.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// Copies at most maxChars characters as 8-bit text and zero-fills the rest of the field.
+template <size_t N>
+void fillField(char (&field)[N], const QString& text, int maxChars)
+{
+    std::memset(field, 0, N);
+    const QByteArray bytes = text.left(maxChars).toLatin1();
+    std::memcpy(field, bytes.constData(), std::min(size_t(bytes.size()), N - 1));
+}
+
+}  // namespace
+
+void CharacterTable::load(bool useMfjOrder, IniFile& ini)
+{
+    useMfjOrder_ = useMfjOrder;
+    entries_.clear();
+    userDefined_.clear();
+    for (const MorseEntry& entry : LearningOrder::of(useMfjOrder))
+        entries_.push_back(&entry);
+
+    for (int slot = 1; slot <= MaxUserDefinedEntries; ++slot) {
+        const QString section = QString::asprintf("MorseLetter%d", slot);
+        const QString content = ini.ReadString(section, QStringLiteral("Content"), QString());
+        if (content.isEmpty())
+            continue;
+        auto entry = std::make_unique<MorseEntry>();
+        fillField(entry->code, content, 10);
+        // Ten display characters would leave no room for the terminator.
+        fillField(entry->display, ini.ReadString(section, QStringLiteral("Display"), QString()), 9);
+        entries_.push_back(entry.get());
+        userDefined_.push_back(std::move(entry));
+    }
+}
+
+std::uint8_t CharacterTable::LookUpCharacter(unsigned char code) const
+{
+    std::uint8_t result = code >= 128 ? NoCharacter : characterMap(useMfjOrder_)[code];
+    if (result != NoCharacter || code == 0)
+        return result;
+    for (int position = FirstUserDefinedPosition; position < count(); ++position) {
+        if (static_cast<unsigned char>(entries_[size_t(position)]->display[0]) == code)
+            return std::uint8_t(position);
+    }
+    return result;
+}
+
+void CharacterList::build(const CharacterTable& table, int characterCount, int countMaximum,
+                          quint64 inclusionBits)
+{
+    entries_.clear();
+    if (table.count() == 0)
+        return;
+    entries_.push_back(&table.at(0));
+    const int last = std::min({characterCount, countMaximum, table.count() - 1, 64});
+    for (int i = 0; i < last; ++i) {
+        if (inclusionBits & (quint64(1) << i))
+            entries_.push_back(&table.at(i + 1));
+    }
+}
+
+namespace InclusionBits {
+
+quint64 read(IniFile& ini)
+{
+    const auto low = quint32(ini.ReadInteger(QStringLiteral("Setup"), QStringLiteral("Session1"), -1));
+    const auto high = quint32(ini.ReadInteger(QStringLiteral("Setup"), QStringLiteral("Session2"), -1));
+    return quint64(low) | (quint64(high) << 32);
+}
+
+void write(IniFile& ini, quint64 bits)
+{
+    ini.WriteInteger(QStringLiteral("Setup"), QStringLiteral("Session1"), qint32(quint32(bits)));
+    ini.WriteInteger(QStringLiteral("Setup"), QStringLiteral("Session2"), qint32(quint32(bits >> 32)));
+}
+
+quint64 forCount(int characterCount)
+{
+    if (characterCount <= 0)
+        return 0;
+    if (characterCount >= 64)
+        return ~quint64(0);
+    return (quint64(1) << characterCount) - 1;
+}
+
+}  // namespace InclusionBits

@@ -1,0 +1,102 @@
+#include "settings/IniFile.h"
+
+#include <QSettings>
+#include <QStringList>
+
+namespace {
+
+QString keyOf(const QString& section, const QString& name)
+{
+    return section + QLatin1Char('/') + name;
+}
+
+bool isNumber(const QVariant& value)
+{
+    switch (value.typeId()) {
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Long:
+    case QMetaType::ULong:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+IniFile::IniFile()
+    : settings_(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                            QStringLiteral("Pardune Software"),
+                                            QStringLiteral("Dorvane Morse Trainer")))
+{
+}
+
+IniFile::~IniFile() = default;
+
+int IniFile::ReadInteger(const QString& section, const QString& name, int defaultValue)
+{
+    const QVariant value = settings_->value(keyOf(section, name));
+    if (!value.isValid())
+        return defaultValue;
+    // A stored 32-bit word reads back as a signed integer.
+    if (isNumber(value))
+        return qint32(quint32(value.toULongLong()));
+    if (value.typeId() != QMetaType::QString)
+        return defaultValue;
+    bool ok = false;
+    const int number = value.toString().toInt(&ok, 10);
+    return ok ? number : defaultValue;
+}
+
+void IniFile::WriteInteger(const QString& section, const QString& name, int value)
+{
+    const QString key = keyOf(section, name);
+    // A value that already exists as text stays text.
+    if (settings_->value(key).typeId() == QMetaType::QString)
+        settings_->setValue(key, QString::number(value));
+    else
+        settings_->setValue(key, value);
+}
+
+QString IniFile::ReadString(const QString& section, const QString& name, const QString& defaultValue)
+{
+    const QVariant value = settings_->value(keyOf(section, name));
+    if (!value.isValid())
+        return defaultValue;
+    // A hand-edited line with unquoted commas is read back as a list.
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(QStringLiteral(", "));
+    return value.toString();
+}
+
+void IniFile::WriteString(const QString& section, const QString& name, const QString& value)
+{
+    settings_->setValue(keyOf(section, name), value);
+}
+
+bool IniFile::ReadBool(const QString& section, const QString& name, bool defaultValue)
+{
+    return ReadInteger(section, name, defaultValue ? 1 : 0) != 0;
+}
+
+void IniFile::WriteBool(const QString& section, const QString& name, bool value)
+{
+    settings_->setValue(keyOf(section, name), value ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
+void IniFile::EraseSection(const QString& section)
+{
+    // An empty group name would remove every setting.
+    if (section.isEmpty())
+        return;
+    settings_->remove(section);
+}
+
+bool IniFile::Flush()
+{
+    settings_->sync();
+    return settings_->status() == QSettings::NoError;
+}

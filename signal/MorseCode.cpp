@@ -1,0 +1,289 @@
+#include "signal/MorseCode.h"
+
+#include "signal/RandomStream.h"
+#include "signal/RuntimeRandom.h"
+#include "signal/SineToneCache.h"
+
+#include <algorithm>
+#include <cstring>
+
+bool RendererOptions::StraightKey = false;
+int RendererOptions::FistQuality = 0;
+bool RendererOptions::VariableWeight = false;
+bool RendererOptions::Chirp = false;
+
+void SetVariableWeight(bool on)
+{
+    RendererOptions::VariableWeight = on;
+}
+
+void SetFistQuality(int quality)
+{
+    RendererOptions::FistQuality = quality;
+}
+
+int DrawRandom(int n)
+{
+    if (n == 0)
+        return 0;
+    return RuntimeRandom::draw() % n;
+}
+
+namespace {
+
+constexpr int MaxSpacingUnit = 19000;  // values: 9500 frames, about 215 ms
+constexpr int Clip = 32000;
+
+int codeLength(const MorseEntry& entry)
+{
+    return int(strnlen(entry.code, sizeof entry.code));
+}
+
+// A straight-key length: shorter 4 times in 9, nominal 3, longer 2.
+int varied(int length, int percent)
+{
+    const int d = DrawRandom(9);
+    if (d >= 7)
+        return length * (100 + percent) / 100;
+    if (d <= 3)
+        return length * (100 - percent) / 100;
+    return length;
+}
+
+}  // namespace
+
+MorseCode::MorseCode(const MorseEntry& entry, int wpm, int pitch, int effectiveThousandths)
+    : entry_(entry), wpm_(std::max(wpm, 1)), pitch_(pitch)
+{
+    // Whole milliseconds first, then whole frames, then values.
+    dotLength_ = (1200 / wpm_) * 44100 / 1000 * 2;
+    dashLength_ = 3 * dotLength_;
+
+    unitCount_ = 2;
+    const int characters = codeLength(entry_);
+    for (int i = 0; i < characters; ++i) {
+        switch (entry_.code[i]) {
+        case '.': unitCount_ += 2; break;
+        case '-': unitCount_ += 4; break;
+        case ' ': unitCount_ += 5; break;
+        default: break;
+        }
+    }
+
+    // No effective-speed selection reads as 0; it plays at 1/10.
+    const int thousandths = effectiveThousandths > 0 ? effectiveThousandths : 100;
+    spacingUnit_ = std::min(dotLength_ * 1000 / thousandths, MaxSpacingUnit);
+    slotLength_ = unitCount_ * spacingUnit_;
+    joinedLength_ = (unitCount_ - 2) * dotLength_;
+
+    // The longest render (every element drawn long) is 1.3 dot lengths per unit;
+    // below about 3 wpm the capped spacing unit no longer covers that.
+    bufferValues_ = std::max(4 * unitCount_ * spacingUnit_, 2 * unitCount_ * dotLength_);
+    samples_ = std::make_unique_for_overwrite<std::int16_t[]>(size_t(bufferValues_));
+
+    if (RendererOptions::VariableWeight)
+        weight_ = 30 + DrawRandom(40);
+    Render();
+}
+
+MorseCode::~MorseCode() = default;
+
+void MorseCode::Render()
+{
+    straightKey_ = RendererOptions::StraightKey;
+    chirp_ = RendererOptions::Chirp;
+    length_ = 0;
+    elementCount_ = 0;
+    const int characters = codeLength(entry_);
+    for (int i = 0; i < characters; ++i) {
+        switch (entry_.code[i]) {
+        case '-': AddDash(); break;
+        case '.': AddDot(); break;
+        case ' ':
+            for (int gap = 0; gap < 5; ++gap)
+                AddGap();
+            break;
+        default: break;
+        }
+    }
+    AddGap();
+    AddGap();
+    renderedLength_ = length_;
+    // Everything MixInto may read is silence where nothing was keyed.
+    zeroUpTo(std::max(slotLength_, joinedLength_));
+    length_ = slotLength_;
+}
+
+void MorseCode::AddDot()
+{
+    int tone = dotLength_;
+    int gap = dotLength_;
+    if (straightKey_) {
+        const int percent = RendererOptions::FistQuality == 1 ? 30 : 20;
+        tone = varied(dotLength_, percent);
+        gap = varied(dotLength_, percent);
+    }
+    if (RendererOptions::VariableWeight) {
+        const int total = tone + gap;
+        tone = total * weight_ / 100;
+        gap = total - tone;
+    }
+    addElement(tone, gap);
+}
+
+void MorseCode::AddDash()
+{
+    int tone = dashLength_;
+    int gap = dotLength_;
+    if (straightKey_) {
+        const int percent = RendererOptions::FistQuality == 1 ? 30 : 20;
+        tone = varied(dashLength_, percent);
+        gap = varied(dotLength_, percent);
+    }
+    if (RendererOptions::VariableWeight) {
+        // Opposite to the dot: a heavy weight shortens dashes.
+        const int total = tone + gap;
+        tone = tone + (dotLength_ / 2) - (dotLength_ * weight_ / 100);
+        gap = total - tone;
+    }
+    addElement(tone, gap);
+}
+
+void MorseCode::AddGap()
+{
+    int gap = dotLength_;
+    if (straightKey_) {
+        // Always 20 percent, whatever the fist.
+        const int d = DrawRandom(9);
+        if (d >= 7)
+            gap = dotLength_ * 120 / 100;
+        else if (d <= 3)
+            gap = dotLength_ * 80 / 100;
+    }
+    if (elementCount_ < MaxElements)
+        elements_[size_t(elementCount_++)] = Element{length_, 0, gap};
+    addSilence(gap);
+}
+
+void MorseCode::addElement(int tone, int gap)
+{
+    const int start = length_;
+    if (elementCount_ < MaxElements)
+        elements_[size_t(elementCount_++)] = Element{start, tone, gap};
+    WriteTone(tone);
+    length_ = start;
+    addSilence(tone + gap);
+}
+
+void MorseCode::WriteTone(int values)
+{
+    zeroUpTo(length_);
+    if (values <= 0)
+        return;
+    // Everything before the tone is written, so the tone is the only writer of
+    // its frames; an odd last value is left for the silence after it.
+    SineToneCache::writeTone(samples_.get() + length_, values, pitch_, chirp_);
+    initialised_ = std::max(initialised_, length_ + 2 * (values / 2));
+}
+
+// Advances the write position over silence.
+void MorseCode::addSilence(int values)
+{
+    length_ += values;
+    zeroUpTo(length_);
+}
+
+// Silence is what the buffer holds where nothing was written, so only values
+// never written are zeroed, each once.
+void MorseCode::zeroUpTo(int end) const
+{
+    end = std::min(end, bufferValues_);
+    if (end > initialised_) {
+        std::memset(samples_.get() + initialised_, 0, size_t(end - initialised_) * sizeof(std::int16_t));
+        initialised_ = end;
+    }
+}
+
+void MorseCode::zeroTail() const
+{
+    zeroUpTo(bufferValues_);
+    tailZeroed_ = true;
+}
+
+namespace {
+
+inline std::int16_t clipped(int x)
+{
+    return std::int16_t(std::clamp(x, -Clip, Clip));
+}
+
+inline std::int16_t clipped64(std::int64_t x)
+{
+    return std::int16_t(std::clamp<std::int64_t>(x, -Clip, Clip));
+}
+
+// Levels and offsets the send cycle can pass keep every sum inside 32 bits.
+bool fitsInt(int levelPercent, int noiseAmplitude)
+{
+    return levelPercent >= -10000 && levelPercent <= 10000 && noiseAmplitude >= 0
+           && noiseAmplitude < (1 << 17);
+}
+
+template <typename Draw>
+int mixNoise(std::int16_t* out, const std::int16_t* src, int n, int level, int half, Draw draw)
+{
+    // The noise holds for runs of 16 values counted back from the last one;
+    // values ahead of the first run get none.
+    const int first = (n - 1) % 16;
+    for (int i = 0; i < first; ++i)
+        out[i] = clipped(src[i] * level / 100);
+    int offset = half;
+    for (int block = first; block < n; block += 16) {
+        offset = draw();
+        const int add = half - offset;
+        const int end = std::min(block + 16, n);
+        for (int i = block; i < end; ++i)
+            out[i] = clipped(src[i] * level / 100 + add);
+    }
+    return offset;
+}
+
+}  // namespace
+
+void MorseCode::MixInto(std::int16_t* output, int noiseAmplitude, bool joined, int levelPercent)
+{
+    const int n = joined ? joinedLength_ : slotLength_;
+    const int half = noiseAmplitude / 2;
+    if (noiseAmplitude != 0)
+        noiseOffset_ = half;
+    if (n <= 0)
+        return;
+    const std::int16_t* src = samples_.get();
+
+    if (!fitsInt(levelPercent, noiseAmplitude)) {
+        // Far outside what the send cycle passes: the same steps in 64 bits.
+        std::int64_t offset = half;
+        for (int i = 0; i < n; ++i) {
+            std::int64_t x = std::int64_t(src[i]) * levelPercent / 100;
+            if (noiseAmplitude != 0) {
+                if ((n - 1 - i) % 16 == 0)
+                    offset = DrawRandom(noiseAmplitude);
+                x = x + half - offset;
+            }
+            output[i] = clipped64(x);
+        }
+        if (noiseAmplitude != 0)
+            noiseOffset_ = int(offset);
+        return;
+    }
+
+    if (noiseAmplitude == 0) {
+        for (int i = 0; i < n; ++i)
+            output[i] = clipped(src[i] * levelPercent / 100);
+        return;
+    }
+
+    RandomStream stream;
+    const DrawModulo modulo(noiseAmplitude);
+    noiseOffset_ = mixNoise(output, src, n, levelPercent, half, [&] { return modulo(stream.draw()); });
+}
