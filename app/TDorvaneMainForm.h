@@ -1,0 +1,326 @@
+#pragma once
+
+#include "alphabet/CharacterTable.h"
+#include "app/RandomNumber.h"
+#include "platform/WaveOut.h"
+
+#include <QMainWindow>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class IniFile;
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QSpinBox;
+class QStatusBar;
+class QSystemTrayIcon;
+class QTextEdit;
+class QTimer;
+class QToolBar;
+class QToolButton;
+class TConfigureForm;
+class TRadioGroup;
+struct MorseEntry;
+
+// The program's one working window: lesson and signal controls, the toolbar
+// that starts and stops sessions, the copy area, and every session's state.
+// Everything here runs on the user-interface thread; only WaveOutDone may be
+// called from the device's thread, and it only posts.
+class TDorvaneMainForm : public QMainWindow {
+    Q_OBJECT
+public:
+    enum class SendModes { RandomGroups, WordList, TextFile };
+
+    // Bytes of one audio data block: 12.5 s of 16-bit stereo at 44100 Hz.
+    static constexpr std::uint32_t DataBlockBytes = 2205000;
+    static constexpr int HeaderCount = 4;
+
+    explicit TDorvaneMainForm(QWidget* parent = nullptr);
+    ~TDorvaneMainForm() override;
+
+    // Commands from the local socket: "start", "stop". Empty when accepted.
+    QString RemoteCommand(const QString& command, const QString& argument);
+    // SIGINT/SIGTERM: settings saved as at a normal close, devices closed, window closed.
+    void CloseNow();
+
+    // Word-list and sample-contact sessions: entries already prepared, Latin-1
+    // text (one QChar per byte). Starts only from idle with the whole lesson.
+    bool BeginWordListSession(const QStringList& entries, bool oneEntryOnly);
+    // Text-file playback of the file's lines. Refuses an empty list.
+    bool BeginTextFileSession(const QStringList& lines);
+
+    // Injection points for tests and for the platform.
+    using MessageBoxFunction = std::function<void(const QString& caption, const QString& text)>;
+    using DeviceFactory = std::function<std::unique_ptr<WaveOut::Device>()>;
+    static void SetMessageBoxFunction(MessageBoxFunction function);  // empty: the real box
+    static void SetDeviceFactory(DeviceFactory factory);             // empty: createDevice()
+    // Milliseconds of a steady clock; the session's elapsed seconds derive from it.
+    std::function<std::int64_t()> MillisecondClock;
+
+    // State, read by tests and by the other parts of the window.
+    // Idle: no countdown, no session, and no buffer of an earlier session still out.
+    bool isIdle() const { return !Running && InFlight + PendingPrimes == 0; }
+    int sessionPhase() const { return SessionPhase; }
+    SendModes sendMode() const { return SendMode; }
+    QString CopyText() const;
+    QString StatusText() const;
+    QString TrayHint() const { return TrayHintText; }
+    int sentCount() const { return SentCount; }
+    int displayDelay() const { return DisplayDelay; }
+    int characterWpm() const { return CharacterWpm; }
+    int effectiveThousandths() const { return EffectiveThousandths; }
+    bool mayClose() const { return MayClose; }
+    bool firstShowDone() const { return FirstShowDone; }
+    int headerIndex() const { return HeaderIndex; }
+    int buffersInFlight() const { return InFlight; }
+    bool useCallbacks() const { return UseCallbacks; }
+    bool useMfjOrder() const { return UseMfjOrder; }
+    int rigPortNumber() const { return Port; }
+    const CharacterList& characterList() const { return CharacterList_; }
+    const CharacterTable& characterTable() const { return CharacterTable_; }
+    TConfigureForm* configureForm() const { return ConfigureForm; }
+    const WaveOut::Header& header(int slot) const { return HeaderRing[size_t(slot)].header; }
+
+    // Copies of settings, loaded at creation and after the setup dialog.
+    int SpeedDitherSizeSetting = 0;
+    int StraightKeyFist = 0;
+    bool FavourRecent = false;
+    quint32 WordFilter = 0x3FFFFFF;
+    bool SingleWordOnly = false;
+    int MaxWordLength = 20;
+    QString WordFilePath;
+    QString QsoFilePath;
+    QString CopyTextFile;  // copy display saved here at session end when set
+
+    // Controls, by their roles.
+    QToolBar* ToolBar1 = nullptr;
+    QToolButton* ToolButton3 = nullptr;   // "Start"
+    QToolButton* ToolButton6 = nullptr;   // "Text FIle"
+    QToolButton* ToolButton7 = nullptr;   // "Words"
+    QToolButton* ToolButton8 = nullptr;   // "QSO's"
+    QToolButton* ToolButton4 = nullptr;   // "Stop"
+    QToolButton* ToolButton1 = nullptr;   // "Setup"
+    QToolButton* ToolButton10 = nullptr;  // "Finish"
+    QAction* ToolButton12 = nullptr;      // separators around the text sources
+    QAction* ToolButton13 = nullptr;
+    QAction* ToolButton14 = nullptr;
+    QMenu* WordsPopupMenu = nullptr;
+    QMenu* QSOPopupMenu = nullptr;
+    QMenu* File1 = nullptr;
+    QAction* Setup1 = nullptr;
+    QAction* RecordAudioFile1 = nullptr;
+    QAction* Exit1 = nullptr;
+    QAction* About1 = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    QAction* DecreadFontSize1 = nullptr;
+    QAction* SingleWordsOnly1 = nullptr;
+    QAction* Clear1 = nullptr;
+    QAction* SaveToFile1 = nullptr;
+
+    // Kept hidden in the layout but switched with the toolbar.
+    QPushButton* StartButton = nullptr;
+    QPushButton* StopButton = nullptr;
+    QPushButton* FinishButton = nullptr;
+    QPushButton* SetupButton = nullptr;
+    QPushButton* SendFile = nullptr;     // "Play Text File"
+    QPushButton* CommonWords = nullptr;  // "Common Words"
+    QPushButton* QSOFiles = nullptr;     // "Sample QSO"
+
+    QLabel* Label1 = nullptr;  // countdown, then the clock
+    QComboBox* DisplayDelayComboBox = nullptr;
+    QSpinBox* PitchSpinner = nullptr;
+    QSpinBox* CharacterCountSpinEdit = nullptr;
+    TRadioGroup* NoiseRadioGroup = nullptr;
+    TRadioGroup* SignalRadioGroup = nullptr;
+    QGroupBox* QSBGroup = nullptr;
+    QCheckBox* QSBCheckBox = nullptr;
+    TRadioGroup* QSBModeRadioGroup = nullptr;
+    TRadioGroup* QSBTypeRadioGroup = nullptr;
+    TRadioGroup* RadioGroup1 = nullptr;          // character speed
+    TRadioGroup* CodeSpeedRadioGroup = nullptr;  // effective speed
+    QCheckBox* ChirpCheckBox = nullptr;
+    QCheckBox* HandSentCheckBox = nullptr;
+    QCheckBox* QRMCheckBox = nullptr;
+    QCheckBox* SpeedStepCheckBox = nullptr;
+    QCheckBox* PitchDitherCheckBox = nullptr;
+    QCheckBox* WeightingCheckBox = nullptr;
+    QTextEdit* Sent = nullptr;  // the copy area
+    QStatusBar* StatusBar1 = nullptr;
+    QTimer* Timer1 = nullptr;
+    QSystemTrayIcon* TrayIcon1 = nullptr;
+
+public slots:
+    void StartButtonClick();
+    void StopButtonClick();
+    void FinishButtonClick();
+    void Exit1Click();
+    void Timer1Timer();
+    void SetupButtonClick();
+    void TrayIcon1Click();
+    void Clear1Click();
+    void SaveToFile1Click();
+    void DecreadFontSize1Click();
+    void SingleWordsOnly1Click();
+    void DisplayDelayComboBoxChange();
+    void RadioGroup1Click();
+    void CodeSpeedRadioGroupClick();
+    void PitchComboBoxChange();
+    void CharacterCountSpinEditChange();
+    void QSBCheckBoxClick();
+    void ChirpCheckBoxClick();
+    void WeightingCheckBoxClick();
+    void QRMCheckBoxClick();
+
+signals:
+    // EndSession has run: the copy display holds the whole session.
+    void SessionEnded();
+
+public:
+    // Posts WM_SENDNEXT for a device notification; any thread.
+    void WaveOutDone(int message, std::uintptr_t wParam, std::uintptr_t lParam);
+    // Outer-size rule for resizing: raises width below 651 and height below 508.
+    static void FormCanResize(int& newWidth, int& newHeight);
+    static constexpr int MinimumOuterWidth = 651;
+    static constexpr int MinimumOuterHeight = 508;
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    struct Slot {
+        WaveOut::Header header;
+        std::unique_ptr<char[]> block;
+        char text[16];  // zero-terminated display text of the queued character
+    };
+
+    // Construction and settings (TDorvaneMainForm.cpp).
+    void buildControls();
+    void buildToolBar();
+    void buildMenus();
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+    void restorePlacement();
+    void savePlacement();
+    void openDevice();
+    void closeDevice();
+    void applyMinimumSize();
+
+    // Session control, send cycle, copy display (TDorvaneMainFormSession.cpp).
+    bool BeginSending();
+    void ImmediateStop();
+    void SetRunningControls(bool running);
+    void ModeSpinEditChange();
+    void LoadCharacterTable();
+    void BuildCharacterList();
+    void ShowTextSources(bool shown);
+    std::int64_t NowSeconds() const;
+    int ElapsedSeconds() const;
+    void PrimeSendCycle();
+    void SendNextBuffer(std::uintptr_t lParam);
+    int NextItem();
+    int NextWordListItem();
+    int NextTextFileItem();
+    std::uint8_t MapCharacter(QChar character) const;
+    void DitherDraw();
+    void RenderAndQueue(int item);
+    int SignalLevel() const;
+    void SentCountStep();
+    void DisplayStep(const char* text);
+    void EndPhaseDisplayStep(const char* text);
+    void ShowHideNotice();
+    void ShowPending();
+    void EndSession(const char* text);
+    void IncludeWholeLesson();
+    void ShowMessage(const QString& caption, const QString& text);
+
+    // Left for the recording, rig, interfering-station and text-source parts
+    // (TDorvaneMainFormHooks.cpp).
+    void RecordBufferHook(const char* data, std::uint32_t byteCount);
+    void CloseRecordingHook();
+    void OpenRigPortHook();
+    void RaiseRigLineHook();
+    void ReleaseRigLineHook();
+    void CloseRigPortHook();
+    void StartInterferingStationsHook();
+    void CloseInterferingStationsHook();
+    void SetSenderCallbacksHook(bool useCallbacks);
+    void LookForMp3EncoderHook();
+    void SendFileClick();
+    void ToolButton7Click();
+    void ToolButton8Click();
+    void RecordAudioFile1Click();
+    void About1Click();
+
+    static void WaveOutCallback(WaveOut::Device* device, int message, void* instance,
+                                std::uintptr_t param1, std::uintptr_t param2);
+
+    std::unique_ptr<IniFile> IniFile_;
+    TConfigureForm* ConfigureForm = nullptr;
+    CharacterTable CharacterTable_;
+    CharacterList CharacterList_;
+    std::unique_ptr<RandomNumber> Random;
+    std::unique_ptr<WaveOut::Device> WaveOutHandle;
+    std::array<Slot, HeaderCount> HeaderRing{};
+
+    // Settings copied at creation.
+    bool UseMfjOrder = false;
+    bool UseCallbacks = false;
+    int Port = 0;
+
+    // Session control.
+    bool Running = false;
+    bool FirstShowDone = false;
+    bool MayClose = false;
+    bool Closing = false;      // FormClose has run; device notifications are ignored
+    bool ForceClose = false;   // CloseNow: skip the close rule
+    int SessionPhase = 2;      // nothing sending at program start
+    int Countdown = 0;
+    int TickCount = 0;
+    std::int64_t StartSecond = 0;
+    SendModes SendMode = SendModes::RandomGroups;
+    int CharacterWpm = 25;
+    int EffectiveThousandths = 1000;
+    double FastFadePhase = 0.0;
+    double SlowFadePhase = 0.0;
+
+    // Send cycle.
+    int HeaderIndex = 0;
+    int InFlight = 0;       // buffers written and not yet returned
+    int PendingPrimes = 0;  // priming steps posted and not yet run
+    const MorseEntry* CurrentEntry = nullptr;
+    int JoinCount = 0;
+    int GroupCountdown = 0;
+    int SpeedDither = 0;
+    int PitchDither = 25;
+    bool OneEntryOnly = false;
+    bool AfterSpace = false;
+    QStringList SendText;
+    int SendTextIndex = 0;
+    int SendTextPos = 0;
+
+    // Copy display.
+    int SentCount = 0;
+    int DisplayDelay = 0;
+    QStringList PendingDisplay;
+    QString DisplayWord;
+    QString TrayWord;
+    QString TrayHintText;
+    QLabel* StatusPanel = nullptr;
+    bool PlainTextMode = false;
+
+    std::array<QAction*, 7> toolActions_{};
+};

@@ -1,0 +1,41 @@
+// Steps that belong to the recording, rig keying, interfering-station and
+// text-source parts of the window. Each is called at its place in the session
+// and does nothing until its part fills it in.
+#include "app/TDorvaneMainForm.h"
+
+void TDorvaneMainForm::RecordBufferHook(const char* data, std::uint32_t byteCount)
+{
+    Q_UNUSED(data);
+    Q_UNUSED(byteCount);
+}
+
+void TDorvaneMainForm::CloseRecordingHook() {}
+
+void TDorvaneMainForm::OpenRigPortHook() {}
+
+void TDorvaneMainForm::RaiseRigLineHook() {}
+
+void TDorvaneMainForm::ReleaseRigLineHook() {}
+
+void TDorvaneMainForm::CloseRigPortHook() {}
+
+void TDorvaneMainForm::StartInterferingStationsHook() {}
+
+void TDorvaneMainForm::CloseInterferingStationsHook() {}
+
+void TDorvaneMainForm::SetSenderCallbacksHook(bool useCallbacks)
+{
+    Q_UNUSED(useCallbacks);
+}
+
+void TDorvaneMainForm::LookForMp3EncoderHook() {}
+
+void TDorvaneMainForm::SendFileClick() {}
+
+void TDorvaneMainForm::ToolButton7Click() {}
+
+void TDorvaneMainForm::ToolButton8Click() {}
+
+void TDorvaneMainForm::RecordAudioFile1Click() {}
+
+void TDorvaneMainForm::About1Click() {}

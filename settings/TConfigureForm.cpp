@@ -1,0 +1,372 @@
+#include "settings/TConfigureForm.h"
+
+#include "alphabet/LearningOrder.h"
+#include "app/TRadioGroup.h"
+#include "settings/IniFile.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+namespace {
+const QString Setup = QStringLiteral("Setup");
+
+QLabel* boldLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    QFont f = label->font();
+    f.setBold(true);
+    label->setFont(f);
+    label->setWordWrap(true);
+    return label;
+}
+}  // namespace
+
+TConfigureForm::TConfigureForm(QWidget* parent)
+    : QDialog(parent), IniFile_(std::make_unique<IniFile>())
+{
+    setWindowTitle("Configure Codes");
+    // No title-bar buttons: OK is the only way out.
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setModal(true);
+    resize(696, 398);
+
+    auto* layout = new QVBoxLayout(this);
+    PageControl = new QTabWidget(this);
+    layout->addWidget(PageControl);
+    buildCharacterPage();
+    buildGeneralPage();
+    buildWordsPage();
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    OkayButton = new QPushButton("OK", this);
+    OkayButton->setToolTip("Finished!");
+    OkayButton->setDefault(true);
+    buttons->addWidget(OkayButton);
+    layout->addLayout(buttons);
+    connect(OkayButton, &QPushButton::clicked, this, &TConfigureForm::OkayButtonClick);
+
+    FormCreate();
+}
+
+TConfigureForm::~TConfigureForm() = default;
+
+void TConfigureForm::buildCharacterPage()
+{
+    TabSheet1 = new QWidget;
+    PageControl->addTab(TabSheet1, "Morse Character Setup");
+    auto* page = new QVBoxLayout(TabSheet1);
+    auto* group = new QGroupBox("Morse Characters", TabSheet1);
+    group->setToolTip("Uncheck a character to exclude it from a training session.");
+    auto* groupLayout = new QVBoxLayout(group);
+    groupLayout->addWidget(
+        boldLabel("Uncheck characters here to remove them from a training session.", group));
+    auto* grid = new QGridLayout;
+    const auto& standard = LearningOrder::standard();
+    for (int tag = 0; tag < CharacterBoxTotal; ++tag) {
+        auto* box = new QCheckBox(group);
+        box->setProperty("tag", tag);
+        if (tag < BuiltInEntryCount - 1)
+            box->setText(QString::fromLatin1(standard[size_t(tag + 1)].display).toUpper());
+        else
+            box->hide();
+        grid->addWidget(box, tag / 10, tag % 10);
+        characterBoxes_[size_t(tag)] = box;
+    }
+    groupLayout->addLayout(grid);
+    page->addWidget(group);
+
+    auto* row = new QHBoxLayout;
+    BitBtn2 = new QPushButton("Define", TabSheet1);
+    BitBtn2->setToolTip("Define new Morse Characters");
+    UncheckButton = new QPushButton("Uncheck All", TabSheet1);
+    UncheckButton->setToolTip("Turn off all characters from the session");
+    CheckButton = new QPushButton("Check All", TabSheet1);
+    CheckButton->setToolTip("Turn on all characters in the session");
+    row->addWidget(BitBtn2);
+    row->addStretch();
+    row->addWidget(UncheckButton);
+    row->addWidget(CheckButton);
+    page->addLayout(row);
+    connect(BitBtn2, &QPushButton::clicked, this, &TConfigureForm::BitBtn2Click);
+    connect(UncheckButton, &QPushButton::clicked, this, &TConfigureForm::UncheckButtonClick);
+    connect(CheckButton, &QPushButton::clicked, this, &TConfigureForm::CheckButtonClick);
+}
+
+void TConfigureForm::buildGeneralPage()
+{
+    TabSheet2 = new QWidget;
+    PageControl->addTab(TabSheet2, "General Setup");
+    auto* page = new QGridLayout(TabSheet2);
+
+    auto* sessionGroup = new QGroupBox("Session Length", TabSheet2);
+    auto* sessionLayout = new QGridLayout(sessionGroup);
+    SessionLengthSpinEdit = new QSpinBox(sessionGroup);
+    SessionLengthSpinEdit->setRange(1, 60);
+    SessionLengthSpinEdit->setValue(5);
+    SessionLengthSpinEdit->setToolTip("Set the length of the training sessions");
+    sessionLayout->addWidget(SessionLengthSpinEdit, 0, 0);
+    sessionLayout->addWidget(new QLabel("Minutes", sessionGroup), 0, 1);
+    sessionLayout->addWidget(new QLabel("5 Minutes is the recommended study interval", sessionGroup),
+                             1, 0, 1, 2);
+    page->addWidget(sessionGroup, 0, 0);
+
+    auto* pauseGroup = new QGroupBox("Starting Delay", TabSheet2);
+    auto* pauseLayout = new QGridLayout(pauseGroup);
+    StartingPauseSpinEdit = new QSpinBox(pauseGroup);
+    StartingPauseSpinEdit->setRange(1, 60);
+    StartingPauseSpinEdit->setValue(5);
+    StartingPauseSpinEdit->setToolTip("Set the time you need to get ready before the Morse starts.");
+    pauseLayout->addWidget(StartingPauseSpinEdit, 0, 0);
+    pauseLayout->addWidget(new QLabel("Seconds", pauseGroup), 0, 1);
+    pauseLayout->addWidget(new QLabel("Delay after Clicking Start before Morse Starts", pauseGroup),
+                           1, 0, 1, 2);
+    page->addWidget(pauseGroup, 1, 0);
+
+    auto* soundGroup = new QGroupBox("Sound Card Setup", TabSheet2);
+    auto* soundLayout = new QVBoxLayout(soundGroup);
+    CallbackCheckBox = new QCheckBox("Use Windows Callbacks", soundGroup);
+    CallbackCheckBox->setProperty("tag", CallbackTag);
+    CallbackCheckBox->setToolTip(
+        "Change this setting if you cannot hear Morse or there are clicks in the audio.");
+    soundLayout->addWidget(CallbackCheckBox);
+    auto* warning = boldLabel(
+        "Change the setting of this box and restart the application if you only hear a couple of "
+        "Morse characters after pressing the Start button or you get clicks on the audio or you "
+        "get an error in RichEdit.DLL.",
+        soundGroup);
+    warning->setStyleSheet("color: red;");
+    soundLayout->addWidget(warning);
+    page->addWidget(soundGroup, 0, 1, 2, 1);
+
+    ComPortRadioGroup = new TRadioGroup("Rig Control Port", {"None", "COM1", "COM2", "COM3", "COM4"},
+                                        3, TabSheet2);
+    ComPortRadioGroup->setToolTip("Select a COM port to provide the rig control sginal.");
+    page->addWidget(ComPortRadioGroup, 2, 0);
+
+    auto* orderGroup = new QGroupBox("Learning Order", TabSheet2);
+    auto* orderLayout = new QVBoxLayout(orderGroup);
+    MFJOrderCheckBox = new QCheckBox("Use MFJ 418 Learning Order", orderGroup);
+    MFJOrderCheckBox->setProperty("tag", MfjOrderTag);
+    RecentAdditionsCheckBox = new QCheckBox("Favour Recent Additions", orderGroup);
+    RecentAdditionsCheckBox->setProperty("tag", RecentAdditionsTag);
+    orderLayout->addWidget(MFJOrderCheckBox);
+    orderLayout->addWidget(RecentAdditionsCheckBox);
+    page->addWidget(orderGroup, 2, 1);
+
+    SpeedDitherSize = new TRadioGroup("Speed Dither", {"5 WPM", "10 WPM"}, 1, TabSheet2);
+    SpeedDitherSize->SetItemIndex(0);
+    page->addWidget(SpeedDitherSize, 3, 0);
+    StraightKeyFistRadioGroup = new TRadioGroup("Straight key Fist", {"Good", "Bad"}, 1, TabSheet2);
+    StraightKeyFistRadioGroup->SetItemIndex(0);
+    page->addWidget(StraightKeyFistRadioGroup, 3, 1);
+}
+
+void TConfigureForm::buildWordsPage()
+{
+    TabSheet3 = new QWidget;
+    PageControl->addTab(TabSheet3, "Common Words");
+    auto* page = new QVBoxLayout(TabSheet3);
+    auto* group = new QGroupBox("Starting Letter of Words", TabSheet3);
+    group->setToolTip("Uncheck a character to exclude it from a training session.");
+    auto* groupLayout = new QVBoxLayout(group);
+    groupLayout->addWidget(
+        boldLabel("Uncheck the starting letter of words you do not want in the lesson", group));
+    auto* grid = new QGridLayout;
+    for (int tag = 0; tag < LetterBoxTotal; ++tag) {
+        auto* box = new QCheckBox(QString(QChar('A' + tag)), group);
+        box->setProperty("tag", tag);
+        grid->addWidget(box, tag / 9, tag % 9);
+        connect(box, &QCheckBox::toggled, this, [this, tag] { RzCheckBox1Click(tag); });
+        letterBoxes_[size_t(tag)] = box;
+    }
+    groupLayout->addLayout(grid);
+    auto* letterButtons = new QHBoxLayout;
+    CommonWordsUncheckAllButton = new QPushButton("Uncheck All", group);
+    CommonWordsUncheckAllButton->setToolTip("Turn off all characters from the session");
+    Button2 = new QPushButton("Check All", group);
+    Button2->setToolTip("Turn on all characters in the session");
+    letterButtons->addStretch();
+    letterButtons->addWidget(CommonWordsUncheckAllButton);
+    letterButtons->addWidget(Button2);
+    groupLayout->addLayout(letterButtons);
+    page->addWidget(group);
+    connect(CommonWordsUncheckAllButton, &QPushButton::clicked, this,
+            &TConfigureForm::CommonWordsUncheckAllButtonClick);
+    connect(Button2, &QPushButton::clicked, this, &TConfigureForm::Button2Click);
+
+    auto* row = new QHBoxLayout;
+    CommonWordsGroupBox = new TRadioGroup("Number of Words", {"All", "500", "250", "100"}, 4, TabSheet3);
+    CommonWordsGroupBox->SetItemIndex(0);
+    row->addWidget(CommonWordsGroupBox);
+    row->addWidget(new QLabel("Maximum Word Length", TabSheet3));
+    WordLengthSpinEdit = new QSpinBox(TabSheet3);
+    WordLengthSpinEdit->setRange(2, 100);
+    WordLengthSpinEdit->setValue(20);
+    row->addWidget(WordLengthSpinEdit);
+    row->addStretch();
+    page->addLayout(row);
+}
+
+void TConfigureForm::FormCreate()
+{
+    SessionLengthSpinEdit->setValue(IniFile_->ReadInteger(Setup, "Session", 5));
+}
+
+void TConfigureForm::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous())
+        FormShow();
+    QDialog::showEvent(event);
+}
+
+void TConfigureForm::FormShow()
+{
+    const int callback = IniFile_->ReadInteger(Setup, "Callback", 0);
+    const int port = IniFile_->ReadInteger(Setup, "Port", 0);
+    ComPortRadioGroup->SetItemIndex(port >= 0 && port <= 4 ? port : 0);
+    CallbackCheckBox->setChecked(callback == 1);
+    StartingPauseSpinEdit->setValue(IniFile_->ReadInteger(Setup, "Pause", 1));
+    MFJOrderCheckBox->setChecked(IniFile_->ReadInteger(Setup, "Use MFJ", 0) != 0);
+    const int ditherSize = IniFile_->ReadInteger(Setup, "Speed Dither Size", 0);
+    SpeedDitherSize->SetItemIndex(ditherSize == 1 ? 1 : 0);
+    const int fist = IniFile_->ReadInteger(Setup, "Straight Key Fist", 0);
+    StraightKeyFistRadioGroup->SetItemIndex(fist == 1 ? 1 : 0);
+    RecentAdditionsCheckBox->setChecked(IniFile_->ReadInteger(Setup, "Favour Recent", 0) != 0);
+    ShowCharacterBoxes(CharacterBoxCount);
+    const int wordsSize = IniFile_->ReadInteger(Setup, "Common Words Size", 0);
+    CommonWordsGroupBox->SetItemIndex(wordsSize >= 0 && wordsSize <= 3 ? wordsSize : 0);
+    WordFilter = quint32(IniFile_->ReadInteger(Setup, "Word Filter", 0x3FFFFFF));
+    WordLengthSpinEdit->setValue(IniFile_->ReadInteger(Setup, "Max Word Length", 20));
+    const quint32 filter = WordFilter;
+    for (int tag = 0; tag < LetterBoxTotal; ++tag) {
+        letterBoxes_[size_t(tag)]->setText(QString(QChar('A' + tag)));
+        letterBoxes_[size_t(tag)]->setChecked((filter >> tag) & 1u);
+    }
+    WordFilter = filter;
+}
+
+void TConfigureForm::ShowCharacterBoxes(int count)
+{
+    CharacterBoxCount = count;
+    const quint32 low = quint32(IniFile_->ReadInteger(Setup, "Session1", -1));
+    const quint32 high = quint32(IniFile_->ReadInteger(Setup, "Session2", -1));
+    for (int tag = 0; tag < CharacterBoxTotal; ++tag) {
+        QCheckBox* box = characterBoxes_[size_t(tag)];
+        if (tag < count && tag < 64) {
+            const bool included = tag < 32 ? ((low >> tag) & 1u) : ((high >> (tag - 32)) & 1u);
+            box->setVisible(true);
+            box->setChecked(included);
+        } else {
+            box->setVisible(false);
+            box->setChecked(false);
+        }
+    }
+}
+
+void TConfigureForm::SetCharacterBoxCaption(int tag, const QString& text)
+{
+    if (tag >= 0 && tag < CharacterBoxTotal)
+        characterBoxes_[size_t(tag)]->setText(text.toUpper());
+}
+
+void TConfigureForm::SetCommonWordsPageVisible(bool visible)
+{
+    PageControl->setTabVisible(PageControl->indexOf(TabSheet3), visible);
+}
+
+void TConfigureForm::RzCheckBox1Click(int tag)
+{
+    const quint32 bit = 1u << tag;
+    if (letterBoxes_[size_t(tag)]->isChecked())
+        WordFilter |= bit;
+    else
+        WordFilter &= ~bit;
+}
+
+void TConfigureForm::OkayButtonClick()
+{
+    IniFile_->WriteInteger(Setup, "Callback", CallbackCheckBox->isChecked() ? 1 : 0);
+    IniFile_->WriteInteger(Setup, "Session", SessionLengthSpinEdit->value());
+    IniFile_->WriteInteger(Setup, "Pause", StartingPauseSpinEdit->value());
+    IniFile_->WriteInteger(Setup, "Port", qMax(0, ComPortRadioGroup->ItemIndex()));
+    IniFile_->WriteInteger(Setup, "Use MFJ", MFJOrderCheckBox->isChecked() ? 1 : 0);
+    IniFile_->WriteInteger(Setup, "Speed Dither Size", qMax(0, SpeedDitherSize->ItemIndex()));
+    IniFile_->WriteInteger(Setup, "Straight Key Fist", qMax(0, StraightKeyFistRadioGroup->ItemIndex()));
+    IniFile_->WriteInteger(Setup, "Favour Recent", RecentAdditionsCheckBox->isChecked() ? 1 : 0);
+    quint32 low = 0;
+    quint32 high = 0;
+    for (int tag = 0; tag < CharacterBoxTotal; ++tag) {
+        const QCheckBox* box = characterBoxes_[size_t(tag)];
+        if (box->isHidden() || !box->isChecked())
+            continue;
+        if (tag < 32)
+            low |= 1u << tag;
+        else if (tag < 64)
+            high |= 1u << (tag - 32);
+    }
+    IniFile_->WriteInteger(Setup, "Session1", int(low));
+    IniFile_->WriteInteger(Setup, "Session2", int(high));
+    IniFile_->WriteInteger(Setup, "Word Filter", int(WordFilter));
+    IniFile_->WriteInteger(Setup, "Common Words Size", qMax(0, CommonWordsGroupBox->ItemIndex()));
+    IniFile_->WriteInteger(Setup, "Max Word Length", WordLengthSpinEdit->value());
+    IniFile_->Flush();
+    accepting_ = true;
+    accept();
+    accepting_ = false;
+}
+
+void TConfigureForm::BitBtn2Click()
+{
+    emit DefineRequested();
+}
+
+void TConfigureForm::UncheckButtonClick()
+{
+    for (QCheckBox* box : characterBoxes_)
+        if (!box->isHidden())
+            box->setChecked(false);
+}
+
+void TConfigureForm::CheckButtonClick()
+{
+    for (QCheckBox* box : characterBoxes_)
+        if (!box->isHidden())
+            box->setChecked(true);
+}
+
+void TConfigureForm::CommonWordsUncheckAllButtonClick()
+{
+    for (QCheckBox* box : letterBoxes_)
+        if (!box->isHidden())
+            box->setChecked(false);
+}
+
+void TConfigureForm::Button2Click()
+{
+    for (QCheckBox* box : letterBoxes_)
+        if (!box->isHidden())
+            box->setChecked(true);
+}
+
+void TConfigureForm::closeEvent(QCloseEvent* event)
+{
+    // Neither the system menu nor Alt+F4 closes the dialog; only OK does.
+    if (!accepting_ && isVisible())
+        event->ignore();
+    else
+        QDialog::closeEvent(event);
+}
+
+void TConfigureForm::reject()
+{
+    // Escape does not leave the dialog either.
+}

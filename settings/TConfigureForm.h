@@ -1,0 +1,93 @@
+#pragma once
+
+#include <QDialog>
+
+#include <array>
+#include <memory>
+
+class IniFile;
+class QCheckBox;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+class TRadioGroup;
+
+// "Configure Codes": which lesson positions take part, the general options and
+// the word-list filters. Created hidden at program start; its session-length
+// field and character boxes stay live while it is hidden.
+class TConfigureForm : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int CharacterBoxTotal = 70;  // tags 0..69; 64..69 never shown
+    static constexpr int LetterBoxTotal = 26;
+    static constexpr int CallbackTag = 100;
+    static constexpr int MfjOrderTag = 101;
+    static constexpr int RecentAdditionsTag = 102;
+
+    explicit TConfigureForm(QWidget* parent = nullptr);
+    ~TConfigureForm() override;
+
+    // Shows the boxes below count, ticked from "Session1"/"Session2"; hides and
+    // unticks the rest.
+    void ShowCharacterBoxes(int count);
+    // Caption of the box for lesson position tag, in upper case.
+    void SetCharacterBoxCaption(int tag, const QString& text);
+    void SetCommonWordsPageVisible(bool visible);
+
+    QCheckBox* CharacterBox(int tag) const { return characterBoxes_[size_t(tag)]; }
+    QCheckBox* LetterBox(int tag) const { return letterBoxes_[size_t(tag)]; }
+
+    int CharacterBoxCount = 0;
+    quint32 WordFilter = 0x3FFFFFF;  // working copy of "Word Filter", bit n = letter A+n
+
+    QTabWidget* PageControl = nullptr;
+    QWidget* TabSheet1 = nullptr;
+    QWidget* TabSheet2 = nullptr;
+    QWidget* TabSheet3 = nullptr;
+    QSpinBox* SessionLengthSpinEdit = nullptr;  // minutes, read live by the session timing
+    QSpinBox* StartingPauseSpinEdit = nullptr;  // seconds
+    QCheckBox* CallbackCheckBox = nullptr;
+    TRadioGroup* ComPortRadioGroup = nullptr;
+    QCheckBox* MFJOrderCheckBox = nullptr;
+    QCheckBox* RecentAdditionsCheckBox = nullptr;
+    TRadioGroup* SpeedDitherSize = nullptr;
+    TRadioGroup* StraightKeyFistRadioGroup = nullptr;
+    TRadioGroup* CommonWordsGroupBox = nullptr;
+    QSpinBox* WordLengthSpinEdit = nullptr;
+    QPushButton* OkayButton = nullptr;
+    QPushButton* BitBtn2 = nullptr;  // "Define"
+    QPushButton* UncheckButton = nullptr;
+    QPushButton* CheckButton = nullptr;
+    QPushButton* CommonWordsUncheckAllButton = nullptr;
+    QPushButton* Button2 = nullptr;  // letter page "Check All"
+
+public slots:
+    void OkayButtonClick();
+    void BitBtn2Click();
+    void UncheckButtonClick();
+    void CheckButtonClick();
+    void CommonWordsUncheckAllButtonClick();
+    void Button2Click();
+
+signals:
+    // "Define": the character editor is shown modally by whoever listens.
+    void DefineRequested();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    void FormCreate();
+    void FormShow();
+    void RzCheckBox1Click(int tag);
+    void buildCharacterPage();
+    void buildGeneralPage();
+    void buildWordsPage();
+
+    std::unique_ptr<IniFile> IniFile_;
+    std::array<QCheckBox*, CharacterBoxTotal> characterBoxes_{};
+    std::array<QCheckBox*, LetterBoxTotal> letterBoxes_{};
+    bool accepting_ = false;
+};
