@@ -153,7 +153,7 @@ QStringList prepareContacts(const QStringList& lines)
 Prepared prepareFile(const QString& path, bool isWordFile, const Settings& settings,
                      const RandomNumber& random)
 {
-    TextFile::ReadResult file = TextFile::read(path);
+    PlainTextFile::ReadResult file = PlainTextFile::read(path);
     Prepared prepared;
     prepared.status = file.status;
     prepared.reason = file.reason;

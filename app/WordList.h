@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/TextFile.h"
+#include "app/PlainTextFile.h"
 
 #include <QString>
 #include <QStringList>
@@ -55,7 +55,7 @@ struct Settings {
 };
 
 struct Prepared {
-    TextFile::Status status = TextFile::Status::Missing;
+    PlainTextFile::Status status = PlainTextFile::Status::Missing;
     QString reason;       // why the file could not be read; empty when status is Ok
     QStringList entries;  // empty: no session, and no message when status is Ok
 };

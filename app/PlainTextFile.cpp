@@ -1,10 +1,10 @@
-#include "app/TextFile.h"
+#include "app/PlainTextFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
-namespace TextFile {
+namespace PlainTextFile {
 
 namespace {
 
@@ -120,4 +120,4 @@ ReadResult readForPlaying(const QString& path, qint64 maximumBytes)
                    QStringLiteral("\"%1\" is empty: there is nothing to send.").arg(shown(path)));
 }
 
-}  // namespace TextFile
+}  // namespace PlainTextFile

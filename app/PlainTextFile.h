@@ -7,7 +7,7 @@
 // Reading the plain 8-bit text files the trainer sends: word lists, sample
 // contacts and text files to play. Every byte becomes one QChar (Latin-1),
 // so a character code is the byte value.
-namespace TextFile {
+namespace PlainTextFile {
 
 // Larger files are refused: 32 MiB of text is years of Morse at any speed,
 // and the whole file is held in memory as the session's lines.
@@ -46,4 +46,4 @@ ReadResult read(const QString& path, qint64 maximumBytes = MaximumBytes);
 // would give a session with nothing to send.
 ReadResult readForPlaying(const QString& path, qint64 maximumBytes = MaximumBytes);
 
-}  // namespace TextFile
+}  // namespace PlainTextFile
