@@ -1,13 +1,180 @@
+#include "app/CommandLine.h"
+#include "app/TDorvaneMainForm.h"
+#include "platform/LocalControl.h"
+#include "platform/SignalWatcher.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QCoreApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <cstdio>
+#include <exception>
+#include <memory>
+
+namespace {
+
+void print(FILE* stream, const QString& text)
+{
+    if (text.isEmpty())
+        return;
+    std::fputs(text.toLocal8Bit().constData(), stream);
+    std::fflush(stream);
+}
+
+int finish(const CommandLine::Outcome& outcome)
+{
+    print(stdout, outcome.standardOutput);
+    print(stderr, outcome.standardError);
+    return outcome.exitStatus;
+}
+
+CommandLine::Outcome askRunningTrainer(const CommandLine& commandLine, const QString& socketPath,
+                                       const QString& folderError)
+{
+    using Peer = CommandLine::Peer;
+    if (socketPath.isEmpty())
+        return commandLine.decide(Peer::Unreachable, folderError);
+    // Generous: a trainer just started may still be opening its window.
+    const LocalControl::Reply reply = LocalControl::send(socketPath, commandLine.request(), 15000);
+    switch (reply.status) {
+    case LocalControl::Reply::Status::NoneRunning:
+        return commandLine.decide(Peer::NoneRunning);
+    case LocalControl::Reply::Status::Accepted:
+        return commandLine.decide(Peer::Accepted);
+    case LocalControl::Reply::Status::Refused:
+        return commandLine.decide(Peer::Refused, reply.text);
+    case LocalControl::Reply::Status::NoAnswer:
+        break;
+    }
+    return commandLine.decide(Peer::NoAnswer, reply.text);
+}
+
+// An exception escaping an event handler is shown, and the program goes on.
+class TrainerApplication : public QApplication {
+public:
+    TrainerApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+
+    bool notify(QObject* receiver, QEvent* event) override
+    {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception& exception) {
+            showException(QString::fromLocal8Bit(exception.what()));
+        } catch (...) {
+            showException(QStringLiteral("Unknown exception"));
+        }
+        return false;
+    }
+
+    static void showException(const QString& text)
+    {
+        static bool showing = false;
+        if (showing) {  // one box at a time; an exception repeated under it goes to the terminal
+            print(stderr, text + QLatin1Char('\n'));
+            return;
+        }
+        showing = true;
+        QMessageBox::critical(nullptr, QApplication::applicationName(), text);
+        showing = false;
+    }
+};
+
+int runTrainer(int& argc, char** argv, const CommandLine& commandLine, const QString& socketPath,
+               const QString& folderError)
+{
+    TrainerApplication app(argc, argv);
+    // Settings name their organisation and program themselves; this is the
+    // title message boxes and the desktop show.
+    QApplication::setApplicationName(QStringLiteral("Pardune Morse Trainer"));
+    QApplication::setApplicationVersion(CommandLine::versionText());
+
+    std::unique_ptr<TDorvaneMainForm> window;
+    bool closing = false;
+    SignalWatcher signalWatcher;
+    QObject::connect(&signalWatcher, &SignalWatcher::terminationRequested, &app, [&] {
+        if (closing)
+            return;
+        closing = true;
+        if (window)
+            window->CloseNow();
+        QApplication::quit();
+    });
+
+    // Listen before the window exists, so that two trainers started at once
+    // cannot both open; requests wait in the socket until the event loop runs.
+    LocalControlServer control([&window](const QString& command, const QString& argument) {
+        if (!window)
+            return QStringLiteral("the trainer is starting");
+        return window->RemoteCommand(command, argument);
+    });
+    if (!socketPath.isEmpty()) {
+        switch (control.listen(socketPath)) {
+        case LocalControlServer::ListenResult::Listening:
+            break;
+        case LocalControlServer::ListenResult::AlreadyRunning: {
+            const CommandLine::Outcome outcome = askRunningTrainer(commandLine, socketPath, folderError);
+            if (!outcome.openWindow)
+                return finish(outcome);
+            print(stderr, QStringLiteral("Remote control is off: %1\n").arg(control.errorString()));
+            break;
+        }
+        case LocalControlServer::ListenResult::Failed:
+            print(stderr, QStringLiteral("Remote control is off: %1\n").arg(control.errorString()));
+            break;
+        }
+    }
+
+    try {
+        window = std::make_unique<TDorvaneMainForm>();
+        window->show();
+    } catch (const std::exception& exception) {
+        QMessageBox::critical(nullptr, QApplication::applicationName(),
+                              QString::fromLocal8Bit(exception.what()));
+        return 1;
+    } catch (...) {
+        QMessageBox::critical(nullptr, QApplication::applicationName(),
+                              QStringLiteral("Unknown exception"));
+        return 1;
+    }
+    if (closing) {  // a signal came while the window was being made
+        window->CloseNow();
+        return 0;
+    }
+
+    // show() has run the first showing; what was asked for comes after it.
+    const QString command = commandLine.windowCommand();
+    if (!command.isEmpty()) {
+        const QString argument = commandLine.windowArgument();
+        QTimer::singleShot(0, window.get(), [&window, command, argument] {
+            const QString reason = window->RemoteCommand(command, argument);
+            if (!reason.isEmpty())
+                print(stderr, QStringLiteral("Refused: %1\n").arg(reason));
+        });
+    }
+    return app.exec();
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName("Pardune Morse Trainer");
-    QMainWindow window;
-    window.setWindowTitle("Dorvane Method CW Trainer - Pardune");
-    window.resize(668, 535);
-    window.show();
-    return app.exec();
+    CommandLine commandLine;
+    CommandLine::Outcome outcome;
+    QString socketPath;
+    QString folderError;
+    {
+        // Talking to a running trainer needs no display.
+        QCoreApplication client(argc, argv);
+        commandLine = CommandLine::parse(QCoreApplication::arguments(), QDir::currentPath());
+        if (!commandLine.asksRunningTrainer())
+            return finish(commandLine.immediate());
+        socketPath = LocalControl::socketPath(&folderError);
+        outcome = askRunningTrainer(commandLine, socketPath, folderError);
+    }
+    if (!outcome.openWindow)
+        return finish(outcome);
+    print(stderr, outcome.standardError);
+    return runTrainer(argc, argv, commandLine, socketPath, folderError);
 }

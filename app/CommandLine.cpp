@@ -1,0 +1,225 @@
+#include "app/CommandLine.h"
+
+#include <QCommandLineOption>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFileInfo>
+
+namespace {
+
+// Options that QApplication takes for itself when a window opens. Listed so
+// that they are not reported as unknown; a client run simply ignores them.
+void addHiddenToolkitOptions(QCommandLineParser& parser)
+{
+    const char* withValue[] = {"platform", "platformpluginpath", "platformtheme", "plugin",
+                               "qwindowgeometry", "qwindowicon", "qwindowtitle", "display",
+                               "geometry", "title", "name", "icon", "style", "stylesheet", "session"};
+    const char* flags[] = {"reverse", "nograb", "dograb", "sync", "widgetcount", "testability"};
+    for (const char* name : withValue) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : flags) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+}  // namespace
+
+CommandLine CommandLine::parse(const QStringList& arguments, const QString& workingFolder)
+{
+    CommandLine result;
+    auto fail = [&result](const QString& message, int status) {
+        result.chosen = Action::Invalid;
+        result.text = message;
+        result.status = status;
+        return result;
+    };
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Dorvane Method CW Trainer: learn to copy Morse code by ear."));
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption startOption(QStringLiteral("start"),
+        QStringLiteral("Start a random-group session in the running trainer, "
+                       "or start the trainer and then a session."));
+    const QCommandLineOption stopOption(QStringLiteral("stop"),
+        QStringLiteral("Stop the session of the running trainer."));
+    const QCommandLineOption versionOption(QStringLiteral("version"),
+        QStringLiteral("Show the version and exit."));
+    parser.addOption(startOption);
+    parser.addOption(stopOption);
+    parser.addOption(versionOption);
+    const QCommandLineOption helpOption = parser.addHelpOption();
+    parser.addPositionalArgument(QStringLiteral("FILE"),
+        QStringLiteral("A text file to play in Morse, in the running trainer "
+                       "or in one started for it."),
+        QStringLiteral("[FILE]"));
+    addHiddenToolkitOptions(parser);
+
+    if (!parser.parse(arguments))
+        return fail(parser.errorText() + QStringLiteral("\nTry --help."), 2);
+    // --help-all is Qt's longer help; ours has nothing more to add.
+    if (parser.isSet(helpOption) || parser.isSet(QStringLiteral("help-all"))) {
+        result.chosen = Action::ShowHelp;
+        result.text = parser.helpText();
+        return result;
+    }
+    if (parser.isSet(versionOption)) {
+        result.chosen = Action::ShowVersion;
+        result.text = versionText();
+        return result;
+    }
+
+    const QStringList files = parser.positionalArguments();
+    const bool start = parser.isSet(startOption);
+    const bool stop = parser.isSet(stopOption);
+    if (start && stop)
+        return fail(QStringLiteral("--start and --stop cannot be used together."), 2);
+    if (files.size() > 1)
+        return fail(QStringLiteral("Only one FILE can be played at a time."), 2);
+    if (!files.isEmpty() && (start || stop))
+        return fail(QStringLiteral("A FILE cannot be combined with --start or --stop."), 2);
+
+    if (start) {
+        result.chosen = Action::Start;
+    } else if (stop) {
+        result.chosen = Action::Stop;
+    } else if (!files.isEmpty()) {
+        const QString path = QDir::cleanPath(QDir(workingFolder).absoluteFilePath(files.first()));
+        // A request is one line; a name with a line break in it could not be sent whole.
+        if (path.contains(QLatin1Char('\n')) || path.contains(QLatin1Char('\r')))
+            return fail(QStringLiteral("File names with line breaks are not supported."), 1);
+        const QFileInfo info(path);
+        if (!info.exists())
+            return fail(QStringLiteral("No such file: %1").arg(path), 1);
+        if (!info.isFile())
+            return fail(QStringLiteral("Not a file: %1").arg(path), 1);
+        if (!info.isReadable())
+            return fail(QStringLiteral("Cannot read %1").arg(path), 1);
+        result.chosen = Action::Play;
+        result.file = path;
+    }
+    return result;
+}
+
+QString CommandLine::versionText()
+{
+    return QStringLiteral("%1.%2.%3")
+        .arg(DORVANE_VERSION_MAJOR)
+        .arg(DORVANE_VERSION_MINOR)
+        .arg(DORVANE_VERSION_PATCH);
+}
+
+bool CommandLine::asksRunningTrainer() const
+{
+    return chosen == Action::Run || chosen == Action::Start || chosen == Action::Stop
+        || chosen == Action::Play;
+}
+
+QString CommandLine::request() const
+{
+    switch (chosen) {
+    case Action::Start:
+        return QStringLiteral("start");
+    case Action::Stop:
+        return QStringLiteral("stop");
+    case Action::Play:
+        return QStringLiteral("play ") + file;
+    default:
+        return QString();
+    }
+}
+
+QString CommandLine::windowCommand() const
+{
+    switch (chosen) {
+    case Action::Start:
+        return QStringLiteral("start");
+    case Action::Play:
+        return QStringLiteral("play");
+    default:
+        return QString();
+    }
+}
+
+QString CommandLine::windowArgument() const
+{
+    return chosen == Action::Play ? file : QString();
+}
+
+CommandLine::Outcome CommandLine::immediate() const
+{
+    Outcome outcome;
+    switch (chosen) {
+    case Action::ShowHelp:
+    case Action::ShowVersion:
+        outcome.standardOutput = text.endsWith(QLatin1Char('\n')) ? text : text + QLatin1Char('\n');
+        break;
+    case Action::Invalid:
+        outcome.standardError = text + QLatin1Char('\n');
+        outcome.exitStatus = status;
+        break;
+    default:
+        break;
+    }
+    return outcome;
+}
+
+CommandLine::Outcome CommandLine::decide(Peer peer, const QString& reason) const
+{
+    if (!asksRunningTrainer())
+        return immediate();
+
+    Outcome outcome;
+    auto failWith = [&outcome](const QString& message) {
+        outcome.standardError = message + QLatin1Char('\n');
+        outcome.exitStatus = 1;
+        return outcome;
+    };
+
+    if (chosen == Action::Stop) {
+        switch (peer) {
+        case Peer::NoneRunning:
+            return failWith(QStringLiteral("No Dorvane trainer is running."));
+        case Peer::Accepted:
+            return outcome;
+        case Peer::Refused:
+            return failWith(QStringLiteral("Refused: ") + reason);
+        case Peer::NoAnswer:
+            return failWith(QStringLiteral("The running Dorvane trainer did not answer."));
+        case Peer::Unreachable:
+            return failWith(QStringLiteral("Cannot reach a running trainer: ") + reason);
+        }
+        return outcome;
+    }
+
+    switch (peer) {
+    case Peer::NoneRunning:
+        outcome.openWindow = true;
+        return outcome;
+    case Peer::Unreachable:
+        // Without a safe folder nobody can listen, so none can be running
+        // that we could talk to; the trainer still works without remote control.
+        outcome.openWindow = true;
+        outcome.standardError = QStringLiteral("Remote control is off: ") + reason + QLatin1Char('\n');
+        return outcome;
+    case Peer::Accepted:
+    case Peer::Refused:
+    case Peer::NoAnswer:
+        break;
+    }
+
+    if (chosen == Action::Run) {
+        outcome.standardOutput = QStringLiteral("A Dorvane trainer is already running.\n");
+        return outcome;
+    }
+    if (peer == Peer::Refused)
+        return failWith(QStringLiteral("Refused: ") + reason);
+    if (peer == Peer::NoAnswer)
+        return failWith(QStringLiteral("The running Dorvane trainer did not answer."));
+    return outcome;
+}

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// What the command line asks for, and what to do about it once we know
+// whether a trainer already runs for this user.
+class CommandLine {
+public:
+    enum class Action {
+        Run,          // plain start
+        Start,        // --start
+        Stop,         // --stop
+        Play,         // FILE
+        ShowVersion,  // --version
+        ShowHelp,     // --help
+        Invalid,      // a usage or file error, see message()
+    };
+
+    // How the running trainer took our request.
+    enum class Peer {
+        NoneRunning,
+        Accepted,     // "ok", or for Run: a trainer answered the connection
+        Refused,      // reason given
+        NoAnswer,     // connected but no usable reply
+        Unreachable,  // no safe socket folder; reason given
+    };
+
+    struct Outcome {
+        bool openWindow = false;  // start the trainer; then windowCommand() after its first showing
+        int exitStatus = 0;       // when not opening a window
+        QString standardOutput;   // each ends with a newline when not empty
+        QString standardError;
+    };
+
+    // arguments as from QCoreApplication::arguments() (program name first);
+    // a relative FILE is taken from workingFolder.
+    static CommandLine parse(const QStringList& arguments, const QString& workingFolder);
+
+    Action action() const { return chosen; }
+    QString filePath() const { return file; }  // absolute, for Play
+    QString message() const { return text; }   // help, version or error text
+    int errorStatus() const { return status; }
+
+    // The line for a running trainer: "start", "stop", "play <path>"; "" for
+    // Run (only ask whether one answers) and for actions that ask nothing.
+    QString request() const;
+    bool asksRunningTrainer() const;
+
+    // For a trainer we start ourselves: the remote command to give it after
+    // its first showing, or "" for none.
+    QString windowCommand() const;
+    QString windowArgument() const;
+
+    // Help, version and usage errors, decided without asking anyone.
+    Outcome immediate() const;
+    Outcome decide(Peer peer, const QString& reason = QString()) const;
+
+    static QString versionText();
+
+private:
+    Action chosen = Action::Run;
+    QString file;
+    QString text;
+    int status = 0;
+};

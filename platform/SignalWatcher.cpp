@@ -1,0 +1,81 @@
+#include "platform/SignalWatcher.h"
+
+#include <QSocketNotifier>
+
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <csignal>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+int pipeEnds[2] = {-1, -1};
+struct sigaction previousInterrupt {};
+struct sigaction previousTerminate {};
+
+// Runs in signal context: write() is async-signal-safe, and errno is put back
+// for the code that was interrupted.
+void onSignal(int number)
+{
+    const int savedErrno = errno;
+    const unsigned char byte = static_cast<unsigned char>(number);
+    [[maybe_unused]] const ssize_t written = ::write(pipeEnds[1], &byte, 1);
+    errno = savedErrno;
+}
+
+}  // namespace
+
+SignalWatcher::SignalWatcher(QObject* parent) : QObject(parent)
+{
+    if (pipeEnds[0] >= 0)
+        return;  // another watcher is active
+    if (::pipe2(pipeEnds, O_CLOEXEC | O_NONBLOCK) != 0) {
+        pipeEnds[0] = pipeEnds[1] = -1;
+        return;
+    }
+    struct sigaction action {};
+    action.sa_handler = onSignal;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = SA_RESTART;
+    if (::sigaction(SIGINT, &action, &previousInterrupt) != 0
+        || ::sigaction(SIGTERM, &action, &previousTerminate) != 0) {
+        ::sigaction(SIGINT, &previousInterrupt, nullptr);
+        ::close(pipeEnds[0]);
+        ::close(pipeEnds[1]);
+        pipeEnds[0] = pipeEnds[1] = -1;
+        return;
+    }
+    notifier = new QSocketNotifier(pipeEnds[0], QSocketNotifier::Read, this);
+    connect(notifier, &QSocketNotifier::activated, this, &SignalWatcher::readPipe);
+}
+
+SignalWatcher::~SignalWatcher()
+{
+    if (!notifier)
+        return;
+    ::sigaction(SIGINT, &previousInterrupt, nullptr);
+    ::sigaction(SIGTERM, &previousTerminate, nullptr);
+    delete notifier;
+    ::close(pipeEnds[0]);
+    ::close(pipeEnds[1]);
+    pipeEnds[0] = pipeEnds[1] = -1;
+}
+
+void SignalWatcher::readPipe()
+{
+    unsigned char bytes[16];
+    ssize_t count;
+    while ((count = ::read(pipeEnds[0], bytes, sizeof bytes)) > 0) {
+        for (ssize_t i = 0; i < count; ++i)
+            emit terminationRequested(bytes[i]);
+    }
+}
+
+#else  // No POSIX signals to watch; the console's close is left to the system.
+
+SignalWatcher::SignalWatcher(QObject* parent) : QObject(parent) {}
+SignalWatcher::~SignalWatcher() = default;
+void SignalWatcher::readPipe() {}
+
+#endif
