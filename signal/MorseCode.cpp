@@ -32,7 +32,7 @@ int DrawRandom(int n)
 namespace {
 
 constexpr int MaxSpacingUnit = 19000;  // values: 9500 frames, about 215 ms
-constexpr int Clip = 32000;
+constexpr int Clip = MorseCode::ClipLimit;
 
 int codeLength(const MorseEntry& entry)
 {
@@ -236,14 +236,14 @@ int mixNoise(std::int16_t* out, const std::int16_t* src, int n, int level, int h
     // values ahead of the first run get none.
     const int first = (n - 1) % 16;
     for (int i = 0; i < first; ++i)
-        out[i] = clipped(src[i] * level / 100);
+        out[i] = clipped(MorseCode::Scaled(src[i], level));
     int offset = half;
     for (int block = first; block < n; block += 16) {
         offset = draw();
         const int add = half - offset;
         const int end = std::min(block + 16, n);
         for (int i = block; i < end; ++i)
-            out[i] = clipped(src[i] * level / 100 + add);
+            out[i] = clipped(MorseCode::Scaled(src[i], level) + add);
     }
     return offset;
 }
@@ -279,7 +279,7 @@ void MorseCode::MixInto(std::int16_t* output, int noiseAmplitude, bool joined, i
 
     if (noiseAmplitude == 0) {
         for (int i = 0; i < n; ++i)
-            output[i] = clipped(src[i] * levelPercent / 100);
+            output[i] = clipped(Scaled(src[i], levelPercent));
         return;
     }
 

@@ -1,0 +1,255 @@
+#include "common/HandLcg.h"
+#include "common/ReferenceMorse.h"
+#include "signal/MorseCode.h"
+#include "signal/RuntimeRandom.h"
+
+#include <QTest>
+
+#include <cstring>
+#include <vector>
+
+namespace {
+
+MorseEntry entryOf(const char* code)
+{
+    MorseEntry e{};
+    std::strncpy(e.display, "?", sizeof e.display - 1);
+    std::strncpy(e.code, code, sizeof e.code - 1);
+    return e;
+}
+
+constexpr std::int16_t Sentinel = 0x5A5A;
+
+// Output with room for a sentinel after the values that should be written.
+struct Output {
+    std::vector<std::int16_t> values;
+    int n;
+    explicit Output(int count) : values(size_t(count) + 8, Sentinel), n(count) {}
+    std::int16_t* data() { return values.data(); }
+    bool tailUntouched() const
+    {
+        for (size_t i = size_t(n); i < values.size(); ++i)
+            if (values[i] != Sentinel)
+                return false;
+        return true;
+    }
+};
+
+}  // namespace
+
+class TestMixer : public QObject {
+    Q_OBJECT
+private slots:
+    void scaling_data();
+    void scaling();
+    void noiseOffIsACopyAtFullLevel();
+    void levelsTruncateTowardZero();
+    void noiseOnSilence_data();
+    void noiseOnSilence();
+    void noiseIsSetAfreshEachCall();
+    void joinedCopiesWithoutTrailingGaps();
+    void clipsAt32000();
+    void matchesReference_data();
+    void matchesReference();
+};
+
+void TestMixer::scaling_data()
+{
+    QTest::addColumn<int>("source");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<int>("expected");
+    QTest::newRow("peak at S1") << 16000 << 12 << 1920;
+    QTest::newRow("-16000 at 37") << -16000 << 37 << -5920;
+    QTest::newRow("-1 at 37") << -1 << 37 << 0;
+    QTest::newRow("-199 at 50") << -199 << 50 << -99;
+    QTest::newRow("199 at 50") << 199 << 50 << 99;
+    QTest::newRow("full") << -32000 << 100 << -32000;
+}
+
+void TestMixer::scaling()
+{
+    QFETCH(int, source);
+    QFETCH(int, level);
+    QFETCH(int, expected);
+    QCOMPARE(MorseCode::Scaled(source, level), expected);
+}
+
+void TestMixer::noiseOffIsACopyAtFullLevel()
+{
+    const MorseEntry e = entryOf("-.-.");
+    MorseCode m(e, 25, 800, 750);
+    const std::uint32_t before = RuntimeRandom::state();
+    Output out(m.SlotLength());
+    m.MixInto(out.data(), 0, false, 100);
+    QCOMPARE(RuntimeRandom::state(), before);  // no noise, no draws
+    QVERIFY(std::equal(m.Samples(), m.Samples() + m.SlotLength(), out.values.begin()));
+    QVERIFY(out.tailUntouched());
+    QCOMPARE(2 * out.n, m.PlayedBytes(false));
+}
+
+void TestMixer::levelsTruncateTowardZero()
+{
+    const MorseEntry e = entryOf("..--..");
+    MorseCode m(e, 30, 1100, 1000);
+    const std::int16_t* s = m.Samples();
+    for (int level : {12, 25, 37, 50, 62, 75, 87, 100}) {
+        Output out(m.SlotLength());
+        m.MixInto(out.data(), 0, false, level);
+        int negativesRoundedUp = 0;
+        for (int i = 0; i < out.n; ++i) {
+            const int exact100 = s[i] * level;  // value times 100
+            const int got = out.values[size_t(i)];
+            // |got| <= |exact| < |got| + 1, same sign or zero.
+            QVERIFY(std::abs(got) * 100 <= std::abs(exact100));
+            QVERIFY(std::abs(exact100) < (std::abs(got) + 1) * 100);
+            QVERIFY(got == 0 || (got < 0) == (exact100 < 0));
+            negativesRoundedUp += exact100 < 0 && exact100 % 100 != 0;
+        }
+        QVERIFY(level == 100 || negativesRoundedUp > 0);
+    }
+}
+
+void TestMixer::noiseOnSilence_data()
+{
+    QTest::addColumn<int>("noise");
+    QTest::addColumn<int>("slot");
+    QTest::addColumn<int>("lowest");
+    QTest::addColumn<int>("highest");
+    // Word space slots of several lengths, so the first run starts at each offset.
+    QTest::newRow("S3 20 wpm") << 3200 << 0 << -1599 << 1600;
+    QTest::newRow("S3 15 wpm 5/8, odd") << 3200 << 1 << -1599 << 1600;
+    QTest::newRow("S5") << 6400 << 2 << -3199 << 3200;
+    QTest::newRow("S9") << 12800 << 0 << -6399 << 6400;
+}
+
+void TestMixer::noiseOnSilence()
+{
+    QFETCH(int, noise);
+    QFETCH(int, slot);
+    QFETCH(int, lowest);
+    QFETCH(int, highest);
+    const MorseEntry space = entryOf(" ");
+    const int speeds[][2] = {{20, 1000}, {15, 625}, {35, 375}};
+    MorseCode m(space, speeds[slot][0], 750, speeds[slot][1]);
+    const int n = m.SlotLength();
+
+    const std::uint32_t seed = 8086;
+    RuntimeRandom::seed(seed);
+    HandLcg hand = HandLcg::seeded(seed);
+    Output out(n);
+    m.MixInto(out.data(), noise, false, 62);
+    QVERIFY(out.tailUntouched());
+
+    // Runs of 16 counted back from the last value; the values ahead of the first run get none.
+    const int first = (n - 1) % 16;
+    for (int i = 0; i < first; ++i)
+        QCOMPARE(out.values[size_t(i)], std::int16_t(0));
+    int lastOffset = 0;
+    int seenLowest = highest, seenHighest = lowest;
+    for (int block = first; block < n; block += 16) {
+        lastOffset = hand.below(noise);
+        const int expected = noise / 2 - lastOffset;
+        for (int i = block; i < std::min(block + 16, n); ++i)
+            QCOMPARE(int(out.values[size_t(i)]), expected);
+        seenLowest = std::min(seenLowest, expected);
+        seenHighest = std::max(seenHighest, expected);
+    }
+    QVERIFY(seenLowest >= lowest && seenHighest <= highest);
+    QVERIFY(seenLowest < lowest + noise / 20 && seenHighest > highest - noise / 20);
+    QCOMPARE(RuntimeRandom::state(), hand.s);
+    QCOMPARE(m.NoiseOffset(), lastOffset);
+    // The last value has a run of its own.
+    QCOMPARE((n - 1 - first) % 16, 0);
+}
+
+void TestMixer::noiseIsSetAfreshEachCall()
+{
+    // The values ahead of the first run take the half-width offset, never the last draw of a call before.
+    const MorseEntry e = entryOf("-");
+    MorseCode m(e, 20, 750, 1000);
+    const int n = m.SlotLength();
+    const int first = (n - 1) % 16;
+    QVERIFY(first > 0);
+    for (int call = 0; call < 3; ++call) {
+        Output out(n);
+        m.MixInto(out.data(), 9600, false, 100);
+        QVERIFY(m.NoiseOffset() != 4800);
+        for (int i = 0; i < first; ++i)
+            QCOMPARE(out.values[size_t(i)], m.Samples()[i]);
+    }
+}
+
+void TestMixer::joinedCopiesWithoutTrailingGaps()
+{
+    const MorseEntry s = entryOf("...");
+    MorseCode m(s, 20, 750, 250);
+    QCOMPARE(m.JoinedLength(), 6 * 5292);
+    Output joined(m.JoinedLength());
+    m.MixInto(joined.data(), 0, true, 75);
+    QVERIFY(joined.tailUntouched());
+    QCOMPARE(2 * joined.n, m.PlayedBytes(true));
+    Output full(m.SlotLength());
+    m.MixInto(full.data(), 0, false, 75);
+    QVERIFY(std::equal(joined.values.begin(), joined.values.begin() + joined.n, full.values.begin()));
+    // The run's next character follows one gap after the last element.
+    const MorseCode::Element last = m.ElementAt(2);
+    QCOMPARE(last.start + last.tone + last.gap, m.JoinedLength());
+}
+
+void TestMixer::clipsAt32000()
+{
+    const MorseEntry e = entryOf("-");
+    MorseCode m(e, 20, 750, 1000);
+    for (int level : {250, 100000}) {
+        Output out(m.SlotLength());
+        m.MixInto(out.data(), 12800, false, level);
+        const auto [low, high] = std::minmax_element(out.values.begin(), out.values.begin() + out.n);
+        QCOMPARE(int(*low), -32000);
+        QCOMPARE(int(*high), 32000);
+    }
+}
+
+void TestMixer::matchesReference_data()
+{
+    QTest::addColumn<QByteArray>("code");
+    QTest::addColumn<int>("noise");
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("joined");
+    QTest::addColumn<bool>("straightKey");
+    for (const char* code : {".", "--..--", " ", "..-."})
+        for (int noise : {0, 3200, 6400, 9600, 12800, 1, 7, 50000, 200000, -3200})
+            for (int level : {12, 37, 62, 100, 0, -50, 20000})
+                for (bool joined : {false, true})
+                    QTest::addRow("%s noise %d level %d%s", code, noise, level, joined ? " joined" : "")
+                        << QByteArray(code) << noise << level << joined << (noise % 3 == 0);
+}
+
+void TestMixer::matchesReference()
+{
+    QFETCH(QByteArray, code);
+    QFETCH(int, noise);
+    QFETCH(int, level);
+    QFETCH(bool, joined);
+    QFETCH(bool, straightKey);
+    RendererOptions::StraightKey = straightKey;
+    const MorseEntry e = entryOf(code.constData());
+    MorseCode m(e, 40, 900, 625);
+    RendererOptions::StraightKey = false;
+    const int n = joined ? m.JoinedLength() : m.SlotLength();
+    const std::vector<std::int16_t> source(m.Samples(), m.Samples() + m.BufferValues());
+
+    RuntimeRandom::seed(std::uint32_t(noise * 31 + level));
+    std::vector<std::int16_t> expected(static_cast<size_t>(n));
+    Reference::mix(source, n, expected.data(), noise, level);
+    const std::uint32_t stateAfter = RuntimeRandom::state();
+
+    RuntimeRandom::seed(std::uint32_t(noise * 31 + level));
+    Output out(n);
+    m.MixInto(out.data(), noise, joined, level);
+    QCOMPARE(RuntimeRandom::state(), stateAfter);
+    QVERIFY(out.tailUntouched());
+    QVERIFY(std::equal(expected.begin(), expected.end(), out.values.begin()));
+}
+
+QTEST_APPLESS_MAIN(TestMixer)
+#include "tst_mixer.moc"
