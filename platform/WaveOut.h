@@ -64,8 +64,11 @@ public:
 };
 
 // A new device of the backend that DORVANE_AUDIO selects: "portaudio"
-// (default), "virtual", "virtual:FILE.wav" (paced, captured) or
-// "virtual-fast:FILE.wav" (unpaced, captured).
+// (default), "virtual", "virtual:FILE.wav" (paced, captured),
+// "virtual-fast" (unpaced) or "virtual-fast:FILE.wav" (unpaced, captured).
 std::unique_ptr<Device> createDevice();
+// The same for a backend named like DORVANE_AUDIO's values. An unknown name
+// gives a device whose open fails with a message naming the accepted values.
+std::unique_ptr<Device> createDevice(const QString& backend);
 
 }  // namespace WaveOut

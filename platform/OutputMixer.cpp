@@ -1,0 +1,179 @@
+#include "platform/OutputMixer.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace WaveOut {
+
+namespace {
+
+// Whole frames of a buffer: a trailing part-frame is not played, so that the
+// channels of the next buffer stay in place.
+std::uint32_t playableBytes(const Header* header)
+{
+    return header->data ? header->bufferLength / BytesPerFrame * BytesPerFrame : 0;
+}
+
+}  // namespace
+
+OutputMixer::OutputMixer() = default;
+
+MixerVoice* OutputMixer::bind()
+{
+    for (MixerVoice& voice : voices_) {
+        int expected = MixerVoice::Free;
+        if (!voice.state.compare_exchange_strong(expected, MixerVoice::Binding,
+                                                 std::memory_order_acquire))
+            continue;
+        // The audio side leaves a voice alone while it is binding.
+        voice.submitted.clear();
+        voice.returned.clear();
+        voice.queued.store(0, std::memory_order_relaxed);
+        voice.returnedTotal.store(0, std::memory_order_relaxed);
+        voice.resetRequests.store(0, std::memory_order_relaxed);
+        voice.resetsDone.store(0, std::memory_order_relaxed);
+        voice.lapsed.store(false, std::memory_order_relaxed);
+        voice.current = nullptr;
+        voice.offset = 0;
+        voice.state.store(MixerVoice::Active, std::memory_order_release);
+        return &voice;
+    }
+    return nullptr;
+}
+
+void OutputMixer::release(MixerVoice* voice)
+{
+    voice->state.store(MixerVoice::Closing, std::memory_order_release);
+}
+
+void OutputMixer::finish(MixerVoice& voice, Header* header)
+{
+    std::atomic_ref<std::uint32_t> flags(header->flags);
+    flags.store((flags.load(std::memory_order_relaxed) & ~HeaderInQueue) | HeaderDone,
+                std::memory_order_release);
+    // Never full: a device keeps fewer than MaxQueuedBuffers unreturned.
+    voice.returned.push(header);
+    voice.returnedTotal.fetch_add(1, std::memory_order_release);
+    voice.queued.fetch_sub(1, std::memory_order_release);
+    voice.wakeNotifier();
+}
+
+void OutputMixer::returnAll(MixerVoice& voice)
+{
+    if (voice.current) {
+        Header* header = voice.current;
+        voice.current = nullptr;
+        voice.offset = 0;
+        finish(voice, header);
+    }
+    Header* header = nullptr;
+    while (voice.submitted.pop(header))
+        finish(voice, header);
+}
+
+// Makes `current` a buffer with frames left, returning empty ones on the way.
+bool OutputMixer::fetch(MixerVoice& voice)
+{
+    for (;;) {
+        if (voice.current && voice.offset < playableBytes(voice.current))
+            return true;
+        if (voice.current) {
+            Header* done = voice.current;
+            voice.current = nullptr;
+            voice.offset = 0;
+            finish(voice, done);
+        }
+        Header* next = nullptr;
+        if (!voice.submitted.pop(next))
+            return false;
+        voice.current = next;
+        voice.offset = 0;
+    }
+}
+
+void OutputMixer::service()
+{
+    for (MixerVoice& voice : voices_) {
+        const int state = voice.state.load(std::memory_order_acquire);
+        if (state == MixerVoice::Closing) {
+            voice.current = nullptr;
+            voice.state.store(MixerVoice::Free, std::memory_order_release);
+            continue;
+        }
+        if (state != MixerVoice::Active)
+            continue;
+        const std::uint32_t requested = voice.resetRequests.load(std::memory_order_acquire);
+        if (requested != voice.resetsDone.load(std::memory_order_relaxed)) {
+            returnAll(voice);
+            voice.resetsDone.store(requested, std::memory_order_release);
+        }
+    }
+}
+
+void OutputMixer::mix(std::int16_t* out, int frames)
+{
+    service();
+    while (frames > 0) {
+        const int chunk = std::min(frames, ChunkFrames);
+        const int values = chunk * Channels;
+        std::fill_n(sum_.begin(), values, 0);
+        for (MixerVoice& voice : voices_) {
+            if (voice.state.load(std::memory_order_acquire) != MixerVoice::Active)
+                continue;
+            int done = 0;
+            while (done < chunk && fetch(voice)) {
+                const std::uint32_t left = (playableBytes(voice.current) - voice.offset) / BytesPerFrame;
+                const int n = int(std::min<std::uint32_t>(left, std::uint32_t(chunk - done)));
+                const char* source = voice.current->data + voice.offset;
+                std::int32_t* target = sum_.data() + done * Channels;
+                for (int i = 0; i < n * Channels; ++i) {
+                    std::int16_t value;
+                    std::memcpy(&value, source + i * 2, 2);
+                    target[i] += value;
+                }
+                voice.offset += std::uint32_t(n) * BytesPerFrame;
+                done += n;
+            }
+            // A buffer that has just been mixed to its end goes back now, not
+            // with the next chunk.
+            fetch(voice);
+        }
+        for (int i = 0; i < values; ++i)
+            out[i] = std::int16_t(std::clamp<std::int32_t>(sum_[std::size_t(i)], -32768, 32767));
+        out += values;
+        frames -= chunk;
+    }
+}
+
+int OutputMixer::readyFrames(bool& anyQueued)
+{
+    service();
+    anyQueued = false;
+    int ready = ChunkFrames;
+    bool blocked = false;
+    for (MixerVoice& voice : voices_) {
+        if (voice.state.load(std::memory_order_acquire) != MixerVoice::Active)
+            continue;
+        if (fetch(voice)) {
+            anyQueued = true;
+            voice.lapsed.store(false, std::memory_order_relaxed);
+            const std::uint32_t left = (playableBytes(voice.current) - voice.offset) / BytesPerFrame;
+            ready = int(std::min<std::uint32_t>(std::uint32_t(ready), left));
+        } else if (!voice.lapsed.load(std::memory_order_relaxed)) {
+            blocked = true;
+        }
+    }
+    return blocked || !anyQueued ? 0 : ready;
+}
+
+void OutputMixer::lapseEmptyVoices()
+{
+    for (MixerVoice& voice : voices_) {
+        if (voice.state.load(std::memory_order_acquire) != MixerVoice::Active)
+            continue;
+        if (!fetch(voice))
+            voice.lapsed.store(true, std::memory_order_relaxed);
+    }
+}
+
+}  // namespace WaveOut

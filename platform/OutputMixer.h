@@ -1,0 +1,133 @@
+#pragma once
+
+#include "platform/WaveOut.h"
+
+#include <array>
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+
+namespace WaveOut {
+
+// Single-producer single-consumer queue of pointers. The producer and the
+// consumer may be on different threads; neither ever blocks or allocates.
+template <typename T, std::size_t Capacity>
+class SpscRing {
+    static_assert((Capacity & (Capacity - 1)) == 0, "capacity must be a power of two");
+
+public:
+    bool push(T value)
+    {
+        const std::size_t tail = tail_.load(std::memory_order_relaxed);
+        if (tail - head_.load(std::memory_order_acquire) == Capacity)
+            return false;
+        slots_[tail & (Capacity - 1)] = value;
+        tail_.store(tail + 1, std::memory_order_release);
+        return true;
+    }
+    bool pop(T& value)
+    {
+        const std::size_t head = head_.load(std::memory_order_relaxed);
+        if (head == tail_.load(std::memory_order_acquire))
+            return false;
+        value = slots_[head & (Capacity - 1)];
+        head_.store(head + 1, std::memory_order_release);
+        return true;
+    }
+    bool peek(T& value) const
+    {
+        const std::size_t head = head_.load(std::memory_order_relaxed);
+        if (head == tail_.load(std::memory_order_acquire))
+            return false;
+        value = slots_[head & (Capacity - 1)];
+        return true;
+    }
+    // Only while neither side is running.
+    void clear()
+    {
+        head_.store(0, std::memory_order_relaxed);
+        tail_.store(0, std::memory_order_relaxed);
+    }
+
+private:
+    std::array<T, Capacity> slots_{};
+    alignas(64) std::atomic<std::size_t> head_{0};
+    alignas(64) std::atomic<std::size_t> tail_{0};
+};
+
+// Most buffers one device may have written and not yet seen returned.
+constexpr std::uint32_t MaxQueuedBuffers = 64;
+
+// One device's place in the mix. The control side (the device's callers)
+// feeds `submitted`; the audio side plays the buffers in order and hands them
+// back through `returned` to the device's notifier thread.
+struct MixerVoice {
+    enum State : int { Free, Binding, Active, Closing };
+
+    std::atomic<int> state{Free};
+    SpscRing<Header*, MaxQueuedBuffers> submitted;
+    SpscRing<Header*, MaxQueuedBuffers> returned;
+
+    std::atomic<std::uint32_t> queued{0};           // written, not yet returned
+    std::atomic<std::uint32_t> returnedTotal{0};    // returned since bound
+    std::atomic<std::uint32_t> signal{0};           // bumped whenever the notifier has work
+    std::atomic<std::uint32_t> resetRequests{0};
+    std::atomic<std::uint32_t> resetsDone{0};
+    // Unpaced output only: an empty device that has been waited for long
+    // enough no longer holds the clock back, until it writes again.
+    std::atomic<bool> lapsed{false};
+
+    // Audio side only.
+    Header* current = nullptr;
+    std::uint32_t offset = 0;  // bytes of `current` already mixed
+
+    void wakeNotifier()
+    {
+        signal.fetch_add(1, std::memory_order_release);
+        signal.notify_all();
+    }
+};
+
+// Sums every active voice into one stereo 16-bit stream with saturation.
+// mix() and service() run on the audio side only (one thread at a time);
+// bind() and release() on the control side.
+class OutputMixer {
+public:
+    static constexpr int MaxVoices = 16;
+    static constexpr int ChunkFrames = 2048;
+
+    OutputMixer();
+    OutputMixer(const OutputMixer&) = delete;
+    OutputMixer& operator=(const OutputMixer&) = delete;
+
+    // A free voice, cleared and marked active; null when all are taken.
+    MixerVoice* bind();
+    // Gives a voice with nothing queued back; the audio side frees it.
+    static void release(MixerVoice* voice);
+
+    // Handles reset and release requests of every voice.
+    void service();
+    // Mixes `frames` frames into `out` (two values per frame). A voice with
+    // nothing queued adds silence. Buffers whose last frame has been mixed go
+    // back to their device.
+    void mix(std::int16_t* out, int frames);
+    // Unpaced output: frames that can be mixed now without a voice that is
+    // not lapsed running dry; 0 when one of those is empty. `anyQueued` tells
+    // whether some voice holds data at all. Lapsed voices are given way to.
+    int readyFrames(bool& anyQueued);
+    // Marks every active voice with nothing queued as lapsed.
+    void lapseEmptyVoices();
+    // Returns every buffer of the voice in order, from the audio side or,
+    // when no audio side runs, from the control side.
+    static void returnAll(MixerVoice& voice);
+
+private:
+    static void finish(MixerVoice& voice, Header* header);
+    static bool fetch(MixerVoice& voice);
+
+    std::array<MixerVoice, MaxVoices> voices_;
+    std::array<std::int32_t, ChunkFrames * Channels> sum_{};
+};
+
+}  // namespace WaveOut

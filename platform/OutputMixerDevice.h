@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/OutputMixer.h"
+#include "platform/WaveOut.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+namespace WaveOut {
+
+// What drives a mixer: the sound card's callback or a virtual clock. One
+// engine per backend and process, shared by every device open on it and
+// stopped when the last of them closes.
+class OutputEngine {
+public:
+    virtual ~OutputEngine() = default;
+    OutputMixer& mixer() { return mixer_; }
+    // New buffers or requests for an audio side that sleeps while idle.
+    virtual void wake() {}
+    // Whether the audio side still takes requests; false once the stream died.
+    virtual bool audioRunning() const = 0;
+    virtual std::uint64_t underruns() const { return 0; }
+
+private:
+    OutputMixer mixer_;
+};
+
+// Hands out the running engine, starting it when none runs.
+using EngineSource = std::function<Result(std::shared_ptr<OutputEngine>& engine)>;
+
+// A device on whichever engine `source` gives at open.
+std::unique_ptr<Device> createMixerDevice(EngineSource source);
+
+}  // namespace WaveOut

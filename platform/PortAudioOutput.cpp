@@ -1,0 +1,261 @@
+#include "platform/PortAudioOutput.h"
+
+#include <portaudio.h>
+
+#include <QString>
+
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+
+#if defined(__unix__)
+#include <dlfcn.h>
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
+namespace WaveOut {
+
+namespace {
+
+// 11.6 ms per callback; the device buffer holds at least MinimumLatency on
+// top, which rides out a busy machine without adding to the refill timing.
+constexpr unsigned long FramesPerCallback = 512;
+constexpr double MinimumLatency = 0.08;  // seconds
+// A sound server that does not answer within this is reported, not waited for.
+constexpr auto StartTimeout = std::chrono::seconds(5);
+
+// PortAudio probes every host API it knows at start-up, and ALSA and JACK
+// write what they find to stderr. That chatter is muted while PortAudio
+// starts; fd 2 is put back afterwards.
+class QuietStderr {
+public:
+    static void mute()
+    {
+#if defined(__unix__)
+        std::lock_guard lock(mutex_);
+        if (depth_++ > 0)
+            return;
+        std::fflush(stderr);
+        saved_ = ::dup(2);
+        const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ >= 0 && null >= 0)
+            ::dup2(null, 2);
+        if (null >= 0)
+            ::close(null);
+#endif
+    }
+    static void unmute(bool all = false)
+    {
+#if defined(__unix__)
+        std::lock_guard lock(mutex_);
+        if (depth_ == 0 || (--depth_ > 0 && !all))
+            return;
+        depth_ = 0;
+        std::fflush(stderr);
+        if (saved_ >= 0) {
+            ::dup2(saved_, 2);
+            ::close(saved_);
+            saved_ = -1;
+        }
+#else
+        (void)all;
+#endif
+    }
+
+private:
+    static inline std::mutex mutex_;
+    static inline int depth_ = 0;
+    static inline int saved_ = -1;
+};
+
+#if defined(__unix__)
+extern "C" {
+static void quietAlsa(const char*, int, const char*, int, const char*, ...) {}
+static void quietJack(const char*) {}
+}
+#endif
+
+// ALSA and JACK also report through handlers of their own, which can fire
+// later (on a device change); both are pointed at nothing. Looked up at run
+// time so that neither library is a build dependency.
+void silenceHostLibraries()
+{
+#if defined(__unix__)
+    static std::once_flag once;
+    std::call_once(once, [] {
+        // Never start a JACK server just to find that none runs.
+        ::setenv("JACK_NO_START_SERVER", "1", 0);
+        using AlsaHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+        using SetAlsaHandler = int (*)(AlsaHandler);
+        if (auto set = reinterpret_cast<SetAlsaHandler>(::dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")))
+            set(&quietAlsa);
+        using SetJackHandler = void (*)(void (*)(const char*));
+        for (const char* name : {"jack_set_error_function", "jack_set_info_function"}) {
+            if (auto set = reinterpret_cast<SetJackHandler>(::dlsym(RTLD_DEFAULT, name)))
+                set(&quietJack);
+        }
+    });
+#endif
+}
+
+QString errorText(PaError error)
+{
+    QString text = QString::fromLocal8Bit(Pa_GetErrorText(error));
+    if (error == paUnanticipatedHostError) {
+        const PaHostErrorInfo* host = Pa_GetLastHostErrorInfo();
+        if (host && host->errorText && *host->errorText)
+            text += QStringLiteral(": ") + QString::fromLocal8Bit(host->errorText);
+    }
+    return text;
+}
+
+class PortAudioOutput final : public OutputEngine {
+public:
+    ~PortAudioOutput() override
+    {
+        if (stream_) {
+            Pa_StopStream(stream_);
+            Pa_CloseStream(stream_);
+        }
+        if (initialized_)
+            Pa_Terminate();
+    }
+
+    // May block for as long as the sound server takes; run off the caller's thread.
+    Result start()
+    {
+        silenceHostLibraries();
+        QuietStderr::mute();
+        Result result = open();
+        QuietStderr::unmute();
+        return result;
+    }
+
+    bool audioRunning() const override { return stream_ && Pa_IsStreamActive(stream_) == 1; }
+    std::uint64_t underruns() const override { return underruns_.load(std::memory_order_relaxed); }
+
+private:
+    Result open()
+    {
+        PaError error = Pa_Initialize();
+        if (error != paNoError)
+            return Result::failure(errorText(error));
+        initialized_ = true;
+        const PaDeviceIndex device = Pa_GetDefaultOutputDevice();
+        if (device == paNoDevice)
+            return Result::failure(QStringLiteral("no sound output device"));
+        const PaDeviceInfo* info = Pa_GetDeviceInfo(device);
+        PaStreamParameters parameters{};
+        parameters.device = device;
+        parameters.channelCount = Channels;
+        parameters.sampleFormat = paInt16;
+        parameters.suggestedLatency = std::max(info ? info->defaultHighOutputLatency : 0.0, MinimumLatency);
+        // The mixer saturates to 16 bits itself.
+        error = Pa_OpenStream(&stream_, nullptr, &parameters, SampleRate, FramesPerCallback,
+                              paClipOff | paDitherOff, &PortAudioOutput::callback, this);
+        if (error != paNoError) {
+            stream_ = nullptr;
+            return Result::failure(errorText(error));
+        }
+        error = Pa_StartStream(stream_);
+        if (error != paNoError)
+            return Result::failure(errorText(error));
+        return Result::success();
+    }
+
+    // The audio thread: mixes and counts, nothing else.
+    static int callback(const void*, void* output, unsigned long frames,
+                        const PaStreamCallbackTimeInfo*, PaStreamCallbackFlags status, void* user)
+    {
+        auto* self = static_cast<PortAudioOutput*>(user);
+        if (status & paOutputUnderflow)
+            self->underruns_.fetch_add(1, std::memory_order_relaxed);
+        self->mixer().mix(static_cast<std::int16_t*>(output), int(frames));
+        return paContinue;
+    }
+
+    PaStream* stream_ = nullptr;
+    bool initialized_ = false;
+    std::atomic<std::uint64_t> underruns_{0};
+};
+
+// One start at a time. A start that outlives its caller's patience runs on;
+// the next open waits for it again, and one nobody waits for any more is
+// stopped as soon as it finishes.
+struct StartAttempt {
+    bool finished = false;
+    bool wanted = true;
+    Result result;
+    std::shared_ptr<OutputEngine> engine;
+    std::condition_variable done;
+};
+
+std::mutex registryMutex;
+std::weak_ptr<OutputEngine> running;
+std::shared_ptr<StartAttempt> pending;
+
+std::shared_ptr<OutputEngine> makeEngine()
+{
+    // Stopped under the registry lock, so that a new stream never starts
+    // while the old one is still being torn down.
+    return std::shared_ptr<OutputEngine>(new PortAudioOutput, [](OutputEngine* engine) {
+        std::lock_guard lock(registryMutex);
+        delete engine;
+    });
+}
+
+void runAttempt(std::shared_ptr<StartAttempt> attempt, std::shared_ptr<OutputEngine> engine)
+{
+    Result result = static_cast<PortAudioOutput*>(engine.get())->start();
+    std::shared_ptr<OutputEngine> unwanted;  // released after the lock
+    std::lock_guard lock(registryMutex);
+    attempt->finished = true;
+    attempt->result = result;
+    if (attempt->wanted && result)
+        attempt->engine = engine;
+    else
+        unwanted = std::move(engine);
+    if (!attempt->wanted && pending == attempt)
+        pending.reset();
+    attempt->done.notify_all();
+}
+
+}  // namespace
+
+Result acquirePortAudioOutput(std::shared_ptr<OutputEngine>& engine)
+{
+    std::unique_lock lock(registryMutex);
+    engine = running.lock();
+    if (engine)
+        return Result::success();
+    if (!pending) {
+        pending = std::make_shared<StartAttempt>();
+        std::thread(runAttempt, pending, makeEngine()).detach();
+    }
+    std::shared_ptr<StartAttempt> attempt = pending;
+    attempt->wanted = true;
+    if (!attempt->done.wait_for(lock, StartTimeout, [&] { return attempt->finished; })) {
+        attempt->wanted = false;
+        // The stuck start keeps fd 2 muted; give it back now.
+        QuietStderr::unmute(true);
+        return Result::failure(QStringLiteral("the sound system did not answer within %1 seconds")
+                                   .arg(std::chrono::seconds(StartTimeout).count()));
+    }
+    if (pending == attempt)
+        pending.reset();
+    if (!attempt->result)
+        return attempt->result;
+    engine = attempt->engine ? std::move(attempt->engine) : running.lock();
+    if (!engine)
+        return Result::failure(QStringLiteral("the sound output stopped while starting"));
+    running = engine;
+    return Result::success();
+}
+
+}  // namespace WaveOut

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "platform/OutputMixerDevice.h"
+
+#include <memory>
+
+namespace WaveOut {
+
+// The default output device through PortAudio: one stream per process that
+// plays the mix of every open device. Started when the first device opens,
+// stopped when the last one closes; a start that does not finish within a few
+// seconds (a sound server that does not answer) is reported as a failure.
+Result acquirePortAudioOutput(std::shared_ptr<OutputEngine>& engine);
+
+}  // namespace WaveOut

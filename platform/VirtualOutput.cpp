@@ -1,0 +1,206 @@
+#include "platform/VirtualOutput.h"
+
+#include <QFile>
+#include <QtEndian>
+
+#include <array>
+#include <atomic>
+#include <chrono>
+#include <cstring>
+#include <limits>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace WaveOut {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// 10 ms of output per step of the paced clock.
+constexpr int PacedBlockFrames = SampleRate / 100;
+// An empty device holds the unpaced clock back this long before it is given way to.
+constexpr auto LapseAfter = std::chrono::milliseconds(200);
+// Header of the capture: RIFF, an 18-byte format chunk, then the data chunk.
+constexpr int WavHeaderBytes = 46;
+
+// The mixed output as a 16-bit stereo WAV file whose header is current after
+// every append, so that it can be read while the output runs.
+class WaveCapture {
+public:
+    Result open(const QString& path)
+    {
+        file_.setFileName(path);
+        if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            return Result::failure(QStringLiteral("cannot write %1: %2").arg(path, file_.errorString()));
+        dataBytes_ = 0;
+        std::array<char, WavHeaderBytes> header{};
+        auto put16 = [&](int at, std::uint16_t v) { qToLittleEndian(v, header.data() + at); };
+        auto put32 = [&](int at, std::uint32_t v) { qToLittleEndian(v, header.data() + at); };
+        std::memcpy(header.data(), "RIFF", 4);
+        put32(4, WavHeaderBytes - 8);
+        std::memcpy(header.data() + 8, "WAVEfmt ", 8);
+        put32(16, 18);
+        put16(20, 1);  // PCM
+        put16(22, Channels);
+        put32(24, SampleRate);
+        put32(28, BytesPerSecond);
+        put16(32, BytesPerFrame);
+        put16(34, 16);
+        put16(36, 0);
+        std::memcpy(header.data() + 38, "data", 4);
+        put32(42, 0);
+        if (file_.write(header.data(), WavHeaderBytes) != WavHeaderBytes || !file_.flush())
+            return Result::failure(QStringLiteral("cannot write %1: %2").arg(path, file_.errorString()));
+        return Result::success();
+    }
+
+    bool isOpen() const { return file_.isOpen(); }
+
+    void append(const std::int16_t* values, int frames)
+    {
+        const std::uint64_t bytes = std::uint64_t(frames) * BytesPerFrame;
+        // The sizes are 32-bit: a capture stops growing before it would overflow them.
+        if (!file_.isOpen() || dataBytes_ + bytes + WavHeaderBytes > std::numeric_limits<std::uint32_t>::max())
+            return;
+        std::array<char, 4> size{};
+        file_.seek(WavHeaderBytes + qint64(dataBytes_));
+        if (file_.write(reinterpret_cast<const char*>(values), qint64(bytes)) != qint64(bytes))
+            return;
+        dataBytes_ += bytes;
+        qToLittleEndian(std::uint32_t(dataBytes_ + WavHeaderBytes - 8), size.data());
+        file_.seek(4);
+        file_.write(size.data(), 4);
+        qToLittleEndian(std::uint32_t(dataBytes_), size.data());
+        file_.seek(42);
+        file_.write(size.data(), 4);
+        file_.flush();
+    }
+
+private:
+    QFile file_;
+    std::uint64_t dataBytes_ = 0;
+};
+
+class VirtualOutput final : public OutputEngine {
+public:
+    explicit VirtualOutput(const VirtualOutputConfig& config) : config_(config) {}
+
+    ~VirtualOutput() override
+    {
+        stop_.store(true);
+        wake();
+        if (thread_.joinable())
+            thread_.join();
+    }
+
+    Result start()
+    {
+        if (!config_.capturePath.isEmpty()) {
+            if (Result opened = capture_.open(config_.capturePath); !opened)
+                return opened;
+        }
+        thread_ = std::thread([this] { config_.paced ? runPaced() : runUnpaced(); });
+        return Result::success();
+    }
+
+    void wake() override
+    {
+        work_.fetch_add(1, std::memory_order_release);
+        work_.notify_all();
+    }
+
+    bool audioRunning() const override { return !stop_.load(); }
+
+private:
+    void produce(int frames)
+    {
+        mixer().mix(block_.data(), frames);
+        capture_.append(block_.data(), frames);
+    }
+
+    void runPaced()
+    {
+        auto next = Clock::now();
+        const auto step = std::chrono::microseconds(1000000LL * PacedBlockFrames / SampleRate);
+        while (!stop_.load(std::memory_order_acquire)) {
+            produce(PacedBlockFrames);
+            next += step;
+            const auto now = Clock::now();
+            // After a stall (a suspended machine, a debugger) go on from now
+            // instead of racing to catch up.
+            if (now - next > std::chrono::milliseconds(200))
+                next = now;
+            std::this_thread::sleep_until(next);
+        }
+    }
+
+    void runUnpaced()
+    {
+        std::optional<Clock::time_point> stalledSince;
+        while (!stop_.load(std::memory_order_acquire)) {
+            const std::uint32_t seen = work_.load(std::memory_order_acquire);
+            bool anyQueued = false;
+            const int ready = mixer().readyFrames(anyQueued);
+            if (ready > 0) {
+                stalledSince.reset();
+                produce(ready);
+                continue;
+            }
+            if (!anyQueued) {
+                stalledSince.reset();
+                work_.wait(seen, std::memory_order_acquire);
+                continue;
+            }
+            // Some device has data while another has none: wait for the
+            // other a while, then play on without it.
+            const auto now = Clock::now();
+            if (!stalledSince) {
+                stalledSince = now;
+            } else if (now - *stalledSince >= LapseAfter) {
+                mixer().lapseEmptyVoices();
+                stalledSince.reset();
+                continue;
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+    }
+
+    VirtualOutputConfig config_;
+    WaveCapture capture_;
+    std::array<std::int16_t, OutputMixer::ChunkFrames * Channels> block_{};
+    std::atomic<bool> stop_{false};
+    std::atomic<std::uint32_t> work_{0};
+    std::thread thread_;
+};
+
+std::mutex registryMutex;
+std::weak_ptr<OutputEngine> running;
+
+}  // namespace
+
+Result acquireVirtualOutput(const VirtualOutputConfig& config, std::shared_ptr<OutputEngine>& engine)
+{
+    std::shared_ptr<VirtualOutput> discarded;  // released after the lock
+    std::lock_guard lock(registryMutex);
+    engine = running.lock();
+    if (engine)
+        return Result::success();
+    auto* output = new VirtualOutput(config);
+    // Stopped under the registry lock, so that a new output never overlaps
+    // the old one's last writes to the same file.
+    std::shared_ptr<VirtualOutput> owned(output, [](VirtualOutput* o) {
+        std::lock_guard lock(registryMutex);
+        delete o;
+    });
+    if (Result started = output->start(); !started) {
+        discarded = std::move(owned);
+        return started;
+    }
+    running = owned;
+    engine = std::move(owned);
+    return Result::success();
+}
+
+}  // namespace WaveOut

@@ -1,0 +1,42 @@
+#include "platform/WaveOut.h"
+
+#include "platform/OutputMixerDevice.h"
+#include "platform/PortAudioOutput.h"
+#include "platform/VirtualOutput.h"
+
+#include <QtGlobal>
+
+namespace WaveOut {
+
+std::unique_ptr<Device> createDevice()
+{
+    return createDevice(qEnvironmentVariable("DORVANE_AUDIO"));
+}
+
+std::unique_ptr<Device> createDevice(const QString& backend)
+{
+    if (backend.isEmpty() || backend == QLatin1String("portaudio"))
+        return createMixerDevice(&acquirePortAudioOutput);
+
+    const qsizetype colon = backend.indexOf(QLatin1Char(':'));
+    const QString kind = colon < 0 ? backend : backend.left(colon);
+    VirtualOutputConfig config;
+    config.capturePath = colon < 0 ? QString() : backend.mid(colon + 1);
+    if ((kind == QLatin1String("virtual") || kind == QLatin1String("virtual-fast"))
+        && (colon < 0 || !config.capturePath.isEmpty())) {
+        config.paced = kind == QLatin1String("virtual");
+        return createMixerDevice([config](std::shared_ptr<OutputEngine>& engine) {
+            return acquireVirtualOutput(config, engine);
+        });
+    }
+
+    const QString message =
+        QStringLiteral("unknown sound output \"%1\" (DORVANE_AUDIO takes portaudio, virtual, "
+                       "virtual:FILE.wav, virtual-fast or virtual-fast:FILE.wav)")
+            .arg(backend);
+    return createMixerDevice([message](std::shared_ptr<OutputEngine>&) {
+        return Result::failure(message);
+    });
+}
+
+}  // namespace WaveOut
