@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QMetaMethod>
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -106,6 +107,13 @@ void TCWSender::SetCodeString(const QString& text)
         // The two buffers in flight play out first.
         text_ = text.isEmpty() ? QStringLiteral(" ") : text;
         charIndex_ = 0;
+        // Opened without a text (SetConnected, Open): nothing is in flight
+        // to carry the text, so start it here.
+        if (std::all_of(headers_.begin(), headers_.end(),
+                        [](const WaveOut::Header& h) { return h.user == HeaderFree; })) {
+            SendCharacter();
+            SendCharacter();
+        }
     }
 }
 

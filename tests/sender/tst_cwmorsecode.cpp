@@ -1,0 +1,356 @@
+#include "sender/CWCharacterTable.h"
+#include "sender/CWMorseCode.h"
+#include "sender/SignalProbe.h"
+#include "signal/RuntimeRandom.h"
+
+#include <QTest>
+
+#include <cstdlib>
+#include <vector>
+
+namespace {
+
+constexpr int Block = 1764000;
+constexpr std::uint8_t Sentinel = 0x5a;
+
+struct Render {
+    int row = 0;
+    int speed = 20;
+    int flags = 0;
+    int noise = 0;
+    int toneLevel = 16000;
+    int pitch = 550;
+    int carrierAmplitude = 0;
+    int carrierPitch = 575;
+    int capacity = Block;
+};
+
+struct Rendered {
+    std::vector<char> block;  // capacity plus a sentinel tail
+    int bytes = 0;
+    int dot = 0;
+    std::uint32_t bufferLength = 0;
+    const std::int16_t* samples() const { return reinterpret_cast<const std::int16_t*>(block.data()); }
+    int frames() const { return bytes / 4; }
+    int left(int frame) const { return samples()[2 * frame]; }
+    int right(int frame) const { return samples()[2 * frame + 1]; }
+};
+
+Rendered render(const Render& r)
+{
+    Rendered out;
+    out.block.assign(size_t(r.capacity) + 64, char(Sentinel));
+    WaveOut::Header header;
+    header.data = out.block.data();
+    header.bufferLength = 12345;
+    CWMorseCode code(CWCharacterTable()[size_t(r.row)], r.speed, r.flags, r.carrierPitch,
+                     r.carrierAmplitude, header, r.capacity, r.noise, r.toneLevel, r.pitch);
+    out.bytes = code.ByteLength();
+    out.dot = code.DotLength();
+    out.bufferLength = header.bufferLength;
+    return out;
+}
+
+int row(char c)
+{
+    return CWRowForCharacter(QChar::fromLatin1(c));
+}
+
+std::int16_t wrapped(int a, int b)
+{
+    return std::int16_t(std::uint16_t(std::uint16_t(a) + std::uint16_t(b)));
+}
+
+}  // namespace
+
+class TestCWMorseCode : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        CWMorseCode::BuzzPhase = 0.0;
+        CWMorseCode::CarrierPhase = 0.0;
+        RuntimeRandom::seed(1234);
+    }
+
+    void lengths_data();
+    void lengths();
+    void elementsSitInTheirSlots();
+    void echoesOnlyOnLongElements_data();
+    void echoesOnlyOnLongElements();
+    void noiseBedIsHeldInStepsOf64();
+    void carrierAndToneWrapAround();
+    void toneLevelZeroLeavesOnlyNoise();
+    void staccatoFallsAfterSevenTwelfths();
+    void buzzModulatesAt25Hertz();
+    void chirpRisesThroughTheElement();
+    void rowTooLongIsCutAtTheCapacity();
+};
+
+void TestCWMorseCode::lengths_data()
+{
+    QTest::addColumn<int>("rowIndex");
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<int>("dot");
+    QTest::addColumn<int>("frames");
+
+    QTest::newRow("e at 20") << row('e') << 20 << 2646 << 10584;
+    QTest::newRow("t at 20") << row('t') << 20 << 2646 << 6 * 2646;
+    QTest::newRow("space at 20") << CWSpaceRow << 20 << 2646 << 18522;
+    QTest::newRow("end row at 20") << CWEndRow << 20 << 2646 << 10584;
+    QTest::newRow("0 at 3, longest row") << row('0') << 3 << 17640 << 22 * 17640;
+    QTest::newRow("comma at 3") << CWCommaRow << 3 << 17640 << 22 * 17640;
+    QTest::newRow("full stop at 15") << CWFullStopRow << 15 << 3528 << 20 * 3528;
+    QTest::newRow("speed 2 renders at 3") << row('0') << 2 << 17640 << 22 * 17640;
+    QTest::newRow("speed 0 renders at 3") << row('e') << 0 << 17640 << 4 * 17640;
+    QTest::newRow("negative speed renders at 3") << row('e') << -40 << 17640 << 4 * 17640;
+    QTest::newRow("705 is the fastest") << row('e') << 705 << 75 << 300;
+    QTest::newRow("706 renders at 705") << row('e') << 706 << 75 << 300;
+    QTest::newRow("huge speed renders at 705") << row('e') << 2000000000 << 75 << 300;
+}
+
+void TestCWMorseCode::lengths()
+{
+    QFETCH(int, rowIndex);
+    QFETCH(int, speed);
+    QFETCH(int, dot);
+    QFETCH(int, frames);
+    Render r;
+    r.row = rowIndex;
+    r.speed = speed;
+    const Rendered out = render(r);
+    QCOMPARE(out.dot, dot);
+    QCOMPARE(out.bytes, frames * 4);
+    QCOMPARE(out.bufferLength, std::uint32_t(frames * 4));
+    QVERIFY(out.bytes <= Block);
+    QCOMPARE(std::uint8_t(out.block[size_t(Block)]), Sentinel);
+}
+
+void TestCWMorseCode::elementsSitInTheirSlots()
+{
+    // "a" at 20 wpm: dot [0, 2646), gap, dash [5292, 13230), three units of gap.
+    Render r;
+    r.row = row('a');
+    const Rendered out = render(r);
+    QCOMPARE(out.frames(), 8 * 2646);
+    const auto spans = SignalProbe::soundSpans(out.samples(), out.frames());
+    QCOMPARE(int(spans.size()), 2);
+    // The first frame of an element is silent (the envelope starts at 0),
+    // and the release ends a frame or two before the slot does.
+    QCOMPARE(spans[0].start, 1);
+    QVERIFY(spans[0].end <= 2646 && spans[0].end >= 2640);
+    QCOMPARE(spans[1].start, 5292 + 1);
+    QVERIFY(spans[1].end <= 13230 && spans[1].end >= 13224);
+
+    int peak = 0;
+    for (int f = 0; f < out.frames(); ++f) {
+        QCOMPARE(out.left(f), out.right(f));
+        peak = qMax(peak, std::abs(out.left(f)));
+    }
+    QVERIFY(peak <= 16000);
+    QVERIFY(peak > 15900);
+}
+
+void TestCWMorseCode::echoesOnlyOnLongElements_data()
+{
+    QTest::addColumn<int>("speed");
+    QTest::addColumn<int>("echoSources");  // first frames of the dash that echo
+
+    QTest::newRow("15 wpm dash of 10584 frames") << 15 << 584;
+    QTest::newRow("16 wpm dash of 9921 frames") << 16 << 0;
+}
+
+void TestCWMorseCode::echoesOnlyOnLongElements()
+{
+    QFETCH(int, speed);
+    QFETCH(int, echoSources);
+
+    // Before its release every element is the same function of its frame
+    // index, so a short dot at 11 wpm (4810 frames, no echoes) is the clean
+    // reference for the first 4400 frames of the dash.
+    Render dash;
+    dash.row = row('t');
+    dash.speed = speed;
+    Render dot;
+    dot.row = row('e');
+    dot.speed = 11;
+    const Rendered withEchoes = render(dash);
+    const Rendered clean = render(dot);
+
+    const int delays[] = {501, 1101, 1701, 2801, 3401};
+    int differing = 0;
+    for (int f = 0; f < 4400; ++f) {
+        std::int16_t expected = clean.samples()[2 * f];
+        for (int d : delays) {
+            const int source = f - d;
+            if (source >= 0 && source < echoSources)
+                expected = wrapped(expected, clean.samples()[2 * source]);
+        }
+        QCOMPARE(withEchoes.samples()[2 * f], expected);
+        QCOMPARE(withEchoes.samples()[2 * f + 1], expected);
+        if (expected != clean.samples()[2 * f])
+            ++differing;
+    }
+    QCOMPARE(differing > 0, echoSources > 0);
+}
+
+void TestCWMorseCode::noiseBedIsHeldInStepsOf64()
+{
+    // Space row at 3 wpm: 123480 frames, 15435 draws of 75 levels.
+    Render r;
+    r.row = CWSpaceRow;
+    r.speed = 3;
+    r.noise = 3;
+    const Rendered out = render(r);
+    int low = 100000;
+    int high = -100000;
+    for (int f = 0; f < out.frames(); ++f) {
+        const int v = out.left(f);
+        QCOMPARE(out.right(f), v);
+        QCOMPARE((2400 - v) % 64, 0);
+        if (f % 8 != 0)
+            QCOMPARE(v, out.left(f - 1));
+        low = qMin(low, v);
+        high = qMax(high, v);
+    }
+    QCOMPARE(low, -2336);
+    QCOMPARE(high, 2400);
+
+    // The same seed gives the same bed: the draw is the runtime generator's.
+    RuntimeRandom::seed(1234);
+    const Rendered again = render(r);
+    QVERIFY(std::equal(out.block.begin(), out.block.begin() + out.bytes, again.block.begin()));
+}
+
+void TestCWMorseCode::carrierAndToneWrapAround()
+{
+    // A loud tone and a loud carrier: the sum is taken modulo 2^16, not limited.
+    Render tone;
+    tone.row = row('e');
+    tone.toneLevel = 20000;
+    tone.pitch = 575;
+    Render carrier = tone;
+    carrier.row = CWEndRow;  // same 4 units, no element
+    carrier.carrierAmplitude = 20000;
+    Render both = tone;
+    both.carrierAmplitude = 20000;
+
+    const Rendered toneOnly = render(tone);
+    CWMorseCode::CarrierPhase = 0.0;
+    const Rendered carrierOnly = render(carrier);
+    CWMorseCode::CarrierPhase = 0.0;
+    const Rendered sum = render(both);
+
+    QCOMPARE(sum.bytes, carrierOnly.bytes);
+    int wraps = 0;
+    for (int f = 0; f < sum.frames(); ++f) {
+        const int t = toneOnly.left(f);
+        const int c = carrierOnly.left(f);
+        QCOMPARE(sum.samples()[2 * f], wrapped(t, c));
+        QCOMPARE(sum.samples()[2 * f + 1], wrapped(t, c));
+        if (std::abs(t + c) > 32767)
+            ++wraps;
+    }
+    QVERIFY(wraps > 0);
+    // The carrier keeps its phase from one character to the next.
+    QVERIFY(CWMorseCode::CarrierPhase > 0.0);
+}
+
+void TestCWMorseCode::toneLevelZeroLeavesOnlyNoise()
+{
+    Render r;
+    r.row = row('m');
+    r.toneLevel = 0;
+    r.carrierAmplitude = 5000;
+    const Rendered silent = render(r);
+    for (int f = 0; f < silent.frames(); ++f)
+        QCOMPARE(silent.left(f), 0);
+
+    r.noise = 2;
+    const Rendered noisy = render(r);
+    for (int f = 0; f < noisy.frames(); ++f) {
+        const int v = noisy.left(f);
+        QVERIFY(v >= -1536 && v <= 1600);
+        QCOMPARE((1600 - v) % 64, 0);
+    }
+}
+
+void TestCWMorseCode::staccatoFallsAfterSevenTwelfths()
+{
+    // Dash at 16 wpm: 9921 frames; staccato rises to frame 5787 and has
+    // fallen to 0 by 5787 + 400.
+    Render r;
+    r.row = row('t');
+    r.speed = 16;
+    r.flags = CWMorseCode::StaccatoFlag;
+    const Rendered out = render(r);
+    const auto spans = SignalProbe::soundSpans(out.samples(), out.frames());
+    QCOMPARE(int(spans.size()), 1);
+    QVERIFY(spans[0].end <= 9921 * 7 / 12 + 400);
+    QVERIFY(spans[0].end >= 9921 * 7 / 12 + 390);
+
+    r.flags = 0;
+    const Rendered plain = render(r);
+    QVERIFY(SignalProbe::soundSpans(plain.samples(), plain.frames())[0].end >= 9915);
+}
+
+void TestCWMorseCode::buzzModulatesAt25Hertz()
+{
+    // sin of the buzz phase is zero every 882 frames and peaks half-way.
+    Render r;
+    r.row = row('t');
+    r.speed = 16;
+    r.flags = CWMorseCode::BuzzFlag;
+    const Rendered out = render(r);
+    for (int centre = 882; centre < 9000; centre += 882) {
+        int quiet = 0;
+        int loud = 0;
+        for (int f = centre - 5; f <= centre + 5; ++f)
+            quiet = qMax(quiet, std::abs(out.left(f)));
+        for (int f = centre - 441 - 30; f <= centre - 441 + 30; ++f)
+            loud = qMax(loud, std::abs(out.left(f)));
+        QVERIFY2(quiet < 400, qPrintable(QString::number(centre)));
+        QVERIFY2(loud > 14000, qPrintable(QString::number(centre)));
+    }
+    // Program-wide and never reset: it carries on into the next character.
+    const double expected = std::fmod(9921 * 2.0 * M_PI * 25 / 44100, 2.0 * M_PI);
+    QVERIFY(std::abs(CWMorseCode::BuzzPhase - expected) < 1e-6);
+}
+
+void TestCWMorseCode::chirpRisesThroughTheElement()
+{
+    // Dash at 16 wpm, 9921 frames: k = i / 132, so the pitch climbs from 550
+    // to 625 Hz. Windows of 3000 frames average about 564 and 611 Hz.
+    Render r;
+    r.row = row('t');
+    r.speed = 16;
+    r.flags = CWMorseCode::ChirpFlag;
+    const Rendered chirped = render(r);
+    const double early = SignalProbe::zeroCrossingHertz(chirped.samples(), 400, 3000);
+    const double late = SignalProbe::zeroCrossingHertz(chirped.samples(), 6521, 3000);
+    QVERIFY2(std::abs(early - 564) < 10, qPrintable(QString::number(early)));
+    QVERIFY2(std::abs(late - 611) < 10, qPrintable(QString::number(late)));
+
+    r.flags = 0;
+    const Rendered steady = render(r);
+    const double plain = SignalProbe::zeroCrossingHertz(steady.samples(), 6521, 3000);
+    QVERIFY2(std::abs(plain - 550) < 10, qPrintable(QString::number(plain)));
+}
+
+void TestCWMorseCode::rowTooLongIsCutAtTheCapacity()
+{
+    Render r;
+    r.row = row('0');
+    r.speed = 3;
+    r.noise = 5;
+    r.carrierAmplitude = 3000;
+    r.capacity = 40000;
+    const Rendered out = render(r);
+    QCOMPARE(out.bytes, 40000);
+    QCOMPARE(out.bufferLength, 40000u);
+    for (size_t i = 40000; i < out.block.size(); ++i)
+        QCOMPARE(std::uint8_t(out.block[i]), Sentinel);
+}
+
+QTEST_APPLESS_MAIN(TestCWMorseCode)
+#include "tst_cwmorsecode.moc"
