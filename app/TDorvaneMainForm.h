@@ -307,6 +307,7 @@ private:
     int SpeedDither = 0;
     int PitchDither = 25;
     bool OneEntryOnly = false;
+    bool EntryDrawn = false;  // the word-list session has drawn its first entry
     bool AfterSpace = false;
     QStringList SendText;
     int SendTextIndex = 0;

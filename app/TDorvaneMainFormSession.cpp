@@ -291,6 +291,7 @@ bool TDorvaneMainForm::BeginWordListSession(const QStringList& entries, bool one
     Sent->clear();
     SendTextIndex = 0;
     SendTextPos = 1000;
+    EntryDrawn = false;
     SessionPhase = 0;
     CurrentEntry = nullptr;
     if (!BeginSending()) {
@@ -427,8 +428,11 @@ int TDorvaneMainForm::NextWordListItem()
         SendTextPos += 1;
         const QString& entry = SendText[SendTextIndex];
         if (entry.size() < SendTextPos) {
-            if (OneEntryOnly && SendTextPos < 1000)
+            // The session's first step opens with a space; any later finished
+            // entry ends a one-entry session, however long it was.
+            if (OneEntryOnly && EntryDrawn)
                 SessionPhase = 1;
+            EntryDrawn = true;
             SendTextPos = 0;
             SendTextIndex = Random->Next(int(SendText.size()));
             if (!OneEntryOnly && ElapsedSeconds() >= ConfigureForm->SessionLengthSpinEdit->value() * 60)

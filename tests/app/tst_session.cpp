@@ -1,0 +1,385 @@
+// Sessions end to end: start, countdown, sending, the length limit, stop and
+// wind-down, the copy display and its delays, and the send cycle's two
+// buffers in flight in both notification modes.
+#include "app/TDorvaneMainForm.h"
+#include "app/TRadioGroup.h"
+#include "common/MainWindowTestSupport.h"
+#include "settings/TConfigureForm.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QRegularExpression>
+#include <QSpinBox>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace MainWindowTest;
+
+namespace {
+// A window with a hand-set clock (milliseconds), shown so that the lesson exists.
+struct Window {
+    std::unique_ptr<TDorvaneMainForm> form;
+    std::int64_t now = 0;
+
+    Window()
+    {
+        form = std::make_unique<TDorvaneMainForm>();
+        form->MillisecondClock = [this] { return now; };
+        form->show();
+    }
+    ~Window()
+    {
+        if (form)
+            form->CloseNow();
+    }
+    TDorvaneMainForm* operator->() const { return form.get(); }
+};
+
+QString joined(const std::vector<QByteArray>& texts, size_t count)
+{
+    QString all;
+    for (size_t i = 0; i < count && i < texts.size(); ++i)
+        all += QString::fromLatin1(texts[i]);
+    return all;
+}
+
+void pump()
+{
+    // Posted steps and display updates; each step posts at most one more.
+    for (int i = 0; i < 4; ++i)
+        QCoreApplication::sendPostedEvents();
+}
+}  // namespace
+
+class SessionTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { recordMessageBoxes(); }
+    void init()
+    {
+        wipeConfig();
+        boxes() = {};
+        TDorvaneMainForm::SetDeviceFactory({});
+    }
+    void cleanup() { TDorvaneMainForm::SetDeviceFactory({}); }
+
+    void randomGroupsRunToTheLengthLimit();
+    void countdownShowsSecondsThenStarts();
+    void stopDuringCountdownStartsNothing();
+    void stopWhileSendingWindsDownThenSecondStopIsImmediate();
+    void displayDelay_data();
+    void displayDelay();
+    void twoInFlightAndRingOrder_data();
+    void twoInFlightAndRingOrder();
+    void textSources_data();
+    void textSources();
+    void deviceOpenFailureIsReportedAndTheWindowRuns();
+    void emptyLessonDoesNotStart();
+};
+
+void SessionTest::randomGroupsRunToTheLengthLimit()
+{
+    store("Pause", 0);
+    Window w;
+    QCOMPARE(w->configureForm()->SessionLengthSpinEdit->value(), 5);
+    QSignalSpy ended(w.form.get(), &TDorvaneMainForm::SessionEnded);
+
+    w->StartButtonClick();
+    QVERIFY(!w->isIdle());
+    QCOMPARE(w->Label1->text(), QString("00:00"));
+    QVERIFY(!w->ToolButton3->isEnabled());
+    QVERIFY(w->ToolButton4->isEnabled());
+    QVERIFY(!w->CharacterCountSpinEdit->isEnabled());
+    QVERIFY(!w->mayClose());
+
+    QTRY_VERIFY(w->sentCount() >= 20);
+    QVERIFY(w->isVisible());
+    w.now = 299 * 1000 + 999;  // not yet five minutes
+    QTRY_COMPARE(w->Label1->text(), QString("04:59"));
+    QCOMPARE(w->sessionPhase(), 0);
+    w.now = 300 * 1000;
+    QTRY_COMPARE(ended.count(), 1);
+    QCOMPARE(w->Label1->text(), QString("05:00"));
+    QVERIFY(w->isIdle());
+    QVERIFY(w->mayClose());
+    QVERIFY(!w->Timer1->isActive());
+    QVERIFY(w->ToolButton3->isEnabled());
+    QVERIFY(!w->ToolButton4->isEnabled());
+
+    // Every item heard reached the display, in groups of one to eight from k and m.
+    const QString copy = w->CopyText();
+    QCOMPARE(copy.size(), w->sentCount());
+    QCOMPARE(w->StatusText(), QString("  %1 characters sent").arg(w->sentCount()));
+    const QStringList groups = copy.split(' ');
+    for (int i = 0; i + 1 < groups.size(); ++i) {
+        QVERIFY2(groups[i].size() >= 1 && groups[i].size() <= 8, qPrintable(copy));
+        QVERIFY2(QRegularExpression("^[km]+$").match(groups[i]).hasMatch(), qPrintable(copy));
+    }
+    QVERIFY(boxes().captions.isEmpty());
+}
+
+void SessionTest::countdownShowsSecondsThenStarts()
+{
+    store("Pause", 3);
+    Window w;
+    w->StartButtonClick();
+    QCOMPARE(w->Label1->text(), QString("3"));
+    QVERIFY(!w->ToolButton3->isEnabled());
+    QCOMPARE(w->buffersInFlight(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(w->Label1->text(), QString("2"), 3000);
+    QCOMPARE(w->sentCount(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(w->Label1->text(), QString("1"), 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(w->sentCount() > 0, 3000);
+    QCOMPARE(w->Label1->text(), QString("00:00"));
+    w->StopButtonClick();
+    QTRY_VERIFY(w->isIdle());
+}
+
+void SessionTest::stopDuringCountdownStartsNothing()
+{
+    store("Pause", 1);
+    auto* device = new ManualDevice;
+    TDorvaneMainForm::SetDeviceFactory([device] { return std::unique_ptr<WaveOut::Device>(device); });
+    Window w;
+    w->StartButtonClick();
+    QVERIFY(!w->isIdle());
+    w->StopButtonClick();
+    QVERIFY(w->isIdle());
+    QVERIFY(!w->Timer1->isActive());
+    QVERIFY(w->ToolButton3->isEnabled());
+    // The countdown would have ended after a second; nothing is ever queued.
+    QTest::qWait(1300);
+    QCOMPARE(int(device->texts.size()), 0);
+    QVERIFY(w->mayClose());
+}
+
+void SessionTest::stopWhileSendingWindsDownThenSecondStopIsImmediate()
+{
+    store("Pause", 0);
+    auto* device = new ManualDevice;
+    TDorvaneMainForm::SetDeviceFactory([device] { return std::unique_ptr<WaveOut::Device>(device); });
+    Window w;
+    QSignalSpy ended(w.form.get(), &TDorvaneMainForm::SessionEnded);
+    w->StartButtonClick();
+    pump();
+    QCOMPARE(device->queued(), 2);
+    for (int i = 0; i < 5; ++i) {
+        device->completeNext();
+        pump();
+        QCOMPARE(device->queued(), 2);
+    }
+    w->StopButtonClick();
+    QCOMPARE(w->sessionPhase(), 1);
+    QVERIFY(!w->isIdle());
+    device->completeNext();
+    pump();
+    QCOMPARE(device->queued(), 1);
+    QCOMPARE(w->sessionPhase(), 2);
+
+    // A second Stop gives the controls back at once; the session still ends
+    // when the last buffer returns, and no new session can start before.
+    w->StopButtonClick();
+    QVERIFY(w->ToolButton3->isEnabled());
+    QVERIFY(w->mayClose());
+    QVERIFY(!w->isIdle());
+    w->StartButtonClick();
+    pump();
+    QCOMPARE(device->queued(), 1);
+    QCOMPARE(ended.count(), 0);
+    device->completeNext();
+    pump();
+    QCOMPARE(ended.count(), 1);
+    QVERIFY(w->isIdle());
+    QCOMPARE(device->queued(), 0);
+    // All seven queued items were heard and shown.
+    QCOMPARE(w->CopyText(), joined(device->texts, 7));
+    QCOMPARE(w->StatusText(), QString("  7 characters sent"));
+}
+
+void SessionTest::displayDelay_data()
+{
+    QTest::addColumn<int>("item");    // of the "Display Delay" list
+    QTest::addColumn<int>("behind");  // items held back, -1 Hide
+    QTest::newRow("delay 0") << 1 << 0;
+    QTest::newRow("delay 3") << 4 << 3;
+    QTest::newRow("delay 20") << 12 << 20;
+    QTest::newRow("hide") << 0 << -1;
+}
+
+void SessionTest::displayDelay()
+{
+    QFETCH(int, item);
+    QFETCH(int, behind);
+    store("Pause", 0);
+    store("Display Delay", item);
+    auto* device = new ManualDevice;
+    TDorvaneMainForm::SetDeviceFactory([device] { return std::unique_ptr<WaveOut::Device>(device); });
+    Window w;
+    QCOMPARE(w->displayDelay(), behind);
+    w->StartButtonClick();
+    pump();
+    QCOMPARE(w->StatusText(), QString());
+    for (int heard = 1; heard <= 30; ++heard) {
+        device->completeNext();
+        pump();
+        QCOMPARE(w->StatusText(), QString("  %1 characters sent").arg(heard));
+        if (behind < 0) {
+            QCOMPARE(w->CopyText(), QString("Display will reveal at the end of the training session.\n"
+                                            "(Display Delay 'Hide' option selected)."));
+        } else {
+            QCOMPARE(w->CopyText(), joined(device->texts, size_t(qMax(0, heard - behind))));
+        }
+    }
+    w->StopButtonClick();
+    device->completeNext();
+    pump();
+    device->completeNext();
+    pump();
+    QVERIFY(w->isIdle());
+    QCOMPARE(w->CopyText(), joined(device->texts, 32));
+}
+
+void SessionTest::twoInFlightAndRingOrder_data()
+{
+    QTest::addColumn<bool>("callback");
+    QTest::newRow("window messages") << false;
+    QTest::newRow("callback") << true;
+}
+
+void SessionTest::twoInFlightAndRingOrder()
+{
+    QFETCH(bool, callback);
+    store("Pause", 0);
+    store("Callback", callback ? 1 : 0);
+    auto log = std::make_shared<DeviceLog>();
+    TDorvaneMainForm::SetDeviceFactory([log] {
+        return std::unique_ptr<WaveOut::Device>(new CheckingDevice(WaveOut::createDevice(), log));
+    });
+    Window w;
+    QCOMPARE(w->useCallbacks(), callback);
+    QVERIFY(boxes().captions.isEmpty());
+    size_t total = 0;
+    for (int session = 0; session < 2; ++session) {
+        QSignalSpy ended(w.form.get(), &TDorvaneMainForm::SessionEnded);
+        w->StartButtonClick();
+        QTRY_VERIFY(w->sentCount() >= 41 + session * 2);  // the ring wraps several times
+        w->StopButtonClick();
+        QTRY_COMPARE(ended.count(), 1);
+        QCOMPARE(log->inFlight.load(), 0);
+        QCOMPARE(log->maxInFlight.load(), 2);
+        QCOMPARE(log->rewrittenWhileQueued.load(), 0);
+        // One buffer per item heard; the ring order carries over between sessions.
+        QCOMPARE(log->writes.size() - total, size_t(w->sentCount()));
+        total = log->writes.size();
+        for (size_t i = 0; i < total; ++i)
+            QCOMPARE(log->writes[i], &w->header(int(i % 4)));
+        QCOMPARE(w->headerIndex(), int(total % 4));
+    }
+}
+
+void SessionTest::textSources_data()
+{
+    QTest::addColumn<bool>("textFile");
+    QTest::addColumn<QStringList>("source");
+    QTest::addColumn<QString>("copy");
+    QTest::addColumn<QStringList>("sent");  // display texts in queue order; empty: not checked
+
+    QTest::newRow("word list drops the apostrophe")
+        << false << QStringList{"DON'T"} << QString(" dont ") << QStringList{" ", "d", "o", "n", "t", " "};
+    QTest::newRow("text file turns it into a space")
+        << true << QStringList{"DON'T"} << QString("don t") << QStringList{"d", "o", "n", " ", "t"};
+    QTest::newRow("joined run in a word list")
+        << false << QStringList{"^SK"} << QString(" ^sk ") << QStringList{" ", "^s", "k", " "};
+    QTest::newRow("joined run ends at the space")
+        << true << QStringList{"^SK E"} << QString("^sk e") << QStringList{"^s", "k", " ", "e"};
+    QTest::newRow("single line AB") << true << QStringList{"AB"} << QString("ab") << QStringList{"a", "b"};
+    QTest::newRow("empty line and line ends collapse")
+        << true << QStringList{"CQ CQ", "", "DE"} << QString("cq cq de")
+        << QStringList{"c", "q", " ", "c", "q", " ", "d", "e"};
+    QTest::newRow("spaces collapse") << true << QStringList{"A  ?  B"} << QString("a ? b")
+                                     << QStringList{"a", " ", "?", " ", "b"};
+    QTest::newRow("empty contact sends two spaces") << false << QStringList{""} << QString("  ")
+                                                    << QStringList{" ", " "};
+    QTest::newRow("a contact of 999 characters still ends the session")
+        << false << QStringList{QString(999, 'e')} << (" " + QString(999, 'e') + " ") << QStringList{};
+}
+
+void SessionTest::textSources()
+{
+    QFETCH(bool, textFile);
+    QFETCH(QStringList, source);
+    QFETCH(QString, copy);
+    QFETCH(QStringList, sent);
+    store("Letters", 40);
+    store("Display Delay", 3);  // two words behind, then revealed
+    auto log = std::make_shared<DeviceLog>();
+    TDorvaneMainForm::SetDeviceFactory([log] {
+        return std::unique_ptr<WaveOut::Device>(new CheckingDevice(WaveOut::createDevice(), log));
+    });
+    Window w;
+    QCOMPARE(w->CharacterCountSpinEdit->value(), 40);
+    QVERIFY(w->ToolButton6->defaultAction()->isVisible());
+    QSignalSpy ended(w.form.get(), &TDorvaneMainForm::SessionEnded);
+    const bool started = textFile ? w->BeginTextFileSession(source) : w->BeginWordListSession(source, true);
+    QVERIFY(started);
+    QVERIFY(!w->isIdle());
+    QVERIFY(!w->ToolButton7->isEnabled());
+    QTRY_COMPARE(ended.count(), 1);
+    QCOMPARE(w->CopyText(), copy);
+    if (!sent.isEmpty()) {
+        QStringList queued;
+        for (const QByteArray& t : log->texts)
+            queued << QString::fromLatin1(t);
+        QCOMPARE(queued, sent);
+    }
+    QCOMPARE(log->inFlight.load(), 0);
+    QVERIFY(log->maxInFlight.load() <= 2);
+    QVERIFY(w->isIdle());
+    QVERIFY(w->ToolButton7->isEnabled());
+    QVERIFY(w->CharacterCountSpinEdit->isEnabled());
+}
+
+void SessionTest::deviceOpenFailureIsReportedAndTheWindowRuns()
+{
+    store("Pause", 0);
+    TDorvaneMainForm::SetDeviceFactory([] { return WaveOut::createDevice("no-such-backend"); });
+    Window w;
+    QCOMPARE(boxes().captions, QStringList{"waveOutOpen"});
+    QVERIFY(!boxes().texts.first().isEmpty());
+    w->StartButtonClick();
+    pump();
+    // Both priming steps fail to write; the session can still be stopped.
+    QVERIFY(boxes().captions.contains("waveOutWrite"));
+    QVERIFY(!w->isIdle());
+    w->StopButtonClick();
+    w->StopButtonClick();
+    QVERIFY(w->isIdle());
+    QVERIFY(w->ToolButton3->isEnabled());
+}
+
+void SessionTest::emptyLessonDoesNotStart()
+{
+    store("Pause", 0);
+    store("Session1", 0);
+    store("Session2", 0);
+    Window w;
+    QCOMPARE(w->characterList().count(), 1);
+    w->StartButtonClick();
+    QVERIFY(w->isIdle());
+    QVERIFY(w->ToolButton3->isEnabled());
+    QVERIFY(!w->Timer1->isActive());
+    // With a countdown the window returns to idle when it runs out.
+    store("Pause", 1);
+    w->StartButtonClick();
+    QVERIFY(!w->isIdle());
+    QTRY_VERIFY_WITH_TIMEOUT(w->isIdle(), 3000);
+    QVERIFY(w->ToolButton3->isEnabled());
+    QVERIFY(boxes().captions.isEmpty());
+}
+
+QTEST_MAIN(SessionTest)
+#include "tst_session.moc"

@@ -1,0 +1,241 @@
+#pragma once
+// Helpers for the main-window tests: a clean settings store, a recorder for
+// message boxes, a device wrapper that checks the two-in-flight rule, and a
+// hand-driven device whose buffers come back only when the test says so.
+
+#include "app/TDorvaneMainForm.h"
+#include "platform/WaveOut.h"
+#include "platform/WindowMessage.h"
+#include "settings/IniFile.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QSettings>
+#include <QStringList>
+
+#include <atomic>
+#include <deque>
+#include <memory>
+#include <mutex>
+#include <vector>
+
+namespace MainWindowTest {
+
+inline void wipeConfig()
+{
+    const QString dir = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (!dir.isEmpty())
+        QDir(dir).removeRecursively();
+    QSettings settings(QSettings::NativeFormat, QSettings::UserScope, "Pardune Software",
+                       "Dorvane Morse Trainer");
+    settings.clear();
+    settings.sync();
+}
+
+inline void store(const QString& name, int value, const QString& section = "Setup")
+{
+    IniFile ini;
+    ini.WriteInteger(section, name, value);
+    ini.Flush();
+}
+
+inline void storeString(const QString& name, const QString& value, const QString& section = "Setup")
+{
+    IniFile ini;
+    ini.WriteString(section, name, value);
+    ini.Flush();
+}
+
+inline int stored(const QString& name, int defaultValue = -12345, const QString& section = "Setup")
+{
+    IniFile ini;
+    return ini.ReadInteger(section, name, defaultValue);
+}
+
+struct Boxes {
+    QStringList captions;
+    QStringList texts;
+};
+
+inline Boxes& boxes()
+{
+    static Boxes b;
+    return b;
+}
+
+inline void recordMessageBoxes()
+{
+    TDorvaneMainForm::SetMessageBoxFunction([](const QString& caption, const QString& text) {
+        boxes().captions << caption;
+        boxes().texts << text;
+    });
+}
+
+// What the checking device saw, shared with the test.
+struct DeviceLog {
+    std::atomic<int> inFlight{0};
+    std::atomic<int> maxInFlight{0};
+    std::atomic<int> rewrittenWhileQueued{0};
+    std::atomic<int> done{0};
+    std::vector<const WaveOut::Header*> writes;  // user-interface thread only
+    std::vector<QByteArray> texts;               // display text of each write
+};
+
+// Wraps a real device; counts buffers between write and done notification.
+class CheckingDevice : public WaveOut::Device {
+public:
+    CheckingDevice(std::unique_ptr<WaveOut::Device> inner, std::shared_ptr<DeviceLog> log)
+        : inner_(std::move(inner)), log_(std::move(log))
+    {
+    }
+    ~CheckingDevice() override { delete proxy_; }
+
+    WaveOut::Result openWindow(QObject* target) override
+    {
+        proxy_ = new Proxy(target, log_);
+        return inner_->openWindow(proxy_);
+    }
+    WaveOut::Result openCallback(WaveOut::Callback callback, void* instance) override
+    {
+        callback_ = callback;
+        instance_ = instance;
+        return inner_->openCallback(&CheckingDevice::trampoline, this);
+    }
+    WaveOut::Result prepare(WaveOut::Header* h) override { return inner_->prepare(h); }
+    WaveOut::Result unprepare(WaveOut::Header* h) override { return inner_->unprepare(h); }
+    WaveOut::Result write(WaveOut::Header* h) override
+    {
+        if (h->flags & WaveOut::HeaderInQueue)
+            log_->rewrittenWhileQueued++;
+        const int now = ++log_->inFlight;
+        if (now > log_->maxInFlight)
+            log_->maxInFlight = now;
+        log_->writes.push_back(h);
+        log_->texts.push_back(QByteArray(reinterpret_cast<const char*>(h->user)));
+        WaveOut::Result r = inner_->write(h);
+        if (!r)
+            --log_->inFlight;
+        return r;
+    }
+    WaveOut::Result reset() override { return inner_->reset(); }
+    WaveOut::Result close() override { return inner_->close(); }
+    bool isOpen() const override { return inner_->isOpen(); }
+
+private:
+    class Proxy : public QObject {
+    public:
+        Proxy(QObject* target, std::shared_ptr<DeviceLog> log) : target_(target), log_(std::move(log)) {}
+        bool event(QEvent* e) override
+        {
+            if (!WindowMessageEvent::isWindowMessage(e))
+                return QObject::event(e);
+            auto* m = static_cast<WindowMessageEvent*>(e);
+            if (m->message == MM_WOM_DONE) {
+                --log_->inFlight;
+                ++log_->done;
+            }
+            QCoreApplication::postEvent(target_, new WindowMessageEvent(m->message, m->wParam, m->lParam));
+            return true;
+        }
+
+    private:
+        QObject* target_;
+        std::shared_ptr<DeviceLog> log_;
+    };
+
+    static void trampoline(WaveOut::Device*, int message, void* instance, std::uintptr_t p1, std::uintptr_t p2)
+    {
+        auto* self = static_cast<CheckingDevice*>(instance);
+        if (message == MM_WOM_DONE) {
+            --self->log_->inFlight;
+            ++self->log_->done;
+        }
+        self->callback_(self, message, self->instance_, p1, p2);
+    }
+
+    std::unique_ptr<WaveOut::Device> inner_;
+    std::shared_ptr<DeviceLog> log_;
+    Proxy* proxy_ = nullptr;
+    WaveOut::Callback callback_ = nullptr;
+    void* instance_ = nullptr;
+};
+
+// A device that plays nothing: written buffers wait until completeNext().
+class ManualDevice : public WaveOut::Device {
+public:
+    WaveOut::Result openWindow(QObject* target) override
+    {
+        target_ = target;
+        open_ = true;
+        return WaveOut::Result::success();
+    }
+    WaveOut::Result openCallback(WaveOut::Callback callback, void* instance) override
+    {
+        callback_ = callback;
+        instance_ = instance;
+        open_ = true;
+        return WaveOut::Result::success();
+    }
+    WaveOut::Result prepare(WaveOut::Header* h) override
+    {
+        h->flags |= WaveOut::HeaderPrepared;
+        return WaveOut::Result::success();
+    }
+    WaveOut::Result unprepare(WaveOut::Header* h) override
+    {
+        if (h->flags & WaveOut::HeaderInQueue)
+            return WaveOut::Result::failure("still queued");
+        h->flags &= ~WaveOut::HeaderPrepared;
+        return WaveOut::Result::success();
+    }
+    WaveOut::Result write(WaveOut::Header* h) override
+    {
+        if (!open_)
+            return WaveOut::Result::failure("The device is not open.");
+        h->flags = (h->flags | WaveOut::HeaderInQueue) & ~WaveOut::HeaderDone;
+        queue_.push_back(h);
+        texts.push_back(QByteArray(reinterpret_cast<const char*>(h->user)));
+        return WaveOut::Result::success();
+    }
+    WaveOut::Result reset() override
+    {
+        while (!queue_.empty())
+            completeNext();
+        return WaveOut::Result::success();
+    }
+    WaveOut::Result close() override
+    {
+        open_ = false;
+        return WaveOut::Result::success();
+    }
+    bool isOpen() const override { return open_; }
+
+    int queued() const { return int(queue_.size()); }
+    // Hands the oldest buffer back as the device would; returns its text.
+    QByteArray completeNext()
+    {
+        if (queue_.empty())
+            return {};
+        WaveOut::Header* h = queue_.front();
+        queue_.pop_front();
+        h->flags = (h->flags & ~WaveOut::HeaderInQueue) | WaveOut::HeaderDone;
+        const QByteArray text(reinterpret_cast<const char*>(h->user));
+        if (callback_)
+            callback_(this, MM_WOM_DONE, instance_, reinterpret_cast<std::uintptr_t>(h), 0);
+        else if (target_)
+            QCoreApplication::postEvent(target_, new WindowMessageEvent(MM_WOM_DONE, std::uintptr_t(this),
+                                                                        reinterpret_cast<std::uintptr_t>(h)));
+        return text;
+    }
+
+    std::vector<QByteArray> texts;  // every write's display text, in order
+
+private:
+    QObject* target_ = nullptr;
+    WaveOut::Callback callback_ = nullptr;
+    void* instance_ = nullptr;
+    bool open_ = false;
+    std::deque<WaveOut::Header*> queue_;
+};
+
+}  // namespace MainWindowTest
