@@ -7,7 +7,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QMessageBox>
-#include <QTimer>
 
 #include <cstdio>
 #include <exception>
@@ -129,6 +128,14 @@ int runTrainer(int& argc, char** argv, const CommandLine& commandLine, const QSt
     try {
         window = std::make_unique<TDorvaneMainForm>();
         window->show();
+        // show() has run the first showing; what was asked for comes right
+        // after it, so that it is queued ahead of any request on the socket.
+        const QString command = commandLine.windowCommand();
+        if (!command.isEmpty() && !closing) {
+            const QString reason = window->RemoteCommand(command, commandLine.windowArgument());
+            if (!reason.isEmpty())
+                print(stderr, QStringLiteral("Refused: %1\n").arg(reason));
+        }
     } catch (const std::exception& exception) {
         QMessageBox::critical(nullptr, QApplication::applicationName(),
                               QString::fromLocal8Bit(exception.what()));
@@ -141,17 +148,6 @@ int runTrainer(int& argc, char** argv, const CommandLine& commandLine, const QSt
     if (closing) {  // a signal came while the window was being made
         window->CloseNow();
         return 0;
-    }
-
-    // show() has run the first showing; what was asked for comes after it.
-    const QString command = commandLine.windowCommand();
-    if (!command.isEmpty()) {
-        const QString argument = commandLine.windowArgument();
-        QTimer::singleShot(0, window.get(), [&window, command, argument] {
-            const QString reason = window->RemoteCommand(command, argument);
-            if (!reason.isEmpty())
-                print(stderr, QStringLiteral("Refused: %1\n").arg(reason));
-        });
     }
     return app.exec();
 }

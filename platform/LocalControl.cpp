@@ -131,9 +131,9 @@ Reply send(const QString& socketPath, const QString& request, int timeoutMs)
     }
 
     socket.write(request.toUtf8() + '\n');
-    while (socket.bytesToWrite() > 0) {
-        if (!socket.waitForBytesWritten(int(deadline.remainingTime())))
-            return {Reply::Status::NoAnswer, socket.errorString()};
+    // A server that refuses a request part way closes early; its reply is
+    // still there to read.
+    while (socket.bytesToWrite() > 0 && socket.waitForBytesWritten(int(deadline.remainingTime()))) {
     }
     while (!socket.canReadLine()) {
         if (socket.bytesAvailable() > MaxRequestBytes
