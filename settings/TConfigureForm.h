@@ -68,6 +68,7 @@ public slots:
     void CheckButtonClick();
     void CommonWordsUncheckAllButtonClick();
     void Button2Click();
+    void reject() override;  // Escape does not leave the dialog
 
 signals:
     // "Define": the character editor is shown modally by whoever listens.
@@ -76,7 +77,6 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    void reject() override;
 
 private:
     void FormCreate();

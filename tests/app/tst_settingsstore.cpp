@@ -1,0 +1,358 @@
+// The settings the main window and the setup dialog keep: first-run defaults,
+// the load order's handler side effects, a save-and-reload round trip, and
+// stored values that are out of range or of the wrong kind.
+#include "app/TDorvaneMainForm.h"
+#include "app/TRadioGroup.h"
+#include "common/MainWindowTestSupport.h"
+#include "settings/TConfigureForm.h"
+#include "signal/MorseCode.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+using namespace MainWindowTest;
+
+namespace {
+QStringList effectiveCaptions(const TDorvaneMainForm& w)
+{
+    QStringList captions;
+    for (int i = 0; i < w.CodeSpeedRadioGroup->Count(); ++i)
+        captions << w.CodeSpeedRadioGroup->ItemCaption(i);
+    return captions;
+}
+
+QString lesson(const TDorvaneMainForm& w)
+{
+    QString text;
+    for (int i = 0; i < w.characterList().count(); ++i)
+        text += QString::fromLatin1(w.characterList().at(i).display);
+    return text;
+}
+}  // namespace
+
+class SettingsStoreTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { recordMessageBoxes(); }
+    void init()
+    {
+        wipeConfig();
+        RendererOptions::Chirp = false;
+    }
+
+    void firstRunDefaults();
+    void dialogFirstRunDefaults();
+    void storedItemsRaiseTheirHandlers();
+    void saveAndReloadRoundTrip();
+    void outOfRangeItems_data();
+    void outOfRangeItems();
+    void textValueReadsAsNumberAndIsWrittenBack();
+    void countChangeIncludesEveryPositionAgain();
+    void dialogOkStoresWhatItShows();
+};
+
+void SettingsStoreTest::firstRunDefaults()
+{
+    TDorvaneMainForm w;
+    w.show();
+    QCOMPARE(w.PitchSpinner->value(), 750);
+    QCOMPARE(w.CharacterCountSpinEdit->value(), 2);
+    QCOMPARE(w.RadioGroup1->ItemIndex(), 2);
+    QCOMPARE(w.characterWpm(), 25);
+    QCOMPARE(w.CodeSpeedRadioGroup->ItemIndex(), 0);
+    QCOMPARE(w.effectiveThousandths(), 1000);
+    QCOMPARE(effectiveCaptions(w), (QStringList{"25", "21", "18", "15", "12", "9", "6", "3"}));
+    QCOMPARE(w.DisplayDelayComboBox->currentIndex(), 1);
+    QCOMPARE(w.displayDelay(), 0);
+    QCOMPARE(w.NoiseRadioGroup->ItemIndex(), 0);
+    QCOMPARE(w.SignalRadioGroup->ItemIndex(), 7);
+    for (QCheckBox* box : {w.QSBCheckBox, w.ChirpCheckBox, w.HandSentCheckBox, w.QRMCheckBox,
+                           w.SpeedStepCheckBox, w.PitchDitherCheckBox, w.WeightingCheckBox})
+        QVERIFY2(!box->isChecked(), qPrintable(box->text()));
+    QVERIFY(w.SpeedStepCheckBox->isEnabled());
+    QVERIFY(w.QSBModeRadioGroup->isHidden());
+    QVERIFY(!w.useMfjOrder());
+    QVERIFY(!w.useCallbacks());
+    QCOMPARE(w.rigPortNumber(), 0);
+    QCOMPARE(w.configureForm()->SessionLengthSpinEdit->value(), 5);
+    QCOMPARE(w.WordFilter, quint32(0x3FFFFFF));
+    QCOMPARE(w.MaxWordLength, 20);
+    QVERIFY(!w.FavourRecent);
+    QVERIFY(!w.SingleWordOnly);
+    QVERIFY(!w.SingleWordsOnly1->isChecked());
+    QCOMPARE(w.WordFilePath, QString("Word Files\\1000 Common Words.txt"));
+    QCOMPARE(w.QsoFilePath, QString("QSO Files\\QSO.txt"));
+    QCOMPARE(w.Sent->font().family(), QString("Arial"));
+    QCOMPARE(w.Sent->font().pointSize(), 10);
+    QVERIFY(w.Sent->font().bold());
+    QCOMPARE(lesson(w), QString(" km"));
+    QCOMPARE(w.CharacterCountSpinEdit->maximum(), 40);
+    // Fewer characters than the table: the text sources stay hidden.
+    QVERIFY(!w.ToolButton6->defaultAction()->isVisible());
+    QVERIFY(!w.ToolButton7->defaultAction()->isVisible());
+    QVERIFY(!w.ToolButton8->defaultAction()->isVisible());
+    QVERIFY(w.ToolButton3->defaultAction()->isVisible());
+    // Loading wrote nothing of the lesson selection.
+    QCOMPARE(stored("Session1"), -12345);
+    QVERIFY(boxes().captions.isEmpty());
+}
+
+void SettingsStoreTest::dialogFirstRunDefaults()
+{
+    TDorvaneMainForm w;
+    w.show();
+    TConfigureForm* dialog = w.configureForm();
+    dialog->CharacterBoxCount = w.CharacterCountSpinEdit->value();
+    dialog->show();  // the showing steps read the store
+    QCOMPARE(dialog->SessionLengthSpinEdit->value(), 5);
+    QCOMPARE(dialog->StartingPauseSpinEdit->value(), 1);
+    QVERIFY(!dialog->CallbackCheckBox->isChecked());
+    QCOMPARE(dialog->ComPortRadioGroup->ItemIndex(), 0);
+    QVERIFY(!dialog->MFJOrderCheckBox->isChecked());
+    QVERIFY(!dialog->RecentAdditionsCheckBox->isChecked());
+    QCOMPARE(dialog->SpeedDitherSize->ItemIndex(), 0);
+    QCOMPARE(dialog->StraightKeyFistRadioGroup->ItemIndex(), 0);
+    QCOMPARE(dialog->CommonWordsGroupBox->ItemIndex(), 0);
+    QCOMPARE(dialog->WordLengthSpinEdit->value(), 20);
+    QCOMPARE(dialog->WordFilter, quint32(0x3FFFFFF));
+    for (int tag = 0; tag < TConfigureForm::CharacterBoxTotal; ++tag) {
+        QCOMPARE(!dialog->CharacterBox(tag)->isHidden(), tag < 2);
+        QCOMPARE(dialog->CharacterBox(tag)->isChecked(), tag < 2);
+    }
+    QCOMPARE(dialog->CharacterBox(0)->text(), QString("K"));
+    QCOMPARE(dialog->CharacterBox(1)->text(), QString("M"));
+    for (int tag = 0; tag < TConfigureForm::LetterBoxTotal; ++tag) {
+        QCOMPARE(dialog->LetterBox(tag)->text(), QString(QChar('A' + tag)));
+        QVERIFY(dialog->LetterBox(tag)->isChecked());
+    }
+    dialog->OkayButtonClick();
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(stored("Session1"), 3);
+    QCOMPARE(stored("Session2"), 0);
+    QCOMPARE(stored("Pause"), 1);
+    QCOMPARE(stored("Session"), 5);
+}
+
+void SettingsStoreTest::storedItemsRaiseTheirHandlers()
+{
+    store("Speed", 0);  // 15 wpm: dither is not offered
+    store("Delay", 3);  // applied after "Speed", so it survives
+    store("QSB", 1);
+    store("Chirp", 1);
+    store("Straight Key", 1);
+    store("Display", 5);  // never effective: "Display Delay" follows with its default
+    TDorvaneMainForm w;
+    QCOMPARE(w.characterWpm(), 15);
+    QCOMPARE(w.CodeSpeedRadioGroup->ItemIndex(), 3);
+    QCOMPARE(w.effectiveThousandths(), 625);
+    QCOMPARE(effectiveCaptions(w), (QStringList{"15", "13", "11", "9", "7", "5", "3", "1"}));
+    QVERIFY(!w.SpeedStepCheckBox->isEnabled());
+    QVERIFY(!w.QSBModeRadioGroup->isHidden());
+    QVERIFY(!w.QSBTypeRadioGroup->isHidden());
+    QVERIFY(RendererOptions::Chirp);
+    QCOMPARE(w.displayDelay(), 0);
+
+    // After the first showing a pitch change returns the effective speed to Full.
+    w.show();
+    w.PitchSpinner->setValue(800);
+    QCOMPARE(w.CodeSpeedRadioGroup->ItemIndex(), 0);
+    QCOMPARE(w.effectiveThousandths(), 1000);
+    QVERIFY(!w.SpeedStepCheckBox->isEnabled());  // still 15 wpm
+    w.RadioGroup1->SetItemIndex(1);
+    QVERIFY(w.SpeedStepCheckBox->isEnabled());
+    w.CodeSpeedRadioGroup->SetItemIndex(1);
+    QVERIFY(!w.SpeedStepCheckBox->isEnabled());
+    // Straight Key runs the chirp handler, which reads the Chirp box only.
+    w.HandSentCheckBox->setChecked(false);
+    QVERIFY(RendererOptions::Chirp);
+    w.ChirpCheckBox->setChecked(false);
+    QVERIFY(!RendererOptions::Chirp);
+}
+
+void SettingsStoreTest::saveAndReloadRoundTrip()
+{
+    QRect placement;
+    {
+        TDorvaneMainForm w;
+        w.show();
+        w.PitchSpinner->setValue(600);
+        w.CharacterCountSpinEdit->setValue(12);
+        w.RadioGroup1->SetItemIndex(5);
+        w.CodeSpeedRadioGroup->SetItemIndex(2);
+        w.DisplayDelayComboBox->setCurrentIndex(12);
+        w.NoiseRadioGroup->SetItemIndex(3);
+        w.SignalRadioGroup->SetItemIndex(4);
+        w.QSBCheckBox->setChecked(true);
+        w.QSBModeRadioGroup->SetItemIndex(1);
+        w.QSBTypeRadioGroup->SetItemIndex(1);
+        for (QCheckBox* box : {w.ChirpCheckBox, w.HandSentCheckBox, w.QRMCheckBox, w.PitchDitherCheckBox,
+                               w.WeightingCheckBox})
+            box->setChecked(true);
+        w.SingleWordsOnly1->trigger();
+        w.setGeometry(40, 50, 700, 560);
+        placement = w.geometry();
+        QVERIFY(w.close());
+    }
+    QCOMPARE(stored("Display"), 12);
+    QCOMPARE(stored("Display Delay"), 12);
+    QCOMPARE(stored("Saved", 0, "FormState"), 1);
+    QCOMPARE(stored("Left", 0, "FormState"), placement.left());
+    QCOMPARE(stored("Right", 0, "FormState"), placement.left() + placement.width());
+    // The count change stored the whole lesson of 12.
+    QCOMPARE(stored("Session1"), 0xFFF);
+
+    TDorvaneMainForm w;
+    w.show();
+    QCOMPARE(w.PitchSpinner->value(), 600);
+    QCOMPARE(w.CharacterCountSpinEdit->value(), 12);
+    QCOMPARE(w.RadioGroup1->ItemIndex(), 5);
+    QCOMPARE(w.characterWpm(), 40);
+    QCOMPARE(w.CodeSpeedRadioGroup->ItemIndex(), 2);
+    QCOMPARE(w.displayDelay(), 20);
+    QCOMPARE(w.NoiseRadioGroup->ItemIndex(), 3);
+    QCOMPARE(w.SignalRadioGroup->ItemIndex(), 4);
+    QVERIFY(w.QSBCheckBox->isChecked());
+    QCOMPARE(w.QSBModeRadioGroup->ItemIndex(), 1);
+    QCOMPARE(w.QSBTypeRadioGroup->ItemIndex(), 1);
+    QVERIFY(w.ChirpCheckBox->isChecked());
+    QVERIFY(w.HandSentCheckBox->isChecked());
+    QVERIFY(w.QRMCheckBox->isChecked());
+    QVERIFY(!w.SpeedStepCheckBox->isChecked());
+    QVERIFY(w.PitchDitherCheckBox->isChecked());
+    QVERIFY(w.WeightingCheckBox->isChecked());
+    QVERIFY(w.SingleWordOnly);
+    QVERIFY(w.SingleWordsOnly1->isChecked());
+    QCOMPARE(w.geometry(), placement);
+    QCOMPARE(w.characterList().count(), 13);
+}
+
+void SettingsStoreTest::outOfRangeItems_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("value");
+    QTest::newRow("speed above the list") << "Speed" << 14;
+    QTest::newRow("effective speed negative") << "Delay" << -1;
+    QTest::newRow("display delay above the list") << "Display Delay" << 13;
+    QTest::newRow("display delay negative") << "Display Delay" << -5;
+    QTest::newRow("noise far off") << "Noise Level" << 1000;
+    QTest::newRow("signal above the list") << "Signal Level" << 8;
+    QTest::newRow("fading mode") << "QSB Mode" << 2;
+    QTest::newRow("fading type") << "QSB Type" << -1;
+    QTest::newRow("pitch below range") << "Pitch" << 12;
+    QTest::newRow("count above range") << "Letters" << 99;
+}
+
+void SettingsStoreTest::outOfRangeItems()
+{
+    QFETCH(QString, name);
+    QFETCH(int, value);
+    store(name, value);
+    TDorvaneMainForm w;
+    w.show();
+    // Lists fall back to their defaults, spinners bring the value into range.
+    QCOMPARE(w.RadioGroup1->ItemIndex(), 2);
+    QCOMPARE(w.CodeSpeedRadioGroup->ItemIndex(), 0);
+    QCOMPARE(w.DisplayDelayComboBox->currentIndex(), 1);
+    QCOMPARE(w.displayDelay(), 0);
+    QCOMPARE(w.NoiseRadioGroup->ItemIndex(), 0);
+    QCOMPARE(w.SignalRadioGroup->ItemIndex(), 7);
+    QCOMPARE(w.QSBModeRadioGroup->ItemIndex(), 0);
+    QCOMPARE(w.QSBTypeRadioGroup->ItemIndex(), 0);
+    QVERIFY(w.PitchSpinner->value() >= 350 && w.PitchSpinner->value() <= 1500);
+    QVERIFY(w.CharacterCountSpinEdit->value() <= w.CharacterCountSpinEdit->maximum());
+    if (name == "Letters")
+        QCOMPARE(w.CharacterCountSpinEdit->value(), 40);
+    // A session still runs and ends.
+    store("Pause", 0);
+    QSignalSpy ended(&w, &TDorvaneMainForm::SessionEnded);
+    w.StartButtonClick();
+    QTRY_VERIFY(w.sentCount() > 3);
+    w.StopButtonClick();
+    QTRY_COMPARE(ended.count(), 1);
+    QCOMPARE(w.CopyText().size(), w.sentCount());
+}
+
+void SettingsStoreTest::textValueReadsAsNumberAndIsWrittenBack()
+{
+    storeString("Pitch", "600");
+    storeString("Speed", "fast");  // not a number: the default
+    {
+        TDorvaneMainForm w;
+        w.show();
+        QCOMPARE(w.PitchSpinner->value(), 600);
+        QCOMPARE(w.RadioGroup1->ItemIndex(), 2);
+        QVERIFY(w.close());
+    }
+    IniFile ini;
+    QCOMPARE(ini.ReadString("Setup", "Pitch", "none"), QString("600"));
+    QCOMPARE(ini.ReadInteger("Setup", "Pitch", 0), 600);
+}
+
+void SettingsStoreTest::countChangeIncludesEveryPositionAgain()
+{
+    store("Letters", 5);
+    store("Session1", 0x1B);  // the third position excluded
+    TDorvaneMainForm w;
+    w.show();
+    QCOMPARE(lesson(w), QString(" kmsu"));
+    w.CharacterCountSpinEdit->setValue(6);
+    QCOMPARE(stored("Session1"), 0x3F);
+    QCOMPARE(stored("Session2"), 0);
+    QCOMPARE(lesson(w), QString(" kmrsua"));
+    QCOMPARE(w.configureForm()->CharacterBoxCount, 6);
+    QVERIFY(w.configureForm()->CharacterBox(2)->isChecked());
+    // The whole table shows the text sources; one fewer hides them again.
+    w.CharacterCountSpinEdit->setValue(40);
+    QVERIFY(w.ToolButton6->defaultAction()->isVisible());
+    QVERIFY(w.ToolButton7->defaultAction()->isVisible());
+    QVERIFY(w.ToolButton8->defaultAction()->isVisible());
+    QVERIFY(w.ToolButton12->isVisible());
+    w.CharacterCountSpinEdit->setValue(39);
+    QVERIFY(!w.ToolButton6->defaultAction()->isVisible());
+    QVERIFY(!w.ToolButton13->isVisible());
+}
+
+void SettingsStoreTest::dialogOkStoresWhatItShows()
+{
+    store("Callback", 2);  // on in the window, unticked in the dialog
+    store("Session", 75);  // the spinner brings it into range
+    TDorvaneMainForm w;
+    QVERIFY(w.useCallbacks());
+    w.show();
+    TConfigureForm* dialog = w.configureForm();
+    QCOMPARE(dialog->SessionLengthSpinEdit->value(), 60);
+    // The setup sequence shows the dialog modally; OK is the only way out.
+    QTimer::singleShot(0, dialog, [dialog] {
+        dialog->reject();
+        dialog->close();
+        QVERIFY(dialog->isVisible());
+        dialog->CharacterBox(1)->setChecked(false);
+        dialog->MFJOrderCheckBox->setChecked(true);
+        dialog->CommonWordsUncheckAllButtonClick();
+        dialog->OkayButton->click();
+    });
+    w.SetupButtonClick();
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(stored("Callback"), 0);
+    QCOMPARE(stored("Session"), 60);
+    QCOMPARE(stored("Session1"), 1);
+    QCOMPARE(stored("Word Filter"), 0);
+    QCOMPARE(stored("Use MFJ"), 1);
+    // The window took the dialog's values and rebuilt the lesson in the new order.
+    QVERIFY(w.useMfjOrder());
+    QCOMPARE(w.WordFilter, quint32(0));
+    QCOMPARE(lesson(w), QString(" w"));
+    QCOMPARE(dialog->CharacterBox(0)->text(), QString("W"));
+}
+
+QTEST_MAIN(SettingsStoreTest)
+#include "tst_settingsstore.moc"
