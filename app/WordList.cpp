@@ -91,18 +91,42 @@ int capForSize(int commonWordsSize)
 
 QStringList sortedUnique(const QStringList& lines)
 {
-    std::vector<qsizetype> order(size_t(lines.size()));
-    std::iota(order.begin(), order.end(), qsizetype(0));
-    // Stable, so among spellings that compare equal the first loaded leads its run.
-    std::stable_sort(order.begin(), order.end(), [&lines](qsizetype a, qsizetype b) {
-        return QString::compare(lines.at(a), lines.at(b), Qt::CaseInsensitive) < 0;
+    // Sorting on the first eight folded characters, packed into two words,
+    // keeps most comparisons off the strings themselves; only equal prefixes
+    // compare whole lines. The load index breaks ties, so of spellings that
+    // compare equal the first loaded leads its run.
+    struct Item {
+        std::uint64_t high;
+        std::uint64_t low;
+        qsizetype index;
+    };
+    std::vector<Item> items;
+    items.reserve(size_t(lines.size()));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString& line = lines.at(i);
+        std::uint64_t packed[2] = {0, 0};
+        const qsizetype prefix = std::min<qsizetype>(line.size(), 8);
+        for (qsizetype k = 0; k < prefix; ++k)
+            packed[k / 4] |= std::uint64_t(line.at(k).toCaseFolded().unicode()) << (48 - 16 * (k % 4));
+        items.push_back({packed[0], packed[1], i});
+    }
+    std::sort(items.begin(), items.end(), [&lines](const Item& a, const Item& b) {
+        if (a.high != b.high)
+            return a.high < b.high;
+        if (a.low != b.low)
+            return a.low < b.low;
+        const int order = QString::compare(lines.at(a.index), lines.at(b.index), Qt::CaseInsensitive);
+        return order != 0 ? order < 0 : a.index < b.index;
     });
     QStringList result;
     result.reserve(lines.size());
-    for (const qsizetype index : order) {
-        const QString& line = lines.at(index);
-        if (result.isEmpty() || QString::compare(result.constLast(), line, Qt::CaseInsensitive) != 0)
-            result.append(line);
+    const Item* previous = nullptr;
+    for (const Item& item : items) {
+        if (previous && previous->high == item.high && previous->low == item.low
+            && QString::compare(lines.at(previous->index), lines.at(item.index), Qt::CaseInsensitive) == 0)
+            continue;
+        result.append(lines.at(item.index));
+        previous = &item;
     }
     return result;
 }
