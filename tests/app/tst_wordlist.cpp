@@ -16,6 +16,7 @@ private slots:
     void trimming();
     void deduplication_data();
     void deduplication();
+    void deduplicationMatchesSortedInsertion();
     void trimmingFollowsDeduplication();
     void filterBits_data();
     void filterBits();
@@ -68,6 +69,32 @@ void TestWordList::deduplication()
 {
     QFETCH(QStringList, lines);
     QFETCH(QStringList, expected);
+    QCOMPARE(WordList::sortedUnique(lines), expected);
+}
+
+void TestWordList::deduplicationMatchesSortedInsertion()
+{
+    // Reference: insert each line into a sorted list unless an entry equal
+    // but for case is there already. Long shared prefixes and case mixes
+    // reach past the first eight characters.
+    const RandomNumber random(99);
+    const QString letters = "aAbB";
+    QStringList lines;
+    for (int i = 0; i < 3000; ++i) {
+        QString line = random.Next(2) ? QStringLiteral("PrefiXXX") : QString();
+        const int length = random.Next(6);
+        for (int k = 0; k < length; ++k)
+            line.append(letters.at(random.Next(4)));
+        lines.append(line);
+    }
+    QStringList expected;
+    for (const QString& line : std::as_const(lines)) {
+        const auto at = std::lower_bound(expected.begin(), expected.end(), line, [](const QString& a, const QString& b) {
+            return QString::compare(a, b, Qt::CaseInsensitive) < 0;
+        });
+        if (at == expected.end() || QString::compare(*at, line, Qt::CaseInsensitive) != 0)
+            expected.insert(at, line);
+    }
     QCOMPARE(WordList::sortedUnique(lines), expected);
 }
 
