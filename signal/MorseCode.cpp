@@ -1,5 +1,6 @@
 #include "signal/MorseCode.h"
 
+#include "signal/MixKernel.h"
 #include "signal/RandomStream.h"
 #include "signal/RuntimeRandom.h"
 #include "signal/SineToneCache.h"
@@ -32,7 +33,7 @@ int DrawRandom(int n)
 namespace {
 
 constexpr int MaxSpacingUnit = 19000;  // values: 9500 frames, about 215 ms
-constexpr int Clip = MorseCode::ClipLimit;
+constexpr int Clip = MixKernel::Clip;
 
 int codeLength(const MorseEntry& entry)
 {
@@ -212,38 +213,34 @@ void MorseCode::zeroTail() const
 
 namespace {
 
-inline std::int16_t clipped(int x)
-{
-    return std::int16_t(std::clamp(x, -Clip, Clip));
-}
-
 inline std::int16_t clipped64(std::int64_t x)
 {
     return std::int16_t(std::clamp<std::int64_t>(x, -Clip, Clip));
 }
 
-// Levels and offsets the send cycle can pass keep every sum inside 32 bits.
-bool fitsInt(int levelPercent, int noiseAmplitude)
+// Levels and noise the send cycle can pass take the fast kernel.
+bool fitsKernel(int levelPercent, int noiseAmplitude)
 {
-    return levelPercent >= -10000 && levelPercent <= 10000 && noiseAmplitude >= 0
-           && noiseAmplitude < (1 << 17);
+    return levelPercent >= -MixKernel::MaxFastLevel && levelPercent <= MixKernel::MaxFastLevel
+           && noiseAmplitude >= 0 && noiseAmplitude < (1 << 17);
 }
 
+// The noise holds for runs of 16 values counted back from the last one; the
+// values ahead of the first run get none. Returns the last offset drawn.
 template <typename Draw>
 int mixNoise(std::int16_t* out, const std::int16_t* src, int n, int level, int half, Draw draw)
 {
-    // The noise holds for runs of 16 values counted back from the last one;
-    // values ahead of the first run get none.
     const int first = (n - 1) % 16;
-    for (int i = 0; i < first; ++i)
-        out[i] = clipped(MorseCode::Scaled(src[i], level));
+    MixKernel::fast(src, out, first, level, 0);
     int offset = half;
-    for (int block = first; block < n; block += 16) {
+    int block = first;
+    for (; block + 16 <= n; block += 16) {
         offset = draw();
-        const int add = half - offset;
-        const int end = std::min(block + 16, n);
-        for (int i = block; i < end; ++i)
-            out[i] = clipped(MorseCode::Scaled(src[i], level) + add);
+        MixKernel::block16(src + block, out + block, level, half - offset);
+    }
+    if (block < n) {
+        offset = draw();
+        MixKernel::fast(src + block, out + block, n - block, level, half - offset);
     }
     return offset;
 }
@@ -260,7 +257,7 @@ void MorseCode::MixInto(std::int16_t* output, int noiseAmplitude, bool joined, i
         return;
     const std::int16_t* src = samples_.get();
 
-    if (!fitsInt(levelPercent, noiseAmplitude)) {
+    if (!fitsKernel(levelPercent, noiseAmplitude)) {
         // Far outside what the send cycle passes: the same steps in 64 bits.
         std::int64_t offset = half;
         for (int i = 0; i < n; ++i) {
@@ -278,8 +275,7 @@ void MorseCode::MixInto(std::int16_t* output, int noiseAmplitude, bool joined, i
     }
 
     if (noiseAmplitude == 0) {
-        for (int i = 0; i < n; ++i)
-            output[i] = clipped(Scaled(src[i], levelPercent));
+        MixKernel::fast(src, output, n, levelPercent, 0);
         return;
     }
 

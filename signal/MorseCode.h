@@ -69,10 +69,6 @@ public:
     // exactly JoinedLength (joined) or SlotLength values.
     void MixInto(std::int16_t* output, int noiseAmplitude, bool joined, int levelPercent);
 
-    // One value at a signal level, before noise and clipping: truncated toward zero.
-    static constexpr int Scaled(int source, int levelPercent) { return source * levelPercent / 100; }
-    static constexpr int ClipLimit = 32000;
-
 private:
     void Render();
     void AddDot();

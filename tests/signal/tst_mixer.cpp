@@ -1,5 +1,6 @@
 #include "common/HandLcg.h"
 #include "common/ReferenceMorse.h"
+#include "signal/MixKernel.h"
 #include "signal/MorseCode.h"
 #include "signal/RuntimeRandom.h"
 
@@ -42,6 +43,7 @@ class TestMixer : public QObject {
 private slots:
     void scaling_data();
     void scaling();
+    void kernelIsExactForEveryValue();
     void noiseOffIsACopyAtFullLevel();
     void levelsTruncateTowardZero();
     void noiseOnSilence_data();
@@ -71,7 +73,32 @@ void TestMixer::scaling()
     QFETCH(int, source);
     QFETCH(int, level);
     QFETCH(int, expected);
-    QCOMPARE(MorseCode::Scaled(source, level), expected);
+    // Through the vector lanes and the scalar tail alike.
+    std::int16_t in[9];
+    std::int16_t out[9];
+    std::fill(in, in + 9, std::int16_t(source));
+    MixKernel::fast(in, out, 9, level, 0);
+    for (std::int16_t value : out)
+        QCOMPARE(int(value), expected);
+}
+
+void TestMixer::kernelIsExactForEveryValue()
+{
+    // Every 16-bit value at every level the fast kernel takes, against integer arithmetic.
+    std::vector<std::int16_t> source(65536);
+    for (int i = 0; i < 65536; ++i)
+        source[size_t(i)] = std::int16_t(i - 32768);
+    std::vector<std::int16_t> out(65536);
+    for (int level = -MixKernel::MaxFastLevel; level <= MixKernel::MaxFastLevel; ++level) {
+        const int add = (level * 977) % 6400 - 3200;
+        MixKernel::fast(source.data(), out.data(), 65536, level, add);
+        for (int i = 0; i < 65536; ++i) {
+            const int expected = std::clamp((i - 32768) * level / 100 + add, -32000, 32000);
+            if (out[size_t(i)] != expected)
+                QFAIL(qPrintable(QStringLiteral("%1 at level %2: %3, not %4")
+                                     .arg(i - 32768).arg(level).arg(out[size_t(i)]).arg(expected)));
+        }
+    }
 }
 
 void TestMixer::noiseOffIsACopyAtFullLevel()
@@ -218,7 +245,7 @@ void TestMixer::matchesReference_data()
     QTest::addColumn<bool>("straightKey");
     for (const char* code : {".", "--..--", " ", "..-."})
         for (int noise : {0, 3200, 6400, 9600, 12800, 1, 7, 50000, 200000, -3200})
-            for (int level : {12, 37, 62, 100, 0, -50, 20000})
+            for (int level : {12, 37, 62, 100, 0, -50, 512, 513, -512, 20000})
                 for (bool joined : {false, true})
                     QTest::addRow("%s noise %d level %d%s", code, noise, level, joined ? " joined" : "")
                         << QByteArray(code) << noise << level << joined << (noise % 3 == 0);

@@ -1,0 +1,82 @@
+#pragma once
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define DORVANE_MIX_SSE2 1
+#endif
+
+// The mixer's inner step, out = clip(source * level / 100 + add, +-32000),
+// with the division truncating toward zero.
+namespace MixKernel {
+
+constexpr int Clip = 32000;
+
+// Levels whose products stay below 2^24, so the single-precision quotient
+// truncates to exactly the integer quotient: |q| < 2^24 / 100 keeps the
+// rounding error under 1/128, and a quotient that is not whole lies at
+// least 1/100 from the nearest whole number.
+constexpr int MaxFastLevel = 512;
+
+inline std::int16_t one(int source, int level, int add)
+{
+    return std::int16_t(std::clamp(source * level / 100 + add, -Clip, Clip));
+}
+
+inline void scalar(const std::int16_t* source, std::int16_t* out, int count, int level, int add)
+{
+    for (int i = 0; i < count; ++i)
+        out[i] = one(source[i], level, add);
+}
+
+#ifdef DORVANE_MIX_SSE2
+// Eight values; level within +-MaxFastLevel, add within +-2^20.
+inline __m128i eight(__m128i source, __m128i level, __m128 hundred, __m128i add)
+{
+    const __m128i low = _mm_mullo_epi16(source, level);
+    const __m128i high = _mm_mulhi_epi16(source, level);
+    const __m128i products0 = _mm_unpacklo_epi16(low, high);
+    const __m128i products1 = _mm_unpackhi_epi16(low, high);
+    const __m128i q0 = _mm_cvttps_epi32(_mm_div_ps(_mm_cvtepi32_ps(products0), hundred));
+    const __m128i q1 = _mm_cvttps_epi32(_mm_div_ps(_mm_cvtepi32_ps(products1), hundred));
+    // Saturating to 16 bits first leaves the clip at +-32000 unchanged.
+    const __m128i packed = _mm_packs_epi32(_mm_add_epi32(q0, add), _mm_add_epi32(q1, add));
+    return _mm_max_epi16(_mm_min_epi16(packed, _mm_set1_epi16(Clip)), _mm_set1_epi16(-Clip));
+}
+#endif
+
+// count values; level within +-MaxFastLevel and add within +-2^20.
+inline void fast(const std::int16_t* source, std::int16_t* out, int count, int level, int add)
+{
+    int i = 0;
+#ifdef DORVANE_MIX_SSE2
+    const __m128i levels = _mm_set1_epi16(std::int16_t(level));
+    const __m128 hundred = _mm_set1_ps(100.0f);
+    const __m128i adds = _mm_set1_epi32(add);
+    for (; i + 8 <= count; i += 8) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), eight(s, levels, hundred, adds));
+    }
+#endif
+    scalar(source + i, out + i, count - i, level, add);
+}
+
+// Sixteen values that hold one noise offset: a silent stretch is the offset alone.
+inline void block16(const std::int16_t* source, std::int16_t* out, int level, int add)
+{
+    std::uint64_t words[4];
+    std::memcpy(words, source, sizeof words);
+    if ((words[0] | words[1] | words[2] | words[3]) == 0) {
+        const std::int16_t value = std::int16_t(std::clamp(add, -Clip, Clip));
+        std::int16_t fill[16];
+        std::fill(fill, fill + 16, value);
+        std::memcpy(out, fill, sizeof fill);
+        return;
+    }
+    fast(source, out, 16, level, add);
+}
+
+}  // namespace MixKernel
