@@ -171,7 +171,7 @@ void TDorvaneMainForm::StopButtonClick()
 {
     if (QRMCheckBox->isChecked())
         CloseInterferingStationsHook();
-    if (Running && SessionPhase == 0 && Countdown == 0) {
+    if (SessionPhase == 0 && Countdown == 0) {
         SessionPhase = 1;
         return;
     }
@@ -295,6 +295,7 @@ bool TDorvaneMainForm::BeginWordListSession(const QStringList& entries, bool one
     SessionPhase = 0;
     CurrentEntry = nullptr;
     if (!BeginSending()) {
+        SessionPhase = 2;  // nothing was queued
         ImmediateStop();
         return false;
     }
@@ -322,6 +323,7 @@ bool TDorvaneMainForm::BeginTextFileSession(const QStringList& lines)
     IncludeWholeLesson();
     ModeSpinEditChange();
     if (!BeginSending()) {
+        SessionPhase = 2;  // nothing was queued
         ImmediateStop();
         return false;
     }

@@ -160,9 +160,18 @@ private:
     void* instance_ = nullptr;
 };
 
+// Outlives the device, which the window owns and releases when it closes.
+struct ManualDeviceReport {
+    bool closed = false;
+    int queuedAtClose = -1;
+    bool destroyed = false;
+};
+
 // A device that plays nothing: written buffers wait until completeNext().
 class ManualDevice : public WaveOut::Device {
 public:
+    ~ManualDevice() override { report->destroyed = true; }
+
     WaveOut::Result openWindow(QObject* target) override
     {
         target_ = target;
@@ -205,6 +214,8 @@ public:
     }
     WaveOut::Result close() override
     {
+        report->closed = true;
+        report->queuedAtClose = int(queue_.size());
         open_ = false;
         return WaveOut::Result::success();
     }
@@ -229,6 +240,7 @@ public:
     }
 
     std::vector<QByteArray> texts;  // every write's display text, in order
+    std::shared_ptr<ManualDeviceReport> report = std::make_shared<ManualDeviceReport>();
 
 private:
     QObject* target_ = nullptr;
