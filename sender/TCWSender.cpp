@@ -198,8 +198,8 @@ void TCWSender::SendCharacter()
         }
     }
 
-    CWMorseCode(CWCharacterTable()[size_t(row)], speed_, flags, qrmTonePitch_, qrmToneAmplitude_,
-                *header, BlockBytes, noise_, toneLevel_, pitch_);
+    const CWMorseCode rendered(CWCharacterTable()[size_t(row)], speed_, flags, qrmTonePitch_,
+                               qrmToneAmplitude_, *header, BlockBytes, noise_, toneLevel_, pitch_);
 
     WaveOut::Device* device = senderDevice_.get();
     const WaveOut::Result prepared =

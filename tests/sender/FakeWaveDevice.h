@@ -12,6 +12,14 @@
 #include <thread>
 #include <vector>
 
+// What the last fake device destroyed had seen: its owner must close it first.
+struct FakeDeviceEnding {
+    int resets = 0;
+    int closes = 0;
+    bool open = false;
+    int queued = 0;
+};
+
 // A wave device the test plays by hand: buffers stay queued until
 // completeOne() hands the oldest back, as a posted event (window mode) or a
 // callback on a thread of its own (callback mode).
@@ -30,6 +38,12 @@ public:
     };
 
     explicit FakeWaveDevice(const Options& options) : options_(options) {}
+    ~FakeWaveDevice() override
+    {
+        lastDestroyed = {resets, closes, open_, int(queue.size())};
+    }
+
+    static inline FakeDeviceEnding lastDestroyed;
 
     WaveOut::Result openWindow(QObject* target) override
     {

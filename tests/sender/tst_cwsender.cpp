@@ -596,9 +596,15 @@ void TestCWSender::destructionClosesTheDevice()
     sender->SetCodeString("abc");
     QCOMPARE(devicesMade_, 1);  // one device for the sender's life
     QCOMPARE(device->resets, 1);
+    QCOMPARE(int(device->queue.size()), 2);
+    FakeWaveDevice::lastDestroyed = {};
     sender.reset();
-    // The device went with the sender, closed first (no crash on its own close).
-    QCOMPARE(devicesMade_, 1);
+    // The device went with the sender, reset and closed first.
+    QCOMPARE(stopped.count(), 2);
+    QCOMPARE(FakeWaveDevice::lastDestroyed.resets, 2);
+    QCOMPARE(FakeWaveDevice::lastDestroyed.closes, 2);
+    QCOMPARE(FakeWaveDevice::lastDestroyed.open, false);
+    QCOMPARE(FakeWaveDevice::lastDestroyed.queued, 0);
 }
 
 QTEST_GUILESS_MAIN(TestCWSender)
