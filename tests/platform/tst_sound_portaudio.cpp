@@ -1,0 +1,237 @@
+// Plays through the PortAudio backend into a private PulseAudio daemon and
+// checks what the daemon's null sink heard.
+
+#include "common/MorseBursts.h"
+#include "common/PulseServer.h"
+#include "platform/WaveOut.h"
+#include "platform/WindowMessage.h"
+
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QtTest>
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+using namespace WaveOut;
+using MorseBursts::Burst;
+
+namespace {
+
+// The send cycle's ring: four buffers, two in flight, each returned one
+// refilled with the next character from the window's event loop.
+class RefillLoop : public QObject {
+public:
+    RefillLoop(std::vector<std::string> codes, int dot) : codes_(std::move(codes)), dot_(dot)
+    {
+        for (Slot& slot : ring_) {
+            slot.values.resize(std::size_t(MorseBursts::characterFrames("-----", dot)) * 2 + 2);
+            slot.header.data = reinterpret_cast<char*>(slot.values.data());
+        }
+    }
+
+    Result start(Device& device)
+    {
+        device_ = &device;
+        if (Result opened = device.openWindow(this); !opened)
+            return opened;
+        queueNext();
+        queueNext();
+        return error_.ok ? Result::success() : error_;
+    }
+    bool waitUntilAllReturned(int timeoutMs)
+    {
+        if (returned_ < next_ || next_ < int(codes_.size())) {
+            QTimer::singleShot(timeoutMs, &wait_, &QEventLoop::quit);
+            wait_.exec();
+        }
+        return returned_ == int(codes_.size());
+    }
+
+    const std::vector<Burst>& expected() const { return expected_; }
+    long long writtenFrames() const { return position_; }
+    const Result& error() const { return error_; }
+
+protected:
+    bool event(QEvent* e) override
+    {
+        if (!WindowMessageEvent::isWindowMessage(e))
+            return QObject::event(e);
+        if (static_cast<WindowMessageEvent*>(e)->message == MM_WOM_DONE) {
+            ++returned_;
+            if (next_ < int(codes_.size()))
+                queueNext();
+            else if (returned_ == next_)
+                wait_.quit();
+        }
+        return true;
+    }
+
+private:
+    struct Slot {
+        std::vector<std::int16_t> values;
+        Header header;
+    };
+
+    void queueNext()
+    {
+        Slot& slot = ring_[std::size_t(next_ % 4)];
+        std::vector<std::int16_t> rendered;
+        const std::string& code = codes_[std::size_t(next_)];
+        for (const Burst& burst : MorseBursts::render(code, dot_, 600 + 50 * (next_ % 5), rendered))
+            expected_.push_back({position_ + burst.start, burst.length});
+        std::copy(rendered.begin(), rendered.end(), slot.values.begin());
+        slot.header.bufferLength = std::uint32_t(rendered.size() * 2);
+        position_ += static_cast<long long>(rendered.size() / 2);
+        ++next_;
+        for (Result step : {device_->unprepare(&slot.header), device_->prepare(&slot.header),
+                            device_->write(&slot.header)}) {
+            if (!step && error_.ok)
+                error_ = step;
+        }
+    }
+
+    std::vector<std::string> codes_;
+    int dot_;
+    std::array<Slot, 4> ring_;
+    Device* device_ = nullptr;
+    std::vector<Burst> expected_;
+    long long position_ = 0;
+    int next_ = 0;
+    int returned_ = 0;
+    Result error_;
+    QEventLoop wait_;
+};
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+}  // namespace
+
+class TestSoundPortAudio : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void everyBurstIsHeardOnTime();
+    void openWithoutServerFailsQuickly();
+
+private:
+    PulseServer server_;
+    QTemporaryDir dir_;
+};
+
+void TestSoundPortAudio::initTestCase()
+{
+    const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
+    if (!config.isEmpty())
+        QDir(config).removeRecursively();
+    QVERIFY(dir_.isValid());
+    QString error;
+    // Part of the suite: no daemon is a failure, not a skip.
+    QVERIFY2(server_.start(&error), qPrintable(error));
+}
+
+void TestSoundPortAudio::cleanupTestCase()
+{
+    server_.stop();
+}
+
+// At least 10 s of one-character buffers at 25 wpm, two in flight. In the
+// recording every burst must keep its length and its distance from the first
+// within 1 ms (44 frames): a late refill, an underrun or a lost buffer shifts
+// everything after it.
+void TestSoundPortAudio::everyBurstIsHeardOnTime()
+{
+    const int dot = MorseBursts::dotFrames(25);
+    QCOMPARE(dot * 2, 4232);  // the renderer's 'e' at 25 wpm
+    const std::vector<std::string> alphabet = {".", "-", ".-", "-.", "...", "---", " ", "-.-.",
+                                               ".....", "-----", "..-.", "--.."};
+    std::vector<std::string> codes;
+    long long frames = 0;
+    while (frames < 10.5 * SampleRate) {
+        codes.push_back(alphabet[codes.size() % alphabet.size()]);
+        frames += MorseBursts::characterFrames(codes.back(), dot);
+    }
+
+    const QString recording = dir_.filePath(QStringLiteral("monitor.raw"));
+    QString error;
+    QVERIFY2(server_.startRecording(recording, &error), qPrintable(error));
+    // The monitor runs all the time: once its silence arrives, parec is listening.
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(recording).size() > BytesPerSecond / 5, 10000);
+    RefillLoop loop(codes, dot);
+    std::unique_ptr<Device> device = createDevice(QStringLiteral("portaudio"));
+    const Result started = loop.start(*device);
+    QVERIFY2(started, qPrintable(started.message));
+    QVERIFY(loop.waitUntilAllReturned(60000));
+    QVERIFY2(loop.error().ok, qPrintable(loop.error().message));
+    const std::uint64_t underruns = device->underruns();
+    QVERIFY(device->close());
+
+    // Done means handed to the device: the tail still plays out. Wait until
+    // the recording holds a second of audio beyond the last burst.
+    const std::vector<Burst>& expected = loop.expected();
+    std::vector<Burst> heard;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            const QByteArray raw = readAll(recording);
+            const auto* values = reinterpret_cast<const std::int16_t*>(raw.constData());
+            const long long recorded = raw.size() / 4;
+            heard = MorseBursts::find(values, recorded);
+            return !heard.empty()
+                   && recorded > heard.front().start - expected.front().start + loop.writtenFrames()
+                                     + SampleRate;
+        }(),
+        20000);
+    server_.stopRecording();
+    qInfo("%zu bursts written, %zu heard; %llu underruns", expected.size(), heard.size(),
+          (unsigned long long)underruns);
+
+    if (heard.size() != expected.size()) {
+        for (std::size_t i = 0; i < std::max(heard.size(), expected.size()); ++i)
+            qInfo("%zu: heard %lld+%lld expected %lld+%lld", i, i < heard.size() ? heard[i].start : -1,
+                  i < heard.size() ? heard[i].length : -1, i < expected.size() ? expected[i].start : -1,
+                  i < expected.size() ? expected[i].length : -1);
+    }
+    QCOMPARE(heard.size(), expected.size());
+    const long long offset = heard.front().start - expected.front().start;
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const long long startError = heard[i].start - offset - expected[i].start;
+        const long long lengthError = heard[i].length - expected[i].length;
+        QVERIFY2(std::abs(startError) <= 44 && std::abs(lengthError) <= 44,
+                 qPrintable(QStringLiteral("burst %1: starts %2 frames off, length %3 frames off")
+                                .arg(i)
+                                .arg(startError)
+                                .arg(lengthError)));
+    }
+}
+
+// With the daemon gone the open is a reported failure, not a hang; run last.
+void TestSoundPortAudio::openWithoutServerFailsQuickly()
+{
+    server_.stop();
+    std::unique_ptr<Device> device = createDevice(QStringLiteral("portaudio"));
+    QObject window;
+    const Result result = device->openWindow(&window);
+    if (result) {
+        // ALSA's pulse plugin may still open and fail later; it must close cleanly.
+        QVERIFY(device->close());
+        return;
+    }
+    qInfo("open without a server: %s", qPrintable(result.message));
+    QVERIFY(!result.message.isEmpty());
+    QVERIFY(!device->isOpen());
+}
+
+QTEST_GUILESS_MAIN(TestSoundPortAudio)
+#include "tst_sound_portaudio.moc"
