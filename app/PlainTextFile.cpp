@@ -85,11 +85,22 @@ ReadResult read(const QString& path, qint64 maximumBytes)
     if (!file.open(QIODevice::ReadOnly))
         return failure(Status::Unreadable,
                        QStringLiteral("Cannot open file \"%1\". %2").arg(shown(path), file.errorString()));
-    // One byte over the limit tells a file that grew since it was measured.
-    const QByteArray bytes = file.read(maximumBytes + 1);
-    if (file.error() != QFileDevice::NoError)
-        return failure(Status::Unreadable,
-                       QStringLiteral("Cannot read file \"%1\". %2").arg(shown(path), file.errorString()));
+    // Read in pieces until the end: a file may have grown since it was
+    // measured, and files under /proc report no size at all.
+    constexpr qint64 Piece = 1 << 16;
+    QByteArray bytes;
+    bytes.reserve(qsizetype(info.size() + Piece));
+    while (bytes.size() <= maximumBytes) {
+        const qsizetype had = bytes.size();
+        bytes.resize(had + qsizetype(qMin(Piece, maximumBytes + 1 - had)));
+        const qint64 got = file.read(bytes.data() + had, bytes.size() - had);
+        if (got < 0)
+            return failure(Status::Unreadable,
+                           QStringLiteral("Cannot read file \"%1\". %2").arg(shown(path), file.errorString()));
+        bytes.resize(had + qsizetype(got));
+        if (got == 0)
+            break;
+    }
     if (bytes.size() > maximumBytes)
         return failure(Status::TooLarge,
                        QStringLiteral("\"%1\" is too large; files of up to %2 MB are read.")

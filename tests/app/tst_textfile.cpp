@@ -1,6 +1,7 @@
 #include "app/PlainTextFile.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -22,6 +23,7 @@ private slots:
     void severalMegabyteLine();
     void refusals();
     void pipeIsNotOpened();
+    void fileWithoutSizeIsReadToItsEnd();
     void unreadableFile();
 
 private:
@@ -165,6 +167,18 @@ void TestTextFile::pipeIsNotOpened()
     const QString path = dir_.filePath("pipe.txt");
     QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
     QCOMPARE(PlainTextFile::read(path).status, PlainTextFile::Status::NotAFile);
+}
+
+void TestTextFile::fileWithoutSizeIsReadToItsEnd()
+{
+    // Kernel files report a size of 0 and still hold text.
+    const QString path = "/proc/self/status";
+    if (!QFileInfo::exists(path))
+        QSKIP("no /proc here");
+    const PlainTextFile::ReadResult result = PlainTextFile::read(path);
+    QVERIFY2(result.ok(), qPrintable(result.reason));
+    QVERIFY(result.lines.size() > 3);
+    QVERIFY(result.lines.at(0).startsWith("Name:"));
 }
 
 void TestTextFile::unreadableFile()
