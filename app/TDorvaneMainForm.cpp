@@ -70,6 +70,21 @@ QIcon drawnIcon(const QColor& colour, const QString& mark)
     return QIcon(pixmap);
 }
 
+// A spinner whose page keys step by pageStep instead of ten single steps.
+class PagedSpinBox : public QSpinBox {
+public:
+    PagedSpinBox(int pageStep, QWidget* parent) : QSpinBox(parent), pageStep_(pageStep) {}
+    void stepBy(int steps) override
+    {
+        if (steps == 10 || steps == -10)
+            steps = steps / 10 * pageStep_ / qMax(1, singleStep());
+        QSpinBox::stepBy(steps);
+    }
+
+private:
+    int pageStep_;
+};
+
 // Stored list items outside the list fall back to the default.
 int itemOrDefault(int value, int count, int defaultValue)
 {
@@ -258,7 +273,7 @@ void TDorvaneMainForm::buildControls()
 
     auto* pitchGroup = new QGroupBox("Pitch", central);
     auto* pitchLayout = new QVBoxLayout(pitchGroup);
-    PitchSpinner = new QSpinBox(pitchGroup);
+    PitchSpinner = new PagedSpinBox(50, pitchGroup);
     PitchSpinner->setRange(350, 1500);
     PitchSpinner->setSingleStep(1);
     PitchSpinner->setValue(750);
@@ -268,7 +283,7 @@ void TDorvaneMainForm::buildControls()
 
     auto* countGroup = new QGroupBox("Characters", central);
     auto* countLayout = new QVBoxLayout(countGroup);
-    CharacterCountSpinEdit = new QSpinBox(countGroup);
+    CharacterCountSpinEdit = new PagedSpinBox(1, countGroup);
     CharacterCountSpinEdit->setRange(2, 64);
     CharacterCountSpinEdit->setValue(2);
     CharacterCountSpinEdit->setToolTip("Select the number of characters in the session");
@@ -491,7 +506,9 @@ void TDorvaneMainForm::showEvent(QShowEvent* event)
     if (!event->spontaneous())
         FormShow();
     QMainWindow::showEvent(event);
+    // The frame is known once the window system has placed the window.
     applyMinimumSize();
+    QTimer::singleShot(0, this, [this] { applyMinimumSize(); });
 }
 
 void TDorvaneMainForm::FormShow()
@@ -520,12 +537,13 @@ void TDorvaneMainForm::restorePlacement()
     const int top = ini.ReadInteger(FormState, "Top", current.top());
     const int right = ini.ReadInteger(FormState, "Right", left + current.width());
     const int bottom = ini.ReadInteger(FormState, "Bottom", top + current.height());
-    QRect rect(QPoint(left, top), QSize(qMax(1, right - left), qMax(1, bottom - top)));
-    if (!QGuiApplication::screenAt(rect.topLeft())) {
-        const QScreen* primary = QGuiApplication::primaryScreen();
-        rect.moveTopLeft(primary ? primary->geometry().topLeft() : QPoint(0, 0));
-    }
+    const QRect rect(QPoint(left, top), QSize(qMax(1, right - left), qMax(1, bottom - top)));
     setGeometry(rect);
+    if (!QGuiApplication::screenAt(rect.topLeft())) {
+        // Off every monitor: the window's outer corner goes to the screen origin.
+        const QScreen* primary = QGuiApplication::primaryScreen();
+        move(primary ? primary->geometry().topLeft() : QPoint(0, 0));
+    }
     if (ini.ReadBool(FormState, "Maximized", false))
         setWindowState(windowState() | Qt::WindowMaximized);
 }

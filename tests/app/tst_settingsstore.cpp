@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -58,6 +59,7 @@ private slots:
     void textValueReadsAsNumberAndIsWrittenBack();
     void countChangeIncludesEveryPositionAgain();
     void dialogOkStoresWhatItShows();
+    void placementOffEveryScreenMovesToTheOrigin();
 };
 
 void SettingsStoreTest::firstRunDefaults()
@@ -352,6 +354,19 @@ void SettingsStoreTest::dialogOkStoresWhatItShows()
     QCOMPARE(w.WordFilter, quint32(0));
     QCOMPARE(lesson(w), QString(" w"));
     QCOMPARE(dialog->CharacterBox(0)->text(), QString("W"));
+}
+
+void SettingsStoreTest::placementOffEveryScreenMovesToTheOrigin()
+{
+    store("Left", -40000, "FormState");
+    store("Top", -30000, "FormState");
+    store("Right", -40000 + 700, "FormState");
+    store("Bottom", -30000 + 600, "FormState");
+    store("Saved", 1, "FormState");
+    TDorvaneMainForm w;
+    w.show();
+    QCOMPARE(w.frameGeometry().topLeft(), QGuiApplication::primaryScreen()->geometry().topLeft());
+    QCOMPARE(w.geometry().size(), QSize(700, 600));
 }
 
 QTEST_MAIN(SettingsStoreTest)
