@@ -86,4 +86,11 @@ QString storedChoice(const QString& folderName, const QString& fileName)
     return QLatin1Char('\\') + folderName + QLatin1Char('\\') + fileName;
 }
 
+QString menuCaption(const QString& fileName)
+{
+    QString caption = fileName;
+    caption.replace(QLatin1Char('&'), QLatin1String("&&"));
+    return caption;
+}
+
 }  // namespace ProgramFolder

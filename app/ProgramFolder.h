@@ -34,4 +34,9 @@ QStringList textFileNames(const QString& folder);
 // What a menu choice stores: "\Word Files\" + file name.
 QString storedChoice(const QString& folderName, const QString& fileName);
 
+// A file name as a menu caption: "&" doubled, so that Qt shows it rather
+// than taking it for a shortcut marker. Keep the name itself in the action's
+// data and store that, not the caption.
+QString menuCaption(const QString& fileName);
+
 }  // namespace ProgramFolder

@@ -69,6 +69,7 @@ void TestWordListSources::menuChoiceRoundTrip()
     QCOMPARE(stored, QStringLiteral("\\Word Files\\1000 Common Words.txt"));
     QCOMPARE(ProgramFolder::resolve("/opt/dt", stored), QStringLiteral("/opt/dt/Word Files/1000 Common Words.txt"));
     QCOMPARE(ProgramFolder::storedChoice(ProgramFolder::QsoFolderName, "QSO.txt"), QStringLiteral("\\QSO Files\\QSO.txt"));
+    QCOMPARE(ProgramFolder::menuCaption("R&D & more.txt"), QStringLiteral("R&&D && more.txt"));
 }
 
 void TestWordListSources::dataFolderLayouts()
