@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -9,7 +10,6 @@
 #ifdef _WIN32
 #include <io.h>
 #include <sys/stat.h>
-#define WAV_OPEN ::_open
 #define WAV_WRITE ::_write
 #define WAV_LSEEK ::_lseeki64
 #define WAV_CLOSE ::_close
@@ -89,12 +89,15 @@ WavFile::WavFile(const QString& fileName)
     std::memcpy(h + 38, "data", 4);
     put32(h + DataSizeOffset, 0);
 
-    const QByteArray path = QFile::encodeName(fileName);
-    if (path.isEmpty()) {
+    if (fileName.isEmpty()) {
         failed_ = true;
         return;
     }
-    fd_ = WAV_OPEN(path.constData(), CreateFlags, CreateMode);
+#ifdef _WIN32
+    fd_ = ::_wopen(reinterpret_cast<const wchar_t*>(fileName.utf16()), CreateFlags, CreateMode);
+#else
+    fd_ = WAV_OPEN(QFile::encodeName(fileName).constData(), CreateFlags, CreateMode);
+#endif
     if (fd_ < 0) {
         failed_ = true;
         return;

@@ -30,6 +30,7 @@ private slots:
     void booleansAreZeroOrOne();
     void eraseSectionRemovesTheWholeGroup();
     void instancesShareTheStore();
+    void handEditedFile();
     void flushReportsAStoreThatCannotBeWritten();
 };
 
@@ -191,6 +192,21 @@ void TestIniFile::instancesShareTheStore()
     QCOMPARE(mainWindow.ReadInteger("Setup", "Favour Recent", 0), 1);
     mainWindow.EraseSection("Setup");
     QCOMPARE(dialog.ReadInteger("Setup", "Favour Recent", 0), 0);
+}
+
+void TestIniFile::handEditedFile()
+{
+    // Unquoted commas, stray spaces and words where numbers belong.
+    {
+        QFile file(storePath());
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write("[Setup]\nFont%20Name=Arial, Bold\nPitch= 640 \nSpeed=fast\nQRM=1, 2\n");
+    }
+    IniFile ini;
+    QCOMPARE(ini.ReadString("Setup", "Font Name", ""), QStringLiteral("Arial, Bold"));
+    QCOMPARE(ini.ReadInteger("Setup", "Pitch", 750), 640);
+    QCOMPARE(ini.ReadInteger("Setup", "Speed", 2), 2);
+    QCOMPARE(ini.ReadInteger("Setup", "QRM", 0), 0);
 }
 
 void TestIniFile::flushReportsAStoreThatCannotBeWritten()

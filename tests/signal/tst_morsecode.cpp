@@ -73,6 +73,7 @@ private slots:
     void matchesReference();
     void cachedToneEqualsFreshTone_data();
     void cachedToneEqualsFreshTone();
+    void cacheStaysWithinItsCapacity();
     void slowSpeedsStayInsideTheBuffer_data();
     void slowSpeedsStayInsideTheBuffer();
 };
@@ -495,6 +496,28 @@ void TestMorseCode::cachedToneEqualsFreshTone()
         for (int i = 2 * (values / 2); i <= values; ++i)
             QCOMPARE(out[size_t(i)], sentinel);
     }
+}
+
+void TestMorseCode::cacheStaysWithinItsCapacity()
+{
+    // Dashes at 15 wpm and many pitches: far more than the cache holds.
+    SineToneCache::clear();
+    std::vector<std::int16_t> out(21168);
+    std::vector<std::int16_t> expected(21168);
+    for (int pitch = 300; pitch < 700; ++pitch) {
+        SineToneCache::writeTone(out.data(), 21168, pitch, false);
+        QVERIFY(SineToneCache::cachedBytes() <= SineToneCache::CapacityBytes);
+    }
+    QVERIFY(SineToneCache::cachedTones() < 400);
+    // The newest are kept, the oldest gone; both give the same values.
+    for (int pitch : {699, 300}) {
+        std::fill(expected.begin(), expected.end(), 0);
+        Reference::tone(expected, 0, 21168, pitch, false);
+        SineToneCache::writeTone(out.data(), 21168, pitch, false);
+        QVERIFY(out == expected);
+    }
+    SineToneCache::clear();
+    QCOMPARE(SineToneCache::cachedBytes(), size_t(0));
 }
 
 void TestMorseCode::slowSpeedsStayInsideTheBuffer_data()
