@@ -120,6 +120,7 @@ void TestMorseCode::lengths_data()
     QTest::newRow("no selection capped") << QByteArray(".") << 20 << 0 << 4 << 19000 << 76000 << 10584;
     QTest::newRow("other characters count 0") << QByteArray("x.y?") << 20 << 1000 << 4 << 5292 << 21168 << 10584;
     QTest::newRow("ten user spaces capped") << QByteArray("          ") << 15 << 125 << 52 << 19000 << 988000 << 352800;
+    QTest::newRow("beyond 1200 wpm") << QByteArray(".-") << 5000 << 1000 << 8 << 0 << 0 << 0;
     QTest::newRow("35 wpm whole ms") << QByteArray(".-") << 35 << 750 << 8 << 3997 << 31976 << 17988;
 }
 
