@@ -110,6 +110,9 @@ TDorvaneMainForm::TDorvaneMainForm(QWidget* parent)
     MillisecondClock = [steady] { return std::int64_t(steady->elapsed()); };
 
     setWindowTitle("Dorvane Method CW Trainer - Pardune");
+    QFont windowFont("MS Sans Serif");
+    windowFont.setPixelSize(11);
+    setFont(windowFont);
     buildToolBar();
     buildMenus();
     buildControls();
@@ -587,6 +590,8 @@ void TDorvaneMainForm::FormClose()
     Timer1->stop();
     savePlacement();
     IniFile& ini = *IniFile_;
+    if (!ini.Flush())
+        ShowMessage("Error", "The window placement could not be saved: the settings store cannot be written.");
     const int delayItem = DisplayDelayComboBox->currentIndex();
     ini.WriteInteger(Setup, "Letters", CharacterCountSpinEdit->value());
     ini.WriteInteger(Setup, "Speed", RadioGroup1->ItemIndex());
@@ -663,7 +668,7 @@ void TDorvaneMainForm::changeEvent(QEvent* event)
 
 void TDorvaneMainForm::TrayIcon1Click()
 {
-    if (isVisible() && !isMinimized())
+    if (Closing || (isVisible() && !isMinimized()))
         return;
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();

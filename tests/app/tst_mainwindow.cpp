@@ -57,6 +57,7 @@ private slots:
     void messagesStartAndStop();
     void remoteCommands();
     void closeNowDuringSessionSavesAndCloses();
+    void closeNowWhileHiddenInTheTray();
     void trayHintShowsLastGroup();
     void singleWordsOnlyLeavesTrayHintOfWordLists();
     void delayChangeEmptiesTheDisplayAndKeepsPending();
@@ -251,6 +252,23 @@ void MainWindowTest_::closeNowDuringSessionSavesAndCloses()
     QCOMPARE(report->queuedAtClose, 0);
     pump();  // the buffers handed back by the reset change nothing
     QCOMPARE(stored("Noise Level"), 4);
+}
+
+void MainWindowTest_::closeNowWhileHiddenInTheTray()
+{
+    ManualDevice* device = useManualDevice();
+    TDorvaneMainForm w;
+    w.show();
+    w.StartButtonClick();
+    pump();
+    w.hide();
+    w.PitchSpinner->setValue(1234);
+    const auto report = device->report;
+    w.CloseNow();
+    QCOMPARE(stored("Pitch"), 1234);
+    QVERIFY(report->closed);
+    w.TrayIcon1Click();  // nothing comes back after the close
+    QVERIFY(!w.isVisible());
 }
 
 void MainWindowTest_::trayHintShowsLastGroup()
