@@ -66,8 +66,15 @@ public:
     int CharIndex() const { return charIndex_; }
     const WaveOut::Header& SenderHeader(int index) const { return headers_[size_t(index)]; }
 
-    void Open();   // does nothing while connected
-    void Close();  // does nothing while closed
+    // Opens the device in the mode UseCallbacks selects and allocates the
+    // four blocks; does nothing while connected.
+    void Open();
+    // Resets and closes the device, drops its pending notifications and
+    // releases the blocks, then raises OnStop; does nothing while closed.
+    void Close();
+    // With a text: empties it and resets the device; the buffers handed back
+    // are freed without queueing anything, two end pauses are queued, OnStop
+    // is raised, and the sender stays open and idles.
     void Stop();
 
     void SendCharacter();
