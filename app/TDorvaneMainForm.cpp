@@ -142,7 +142,6 @@ void TDorvaneMainForm::buildToolBar()
     auto addTool = [this](int slot, const QString& caption, const QString& hint, const QIcon& icon) {
         QAction* action = ToolBar1->addAction(icon, caption);
         action->setToolTip(hint);
-        action->setStatusTip(hint);
         toolActions_[size_t(slot)] = action;
         auto* button = qobject_cast<QToolButton*>(ToolBar1->widgetForAction(action));
         button->setMinimumSize(48, 52);

@@ -619,6 +619,9 @@ void TDorvaneMainForm::DisplayStep(const char* text)
 
 void TDorvaneMainForm::ShowPending()
 {
+    // A request posted before a change to Hide must not reveal what Hide holds back.
+    if (DisplayDelay < 0)
+        return;
     QTextCursor cursor = Sent->textCursor();
     cursor.movePosition(QTextCursor::End);
     Sent->setTextCursor(cursor);

@@ -77,6 +77,8 @@ private slots:
     void twoInFlightAndRingOrder();
     void textSources_data();
     void textSources();
+    void wordSessionEndsBetweenEntriesAfterTheLength();
+    void changeToHideKeepsPendingForTheEnd();
     void deviceOpenFailureIsReportedAndTheWindowRuns();
     void emptyLessonDoesNotStart();
 };
@@ -341,6 +343,67 @@ void SessionTest::textSources()
     QVERIFY(w->isIdle());
     QVERIFY(w->ToolButton7->isEnabled());
     QVERIFY(w->CharacterCountSpinEdit->isEnabled());
+}
+
+void SessionTest::wordSessionEndsBetweenEntriesAfterTheLength()
+{
+    store("Letters", 40);
+    auto* device = new ManualDevice;
+    TDorvaneMainForm::SetDeviceFactory([device] { return std::unique_ptr<WaveOut::Device>(device); });
+    Window w;
+    w->configureForm()->SessionLengthSpinEdit->setValue(1);
+    QVERIFY(w->BeginWordListSession({"PARIS"}, false));
+    pump();
+    for (int i = 0; i < 9; ++i) {  // space, P A R I S, space, P A
+        device->completeNext();
+        pump();
+    }
+    QCOMPARE(w->sessionPhase(), 0);
+    w.now = 60 * 1000;  // the minute is up in the middle of the second word
+    while (w->sessionPhase() == 0) {
+        device->completeNext();
+        pump();
+    }
+    device->completeNext();
+    pump();
+    device->completeNext();
+    pump();
+    QVERIFY(w->isIdle());
+    QCOMPARE(w->CopyText(), QString(" paris paris "));
+}
+
+void SessionTest::changeToHideKeepsPendingForTheEnd()
+{
+    store("Pause", 0);
+    store("Display Delay", 4);  // three behind
+    auto* device = new ManualDevice;
+    TDorvaneMainForm::SetDeviceFactory([device] { return std::unique_ptr<WaveOut::Device>(device); });
+    Window w;
+    w->StartButtonClick();
+    pump();
+    for (int i = 0; i < 6; ++i) {
+        device->completeNext();
+        pump();
+    }
+    QCOMPARE(w->CopyText(), joined(device->texts, 3));
+    device->completeNext();
+    QCoreApplication::sendPostedEvents();  // the done notification
+    QCoreApplication::sendPostedEvents();  // the step, which asks for a display update
+    w->DisplayDelayComboBox->setCurrentIndex(0);
+    pump();
+    QCOMPARE(w->CopyText(), QString());
+    device->completeNext();
+    pump();
+    QVERIFY(w->CopyText().startsWith("Display will reveal"));
+    w->StopButtonClick();
+    device->completeNext();
+    pump();
+    device->completeNext();
+    pump();
+    QVERIFY(w->isIdle());
+    // Emptied by the change; everything held back then and since is revealed.
+    const std::vector<QByteArray> later(device->texts.begin() + 3, device->texts.end());
+    QCOMPARE(w->CopyText(), joined(later, later.size()));
 }
 
 void SessionTest::deviceOpenFailureIsReportedAndTheWindowRuns()
