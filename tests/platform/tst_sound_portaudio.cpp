@@ -123,6 +123,7 @@ class TestSoundPortAudio : public QObject {
 private slots:
     void initTestCase();
     void cleanupTestCase();
+    void everyBurstIsHeardOnTime_data();
     void everyBurstIsHeardOnTime();
     void openWithoutServerFailsQuickly();
 
@@ -151,20 +152,34 @@ void TestSoundPortAudio::cleanupTestCase()
 // recording every burst must keep its length and its distance from the first
 // within 1 ms (44 frames): a late refill, an underrun or a lost buffer shifts
 // everything after it.
+void TestSoundPortAudio::everyBurstIsHeardOnTime_data()
+{
+    QTest::addColumn<int>("wpm");
+    QTest::addColumn<QStringList>("alphabet");
+    QTest::newRow("25 wpm, mixed characters")
+        << 25 << QStringList{".", "-", ".-", "-.", "...", "---", " ", "-.-.", ".....", "-----", "..-.", "--.."};
+    // The shortest buffers the trainer sends: 60 ms each, 120 ms in flight.
+    QTest::newRow("80 wpm, e") << 80 << QStringList{"."};
+}
+
 void TestSoundPortAudio::everyBurstIsHeardOnTime()
 {
-    const int dot = MorseBursts::dotFrames(25);
-    QCOMPARE(dot * 2, 4232);  // the renderer's 'e' at 25 wpm
-    const std::vector<std::string> alphabet = {".", "-", ".-", "-.", "...", "---", " ", "-.-.",
-                                               ".....", "-----", "..-.", "--.."};
+    QFETCH(int, wpm);
+    QFETCH(QStringList, alphabet);
+    const int dot = MorseBursts::dotFrames(wpm);
+    if (wpm == 25)
+        QCOMPARE(dot * 2, 4232);  // the renderer's 'e' at 25 wpm
+    std::vector<std::string> characters;
+    for (const QString& code : alphabet)
+        characters.push_back(code.toStdString());
     std::vector<std::string> codes;
     long long frames = 0;
     while (frames < 10.5 * SampleRate) {
-        codes.push_back(alphabet[codes.size() % alphabet.size()]);
+        codes.push_back(characters[codes.size() % characters.size()]);
         frames += MorseBursts::characterFrames(codes.back(), dot);
     }
 
-    const QString recording = dir_.filePath(QStringLiteral("monitor.raw"));
+    const QString recording = dir_.filePath(QStringLiteral("monitor-%1.raw").arg(wpm));
     QString error;
     QVERIFY2(server_.startRecording(recording, &error), qPrintable(error));
     // The monitor runs all the time: once its silence arrives, parec is listening.
