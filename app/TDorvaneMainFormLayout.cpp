@@ -1,0 +1,346 @@
+// Building the main window's controls, toolbar and menus.
+#include "app/TDorvaneMainForm.h"
+
+#include "app/TRadioGroup.h"
+#include "platform/WindowMessage.h"
+#include "settings/IniFile.h"
+#include "settings/TConfigureForm.h"
+#include "signal/MorseCode.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QSpinBox>
+#include <QStatusBar>
+#include <QSystemTrayIcon>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QWindowStateChangeEvent>
+
+
+namespace {
+// A plain drawn icon: a coloured disc with a short caption, 32 x 32.
+QIcon drawnIcon(const QColor& colour, const QString& mark)
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(colour);
+    painter.setPen(colour.darker(150));
+    painter.drawEllipse(2, 2, 28, 28);
+    painter.setPen(Qt::white);
+    QFont font = painter.font();
+    font.setBold(true);
+    font.setPixelSize(mark.size() > 1 ? 11 : 16);
+    painter.setFont(font);
+    painter.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, mark);
+    return QIcon(pixmap);
+}
+
+// A spinner whose page keys step by pageStep instead of ten single steps.
+class PagedSpinBox : public QSpinBox {
+public:
+    PagedSpinBox(int pageStep, QWidget* parent) : QSpinBox(parent), pageStep_(pageStep) {}
+    void stepBy(int steps) override
+    {
+        if (steps == 10 || steps == -10)
+            steps = steps / 10 * pageStep_ / qMax(1, singleStep());
+        QSpinBox::stepBy(steps);
+    }
+
+private:
+    int pageStep_;
+};
+
+}  // namespace
+
+void TDorvaneMainForm::buildToolBar()
+{
+    ToolBar1 = addToolBar("ToolBar1");
+    ToolBar1->setObjectName("ToolBar1");
+    ToolBar1->setMovable(false);
+    ToolBar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    ToolBar1->setIconSize(QSize(32, 32));
+
+    auto addTool = [this](int slot, const QString& caption, const QString& hint, const QIcon& icon) {
+        QAction* action = ToolBar1->addAction(icon, caption);
+        action->setToolTip(hint);
+        toolActions_[size_t(slot)] = action;
+        auto* button = qobject_cast<QToolButton*>(ToolBar1->widgetForAction(action));
+        button->setMinimumSize(48, 52);
+        return button;
+    };
+    ToolButton3 = addTool(0, "Start", "Click here to listen to random groups of Morse",
+                          drawnIcon(QColor(0, 150, 0), QStringLiteral("\u25B6")));
+    ToolButton12 = ToolBar1->addSeparator();
+    ToolButton6 = addTool(1, "Text FIle", "Click here to listen to a text file in Morse",
+                          drawnIcon(QColor(40, 90, 180), "T"));
+    ToolButton13 = ToolBar1->addSeparator();
+    WordsPopupMenu = new QMenu(this);
+    WordsPopupMenu->setObjectName("WordsPopupMenu");
+    toolActions_[2] = nullptr;
+    ToolButton7 = addTool(2, "Words", "Click here to listen to random words",
+                          drawnIcon(QColor(120, 60, 160), "W"));
+    toolActions_[2]->setMenu(WordsPopupMenu);
+    ToolButton7->setPopupMode(QToolButton::MenuButtonPopup);
+    QSOPopupMenu = new QMenu(this);
+    QSOPopupMenu->setObjectName("QSOPopupMenu");
+    ToolButton8 = addTool(3, "QSO's", "Click here to listen to random QSO's",
+                          drawnIcon(QColor(160, 100, 20), "Q"));
+    toolActions_[3]->setMenu(QSOPopupMenu);
+    ToolButton8->setPopupMode(QToolButton::MenuButtonPopup);
+    ToolButton14 = ToolBar1->addSeparator();
+    ToolButton4 = addTool(4, "Stop", "Click here to stop the current operation",
+                          drawnIcon(QColor(190, 30, 30), QStringLiteral("\u25A0")));
+    toolActions_[4]->setEnabled(false);
+    ToolBar1->addSeparator();
+    ToolButton1 = addTool(5, "Setup", "Click here to configure the software",
+                          drawnIcon(QColor(90, 90, 90), "S"));
+    ToolBar1->addSeparator();
+    ToolButton10 = addTool(6, "Finish", "Click here to stop the current session or close the application",
+                           drawnIcon(QColor(30, 30, 30), "X"));
+
+    connect(toolActions_[0], &QAction::triggered, this, &TDorvaneMainForm::StartButtonClick);
+    connect(toolActions_[1], &QAction::triggered, this, [this] { SendFileClick(); });
+    connect(toolActions_[2], &QAction::triggered, this, [this] { ToolButton7Click(); });
+    connect(toolActions_[3], &QAction::triggered, this, [this] { ToolButton8Click(); });
+    connect(toolActions_[4], &QAction::triggered, this, &TDorvaneMainForm::StopButtonClick);
+    connect(toolActions_[5], &QAction::triggered, this, &TDorvaneMainForm::SetupButtonClick);
+    connect(toolActions_[6], &QAction::triggered, this, &TDorvaneMainForm::FinishButtonClick);
+}
+
+void TDorvaneMainForm::buildMenus()
+{
+    File1 = menuBar()->addMenu("&File");
+    Setup1 = File1->addAction("&Setup");
+    File1->addSeparator();
+    RecordAudioFile1 = File1->addAction("Record Audio File");
+    File1->addSeparator();
+    Exit1 = File1->addAction("&Exit");
+    About1 = menuBar()->addAction("About");
+    connect(Setup1, &QAction::triggered, this, &TDorvaneMainForm::SetupButtonClick);
+    connect(RecordAudioFile1, &QAction::triggered, this, [this] { RecordAudioFile1Click(); });
+    connect(Exit1, &QAction::triggered, this, &TDorvaneMainForm::Exit1Click);
+    connect(About1, &QAction::triggered, this, [this] { About1Click(); });
+
+    PopupMenu1 = new QMenu(this);
+    DecreadFontSize1 = PopupMenu1->addAction("Select Font");
+    PopupMenu1->addSeparator();
+    SingleWordsOnly1 = PopupMenu1->addAction("Single Words Only");
+    SingleWordsOnly1->setCheckable(true);
+    PopupMenu1->addSeparator();
+    Clear1 = PopupMenu1->addAction("Clear ");
+    PopupMenu1->addSeparator();
+    SaveToFile1 = PopupMenu1->addAction("Save To File");
+    connect(DecreadFontSize1, &QAction::triggered, this, &TDorvaneMainForm::DecreadFontSize1Click);
+    connect(SingleWordsOnly1, &QAction::triggered, this, &TDorvaneMainForm::SingleWordsOnly1Click);
+    connect(Clear1, &QAction::triggered, this, &TDorvaneMainForm::Clear1Click);
+    connect(SaveToFile1, &QAction::triggered, this, &TDorvaneMainForm::SaveToFile1Click);
+}
+
+void TDorvaneMainForm::buildControls()
+{
+    auto* central = new QWidget(this);
+    setCentralWidget(central);
+    auto* column = new QVBoxLayout(central);
+    column->setContentsMargins(4, 4, 4, 4);
+    column->setSpacing(4);
+
+    // The push buttons that repeat the toolbar live in a hidden strip.
+    auto* hiddenButtons = new QWidget(central);
+    auto* hiddenRow = new QHBoxLayout(hiddenButtons);
+    StartButton = new QPushButton("&Start", hiddenButtons);
+    StopButton = new QPushButton("Sto&p", hiddenButtons);
+    StopButton->setEnabled(false);
+    SendFile = new QPushButton("Play Text File", hiddenButtons);
+    CommonWords = new QPushButton("Common Words", hiddenButtons);
+    QSOFiles = new QPushButton("Sample QSO", hiddenButtons);
+    SetupButton = new QPushButton("Setu&p", hiddenButtons);
+    FinishButton = new QPushButton("Finish", hiddenButtons);
+    for (QPushButton* b : {StartButton, StopButton, SendFile, CommonWords, QSOFiles, SetupButton, FinishButton})
+        hiddenRow->addWidget(b);
+    hiddenButtons->hide();
+    connect(StartButton, &QPushButton::clicked, this, &TDorvaneMainForm::StartButtonClick);
+    connect(StopButton, &QPushButton::clicked, this, &TDorvaneMainForm::StopButtonClick);
+    connect(SendFile, &QPushButton::clicked, this, [this] { SendFileClick(); });
+    connect(CommonWords, &QPushButton::clicked, this, [this] { ToolButton7Click(); });
+    connect(QSOFiles, &QPushButton::clicked, this, [this] { ToolButton8Click(); });
+    connect(SetupButton, &QPushButton::clicked, this, &TDorvaneMainForm::SetupButtonClick);
+    connect(FinishButton, &QPushButton::clicked, this, &TDorvaneMainForm::FinishButtonClick);
+
+    // Row of small groups, then noise, signal and fading.
+    auto* top = new QHBoxLayout;
+    auto* timeGroup = new QGroupBox("Time", central);
+    auto* timeLayout = new QVBoxLayout(timeGroup);
+    Label1 = new QLabel("00:00", timeGroup);
+    QFont clockFont = Label1->font();
+    clockFont.setBold(true);
+    clockFont.setPixelSize(16);
+    Label1->setFont(clockFont);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setToolTip("Countdown to the start of a training session or the elapsed time into this session.");
+    timeLayout->addWidget(Label1);
+    top->addWidget(timeGroup);
+
+    auto* delayGroup = new QGroupBox("Display Delay", central);
+    auto* delayLayout = new QVBoxLayout(delayGroup);
+    DisplayDelayComboBox = new QComboBox(delayGroup);
+    QStringList delays{"Hide"};
+    for (int i = 0; i <= 10; ++i)
+        delays << QString::number(i);
+    delays << "20";
+    DisplayDelayComboBox->addItems(delays);
+    DisplayDelayComboBox->setToolTip(
+        "Delay, in characters, between the sound and the tex, or select Hide to only display the "
+        "text at the end of the lesson");
+    delayLayout->addWidget(DisplayDelayComboBox);
+    top->addWidget(delayGroup);
+
+    auto* pitchGroup = new QGroupBox("Pitch", central);
+    auto* pitchLayout = new QVBoxLayout(pitchGroup);
+    PitchSpinner = new PagedSpinBox(50, pitchGroup);
+    PitchSpinner->setRange(350, 1500);
+    PitchSpinner->setSingleStep(1);
+    PitchSpinner->setValue(750);
+    PitchSpinner->setToolTip("Set the pitch of the Morse being sent");
+    pitchLayout->addWidget(PitchSpinner);
+    top->addWidget(pitchGroup);
+
+    auto* countGroup = new QGroupBox("Characters", central);
+    auto* countLayout = new QVBoxLayout(countGroup);
+    CharacterCountSpinEdit = new PagedSpinBox(1, countGroup);
+    CharacterCountSpinEdit->setRange(2, 64);
+    CharacterCountSpinEdit->setValue(2);
+    CharacterCountSpinEdit->setToolTip("Select the number of characters in the session");
+    countLayout->addWidget(CharacterCountSpinEdit);
+    top->addWidget(countGroup);
+
+    NoiseRadioGroup = new TRadioGroup("Noise Level", {"Off", "S3", "S5", "S7", "S9"}, 2, central);
+    NoiseRadioGroup->setToolTip("Add Random Noise to the Morse");
+    top->addWidget(NoiseRadioGroup);
+    SignalRadioGroup =
+        new TRadioGroup("Signal Strength", {"S1", "S2", "S3", "S4", "S5", "S6", "S7", "S9"}, 2, central);
+    SignalRadioGroup->setToolTip("Modify the siignal strength of the Morse");
+    top->addWidget(SignalRadioGroup);
+
+    QSBGroup = new QGroupBox("QSB", central);
+    auto* qsbLayout = new QVBoxLayout(QSBGroup);
+    QSBCheckBox = new QCheckBox("Enable", QSBGroup);
+    QSBCheckBox->setToolTip("Enable the QSB (fading) feature.");
+    qsbLayout->addWidget(QSBCheckBox);
+    auto* qsbRow = new QHBoxLayout;
+    QSBModeRadioGroup = new TRadioGroup("Speed", {"Fast", "Slow"}, 1, QSBGroup);
+    QSBModeRadioGroup->setToolTip("Select the speed at which the QSB occurs.");
+    QSBTypeRadioGroup = new TRadioGroup("Type", {"Shallow", "Deep"}, 1, QSBGroup);
+    QSBTypeRadioGroup->setToolTip("Select the style of QSB");
+    QSBModeRadioGroup->hide();
+    QSBTypeRadioGroup->hide();
+    qsbRow->addWidget(QSBModeRadioGroup);
+    qsbRow->addWidget(QSBTypeRadioGroup);
+    qsbLayout->addLayout(qsbRow);
+    top->addWidget(QSBGroup);
+    top->addStretch();
+    column->addLayout(top);
+
+    // The two speed lists with the effect boxes to their right.
+    auto* middle = new QHBoxLayout;
+    auto* speeds = new QVBoxLayout;
+    QStringList wpm{"&15", "&20", "2&5", "&30", "35", "&40"};
+    for (int w = 45; w <= 80; w += 5)
+        wpm << QString::number(w);
+    RadioGroup1 = new TRadioGroup("Actual Character Speed (WPM)", wpm, 7, central);
+    RadioGroup1->setToolTip("Select the characer transmission speed");
+    speeds->addWidget(RadioGroup1);
+    CodeSpeedRadioGroup = new TRadioGroup("Effective Code Speed (WPM)",
+                                          {"Full", "7/8", "3/4", "5/8", "1/2", "3/8", "1/4", "1/8"}, 8, central);
+    CodeSpeedRadioGroup->setToolTip(
+        "Select the overall code speed, this changes the gap between Morse characters.");
+    speeds->addWidget(CodeSpeedRadioGroup);
+    middle->addLayout(speeds, 1);
+
+    auto* effects = new QGridLayout;
+    ChirpCheckBox = new QCheckBox("Chirp", central);
+    ChirpCheckBox->setToolTip("Add Chirp to the Morse Code");
+    HandSentCheckBox = new QCheckBox("Straight Key", central);
+    HandSentCheckBox->setToolTip("Listen to an emulation of Morse being sent using a straight key");
+    QRMCheckBox = new QCheckBox("QRM", central);
+    QRMCheckBox->setToolTip("Add QRM to the session");
+    SpeedStepCheckBox = new QCheckBox("Speed Dither", central);
+    SpeedStepCheckBox->setToolTip("Dither the Morse speed by up to 5 WPM");
+    PitchDitherCheckBox = new QCheckBox("Pitch Dither", central);
+    PitchDitherCheckBox->setToolTip("Dither the Pitch by +/- 25Hz");
+    WeightingCheckBox = new QCheckBox("Variable Weight", central);
+    WeightingCheckBox->setToolTip("Randomly vary the element weighting");
+    effects->addWidget(ChirpCheckBox, 0, 0);
+    effects->addWidget(HandSentCheckBox, 1, 0);
+    effects->addWidget(QRMCheckBox, 2, 0);
+    effects->addWidget(SpeedStepCheckBox, 0, 1);
+    effects->addWidget(PitchDitherCheckBox, 1, 1);
+    effects->addWidget(WeightingCheckBox, 2, 1);
+    middle->addLayout(effects);
+    column->addLayout(middle);
+
+    Sent = new QTextEdit(central);
+    Sent->setObjectName("Sent");
+    Sent->setReadOnly(true);
+    Sent->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    Sent->setToolTip("Right-Click here for options.");
+    Sent->setContextMenuPolicy(Qt::CustomContextMenu);
+    QFont copyFont("Arial", 10);
+    copyFont.setBold(true);
+    Sent->setFont(copyFont);
+    column->addWidget(Sent, 1);
+    column->addWidget(hiddenButtons);
+    connect(Sent, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        TrayIcon1Click();
+        PopupMenu1->popup(Sent->viewport()->mapToGlobal(at));
+    });
+
+    StatusBar1 = statusBar();
+    StatusPanel = new QLabel(StatusBar1);
+    StatusBar1->addWidget(StatusPanel, 1);
+
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(50);
+    connect(Timer1, &QTimer::timeout, this, &TDorvaneMainForm::Timer1Timer);
+
+    TrayIcon1 = new QSystemTrayIcon(drawnIcon(QColor(0, 110, 160), "CW"), this);
+    setWindowIcon(TrayIcon1->icon());
+    connect(TrayIcon1, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason) {
+        TrayIcon1Click();
+    });
+    if (QSystemTrayIcon::isSystemTrayAvailable())
+        TrayIcon1->show();
+
+    // Handlers bound at design; the count spinner's is attached after loading.
+    connect(DisplayDelayComboBox, &QComboBox::currentIndexChanged, this,
+            &TDorvaneMainForm::DisplayDelayComboBoxChange);
+    connect(PitchSpinner, &QSpinBox::valueChanged, this, &TDorvaneMainForm::PitchComboBoxChange);
+    connect(RadioGroup1, &TRadioGroup::Click, this, &TDorvaneMainForm::RadioGroup1Click);
+    connect(CodeSpeedRadioGroup, &TRadioGroup::Click, this, &TDorvaneMainForm::CodeSpeedRadioGroupClick);
+    connect(QSBCheckBox, &QCheckBox::toggled, this, &TDorvaneMainForm::QSBCheckBoxClick);
+    connect(ChirpCheckBox, &QCheckBox::toggled, this, &TDorvaneMainForm::ChirpCheckBoxClick);
+    connect(HandSentCheckBox, &QCheckBox::toggled, this, &TDorvaneMainForm::ChirpCheckBoxClick);
+    connect(QRMCheckBox, &QCheckBox::toggled, this, &TDorvaneMainForm::QRMCheckBoxClick);
+    connect(WeightingCheckBox, &QCheckBox::toggled, this, &TDorvaneMainForm::WeightingCheckBoxClick);
+}
