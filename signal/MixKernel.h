@@ -79,4 +79,66 @@ inline void block16(const std::int16_t* source, std::int16_t* out, int level, in
     fast(source, out, 16, level, add);
 }
 
+// out = clip(source * level / 100 + out); level within +-100, out within +-32000.
+inline void scaleAddClipped(const std::int16_t* source, std::int16_t* out, int count, int level)
+{
+    int i = 0;
+#ifdef DORVANE_MIX_SSE2
+    const __m128i levels = _mm_set1_epi16(std::int16_t(level));
+    const __m128 hundred = _mm_set1_ps(100.0f);
+    for (; i + 8 <= count; i += 8) {
+        const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(source + i));
+        const __m128i o = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+        const __m128i low = _mm_mullo_epi16(s, levels);
+        const __m128i high = _mm_mulhi_epi16(s, levels);
+        const __m128i q0 = _mm_cvttps_epi32(_mm_div_ps(_mm_cvtepi32_ps(_mm_unpacklo_epi16(low, high)), hundred));
+        const __m128i q1 = _mm_cvttps_epi32(_mm_div_ps(_mm_cvtepi32_ps(_mm_unpackhi_epi16(low, high)), hundred));
+        const __m128i o0 = _mm_srai_epi32(_mm_unpacklo_epi16(o, o), 16);
+        const __m128i o1 = _mm_srai_epi32(_mm_unpackhi_epi16(o, o), 16);
+        const __m128i packed = _mm_packs_epi32(_mm_add_epi32(q0, o0), _mm_add_epi32(q1, o1));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i),
+                         _mm_max_epi16(_mm_min_epi16(packed, _mm_set1_epi16(Clip)), _mm_set1_epi16(-Clip)));
+    }
+#endif
+    for (; i < count; ++i)
+        out[i] = one(source[i], level, out[i]);
+}
+
+// One noise run: count values (16, or fewer at the end) of one value.
+inline void fillRun(std::int16_t* out, int count, std::int16_t value)
+{
+    if (count == 16) {
+#ifdef DORVANE_MIX_SSE2
+        const __m128i v = _mm_set1_epi16(value);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out), v);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + 8), v);
+#else
+        std::int16_t run[16];
+        std::fill(run, run + 16, value);
+        std::memcpy(out, run, sizeof run);
+#endif
+        return;
+    }
+    for (int i = 0; i < count; ++i)
+        out[i] = value;
+}
+
+// out = clip(values + out), both within 16 bits: a saturated sum clips the same.
+inline void addClipped(const std::int16_t* values, std::int16_t* out, int count)
+{
+    int i = 0;
+#ifdef DORVANE_MIX_SSE2
+    const __m128i high = _mm_set1_epi16(Clip);
+    const __m128i low = _mm_set1_epi16(-Clip);
+    for (; i + 8 <= count; i += 8) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(values + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(out + i));
+        const __m128i sum = _mm_adds_epi16(a, b);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_max_epi16(_mm_min_epi16(sum, high), low));
+    }
+#endif
+    for (; i < count; ++i)
+        out[i] = std::int16_t(std::clamp(int(values[i]) + int(out[i]), -Clip, Clip));
+}
+
 }  // namespace MixKernel

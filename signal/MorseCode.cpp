@@ -80,7 +80,6 @@ MorseCode::MorseCode(const MorseEntry& entry, int wpm, int pitch, int effectiveT
     // The longest render (every element drawn long) is 1.3 dot lengths per unit;
     // below about 3 wpm the capped spacing unit no longer covers that.
     bufferValues_ = std::max(4 * unitCount_ * spacingUnit_, 2 * unitCount_ * dotLength_);
-    samples_ = std::make_unique_for_overwrite<std::int16_t[]>(size_t(bufferValues_));
 
     if (RendererOptions::VariableWeight)
         weight_ = 30 + DrawRandom(40);
@@ -110,8 +109,6 @@ void MorseCode::Render()
     AddGap();
     AddGap();
     renderedLength_ = length_;
-    // Everything MixInto may read is silence where nothing was keyed.
-    zeroUpTo(std::max(slotLength_, joinedLength_));
     length_ = slotLength_;
 }
 
@@ -163,52 +160,50 @@ void MorseCode::AddGap()
     }
     if (elementCount_ < MaxElements)
         elements_[size_t(elementCount_++)] = Element{length_, 0, gap};
-    addSilence(gap);
+    length_ += gap;
 }
 
 void MorseCode::addElement(int tone, int gap)
 {
-    const int start = length_;
-    if (elementCount_ < MaxElements)
-        elements_[size_t(elementCount_++)] = Element{start, tone, gap};
-    WriteTone(tone);
-    length_ = start;
-    addSilence(tone + gap);
+    if (elementCount_ < MaxElements) {
+        elements_[size_t(elementCount_)] = Element{length_, tone, gap};
+        WriteTone(tone);
+        ++elementCount_;
+    }
+    length_ += tone + gap;
 }
 
+// Takes the tone for the element being added; the buffer gets it when made.
 void MorseCode::WriteTone(int values)
 {
-    zeroUpTo(length_);
-    if (values <= 0)
+    if (values / 2 <= 0)
         return;
-    // Everything before the tone is written, so the tone is the only writer of
-    // its frames; an odd last value is left for the silence after it.
-    SineToneCache::writeTone(samples_.get() + length_, values, pitch_, chirp_);
-    initialised_ = std::max(initialised_, length_ + 2 * (values / 2));
-}
-
-// Advances the write position over silence.
-void MorseCode::addSilence(int values)
-{
-    length_ += values;
-    zeroUpTo(length_);
-}
-
-// Silence is what the buffer holds where nothing was written, so only values
-// never written are zeroed, each once.
-void MorseCode::zeroUpTo(int end) const
-{
-    end = std::min(end, bufferValues_);
-    if (end > initialised_) {
-        std::memset(samples_.get() + initialised_, 0, size_t(end - initialised_) * sizeof(std::int16_t));
-        initialised_ = end;
+    for (int k = elementCount_ - 1; k >= 0; --k) {
+        if (tones_[size_t(k)]) {
+            const Element& before = elements_[size_t(k)];
+            tonesApart_ = tonesApart_ && length_ >= before.start + 2 * (before.tone / 2);
+            break;
+        }
     }
+    bool fresh = false;
+    tones_[size_t(elementCount_)] = SineToneCache::tone(values, pitch_, chirp_, &fresh);
+    freshTones_[size_t(elementCount_)] = fresh;
 }
 
-void MorseCode::zeroTail() const
+// The buffer as rendering leaves it: zero-filled, each tone written at its
+// start in order, an odd last value of a tone left silent.
+void MorseCode::materialise() const
 {
-    zeroUpTo(bufferValues_);
-    tailZeroed_ = true;
+    samples_ = std::make_unique<std::int16_t[]>(size_t(bufferValues_));
+    for (int k = 0; k < elementCount_; ++k) {
+        const SineToneCache::Tone& t = tones_[size_t(k)];
+        if (!t)
+            continue;
+        const int start = elements_[size_t(k)].start;
+        const int count = std::min(int(t->size()), bufferValues_ - start);
+        if (start >= 0 && count > 0)
+            std::memcpy(samples_.get() + start, t->data(), size_t(count) * sizeof(std::int16_t));
+    }
 }
 
 namespace {
@@ -250,13 +245,63 @@ int mixNoise(std::int16_t* out, const std::int16_t* src, int n, int level, int h
 void MorseCode::MixInto(std::int16_t* output, int noiseAmplitude, bool joined, int levelPercent)
 {
     const int n = joined ? joinedLength_ : slotLength_;
-    const int half = noiseAmplitude / 2;
     if (noiseAmplitude != 0)
-        noiseOffset_ = half;
+        noiseOffset_ = noiseAmplitude / 2;
     if (n <= 0)
         return;
-    const std::int16_t* src = samples_.get();
+    // Within these every noise value and every scaled tone value fits 16 bits.
+    const bool fromTones = tonesApart_ && levelPercent >= -100 && levelPercent <= 100
+                           && noiseAmplitude >= 0 && noiseAmplitude <= 2 * Clip;
+    if (fromTones)
+        mixFromTones(output, n, noiseAmplitude, levelPercent);
+    else
+        mixFromBuffer(output, n, noiseAmplitude, levelPercent);
+}
 
+// The noise alone first (silence is most of a character), then each tone at
+// the level added to it: clip(tone * level / 100 + noise) as value by value.
+void MorseCode::mixFromTones(std::int16_t* output, int n, int noiseAmplitude, int levelPercent)
+{
+    if (noiseAmplitude == 0) {
+        std::memset(output, 0, size_t(n) * sizeof(std::int16_t));
+    } else {
+        const int half = noiseAmplitude / 2;
+        const int first = (n - 1) % 16;
+        std::memset(output, 0, size_t(first) * sizeof(std::int16_t));
+        RandomStream stream;
+        const DrawModulo modulo(noiseAmplitude);
+        int offset = half;
+        for (int block = first; block < n; block += 16) {
+            offset = modulo(stream.draw());
+            MixKernel::fillRun(output + block, std::min(16, n - block), std::int16_t(half - offset));
+        }
+        noiseOffset_ = offset;
+    }
+    if (levelPercent == 0)
+        return;
+    for (int k = 0; k < elementCount_; ++k) {
+        const SineToneCache::Tone& raw = tones_[size_t(k)];
+        const Element& element = elements_[size_t(k)];
+        if (!raw || element.start >= n)
+            continue;
+        const int count = std::min(int(raw->size()), n - element.start);
+        if (levelPercent == 100) {
+            MixKernel::addClipped(raw->data(), output + element.start, count);
+        } else if (freshTones_[size_t(k)]) {
+            // A tone seen once may never come again: no scaled copy for it.
+            MixKernel::scaleAddClipped(raw->data(), output + element.start, count, levelPercent);
+        } else {
+            const SineToneCache::Tone scaled =
+                SineToneCache::scaledTone(raw, element.tone, pitch_, chirp_, levelPercent);
+            MixKernel::addClipped(scaled->data(), output + element.start, count);
+        }
+    }
+}
+
+void MorseCode::mixFromBuffer(std::int16_t* output, int n, int noiseAmplitude, int levelPercent)
+{
+    const std::int16_t* src = Samples();
+    const int half = noiseAmplitude / 2;
     if (!fitsKernel(levelPercent, noiseAmplitude)) {
         // Far outside what the send cycle passes: the same steps in 64 bits.
         std::int64_t offset = half;
@@ -273,12 +318,10 @@ void MorseCode::MixInto(std::int16_t* output, int noiseAmplitude, bool joined, i
             noiseOffset_ = int(offset);
         return;
     }
-
     if (noiseAmplitude == 0) {
         MixKernel::fast(src, output, n, levelPercent, 0);
         return;
     }
-
     RandomStream stream;
     const DrawModulo modulo(noiseAmplitude);
     noiseOffset_ = mixNoise(output, src, n, levelPercent, half, [&] { return modulo(stream.draw()); });

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "alphabet/MorseEntry.h"
+#include "signal/SineToneCache.h"
 
 #include <array>
 #include <cstdint>
@@ -39,11 +40,12 @@ public:
     MorseCode& operator=(const MorseCode&) = delete;
 
     const MorseEntry& Entry() const { return entry_; }
-    // The whole working buffer, BufferValues() values, silence where nothing sounds.
+    // The whole working buffer, BufferValues() values, silence where nothing
+    // sounds. Made on first use: mixing works from the tones themselves.
     const std::int16_t* Samples() const
     {
-        if (!tailZeroed_)
-            zeroTail();
+        if (!samples_)
+            materialise();
         return samples_.get();
     }
     int Length() const { return length_; }  // == SlotLength() after construction
@@ -75,13 +77,13 @@ private:
     void AddDash();
     void AddGap();
     void WriteTone(int values);
-    void addSilence(int values);
     void addElement(int tone, int gap);
-    void zeroUpTo(int end) const;
-    void zeroTail() const;
+    void materialise() const;
+    void mixFromBuffer(std::int16_t* output, int n, int noiseAmplitude, int levelPercent);
+    void mixFromTones(std::int16_t* output, int n, int noiseAmplitude, int levelPercent);
 
     const MorseEntry& entry_;
-    std::unique_ptr<std::int16_t[]> samples_;
+    mutable std::unique_ptr<std::int16_t[]> samples_;
     int length_ = 0;
     int wpm_;
     int pitch_;
@@ -96,11 +98,13 @@ private:
     int noiseOffset_ = 0;
 
     int renderedLength_ = 0;
-    // Values below this index have been written; the rest still wait to be zeroed.
-    mutable int initialised_ = 0;
-    mutable bool tailZeroed_ = false;
     bool straightKey_ = false;
     bool chirp_ = false;
+    // Each tone starts at or after the end of the one before (always, unless
+    // the lengths were absurd): the tones alone then describe the buffer.
+    bool tonesApart_ = true;
     int elementCount_ = 0;
     std::array<Element, MaxElements> elements_{};
+    std::array<SineToneCache::Tone, MaxElements> tones_{};  // per element, empty for silence
+    std::array<bool, MaxElements> freshTones_{};  // computed for this character, not reused
 };

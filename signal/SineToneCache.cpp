@@ -1,15 +1,23 @@
 #include "signal/SineToneCache.h"
 
+#include "signal/MixKernel.h"
+
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstring>
+#include <deque>
 #include <numbers>
+#include <unordered_map>
 
 namespace {
+
+constexpr int RawLevel = INT_MIN;
 
 struct Key {
     int values;
     int pitch;
+    int level;
     bool chirp;
     bool operator==(const Key&) const = default;
 };
@@ -17,17 +25,42 @@ struct Key {
 struct KeyHash {
     std::size_t operator()(const Key& key) const
     {
-        const auto packed = (std::uint64_t(std::uint32_t(key.values)) << 32)
-                            ^ (std::uint64_t(std::uint32_t(key.pitch)) << 1) ^ std::uint64_t(key.chirp);
-        return std::hash<std::uint64_t>{}(packed * 0x9E3779B97F4A7C15ull);
+        std::uint64_t h = std::uint32_t(key.values);
+        h = h * 0x9E3779B97F4A7C15ull ^ std::uint32_t(key.pitch);
+        h = h * 0x9E3779B97F4A7C15ull ^ std::uint32_t(key.level);
+        h = h * 0x9E3779B97F4A7C15ull ^ std::uint64_t(key.chirp);
+        return std::size_t(h ^ (h >> 29));
     }
 };
 
-// Per thread, so that a sender rendering on a device thread never waits on a lock.
 struct Cache {
-    std::unordered_map<Key, std::vector<std::int16_t>, KeyHash> tones;
+    explicit Cache(std::size_t bytesKept) : capacity(bytesKept) {}
+    const std::size_t capacity;
+    std::unordered_map<Key, SineToneCache::Tone, KeyHash> tones;
     std::deque<Key> age;  // oldest first
     std::size_t bytes = 0;
+
+    const SineToneCache::Tone* find(const Key& key) const
+    {
+        const auto found = tones.find(key);
+        return found == tones.end() ? nullptr : &found->second;
+    }
+
+    void insert(const Key& key, const SineToneCache::Tone& tone)
+    {
+        const std::size_t size = tone->size() * sizeof(std::int16_t);
+        if (size > capacity)
+            return;
+        while (bytes + size > capacity && !age.empty()) {
+            const auto oldest = tones.find(age.front());
+            bytes -= oldest->second->size() * sizeof(std::int16_t);
+            tones.erase(oldest);
+            age.pop_front();
+        }
+        tones.emplace(key, tone);
+        age.push_back(key);
+        bytes += size;
+    }
 
     void clear()
     {
@@ -39,7 +72,13 @@ struct Cache {
 
 Cache& cache()
 {
-    thread_local Cache perThread;
+    thread_local Cache perThread(SineToneCache::CapacityBytes);
+    return perThread;
+}
+
+Cache& scaledCache()
+{
+    thread_local Cache perThread(SineToneCache::ScaledCapacityBytes);
     return perThread;
 }
 
@@ -74,46 +113,58 @@ void computeTone(std::int16_t* out, int values, int pitch, bool chirp)
     }
 }
 
+Tone tone(int values, int pitch, bool chirp, bool* fresh)
+{
+    Cache& c = cache();
+    const Key key{values, pitch, RawLevel, chirp};
+    if (fresh)
+        *fresh = false;
+    if (const Tone* found = c.find(key))
+        return *found;
+    if (fresh)
+        *fresh = true;
+    auto computed = std::make_shared<std::vector<std::int16_t>>(std::size_t(std::max(values / 2, 0)) * 2);
+    computeTone(computed->data(), values, pitch, chirp);
+    Tone made = std::move(computed);
+    c.insert(key, made);
+    return made;
+}
+
+Tone scaledTone(const Tone& raw, int values, int pitch, bool chirp, int levelPercent)
+{
+    Cache& c = scaledCache();
+    const Key key{values, pitch, levelPercent, chirp};
+    if (const Tone* found = c.find(key))
+        return *found;
+    auto fresh = std::make_shared<std::vector<std::int16_t>>(raw->size());
+    // Tone values lie within +-16000, so the kernel's clip never applies here.
+    MixKernel::fast(raw->data(), fresh->data(), int(raw->size()), levelPercent, 0);
+    Tone made = std::move(fresh);
+    c.insert(key, made);
+    return made;
+}
+
 void writeTone(std::int16_t* out, int values, int pitch, bool chirp)
 {
-    const int frames = values / 2;
-    if (frames <= 0)
-        return;
-    const std::size_t count = std::size_t(frames) * 2;
-    const std::size_t toneBytes = count * sizeof(std::int16_t);
-    Cache& c = cache();
-    const Key key{values, pitch, chirp};
-    if (const auto found = c.tones.find(key); found != c.tones.end()) {
-        std::memcpy(out, found->second.data(), toneBytes);
-        return;
-    }
-    computeTone(out, values, pitch, chirp);
-    if (toneBytes > CapacityBytes)
-        return;
-    while (c.bytes + toneBytes > CapacityBytes && !c.age.empty()) {
-        const auto oldest = c.tones.find(c.age.front());
-        c.bytes -= oldest->second.size() * sizeof(std::int16_t);
-        c.tones.erase(oldest);
-        c.age.pop_front();
-    }
-    c.tones.emplace(key, std::vector<std::int16_t>(out, out + count));
-    c.age.push_back(key);
-    c.bytes += toneBytes;
+    const Tone t = tone(values, pitch, chirp);
+    if (!t->empty())
+        std::memcpy(out, t->data(), t->size() * sizeof(std::int16_t));
 }
 
 void clear()
 {
     cache().clear();
+    scaledCache().clear();
 }
 
 std::size_t cachedTones()
 {
-    return cache().tones.size();
+    return cache().tones.size() + scaledCache().tones.size();
 }
 
 std::size_t cachedBytes()
 {
-    return cache().bytes;
+    return cache().bytes + scaledCache().bytes;
 }
 
 }  // namespace SineToneCache

@@ -3,6 +3,7 @@
 #include "signal/MixKernel.h"
 #include "signal/MorseCode.h"
 #include "signal/RuntimeRandom.h"
+#include "signal/SineToneCache.h"
 
 #include <QTest>
 
@@ -44,6 +45,8 @@ private slots:
     void scaling_data();
     void scaling();
     void kernelIsExactForEveryValue();
+    void addingKernelsAreExact();
+    void freshCachedAndScaledTonesMixAlike();
     void noiseOffIsACopyAtFullLevel();
     void levelsTruncateTowardZero();
     void noiseOnSilence_data();
@@ -99,6 +102,53 @@ void TestMixer::kernelIsExactForEveryValue()
                                      .arg(i - 32768).arg(level).arg(out[size_t(i)]).arg(expected)));
         }
     }
+}
+
+void TestMixer::addingKernelsAreExact()
+{
+    // Tone values (+-16000 and beyond) onto noise already in the output (+-32000).
+    std::vector<std::int16_t> source(65536);
+    for (int i = 0; i < 65536; ++i)
+        source[size_t(i)] = std::int16_t(i - 32768);
+    std::vector<std::int16_t> noise(65536);
+    for (int i = 0; i < 65536; ++i)
+        noise[size_t(i)] = std::int16_t((i * 7919) % 64001 - 32000);
+    std::vector<std::int16_t> out;
+    for (int level = -100; level <= 100; ++level) {
+        out = noise;
+        MixKernel::scaleAddClipped(source.data(), out.data(), 65536, level);
+        for (int i = 0; i < 65536; ++i) {
+            const int expected = std::clamp((i - 32768) * level / 100 + noise[size_t(i)], -32000, 32000);
+            if (out[size_t(i)] != expected)
+                QFAIL(qPrintable(QStringLiteral("%1 at level %2 onto %3").arg(i - 32768).arg(level).arg(noise[size_t(i)])));
+        }
+    }
+    out = noise;
+    MixKernel::addClipped(source.data(), out.data(), 65536);
+    for (int i = 0; i < 65536; ++i)
+        QCOMPARE(int(out[size_t(i)]), std::clamp(i - 32768 + noise[size_t(i)], -32000, 32000));
+}
+
+void TestMixer::freshCachedAndScaledTonesMixAlike()
+{
+    // A tone computed for this character, one taken from the cache, and one whose
+    // scaled copy is cached: the same values as a plain mix of the buffer.
+    SineToneCache::clear();
+    const MorseEntry e = entryOf("-.-.");
+    for (int pass = 0; pass < 3; ++pass) {
+        MorseCode m(e, 35, 1234, 875);
+        const std::vector<std::int16_t> source(m.Samples(), m.Samples() + m.BufferValues());
+        for (int level : {62, 37}) {
+            RuntimeRandom::seed(std::uint32_t(77 + pass));
+            std::vector<std::int16_t> expected(static_cast<size_t>(m.SlotLength()));
+            Reference::mix(source, m.SlotLength(), expected.data(), 6400, level);
+            RuntimeRandom::seed(std::uint32_t(77 + pass));
+            Output out(m.SlotLength());
+            m.MixInto(out.data(), 6400, false, level);
+            QVERIFY(std::equal(expected.begin(), expected.end(), out.values.begin()));
+        }
+    }
+    QVERIFY(SineToneCache::cachedTones() >= 4);  // dot, dash and their scaled copies
 }
 
 void TestMixer::noiseOffIsACopyAtFullLevel()
