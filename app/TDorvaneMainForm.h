@@ -206,10 +206,11 @@ private:
         char text[16];  // zero-terminated display text of the queued character
     };
 
-    // Construction and settings (TDorvaneMainForm.cpp).
+    // Controls, toolbar and menus (TDorvaneMainFormLayout.cpp).
     void buildControls();
     void buildToolBar();
     void buildMenus();
+    // Loading, showing, closing and the simple handlers (TDorvaneMainForm.cpp).
     void FormCreate();
     void FormShow();
     void FormClose();
@@ -219,7 +220,7 @@ private:
     void closeDevice();
     void applyMinimumSize();
 
-    // Session control, send cycle, copy display (TDorvaneMainFormSession.cpp).
+    // Session control (TDorvaneMainFormSession.cpp).
     bool BeginSending();
     void ImmediateStop();
     void SetRunningControls(bool running);
@@ -229,6 +230,8 @@ private:
     void ShowTextSources(bool shown);
     std::int64_t NowSeconds() const;
     int ElapsedSeconds() const;
+    void IncludeWholeLesson();
+    // Send cycle (TDorvaneMainFormSendCycle.cpp).
     void PrimeSendCycle();
     void SendNextBuffer(std::uintptr_t lParam);
     int NextItem();
@@ -238,13 +241,13 @@ private:
     void DitherDraw();
     void RenderAndQueue(int item);
     int SignalLevel() const;
+    // Copy display and session end (TDorvaneMainFormCopyDisplay.cpp).
     void SentCountStep();
     void DisplayStep(const char* text);
     void EndPhaseDisplayStep(const char* text);
     void ShowHideNotice();
     void ShowPending();
     void EndSession(const char* text);
-    void IncludeWholeLesson();
     void ShowMessage(const QString& caption, const QString& text);
 
     // Left for the recording, rig, interfering-station and text-source parts
