@@ -9,6 +9,7 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <array>
 #include <memory>
 #include <mutex>
 #include <vector>
@@ -107,6 +108,8 @@ private slots:
     void twoInFlightRefillLoop_data();
     void twoInFlightRefillLoop();
     void callbackModeRunsOnTheDeviceThread();
+    void callbackMayRefillAndCloseOnTheDeviceThread();
+    void anIdleDeviceDoesNotHoldOthersBack();
     void resetReturnsEveryQueuedBuffer_data();
     void resetReturnsEveryQueuedBuffer();
     void closeRefusesWhileQueuedUntilReset();
@@ -280,6 +283,87 @@ void TestVirtualWaveOut::callbackModeRunsOnTheDeviceThread()
         QVERIFY(notice.thread != QThread::currentThread());
         QCOMPARE(notice.thread, notices[0].thread);
     }
+}
+
+// The literal callback mode: the callback itself refills and queues on the
+// device's thread, and closes the device from there after the last buffer.
+void TestVirtualWaveOut::callbackMayRefillAndCloseOnTheDeviceThread()
+{
+    struct Refiller {
+        // The first two writes race the first callbacks; recursive, since
+        // close() makes its MM_WOM_CLOSE call from inside the callback.
+        std::recursive_mutex mutex;
+        Device* device = nullptr;
+        std::array<std::unique_ptr<Buffer>, 4> ring;
+        int next = 0;
+        int returned = 0;
+        int closes = 0;
+        int lateCalls = 0;
+        bool closed = false;
+        bool failed = false;
+
+        void queueNext()
+        {
+            Buffer& buffer = *ring[std::size_t(next++ % 4)];
+            failed |= !device->unprepare(&buffer.header) || !device->prepare(&buffer.header)
+                      || !device->write(&buffer.header);
+        }
+        static void callback(Device* device, int message, void* instance, std::uintptr_t, std::uintptr_t)
+        {
+            auto* self = static_cast<Refiller*>(instance);
+            std::lock_guard lock(self->mutex);
+            if (self->closed) {
+                ++self->lateCalls;
+                return;
+            }
+            if (message == MM_WOM_CLOSE)
+                ++self->closes;
+            if (message != MM_WOM_DONE)
+                return;
+            if (++self->returned < 30) {
+                if (self->next < 30)
+                    self->queueNext();
+                return;
+            }
+            self->failed |= !device->close();
+            self->closed = true;
+        }
+    } refiller;
+    for (auto& slot : refiller.ring)
+        slot = std::make_unique<Buffer>(700, [](int i) { return i; });
+    auto device = createDevice(QStringLiteral("virtual-fast"));
+    refiller.device = device.get();
+    QVERIFY(device->openCallback(&Refiller::callback, &refiller));
+    {
+        std::lock_guard lock(refiller.mutex);
+        refiller.queueNext();
+        refiller.queueNext();
+    }
+    QTRY_VERIFY(!device->isOpen());
+    std::lock_guard lock(refiller.mutex);
+    QVERIFY(!refiller.failed);
+    QCOMPARE(refiller.returned, 30);
+    QCOMPARE(refiller.closes, 1);
+    QCOMPARE(refiller.lateCalls, 0);
+}
+
+// Unpaced, an open device with nothing queued holds the clock back only for
+// a moment; the other device's buffers still come back.
+void TestVirtualWaveOut::anIdleDeviceDoesNotHoldOthersBack()
+{
+    EventRecorder window;
+    Buffer a = ramp(300, 0), b = ramp(300, 7);
+    auto idle = createDevice(QStringLiteral("virtual-fast"));
+    auto busy = createDevice(QStringLiteral("virtual-fast"));
+    QVERIFY(idle->openWindow(&window));
+    QVERIFY(busy->openWindow(&window));
+    for (Buffer* buffer : {&a, &b}) {
+        QVERIFY(busy->prepare(&buffer->header));
+        QVERIFY(busy->write(&buffer->header));
+    }
+    QTRY_COMPARE(window.notices.size(), std::size_t(2));
+    QCOMPARE(window.notices[0].header, std::uintptr_t(&a.header));
+    QCOMPARE(window.notices[1].header, std::uintptr_t(&b.header));
 }
 
 void TestVirtualWaveOut::resetReturnsEveryQueuedBuffer_data()
