@@ -10,6 +10,8 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QtTest>
@@ -126,6 +128,7 @@ private slots:
     void everyBurstIsHeardOnTime_data();
     void everyBurstIsHeardOnTime();
     void openWithoutServerFailsQuickly();
+    void openOnAServerThatNeverAnswersGivesUp();
 
 private:
     PulseServer server_;
@@ -244,6 +247,24 @@ void TestSoundPortAudio::openWithoutServerFailsQuickly()
         return;
     }
     qInfo("open without a server: %s", qPrintable(result.message));
+    QVERIFY(!result.message.isEmpty());
+    QVERIFY(!device->isOpen());
+}
+
+// A socket that takes the connection and never says a word: the start must
+// give up and say so instead of hanging the program. Run last: the stuck
+// start stays behind.
+void TestSoundPortAudio::openOnAServerThatNeverAnswersGivesUp()
+{
+    QLocalServer silent;
+    const QString path = dir_.filePath(QStringLiteral("silent"));
+    QVERIFY(silent.listen(path));
+    qputenv("PULSE_SERVER", QByteArray("unix:") + path.toLocal8Bit());
+    std::unique_ptr<Device> device = createDevice(QStringLiteral("portaudio"));
+    QObject window;
+    const Result result = device->openWindow(&window);
+    QVERIFY(!result);
+    qInfo("open on a silent server: %s", qPrintable(result.message));
     QVERIFY(!result.message.isEmpty());
     QVERIFY(!device->isOpen());
 }
