@@ -303,24 +303,37 @@ void TestMixer::matchesReference_data()
 
 void TestMixer::matchesReference()
 {
+    // Rendered and mixed by the plain reference on one side, by the renderer
+    // (never asked for its buffer) on the other.
     QFETCH(QByteArray, code);
     QFETCH(int, noise);
     QFETCH(int, level);
     QFETCH(bool, joined);
     QFETCH(bool, straightKey);
-    RendererOptions::StraightKey = straightKey;
     const MorseEntry e = entryOf(code.constData());
-    MorseCode m(e, 40, 900, 625);
-    RendererOptions::StraightKey = false;
-    const int n = joined ? m.JoinedLength() : m.SlotLength();
-    const std::vector<std::int16_t> source(m.Samples(), m.Samples() + m.BufferValues());
+    const Reference::Options options{straightKey, 1, straightKey, straightKey};
+    const auto renderSeed = std::uint32_t(qHash(code) + 17u);
+    const auto mixSeed = std::uint32_t(noise * 31 + level);
 
-    RuntimeRandom::seed(std::uint32_t(noise * 31 + level));
+    RuntimeRandom::seed(renderSeed);
+    const Reference::Rendered rendered = Reference::render(e, 40, 900, 625, options);
+    const int n = joined ? rendered.joined : rendered.slot;
+    RuntimeRandom::seed(mixSeed);
     std::vector<std::int16_t> expected(static_cast<size_t>(n));
-    Reference::mix(source, n, expected.data(), noise, level);
+    Reference::mix(rendered.samples, n, expected.data(), noise, level);
     const std::uint32_t stateAfter = RuntimeRandom::state();
 
-    RuntimeRandom::seed(std::uint32_t(noise * 31 + level));
+    RendererOptions::StraightKey = options.straightKey;
+    RendererOptions::FistQuality = options.fistQuality;
+    RendererOptions::VariableWeight = options.variableWeight;
+    RendererOptions::Chirp = options.chirp;
+    RuntimeRandom::seed(renderSeed);
+    MorseCode m(e, 40, 900, 625);
+    RendererOptions::StraightKey = false;
+    RendererOptions::FistQuality = 0;
+    RendererOptions::VariableWeight = false;
+    RendererOptions::Chirp = false;
+    RuntimeRandom::seed(mixSeed);
     Output out(n);
     m.MixInto(out.data(), noise, joined, level);
     QCOMPARE(RuntimeRandom::state(), stateAfter);
