@@ -112,6 +112,8 @@ public:
     }
 
     bool audioRunning() const override { return !stop_.load(); }
+    // Paced only: times the clock fell so far behind that it skipped ahead.
+    std::uint64_t underruns() const override { return underruns_.load(std::memory_order_relaxed); }
 
 private:
     void produce(int frames)
@@ -130,8 +132,10 @@ private:
             const auto now = Clock::now();
             // After a stall (a suspended machine, a debugger) go on from now
             // instead of racing to catch up.
-            if (now - next > std::chrono::milliseconds(200))
+            if (now - next > std::chrono::milliseconds(200)) {
                 next = now;
+                underruns_.fetch_add(1, std::memory_order_relaxed);
+            }
             std::this_thread::sleep_until(next);
         }
     }
@@ -171,6 +175,7 @@ private:
     WaveCapture capture_;
     std::array<std::int16_t, OutputMixer::ChunkFrames * Channels> block_{};
     std::atomic<bool> stop_{false};
+    std::atomic<std::uint64_t> underruns_{0};
     std::atomic<std::uint32_t> work_{0};
     std::thread thread_;
 };

@@ -44,6 +44,12 @@ struct Result {
     explicit operator bool() const { return ok; }
 };
 
+// Every call returns at once except reset() and close(), which wait (a few
+// milliseconds) for the audio side and for the notifications they cause.
+// In callback mode the callback may call write, prepare, unprepare, reset and
+// close of its own device; a close from inside the callback makes the
+// MM_WOM_CLOSE call before it returns. Destroying an open device resets and
+// closes it.
 class Device {
 public:
     virtual ~Device() = default;
@@ -56,10 +62,15 @@ public:
     virtual Result prepare(Header* header) = 0;
     virtual Result unprepare(Header* header) = 0;  // fails while the header is queued
     virtual Result write(Header* header) = 0;      // queues a prepared header
-    // Stops playing; every queued buffer comes back as done, in order.
+    // Stops playing; every queued buffer comes back as done, in order. When
+    // it returns the buffers are marked done and their notifications have
+    // been posted (window mode) or made (callback mode, unless called from
+    // the callback itself).
     virtual Result reset() = 0;
     virtual Result close() = 0;  // fails while buffers are queued (reset first)
     virtual bool isOpen() const = 0;
+    // Times the output ran dry (the sound card's stream underflowed) while
+    // this device was open.
     virtual std::uint64_t underruns() const { return 0; }
 };
 

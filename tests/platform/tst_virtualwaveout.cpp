@@ -411,7 +411,10 @@ void TestVirtualWaveOut::resetReturnsEveryQueuedBuffer()
     // The device plays on after a reset.
     QVERIFY(device->prepare(&again.header));
     QVERIFY(device->write(&again.header));
-    QTRY_VERIFY(again.header.flags & HeaderDone);
+    if (callbackMode)
+        QTRY_COMPARE(recorder.count(MM_WOM_DONE), 5);
+    else
+        QTRY_COMPARE(window.notices.size(), std::size_t(5));
     QVERIFY(device->close());
 }
 
