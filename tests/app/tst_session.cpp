@@ -153,9 +153,13 @@ void SessionTest::stopDuringCountdownStartsNothing()
     QVERIFY(w->isIdle());
     QVERIFY(!w->Timer1->isActive());
     QVERIFY(w->ToolButton3->isEnabled());
-    // The countdown would have ended after a second; nothing is ever queued.
-    QTest::qWait(1300);
+    // The timer that would end the countdown is off; ticks that were already
+    // due change nothing either.
+    for (int tick = 0; tick < 40; ++tick)
+        w->Timer1Timer();
+    pump();
     QCOMPARE(int(device->texts.size()), 0);
+    QVERIFY(w->isIdle());
     QVERIFY(w->mayClose());
 }
 
