@@ -19,15 +19,6 @@ void TDorvaneMainForm::ReleaseRigLineHook() {}
 
 void TDorvaneMainForm::CloseRigPortHook() {}
 
-void TDorvaneMainForm::StartInterferingStationsHook() {}
-
-void TDorvaneMainForm::CloseInterferingStationsHook() {}
-
-void TDorvaneMainForm::SetSenderCallbacksHook(bool useCallbacks)
-{
-    Q_UNUSED(useCallbacks);
-}
-
 void TDorvaneMainForm::LookForMp3EncoderHook() {}
 
 void TDorvaneMainForm::SendFileClick() {}
