@@ -21,12 +21,6 @@ void TDorvaneMainForm::CloseRigPortHook() {}
 
 void TDorvaneMainForm::LookForMp3EncoderHook() {}
 
-void TDorvaneMainForm::SendFileClick() {}
-
-void TDorvaneMainForm::ToolButton7Click() {}
-
-void TDorvaneMainForm::ToolButton8Click() {}
-
 void TDorvaneMainForm::RecordAudioFile1Click() {}
 
 void TDorvaneMainForm::About1Click() {}
