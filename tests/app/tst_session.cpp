@@ -79,6 +79,8 @@ private slots:
     void textSources();
     void wordSessionEndsBetweenEntriesAfterTheLength();
     void changeToHideKeepsPendingForTheEnd();
+    void signalLevel_data();
+    void signalLevel();
     void deviceOpenFailureIsReportedAndTheWindowRuns();
     void emptyLessonDoesNotStart();
 };
@@ -408,6 +410,50 @@ void SessionTest::changeToHideKeepsPendingForTheEnd()
     // Emptied by the change; everything held back then and since is revealed.
     const std::vector<QByteArray> later(device->texts.begin() + 3, device->texts.end());
     QCOMPARE(w->CopyText(), joined(later, later.size()));
+}
+
+void SessionTest::signalLevel_data()
+{
+    QTest::addColumn<int>("signal");  // item: S1..S7, S9
+    QTest::addColumn<int>("qsbType");  // -1 no fading, 0 shallow, 1 deep
+    QTest::addColumn<int>("level");    // percent the mixer is given
+    QTest::newRow("S9") << 7 << -1 << 100;
+    QTest::newRow("S1") << 0 << -1 << 12;
+    QTest::newRow("S5") << 4 << -1 << 62;
+    QTest::newRow("S9 deep fade at its trough") << 7 << 1 << 30;
+    QTest::newRow("S9 shallow fade at its trough") << 7 << 0 << 70;
+}
+
+// Levels compared by the peak of the same character ('m' at the same speed
+// and pitch, no noise) against a reference session at S9 without fading.
+void SessionTest::signalLevel()
+{
+    QFETCH(int, signal);
+    QFETCH(int, qsbType);
+    QFETCH(int, level);
+    store("Letters", 40);
+    auto peakOf = [](int signalItem, int fading) {
+        auto* device = new ManualDevice;
+        TDorvaneMainForm::SetDeviceFactory([device] { return std::unique_ptr<WaveOut::Device>(device); });
+        Window w;
+        w->SignalRadioGroup->SetItemIndex(signalItem);
+        if (fading >= 0) {
+            w->QSBCheckBox->setChecked(true);
+            w->QSBModeRadioGroup->SetItemIndex(0);  // fast
+            w->QSBTypeRadioGroup->SetItemIndex(fading);
+            for (int tick = 0; tick < 94; ++tick)  // 4.70 rad: sin is -1 there, the deepest point
+                w->Timer1Timer();
+        }
+        w->BeginTextFileSession({"MM"});
+        pump();
+        const int peak = device->peaks.at(0);
+        return peak;
+    };
+    const int reference = peakOf(7, -1);
+    QVERIFY(reference > 1000);
+    const int peak = peakOf(signal, qsbType);
+    QVERIFY2(qAbs(peak * 100 - reference * level) <= reference,
+             qPrintable(QString("peak %1 of %2").arg(peak).arg(reference)));
 }
 
 void SessionTest::deviceOpenFailureIsReportedAndTheWindowRuns()

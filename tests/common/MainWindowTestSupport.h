@@ -204,6 +204,11 @@ public:
         h->flags = (h->flags | WaveOut::HeaderInQueue) & ~WaveOut::HeaderDone;
         queue_.push_back(h);
         texts.push_back(QByteArray(reinterpret_cast<const char*>(h->user)));
+        const auto* values = reinterpret_cast<const std::int16_t*>(h->data);
+        int peak = 0;
+        for (std::uint32_t i = 0; i < h->bufferLength / 2; ++i)
+            peak = qMax(peak, qAbs(int(values[i])));
+        peaks.push_back(peak);
         return WaveOut::Result::success();
     }
     WaveOut::Result reset() override
@@ -240,6 +245,7 @@ public:
     }
 
     std::vector<QByteArray> texts;  // every write's display text, in order
+    std::vector<int> peaks;         // every write's largest sample magnitude
     std::shared_ptr<ManualDeviceReport> report = std::make_shared<ManualDeviceReport>();
 
 private:
