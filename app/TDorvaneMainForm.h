@@ -3,6 +3,7 @@
 #include "alphabet/CharacterTable.h"
 #include "app/RandomNumber.h"
 #include "platform/WaveOut.h"
+#include "sender/TCWSender.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -327,4 +328,18 @@ private:
     bool PlainTextMode = false;
 
     std::array<QAction*, 7> toolActions_{};
+
+    // Interfering stations (TDorvaneMainFormQrm.cpp). Made with the window
+    // and declared after its wave device, so that destroying the window
+    // closes them before anything else of the sound side goes.
+public:
+    TCWSender* cwSender1() const { return CWSender1.get(); }
+    TCWSender* cwSender2() const { return CWSender2.get(); }
+public slots:
+    void CWSender1MorseSent(TCWSender* sender);
+    void CWSender2MorseSent(TCWSender* sender);
+private:
+    std::unique_ptr<TCWSender> CreateInterferingStation(void (TDorvaneMainForm::*morseSent)(TCWSender*));
+    std::unique_ptr<TCWSender> CWSender1 = CreateInterferingStation(&TDorvaneMainForm::CWSender1MorseSent);
+    std::unique_ptr<TCWSender> CWSender2 = CreateInterferingStation(&TDorvaneMainForm::CWSender2MorseSent);
 };
