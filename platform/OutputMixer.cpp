@@ -110,7 +110,38 @@ void OutputMixer::service()
     }
 }
 
+bool OutputMixer::enterAudioSide(int who)
+{
+    int idle = 0;
+    return busy_.compare_exchange_strong(idle, who, std::memory_order_acquire);
+}
+
+void OutputMixer::leaveAudioSide()
+{
+    busy_.store(0, std::memory_order_release);
+}
+
+bool OutputMixer::takeOver()
+{
+    if (!enterAudioSide(2))
+        return false;
+    service();
+    leaveAudioSide();
+    return true;
+}
+
 void OutputMixer::mix(std::int16_t* out, int frames)
+{
+    if (!enterAudioSide(1)) {
+        // A caller is standing in for a stalled audio side: silence this once.
+        std::fill_n(out, std::size_t(frames) * Channels, std::int16_t(0));
+        return;
+    }
+    mixLocked(out, frames);
+    leaveAudioSide();
+}
+
+void OutputMixer::mixLocked(std::int16_t* out, int frames)
 {
     service();
     while (frames > 0) {
@@ -147,6 +178,16 @@ void OutputMixer::mix(std::int16_t* out, int frames)
 
 int OutputMixer::readyFrames(bool& anyQueued)
 {
+    anyQueued = true;  // try again soon
+    if (!enterAudioSide(1))
+        return 0;
+    const int ready = readyFramesLocked(anyQueued);
+    leaveAudioSide();
+    return ready;
+}
+
+int OutputMixer::readyFramesLocked(bool& anyQueued)
+{
     service();
     anyQueued = false;
     int ready = ChunkFrames;
@@ -168,12 +209,15 @@ int OutputMixer::readyFrames(bool& anyQueued)
 
 void OutputMixer::lapseEmptyVoices()
 {
+    if (!enterAudioSide(1))
+        return;
     for (MixerVoice& voice : voices_) {
         if (voice.state.load(std::memory_order_acquire) != MixerVoice::Active)
             continue;
         if (!fetch(voice))
             voice.lapsed.store(true, std::memory_order_relaxed);
     }
+    leaveAudioSide();
 }
 
 }  // namespace WaveOut

@@ -118,14 +118,21 @@ public:
     int readyFrames(bool& anyQueued);
     // Marks every active voice with nothing queued as lapsed.
     void lapseEmptyVoices();
-    // Returns every buffer of the voice in order, from the audio side or,
-    // when no audio side runs, from the control side.
-    static void returnAll(MixerVoice& voice);
+    // Control side: does the audio side's service() in its place when the
+    // audio side is between two calls; false while it is inside one. For a
+    // stalled stream, whose next call then plays silence once.
+    bool takeOver();
 
 private:
+    static void returnAll(MixerVoice& voice);
     static void finish(MixerVoice& voice, Header* header);
     static bool fetch(MixerVoice& voice);
+    bool enterAudioSide(int who);
+    void leaveAudioSide();
+    void mixLocked(std::int16_t* out, int frames);
+    int readyFramesLocked(bool& anyQueued);
 
+    std::atomic<int> busy_{0};  // 0 idle, 1 audio side inside, 2 taken over
     std::array<MixerVoice, MaxVoices> voices_;
     std::array<std::int32_t, ChunkFrames * Channels> sum_{};
 };

@@ -16,13 +16,15 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-// Long enough for any audio callback period and any sane notification handler.
+// Far longer than any audio callback period: past it the stream has stalled.
+constexpr auto StallTimeout = std::chrono::milliseconds(250);
+// Long enough for any sane notification handler.
 constexpr auto HandshakeTimeout = std::chrono::seconds(2);
 
 template <typename Condition>
-bool waitFor(Condition condition)
+bool waitFor(Condition condition, Clock::duration timeout = HandshakeTimeout)
 {
-    const auto deadline = Clock::now() + HandshakeTimeout;
+    const auto deadline = Clock::now() + timeout;
     while (!condition()) {
         if (Clock::now() > deadline)
             return false;
@@ -288,15 +290,14 @@ private:
             return Result::success();
         const std::uint32_t request = voice.resetRequests.fetch_add(1, std::memory_order_acq_rel) + 1;
         channel.engine->wake();
-        const bool answered = waitFor(
-            [&] { return voice.resetsDone.load(std::memory_order_acquire) == request; });
-        if (answered)
+        auto answered = [&] { return voice.resetsDone.load(std::memory_order_acquire) == request; };
+        if (waitFor(answered, StallTimeout))
             return Result::success();
-        if (channel.engine->audioRunning())
-            return Result::failure(QStringLiteral("the sound device did not answer"));
-        // Nothing plays any more: give the buffers back from here.
-        OutputMixer::returnAll(voice);
-        return Result::success();
+        // The stream has stalled (or died): give the buffers back from here
+        // as soon as the audio side is not inside a call.
+        if (waitFor([&] { return answered() || channel.engine->mixer().takeOver(); }, HandshakeTimeout))
+            return Result::success();
+        return Result::failure(QStringLiteral("the sound device did not answer"));
     }
 
     Result checkHeader(const Header* header) const

@@ -18,8 +18,6 @@ public:
     OutputMixer& mixer() { return mixer_; }
     // New buffers or requests for an audio side that sleeps while idle.
     virtual void wake() {}
-    // Whether the audio side still takes requests; false once the stream died.
-    virtual bool audioRunning() const = 0;
     virtual std::uint64_t underruns() const { return 0; }
 
 private:

@@ -148,7 +148,6 @@ public:
         return result;
     }
 
-    bool audioRunning() const override { return stream_ && Pa_IsStreamActive(stream_) == 1; }
     std::uint64_t underruns() const override { return underruns_.load(std::memory_order_relaxed); }
 
 private:

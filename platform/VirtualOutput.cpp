@@ -111,7 +111,6 @@ public:
         work_.notify_all();
     }
 
-    bool audioRunning() const override { return !stop_.load(); }
     // Paced only: times the clock fell so far behind that it skipped ahead.
     std::uint64_t underruns() const override { return underruns_.load(std::memory_order_relaxed); }
 

@@ -1,3 +1,4 @@
+#include "platform/OutputMixerDevice.h"
 #include "platform/WaveOut.h"
 #include "platform/WindowMessage.h"
 
@@ -113,6 +114,7 @@ private slots:
     void resetReturnsEveryQueuedBuffer_data();
     void resetReturnsEveryQueuedBuffer();
     void closeRefusesWhileQueuedUntilReset();
+    void resetWorksOnAStalledStream();
     void destroyingAnOpenDeviceReturnsItsBuffers();
     void captureHoldsWhatWasWritten();
     void devicesAreMixedWithSaturation();
@@ -437,6 +439,31 @@ void TestVirtualWaveOut::closeRefusesWhileQueuedUntilReset()
     // Closed devices can be opened again.
     QVERIFY(device->openWindow(&window));
     QVERIFY(device->close());
+}
+
+// A stream whose callbacks have stopped coming (a sound server that hangs,
+// a device unplugged): reset still gives every buffer back, close still works.
+void TestVirtualWaveOut::resetWorksOnAStalledStream()
+{
+    struct StalledEngine : OutputEngine {};
+    auto engine = std::make_shared<StalledEngine>();
+    EventRecorder window;
+    Buffer a = ramp(100, 0), b = ramp(100, 1);
+    auto device = createMixerDevice([engine](std::shared_ptr<OutputEngine>& out) {
+        out = engine;
+        return Result::success();
+    });
+    QVERIFY(device->openWindow(&window));
+    for (Buffer* buffer : {&a, &b}) {
+        QVERIFY(device->prepare(&buffer->header));
+        QVERIFY(device->write(&buffer->header));
+    }
+    QVERIFY(!device->close());
+    QVERIFY(device->reset());
+    QVERIFY(device->close());
+    QTRY_COMPARE(window.notices.size(), std::size_t(2));
+    QCOMPARE(window.notices[0].header, std::uintptr_t(&a.header));
+    QCOMPARE(window.notices[1].header, std::uintptr_t(&b.header));
 }
 
 void TestVirtualWaveOut::destroyingAnOpenDeviceReturnsItsBuffers()
