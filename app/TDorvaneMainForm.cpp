@@ -89,6 +89,7 @@ TDorvaneMainForm::TDorvaneMainForm(QWidget* parent)
 
     // The other windows of the program start, created hidden after the main window.
     ConfigureForm = new TConfigureForm(this);
+    ConnectTextSources();
 }
 
 TDorvaneMainForm::~TDorvaneMainForm()
@@ -464,7 +465,6 @@ void TDorvaneMainForm::SetupButtonClick()
 
 QString TDorvaneMainForm::RemoteCommand(const QString& command, const QString& argument)
 {
-    Q_UNUSED(argument);
     if (command == QLatin1String("start")) {
         if (!isIdle())
             return "a session is already running";
@@ -475,6 +475,8 @@ QString TDorvaneMainForm::RemoteCommand(const QString& command, const QString& a
         QCoreApplication::postEvent(this, new WindowMessageEvent(WM_STOPSESSION, 0, 0));
         return {};
     }
+    if (command == QLatin1String("play"))
+        return PlayNamedFile(argument);
     return "not supported";
 }
 

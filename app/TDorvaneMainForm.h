@@ -1,6 +1,7 @@
 #pragma once
 
 #include "alphabet/CharacterTable.h"
+#include "app/DropRule.h"
 #include "app/RandomNumber.h"
 #include "platform/WaveOut.h"
 #include "sender/TCWSender.h"
@@ -268,6 +269,43 @@ private:
     void ToolButton8Click();
     void RecordAudioFile1Click();
     void About1Click();
+
+    // Text sources (TDorvaneMainFormTextSources.cpp): word lists, sample
+    // contacts, and text files from the open dialog, a drop or the command line.
+public:
+    // Runs the open dialog; the chosen file's full name, empty when cancelled.
+    using OpenFileFunction = std::function<QString(QWidget* parent)>;
+    static void SetOpenFileFunction(OpenFileFunction function);  // empty: the real dialog
+    // Folder holding "Word Files" and "QSO Files"; empty: ProgramFolder::dataFolder().
+    QString TextSourceFolder;
+    // Loads the file and starts its session. Empty when it started, else the
+    // reason, which has also been shown in a box when the file was refused.
+    QString PlayTextFile(const QString& fileName);
+    // A file named on the command line, taken as a drop of that one file;
+    // the reason when nothing plays, not shown.
+    QString PlayNamedFile(const QString& fileName);
+    const QString& sourcePath() const { return SourcePath; }
+    bool isWordFile() const { return IsWordFile; }
+    bool oneEntryOnly() const { return OneEntryOnly; }
+    const QString& droppedFileName() const { return DnDForm1.DroppedFileName(); }
+public slots:
+    void WordsPopupMenuPopup();
+    void QSOPopupMenuPopup();
+    void WordPopupMenuItem1Click(const QString& fileName);
+    void QSOPopupMenu1Click(const QString& fileName);
+    void CommonWordsClick();
+    void DnDForm1DnDItem(const QString& item);
+    void DnDForm1DnDFinish();
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+private:
+    void ConnectTextSources();  // once, from the constructor
+    QString LoadAndPlay(const QString& fileName, bool showRefusal);
+    QString SourcePath;
+    bool IsWordFile = false;
+    DropRule DnDForm1;
 
     static void WaveOutCallback(WaveOut::Device* device, int message, void* instance,
                                 std::uintptr_t param1, std::uintptr_t param2);

@@ -2,8 +2,274 @@
 // chosen in a dialog, dropped on the window or named on the command line.
 #include "app/TDorvaneMainForm.h"
 
-void TDorvaneMainForm::SendFileClick() {}
+#include "app/PlainTextFile.h"
+#include "app/ProgramFolder.h"
+#include "app/WordList.h"
+#include "settings/IniFile.h"
 
-void TDorvaneMainForm::ToolButton7Click() {}
+#include <QAction>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+#include <QMimeData>
+#include <QSpinBox>
+#include <QTextEdit>
+#include <QUrl>
 
-void TDorvaneMainForm::ToolButton8Click() {}
+namespace {
+const QString Setup = QStringLiteral("Setup");
+
+TDorvaneMainForm::OpenFileFunction& openFileFunction()
+{
+    static TDorvaneMainForm::OpenFileFunction function;
+    return function;
+}
+
+QString runOpenDialog(QWidget* parent)
+{
+    QFileDialog dialog(parent, QStringLiteral("Open"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setNameFilter(QStringLiteral("Text Files (*.txt)"));
+    dialog.setDefaultSuffix(QStringLiteral("txt"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+// The local files of a drag, in drop order.
+QStringList localFiles(const QMimeData* data)
+{
+    QStringList files;
+    if (!data || !data->hasUrls())
+        return files;
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile() && !url.toLocalFile().isEmpty())
+            files << url.toLocalFile();
+    return files;
+}
+}  // namespace
+
+void TDorvaneMainForm::SetOpenFileFunction(OpenFileFunction function)
+{
+    openFileFunction() = std::move(function);
+}
+
+void TDorvaneMainForm::ConnectTextSources()
+{
+    setAcceptDrops(true);
+    connect(WordsPopupMenu, &QMenu::aboutToShow, this, &TDorvaneMainForm::WordsPopupMenuPopup);
+    connect(QSOPopupMenu, &QMenu::aboutToShow, this, &TDorvaneMainForm::QSOPopupMenuPopup);
+}
+
+// Words and sample contacts.
+
+namespace {
+QString sourceFolder(const QString& chosen)
+{
+    return chosen.isEmpty() ? ProgramFolder::dataFolder() : chosen;
+}
+
+template <typename Handler>
+void listTextFiles(QMenu* menu, const QString& folder, Handler handler)
+{
+    menu->clear();
+    for (const QString& name : ProgramFolder::textFileNames(folder)) {
+        QAction* item = menu->addAction(ProgramFolder::menuCaption(name));
+        item->setData(name);
+        QObject::connect(item, &QAction::triggered, menu, [handler, name] { handler(name); });
+    }
+}
+}  // namespace
+
+void TDorvaneMainForm::WordsPopupMenuPopup()
+{
+    const QString folder = QDir(sourceFolder(TextSourceFolder)).filePath(ProgramFolder::WordFolderName);
+    listTextFiles(WordsPopupMenu, folder, [this](const QString& name) { WordPopupMenuItem1Click(name); });
+}
+
+void TDorvaneMainForm::QSOPopupMenuPopup()
+{
+    const QString folder = QDir(sourceFolder(TextSourceFolder)).filePath(ProgramFolder::QsoFolderName);
+    listTextFiles(QSOPopupMenu, folder, [this](const QString& name) { QSOPopupMenu1Click(name); });
+}
+
+void TDorvaneMainForm::WordPopupMenuItem1Click(const QString& fileName)
+{
+    // OneEntryOnly steers a running session's send cycle: leave it alone then.
+    if (!isIdle() || Closing)
+        return;
+    WordFilePath = ProgramFolder::storedChoice(ProgramFolder::WordFolderName, fileName);
+    SourcePath = ProgramFolder::resolve(sourceFolder(TextSourceFolder), WordFilePath);
+    IsWordFile = true;
+    OneEntryOnly = false;
+    IniFile_->WriteString(Setup, "Common Word File", WordFilePath);
+    IniFile_->Flush();
+    CommonWordsClick();
+}
+
+void TDorvaneMainForm::QSOPopupMenu1Click(const QString& fileName)
+{
+    if (!isIdle() || Closing)
+        return;
+    QsoFilePath = ProgramFolder::storedChoice(ProgramFolder::QsoFolderName, fileName);
+    SourcePath = ProgramFolder::resolve(sourceFolder(TextSourceFolder), QsoFilePath);
+    IsWordFile = false;
+    OneEntryOnly = true;
+    IniFile_->WriteString(Setup, "QSO File", QsoFilePath);
+    IniFile_->Flush();
+    CommonWordsClick();
+}
+
+void TDorvaneMainForm::ToolButton7Click()
+{
+    if (!isIdle() || Closing)
+        return;
+    const QString path = ProgramFolder::resolve(sourceFolder(TextSourceFolder), WordFilePath);
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return;
+    OneEntryOnly = false;
+    IsWordFile = true;
+    SourcePath = path;
+    CommonWordsClick();
+}
+
+void TDorvaneMainForm::ToolButton8Click()
+{
+    if (!isIdle() || Closing)
+        return;
+    const QString path = ProgramFolder::resolve(sourceFolder(TextSourceFolder), QsoFilePath);
+    if (path.isEmpty() || !QFileInfo::exists(path))
+        return;
+    OneEntryOnly = true;
+    IsWordFile = false;
+    SourcePath = path;
+    CommonWordsClick();
+}
+
+void TDorvaneMainForm::CommonWordsClick()
+{
+    // The buttons are offered only while idle with the whole lesson.
+    if (!isIdle() || Closing || !FirstShowDone ||
+        CharacterCountSpinEdit->value() != CharacterCountSpinEdit->maximum())
+        return;
+    if (SourcePath.isEmpty() || !QFileInfo::exists(SourcePath)) {
+        Sent->setFocus();
+        return;
+    }
+    WordList::Settings settings;
+    settings.wordFilter = WordFilter;
+    settings.maxWordLength = MaxWordLength;
+    settings.commonWordsSize = IniFile_->ReadInteger(Setup, "Common Words Size", 0);
+    const WordList::Prepared prepared = WordList::prepareFile(SourcePath, IsWordFile, settings, *Random);
+    if (prepared.status != PlainTextFile::Status::Ok) {
+        ShowMessage("Error", prepared.reason);
+        Sent->setFocus();
+        return;
+    }
+    // No entry left after filtering starts nothing, without a message.
+    BeginWordListSession(prepared.entries, OneEntryOnly);
+}
+
+// Text files.
+
+void TDorvaneMainForm::SendFileClick()
+{
+    if (!isIdle() || Closing)
+        return;
+    // The dialog may move the process to the folder it showed last.
+    const QString before = QDir::currentPath();
+    const OpenFileFunction& open = openFileFunction();
+    const QString chosen = open ? open(this) : runOpenDialog(this);
+    if (!chosen.isEmpty())
+        PlayTextFile(chosen);
+    QDir::setCurrent(before);
+    Sent->setFocus();
+}
+
+QString TDorvaneMainForm::PlayTextFile(const QString& fileName)
+{
+    return LoadAndPlay(fileName, true);
+}
+
+QString TDorvaneMainForm::PlayNamedFile(const QString& fileName)
+{
+    DnDForm1DnDItem(fileName);
+    const DropRule::Decision decision = DnDForm1.DnDFinish(
+        CharacterCountSpinEdit->value(), CharacterCountSpinEdit->maximum(), isIdle() && !Closing && FirstShowDone);
+    if (!decision.play)
+        return decision.reason;
+    return LoadAndPlay(decision.fileName, false);
+}
+
+QString TDorvaneMainForm::LoadAndPlay(const QString& fileName, bool showRefusal)
+{
+    // A second pair of buffers on top of a session would overrun the ring.
+    if (!isIdle() || Closing)
+        return QStringLiteral("A session is running.");
+    if (!FirstShowDone || CharacterCountSpinEdit->value() != CharacterCountSpinEdit->maximum())
+        return QStringLiteral("Text files are played once the lesson holds every character.");
+    // Read before the controls change, so that a refused file leaves the window idle.
+    const PlainTextFile::ReadResult file = PlainTextFile::readForPlaying(fileName);
+    if (!file.ok()) {
+        if (showRefusal)
+            ShowMessage("Error", file.reason);
+        return file.reason;
+    }
+    if (!BeginTextFileSession(file.lines))
+        return QStringLiteral("The session could not start.");
+    Sent->setFocus();
+    return {};
+}
+
+// Drop target: every dropped file reported in order, then one finish.
+
+void TDorvaneMainForm::DnDForm1DnDItem(const QString& item)
+{
+    DnDForm1.DnDItem(item);
+}
+
+void TDorvaneMainForm::DnDForm1DnDFinish()
+{
+    const DropRule::Decision decision = DnDForm1.DnDFinish(
+        CharacterCountSpinEdit->value(), CharacterCountSpinEdit->maximum(), isIdle() && !Closing && FirstShowDone);
+    // Anything but a text file with the whole lesson is ignored without a word.
+    if (decision.play)
+        PlayTextFile(decision.fileName);
+}
+
+void TDorvaneMainForm::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (localFiles(event->mimeData()).isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+}
+
+void TDorvaneMainForm::dragMoveEvent(QDragMoveEvent* event)
+{
+    if (localFiles(event->mimeData()).isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+}
+
+void TDorvaneMainForm::dropEvent(QDropEvent* event)
+{
+    const QStringList files = localFiles(event->mimeData());
+    if (files.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    for (const QString& file : files)
+        DnDForm1DnDItem(file);
+    event->acceptProposedAction();
+    // Decided once the drop is over, so that the source is not kept waiting
+    // on a file being read or a box being shown.
+    QMetaObject::invokeMethod(this, &TDorvaneMainForm::DnDForm1DnDFinish, Qt::QueuedConnection);
+}
