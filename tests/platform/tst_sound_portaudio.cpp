@@ -17,6 +17,7 @@
 #include <QtTest>
 
 #include <array>
+#include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
@@ -127,6 +128,7 @@ private slots:
     void cleanupTestCase();
     void everyBurstIsHeardOnTime_data();
     void everyBurstIsHeardOnTime();
+    void twoDevicesAreHeardMixed();
     void openWithoutServerFailsQuickly();
     void openOnAServerThatNeverAnswersGivesUp();
 
@@ -232,6 +234,53 @@ void TestSoundPortAudio::everyBurstIsHeardOnTime()
                                 .arg(startError)
                                 .arg(lengthError)));
     }
+}
+
+// Two devices of one process share the one stream: both open, and where
+// their buffers overlap the sink hears the sum.
+void TestSoundPortAudio::twoDevicesAreHeardMixed()
+{
+    const QString recording = dir_.filePath(QStringLiteral("mixed.raw"));
+    QString error;
+    QVERIFY2(server_.startRecording(recording, &error), qPrintable(error));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(recording).size() > BytesPerSecond / 5, 10000);
+
+    std::vector<std::int16_t> low(std::size_t(SampleRate) * 2, 1000), high(std::size_t(SampleRate) * 2, 2000);
+    Header lowHeader, highHeader;
+    lowHeader.data = reinterpret_cast<char*>(low.data());
+    lowHeader.bufferLength = std::uint32_t(low.size() * 2);           // 1 s
+    highHeader.data = reinterpret_cast<char*>(high.data());
+    highHeader.bufferLength = std::uint32_t(high.size() * 2 / 2);     // 0.5 s
+    QObject window;
+    std::unique_ptr<Device> first = createDevice(QStringLiteral("portaudio"));
+    std::unique_ptr<Device> second = createDevice(QStringLiteral("portaudio"));
+    QVERIFY(first->openWindow(&window));
+    QVERIFY(second->openWindow(&window));
+    QVERIFY(first->prepare(&lowHeader));
+    QVERIFY(second->prepare(&highHeader));
+    QVERIFY(first->write(&lowHeader));
+    QVERIFY(second->write(&highHeader));
+    auto done = [](Header& header) { return std::atomic_ref<std::uint32_t>(header.flags).load() & HeaderDone; };
+    QTRY_VERIFY_WITH_TIMEOUT(done(lowHeader) && done(highHeader), 10000);
+    QVERIFY(second->close());
+    QVERIFY(first->close());
+
+    long long both = 0, lowOnly = 0;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            const QByteArray raw = readAll(recording);
+            const auto* values = reinterpret_cast<const std::int16_t*>(raw.constData());
+            both = lowOnly = 0;
+            for (qsizetype f = 0; f < raw.size() / 4; ++f) {
+                both += values[f * 2] == 3000 && values[f * 2 + 1] == 3000;
+                lowOnly += values[f * 2] == 1000 && values[f * 2 + 1] == 1000;
+            }
+            return both + lowOnly >= SampleRate - 44;
+        }(),
+        10000);
+    server_.stopRecording();
+    QVERIFY2(std::abs(both - SampleRate / 2) <= 1024, qPrintable(QString::number(both)));
+    QVERIFY2(std::abs(lowOnly - SampleRate / 2) <= 1024, qPrintable(QString::number(lowOnly)));
 }
 
 // With the daemon gone the open is a reported failure, not a hang; run last.
