@@ -1,0 +1,352 @@
+// The window's text sources: the Words and QSO's buttons with their menus,
+// the open dialog, drops on the window and files named on the command line.
+#include "app/TDorvaneMainForm.h"
+#include "common/MainWindowTestSupport.h"
+#include "settings/TConfigureForm.h"
+
+#include <QAction>
+#include <QDropEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QUrl>
+#include <QtTest>
+
+using namespace MainWindowTest;
+
+namespace {
+struct Window {
+    std::unique_ptr<TDorvaneMainForm> form;
+    std::int64_t now = 0;  // milliseconds of the window's clock
+
+    explicit Window(const QString& sourceFolder = {})
+    {
+        form = std::make_unique<TDorvaneMainForm>();
+        form->MillisecondClock = [this] { return now; };
+        form->TextSourceFolder = sourceFolder;
+        form->show();
+    }
+    ~Window()
+    {
+        if (form)
+            form->CloseNow();
+    }
+    TDorvaneMainForm* operator->() const { return form.get(); }
+};
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Every buffer the window writes, through the configured virtual backend.
+std::shared_ptr<DeviceLog> captureDevice()
+{
+    auto log = std::make_shared<DeviceLog>();
+    TDorvaneMainForm::SetDeviceFactory(
+        [log] { return std::make_unique<CheckingDevice>(WaveOut::createDevice(), log); });
+    return log;
+}
+
+QString joined(const std::vector<QByteArray>& texts)
+{
+    QByteArray all;
+    for (const QByteArray& text : texts)
+        all += text;
+    return QString::fromLatin1(all);
+}
+
+// The window's drop target sees these files dropped, in this order.
+void drop(TDorvaneMainForm* form, const QStringList& files)
+{
+    QMimeData data;
+    QList<QUrl> urls;
+    for (const QString& file : files)
+        urls << QUrl::fromLocalFile(file);
+    data.setUrls(urls);
+    QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form, &enter);
+    QVERIFY(enter.isAccepted());
+    QDropEvent event(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(form, &event);
+    QCoreApplication::sendPostedEvents(form, QEvent::MetaCall);  // the finish, once the drop is over
+}
+
+// Device notifications post the send step: two rounds each.
+void pump()
+{
+    for (int i = 0; i < 4; ++i)
+        QCoreApplication::sendPostedEvents();
+}
+
+QStringList captions(QMenu* menu)
+{
+    QStringList list;
+    for (QAction* action : menu->actions())
+        list << action->text();
+    return list;
+}
+}  // namespace
+
+class TestTextSources : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { recordMessageBoxes(); }
+    void init()
+    {
+        wipeConfig();
+        boxes() = {};
+        TDorvaneMainForm::SetDeviceFactory({});
+        TDorvaneMainForm::SetOpenFileFunction({});
+        store("Letters", 40);
+        store("Display Delay", 1);  // "0": each word shown once heard
+        QVERIFY(folder.isValid());
+    }
+    void cleanup()
+    {
+        TDorvaneMainForm::SetDeviceFactory({});
+        TDorvaneMainForm::SetOpenFileFunction({});
+    }
+
+    void wordSessionFromTheWordsButton();
+    void textFileFromTheOpenDialog();
+    void menusListTheFolderAndRememberTheChoice_data();
+    void menusListTheFolderAndRememberTheChoice();
+    void drops_data();
+    void drops();
+    void dropAndCommandLineDuringASessionAreIgnored();
+    void commandLinePlay_data();
+    void commandLinePlay();
+
+private:
+    QTemporaryDir folder;
+};
+
+void TestTextSources::wordSessionFromTheWordsButton()
+{
+    writeFile(folder.filePath("Word Files/few.txt"), "dog\r\ncat\r\n  emu  \r\ncat\r\n");
+    storeString("Common Word File", "\\Word Files\\few.txt");
+    const auto log = captureDevice();
+
+    Window w(folder.path());
+    w->configureForm()->SessionLengthSpinEdit->setValue(1);
+    QSignalSpy ended(w.form.get(), &TDorvaneMainForm::SessionEnded);
+    w->ToolButton7->defaultAction()->trigger();
+    QVERIFY(!w->isIdle());
+    QCOMPARE(w->sendMode(), TDorvaneMainForm::SendModes::WordList);
+    QVERIFY(!w->oneEntryOnly());
+    QTRY_VERIFY_WITH_TIMEOUT(w->sentCount() >= 30, 20000);
+    QCOMPARE(ended.count(), 0);  // a word session runs for its length
+    w.now = 61 * 1000;
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 20000);
+
+    // Everything written was shown, in order, and only words of the list.
+    QCOMPARE(w->CopyText(), joined(log->texts));
+    const QStringList words = w->CopyText().split(' ', Qt::SkipEmptyParts);
+    QVERIFY(words.size() >= 5);
+    for (const QString& word : words)
+        QVERIFY2(QStringList({"cat", "dog", "emu"}).contains(word), qPrintable(word));
+    QCOMPARE(log->maxInFlight.load(), 2);
+    QVERIFY(boxes().texts.isEmpty());
+}
+
+void TestTextSources::textFileFromTheOpenDialog()
+{
+    const QString path = folder.filePath("lesson.txt");
+    writeFile(path, "CQ CQ\n\nDE ^SK 5NN");
+    const QString elsewhere = folder.filePath("elsewhere");
+    QVERIFY(QDir().mkpath(elsewhere));
+    const QString before = QDir::currentPath();
+    TDorvaneMainForm::SetOpenFileFunction([&](QWidget*) {
+        QDir::setCurrent(elsewhere);  // as a dialog that browsed there
+        return path;
+    });
+    const auto log = captureDevice();
+
+    Window w(folder.path());
+    QSignalSpy ended(w.form.get(), &TDorvaneMainForm::SessionEnded);
+    w->ToolButton6->defaultAction()->trigger();
+    QCOMPARE(QDir::currentPath(), before);
+    QCOMPARE(w->sendMode(), TDorvaneMainForm::SendModes::TextFile);
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 20000);
+
+    // The line end and the empty line make one word space; "^" joins S and K.
+    QCOMPARE(w->CopyText(), QStringLiteral("cq cq de ^sk 5nn"));
+    QCOMPARE(w->CopyText(), joined(log->texts));
+    QVERIFY(w->isIdle());
+
+    // Cancelling the dialog starts nothing.
+    TDorvaneMainForm::SetOpenFileFunction([](QWidget*) { return QString(); });
+    w->SendFile->click();
+    QVERIFY(w->isIdle());
+    QVERIFY(boxes().texts.isEmpty());
+}
+
+void TestTextSources::menusListTheFolderAndRememberTheChoice_data()
+{
+    QTest::addColumn<bool>("words");
+    QTest::addColumn<QString>("folderName");
+    QTest::addColumn<QString>("setting");
+    QTest::newRow("Words") << true << "Word Files" << "Common Word File";
+    QTest::newRow("QSO's") << false << "QSO Files" << "QSO File";
+}
+
+void TestTextSources::menusListTheFolderAndRememberTheChoice()
+{
+    QFETCH(bool, words);
+    QFETCH(QString, folderName);
+    QFETCH(QString, setting);
+
+    QTemporaryDir own;
+    writeFile(own.filePath(folderName + "/b.txt"), "CQ DE K1ABC K\n");
+    writeFile(own.filePath(folderName + "/A.TXT"), "apple\n");
+    writeFile(own.filePath(folderName + "/notes.doc"), "apple\n");
+    writeFile(own.filePath(folderName + "/.hidden.txt"), "apple\n");
+    auto* device = new ManualDevice;
+    TDorvaneMainForm::SetDeviceFactory([device] { return std::unique_ptr<WaveOut::Device>(device); });
+
+    Window w(own.path());
+    QMenu* menu = words ? w->WordsPopupMenu : w->QSOPopupMenu;
+    emit menu->aboutToShow();
+    QCOMPARE(captions(menu), QStringList({"A.TXT", "b.txt"}));
+    writeFile(own.filePath(folderName + "/c.txt"), "apple\n");
+    emit menu->aboutToShow();  // rebuilt at every opening
+    QCOMPARE(captions(menu), QStringList({"A.TXT", "b.txt", "c.txt"}));
+
+    menu->actions().at(1)->trigger();
+    IniFile ini;
+    QCOMPARE(ini.ReadString("Setup", setting, QString()), "\\" + folderName + "\\b.txt");
+    QCOMPARE(w->sourcePath(), QDir(own.path()).filePath(folderName + "/b.txt"));
+    QCOMPARE(w->isWordFile(), words);
+    QCOMPARE(w->oneEntryOnly(), !words);
+    QVERIFY(!w->isIdle());
+    QCOMPARE(w->sendMode(), TDorvaneMainForm::SendModes::WordList);
+
+    // The word session runs until stopped; the contact ends after one contact.
+    QSignalSpy ended(w.form.get(), &TDorvaneMainForm::SessionEnded);
+    if (words)
+        w->StopButtonClick();
+    for (int i = 0; i < 200 && ended.isEmpty(); ++i) {
+        device->completeNext();
+        pump();
+    }
+    QCOMPARE(ended.count(), 1);
+    if (!words)
+        QCOMPARE(w->CopyText(), QStringLiteral(" cq de k1abc k "));
+    QVERIFY(boxes().texts.isEmpty());
+}
+
+void TestTextSources::drops_data()
+{
+    QTest::addColumn<QStringList>("files");
+    QTest::addColumn<bool>("wholeLesson");
+    QTest::addColumn<bool>("plays");
+    QTest::addColumn<bool>("box");
+    QTest::newRow("Notes.txt") << QStringList{"Notes.txt"} << true << true << false;
+    QTest::newRow(".TXT inside the name") << QStringList{"NOTES.TXT.bak"} << true << true << false;
+    QTest::newRow("notes.doc") << QStringList{"notes.doc"} << true << false << false;
+    QTest::newRow("a.txt then b.doc") << QStringList{"a.txt", "b.doc"} << true << false << false;
+    QTest::newRow("b.doc then a.txt") << QStringList{"b.doc", "a.txt"} << true << true << false;
+    QTest::newRow("count below maximum") << QStringList{"Notes.txt"} << false << false << false;
+    QTest::newRow("empty text file") << QStringList{"empty.txt"} << true << false << true;
+    QTest::newRow("missing file") << QStringList{"gone.txt"} << true << false << true;
+}
+
+void TestTextSources::drops()
+{
+    QFETCH(QStringList, files);
+    QFETCH(bool, wholeLesson);
+    QFETCH(bool, plays);
+    QFETCH(bool, box);
+
+    QTemporaryDir own;
+    QStringList paths;
+    for (const QString& name : files) {
+        paths << own.filePath(name);
+        if (name == "empty.txt")
+            writeFile(paths.last(), " \r\n\r\n");
+        else if (name != "gone.txt")
+            writeFile(paths.last(), "AB\n");
+    }
+    auto* device = new ManualDevice;
+    TDorvaneMainForm::SetDeviceFactory([device] { return std::unique_ptr<WaveOut::Device>(device); });
+
+    Window w(own.path());
+    if (!wholeLesson)
+        w->CharacterCountSpinEdit->setValue(w->CharacterCountSpinEdit->maximum() - 1);
+    drop(w.form.get(), paths);
+    QCOMPARE(w->droppedFileName(), paths.last());
+    QCOMPARE(!w->isIdle(), plays);
+    if (plays)
+        QCOMPARE(w->sendMode(), TDorvaneMainForm::SendModes::TextFile);
+    QCOMPARE(boxes().texts.size(), box ? 1 : 0);
+}
+
+void TestTextSources::dropAndCommandLineDuringASessionAreIgnored()
+{
+    const QString first = folder.filePath("first.txt");
+    const QString second = folder.filePath("second.txt");
+    writeFile(first, "ABC\n");
+    writeFile(second, "EEE\n");
+    auto* device = new ManualDevice;
+    TDorvaneMainForm::SetDeviceFactory([device] { return std::unique_ptr<WaveOut::Device>(device); });
+
+    Window w(folder.path());
+    QCOMPARE(w->RemoteCommand("play", first), QString());
+    QVERIFY(!w->isIdle());
+    pump();  // the two priming steps
+    QCOMPARE(device->queued(), 2);
+
+    drop(w.form.get(), {second});
+    QVERIFY(!w->RemoteCommand("play", second).isEmpty());
+    pump();
+    QCOMPARE(device->queued(), 2);  // no second pair of buffers
+
+    QSignalSpy ended(w.form.get(), &TDorvaneMainForm::SessionEnded);
+    for (int i = 0; i < 20 && ended.isEmpty(); ++i) {
+        device->completeNext();
+        pump();
+    }
+    QCOMPARE(ended.count(), 1);
+    QCOMPARE(w->CopyText(), QStringLiteral("abc"));
+    QVERIFY(boxes().texts.isEmpty());
+}
+
+void TestTextSources::commandLinePlay_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("plays");
+    QTest::newRow("text file") << "lesson.txt" << QByteArray("CQ\n") << true;
+    QTest::newRow("not a text file by name") << "lesson.doc" << QByteArray("CQ\n") << false;
+    QTest::newRow("empty text file") << "blank.txt" << QByteArray() << false;
+    QTest::newRow("binary text file") << "image.txt" << QByteArray("\x89PNG\0\0\0", 7) << false;
+}
+
+void TestTextSources::commandLinePlay()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, plays);
+
+    const QString path = folder.filePath(name);
+    writeFile(path, content);
+    auto* device = new ManualDevice;
+    TDorvaneMainForm::SetDeviceFactory([device] { return std::unique_ptr<WaveOut::Device>(device); });
+
+    Window w(folder.path());
+    const QString reason = w->RemoteCommand("play", path);
+    QCOMPARE(reason.isEmpty(), plays);
+    QCOMPARE(!w->isIdle(), plays);
+    QVERIFY(boxes().texts.isEmpty());  // the command line prints the reason
+}
+
+QTEST_MAIN(TestTextSources)
+#include "tst_textsources.moc"
