@@ -6,6 +6,8 @@
 #include "platform/WaveOut.h"
 #include "platform/WindowMessage.h"
 
+#include <portaudio.h>
+
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -13,14 +15,18 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTimer>
 #include <QtTest>
 
 #include <array>
+#include <cstdio>
 #include <atomic>
 #include <memory>
 #include <string>
 #include <vector>
+
+#include <unistd.h>
 
 using namespace WaveOut;
 using MorseBursts::Burst;
@@ -283,18 +289,46 @@ void TestSoundPortAudio::twoDevicesAreHeardMixed()
     QVERIFY2(std::abs(lowOnly - SampleRate / 2) <= 1024, qPrintable(QString::number(lowOnly)));
 }
 
-// With the daemon gone the open is a reported failure, not a hang; run last.
+namespace {
+
+// What the process writes to fd 2 while `run` runs.
+template <typename Run>
+QByteArray stderrOf(Run run)
+{
+    QTemporaryFile captured;
+    if (!captured.open())
+        return "cannot capture stderr";
+    std::fflush(stderr);
+    const int saved = ::dup(2);
+    ::dup2(captured.handle(), 2);
+    run();
+    std::fflush(stderr);
+    ::dup2(saved, 2);
+    ::close(saved);
+    captured.seek(0);
+    return captured.readAll();
+}
+
+}  // namespace
+
+// With the daemon gone the open is a reported failure, not a hang, and what
+// ALSA has to say about it stays off the terminal.
 void TestSoundPortAudio::openWithoutServerFailsQuickly()
 {
     server_.stop();
+    // PortAudio on its own does talk here; otherwise there is nothing to keep quiet.
+    const QByteArray plain = stderrOf([] {
+        if (Pa_Initialize() == paNoError)
+            Pa_Terminate();
+    });
     std::unique_ptr<Device> device = createDevice(QStringLiteral("portaudio"));
     QObject window;
-    const Result result = device->openWindow(&window);
-    if (result) {
-        // ALSA's pulse plugin may still open and fail later; it must close cleanly.
-        QVERIFY(device->close());
-        return;
-    }
+    Result result;
+    const QByteArray ours = stderrOf([&] { result = device->openWindow(&window); });
+    QVERIFY2(ours.isEmpty(), ours.constData());
+    if (plain.isEmpty())
+        qInfo("PortAudio printed nothing here; the muting was not put to the test");
+    QVERIFY(!result);
     qInfo("open without a server: %s", qPrintable(result.message));
     QVERIFY(!result.message.isEmpty());
     QVERIFY(!device->isOpen());
