@@ -169,6 +169,8 @@ void TDorvaneMainForm::StopButtonClick()
 
 void TDorvaneMainForm::ImmediateStop()
 {
+    // Stations started in the countdown must not outlive a session that never began.
+    CloseInterferingStationsHook();
     MayClose = true;
     update();
     Countdown = 0;

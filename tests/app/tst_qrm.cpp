@@ -78,6 +78,7 @@ private slots:
     void stopClosesBothAtOnce();
     void textEndingInTheWindDownGetsNoSuccessor();
     void sessionEndClosesBoth();
+    void countdownThatStartsNoSessionClosesBoth();
     void callbackSettingReachesBothStations();
     void capturedSessionHoldsLessonAndBothStations();
 };
@@ -247,6 +248,23 @@ void QrmTest::sessionEndClosesBoth()
     QVERIFY(!w->cwSender1()->Connected());
     QVERIFY(!w->cwSender2()->Connected());
     QVERIFY(w->isIdle());
+}
+
+void QrmTest::countdownThatStartsNoSessionClosesBoth()
+{
+    // Only the word space in the lesson: the countdown runs out without a session.
+    store("Pause", 1);
+    store("Session1", 0);
+    store("Session2", 0);
+    Window w;
+    w->StartButtonClick();
+    QVERIFY(!w->isIdle());
+    w->QRMCheckBox->setChecked(true);
+    QVERIFY(w->cwSender1()->Connected());
+    QVERIFY(w->cwSender2()->Connected());
+    QTRY_VERIFY_WITH_TIMEOUT(w->isIdle(), 3000);
+    QVERIFY(!w->cwSender1()->Connected());
+    QVERIFY(!w->cwSender2()->Connected());
 }
 
 void QrmTest::callbackSettingReachesBothStations()
