@@ -224,7 +224,7 @@ void MainWindowTest_::remoteCommands()
     useManualDevice();
     TDorvaneMainForm w;
     w.show();
-    QCOMPARE(w.RemoteCommand("play", "x.txt"), QString("not supported"));
+    QCOMPARE(w.RemoteCommand("dance", {}), QString("not supported"));
     QCOMPARE(w.RemoteCommand("start", {}), QString());
     QVERIFY(w.isIdle());  // posted, not run yet
     pump();
