@@ -9,7 +9,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
-#include <cstdlib>
 #include <mutex>
 #include <thread>
 
@@ -91,8 +90,6 @@ void silenceHostLibraries()
 #if defined(__unix__)
     static std::once_flag once;
     std::call_once(once, [] {
-        // Never start a JACK server just to find that none runs.
-        ::setenv("JACK_NO_START_SERVER", "1", 0);
         using AlsaHandler = void (*)(const char*, int, const char*, int, const char*, ...);
         using SetAlsaHandler = int (*)(AlsaHandler);
         if (auto set = reinterpret_cast<SetAlsaHandler>(::dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler")))

@@ -20,6 +20,11 @@
 
 #include <memory>
 
+#if defined(__linux__)
+#include <signal.h>
+#include <sys/prctl.h>
+#endif
+
 class PulseServer {
 public:
     static constexpr const char* SinkName = "dorvane_null";
@@ -58,6 +63,7 @@ public:
         environment.remove(QStringLiteral("PULSE_SERVER"));
         environment.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
         daemon_ = std::make_unique<QProcess>();
+        endWithThisProcess(*daemon_);
         daemon_->setProcessEnvironment(environment);
         daemon_->setProcessChannelMode(QProcess::MergedChannels);
         // -n: none of the system's default modules. As root pulseaudio only
@@ -118,6 +124,7 @@ public:
     bool startRecording(const QString& path, QString* error)
     {
         recorder_ = std::make_unique<QProcess>();
+        endWithThisProcess(*recorder_);
         recorder_->setStandardOutputFile(path);
         recorder_->start(QStringLiteral("parec"),
                          {QStringLiteral("--device=%1.monitor").arg(QLatin1String(SinkName)),
@@ -141,6 +148,16 @@ public:
     }
 
 private:
+    // A test that crashes must not leave a daemon behind.
+    static void endWithThisProcess(QProcess& process)
+    {
+#if defined(__linux__)
+        process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+#else
+        (void)process;
+#endif
+    }
+
     static bool fail(QString* error, const QString& text)
     {
         if (error)
