@@ -51,6 +51,15 @@ QStringList localFiles(const QMimeData* data)
             files << url.toLocalFile();
     return files;
 }
+
+// Each file in drop order, then one finish once the drop is over, so that
+// the source is not kept waiting on a file being read or a box being shown.
+void reportDrop(TDorvaneMainForm* window, const QStringList& files)
+{
+    for (const QString& file : files)
+        window->DnDForm1DnDItem(file);
+    QMetaObject::invokeMethod(window, &TDorvaneMainForm::DnDForm1DnDFinish, Qt::QueuedConnection);
+}
 }  // namespace
 
 void TDorvaneMainForm::SetOpenFileFunction(OpenFileFunction function)
@@ -266,10 +275,6 @@ void TDorvaneMainForm::dropEvent(QDropEvent* event)
         event->ignore();
         return;
     }
-    for (const QString& file : files)
-        DnDForm1DnDItem(file);
     event->acceptProposedAction();
-    // Decided once the drop is over, so that the source is not kept waiting
-    // on a file being read or a box being shown.
-    QMetaObject::invokeMethod(this, &TDorvaneMainForm::DnDForm1DnDFinish, Qt::QueuedConnection);
+    reportDrop(this, files);
 }

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTemporaryDir>
+#include <QTextEdit>
 #include <QToolButton>
 #include <QUrl>
 #include <QtTest>
@@ -62,19 +63,20 @@ QString joined(const std::vector<QByteArray>& texts)
     return QString::fromLatin1(all);
 }
 
-// The window's drop target sees these files dropped, in this order.
-void drop(TDorvaneMainForm* form, const QStringList& files)
+// These files dropped on the window, or on one of its controls, in this order.
+void drop(TDorvaneMainForm* form, const QStringList& files, QWidget* target = nullptr)
 {
+    QObject* receiver = target ? static_cast<QObject*>(target) : form;
     QMimeData data;
     QList<QUrl> urls;
     for (const QString& file : files)
         urls << QUrl::fromLocalFile(file);
     data.setUrls(urls);
     QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(form, &enter);
+    QCoreApplication::sendEvent(receiver, &enter);
     QVERIFY(enter.isAccepted());
     QDropEvent event(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-    QCoreApplication::sendEvent(form, &event);
+    QCoreApplication::sendEvent(receiver, &event);
     QCoreApplication::sendPostedEvents(form, QEvent::MetaCall);  // the finish, once the drop is over
 }
 
@@ -121,6 +123,7 @@ private slots:
     void menusListTheFolderAndRememberTheChoice();
     void drops_data();
     void drops();
+    void dropOnTheCopyArea();
     void dropAndCommandLineDuringASessionAreIgnored();
     void commandLinePlay_data();
     void commandLinePlay();
@@ -287,6 +290,21 @@ void TestTextSources::drops()
     if (plays)
         QCOMPARE(w->sendMode(), TDorvaneMainForm::SendModes::TextFile);
     QCOMPARE(boxes().texts.size(), box ? 1 : 0);
+}
+
+void TestTextSources::dropOnTheCopyArea()
+{
+    const QString path = folder.filePath("Notes.txt");
+    writeFile(path, "AB\n");
+    auto* device = new ManualDevice;
+    TDorvaneMainForm::SetDeviceFactory([device] { return std::unique_ptr<WaveOut::Device>(device); });
+
+    Window w(folder.path());
+    QWidget* target = w->Sent->viewport();
+    QVERIFY(target->acceptDrops());
+    drop(w.form.get(), {path}, target);
+    QVERIFY(!w->isIdle());
+    QCOMPARE(w->sendMode(), TDorvaneMainForm::SendModes::TextFile);
 }
 
 void TestTextSources::dropAndCommandLineDuringASessionAreIgnored()
