@@ -49,7 +49,8 @@ public:
     explicit TDorvaneMainForm(QWidget* parent = nullptr);
     ~TDorvaneMainForm() override;
 
-    // Commands from the local socket: "start", "stop". Empty when accepted.
+    // Commands from the local socket: "start", "stop", "play <file>". Empty when
+    // accepted, else the reason.
     QString RemoteCommand(const QString& command, const QString& argument);
     // SIGINT/SIGTERM: settings saved as at a normal close, devices closed, window closed.
     void CloseNow();
