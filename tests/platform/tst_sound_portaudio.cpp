@@ -231,15 +231,18 @@ void TestSoundPortAudio::everyBurstIsHeardOnTime()
     }
     QCOMPARE(heard.size(), expected.size());
     const long long offset = heard.front().start - expected.front().start;
+    long long worst = 0;
     for (std::size_t i = 0; i < expected.size(); ++i) {
         const long long startError = heard[i].start - offset - expected[i].start;
         const long long lengthError = heard[i].length - expected[i].length;
+        worst = std::max({worst, std::abs(startError), std::abs(lengthError)});
         QVERIFY2(std::abs(startError) <= 44 && std::abs(lengthError) <= 44,
                  qPrintable(QStringLiteral("burst %1: starts %2 frames off, length %3 frames off")
                                 .arg(i)
                                 .arg(startError)
                                 .arg(lengthError)));
     }
+    qInfo("largest start or length error: %lld frames", worst);
 }
 
 // Two devices of one process share the one stream: both open, and where
