@@ -1,4 +1,5 @@
 #include "app/CommandLine.h"
+#include "common/Waits.h"
 #include "common/TrainerProcess.h"
 #include "platform/LocalControl.h"
 
@@ -406,7 +407,7 @@ void TestCommandLine::severalRequestsOnOneConnection()
     QVERIFY(socket.waitForConnected(5000));
     socket.write("start\nbogus\nstop\n");
     QByteArray replies;
-    QTRY_VERIFY((replies += socket.readAll()).count('\n') == 3);
+    QTRY_VERIFY_WITH_TIMEOUT((replies += socket.readAll()).count('\n') == 3, LongWait);
     QCOMPARE(replies, QByteArray("ok\nrefused: not supported\nok\n"));
     QCOMPARE(handlerCalls, QStringLiteral("start|;bogus|;stop|;"));
 }

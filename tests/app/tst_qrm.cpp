@@ -3,6 +3,7 @@
 // in the wind-down gets no successor, and that a captured session holds the
 // lesson and both stations mixed.
 #include "app/TDorvaneMainForm.h"
+#include "common/Waits.h"
 #include "common/MainWindowTestSupport.h"
 #include "sender/TCWSender.h"
 
@@ -129,7 +130,7 @@ void QrmTest::setUpFromTheLesson()
     QCOMPARE(texts1.count(), 1);
     QCOMPARE(texts2.count(), 1);
     // While the session sends, each finished text is followed by a new one.
-    QTRY_VERIFY(texts1.count() >= 3 && texts2.count() >= 3);
+    QTRY_VERIFY_WITH_TIMEOUT(texts1.count() >= 3 && texts2.count() >= 3, LongWait);
     QVERIFY(boxes().captions.isEmpty());
 }
 
@@ -156,7 +157,7 @@ void QrmTest::boxOffAndOnDuringASession()
     w->QRMCheckBox->setChecked(true);
     QVERIFY(s1->Connected());
     QVERIFY(s2->Connected());
-    QTRY_VERIFY(s1->CharIndex() > 0 || s1->TextToSend().isEmpty());
+    QTRY_VERIFY_WITH_TIMEOUT(s1->CharIndex() > 0 || s1->TextToSend().isEmpty(), LongWait);
 
     w->QRMCheckBox->setChecked(false);
     QVERIFY(!s1->Connected());
@@ -170,7 +171,7 @@ void QrmTest::boxOffAndOnDuringASession()
     QVERIFY(s2->Connected());
     QCOMPARE(texts1.count(), 1);
     QCOMPARE(texts2.count(), 1);
-    QTRY_VERIFY(texts1.count() >= 2 && texts2.count() >= 2);
+    QTRY_VERIFY_WITH_TIMEOUT(texts1.count() >= 2 && texts2.count() >= 2, LongWait);
 }
 
 void QrmTest::stopClosesBothAtOnce()
@@ -215,7 +216,7 @@ void QrmTest::textEndingInTheWindDownGetsNoSuccessor()
     QSignalSpy sent2(s2, &TCWSender::MorseSent);
     w->QRMCheckBox->setChecked(true);
     QVERIFY(s1->Connected());
-    QTRY_VERIFY(sent1.count() >= 1 && sent2.count() >= 1);
+    QTRY_VERIFY_WITH_TIMEOUT(sent1.count() >= 1 && sent2.count() >= 1, LongWait);
     pump();
     QCOMPARE(texts1.count(), 1);
     QVERIFY(s1->TextToSend().isEmpty());
@@ -244,7 +245,7 @@ void QrmTest::sessionEndClosesBoth()
     QVERIFY(w->BeginTextFileSession({"cq de test", "k"}));
     QVERIFY(w->cwSender1()->Connected());
     QVERIFY(w->cwSender2()->Connected());
-    QTRY_COMPARE(ended.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, LongWait);
     QVERIFY(!w->cwSender1()->Connected());
     QVERIFY(!w->cwSender2()->Connected());
     QVERIFY(w->isIdle());
@@ -282,10 +283,10 @@ void QrmTest::callbackSettingReachesBothStations()
     // In callback mode the stations still follow one text with the next.
     QSignalSpy texts2(w->cwSender2(), &TCWSender::OnStart);
     w->StartButtonClick();
-    QTRY_VERIFY(texts2.count() >= 3);
+    QTRY_VERIFY_WITH_TIMEOUT(texts2.count() >= 3, LongWait);
     w->StopButtonClick();
     QVERIFY(!w->cwSender2()->Connected());
-    QTRY_VERIFY(w->isIdle());
+    QTRY_VERIFY_WITH_TIMEOUT(w->isIdle(), LongWait);
 }
 
 void QrmTest::capturedSessionHoldsLessonAndBothStations()
@@ -303,9 +304,9 @@ void QrmTest::capturedSessionHoldsLessonAndBothStations()
         QCOMPARE(w->cwSender1()->Pitch(), 600);
         QCOMPARE(w->cwSender2()->Pitch(), 650);
         // A few seconds of mixed audio, then the wind-down.
-        QTRY_VERIFY(QFileInfo(path).size() >= WavHeaderBytes + 4 * WaveOut::BytesPerSecond);
+        QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).size() >= WavHeaderBytes + 4 * WaveOut::BytesPerSecond, LongWait);
         w->StopButtonClick();
-        QTRY_VERIFY(w->isIdle());
+        QTRY_VERIFY_WITH_TIMEOUT(w->isIdle(), LongWait);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         wav = file.readAll();

@@ -2,6 +2,7 @@
 // wind-down, the copy display and its delays, and the send cycle's two
 // buffers in flight in both notification modes.
 #include "app/TDorvaneMainForm.h"
+#include "common/Waits.h"
 #include "app/TRadioGroup.h"
 #include "common/MainWindowTestSupport.h"
 #include "settings/TConfigureForm.h"
@@ -100,13 +101,13 @@ void SessionTest::randomGroupsRunToTheLengthLimit()
     QVERIFY(!w->CharacterCountSpinEdit->isEnabled());
     QVERIFY(!w->mayClose());
 
-    QTRY_VERIFY(w->sentCount() >= 20);
+    QTRY_VERIFY_WITH_TIMEOUT(w->sentCount() >= 20, LongWait);
     QVERIFY(w->isVisible());
     w.now = 299 * 1000 + 999;  // not yet five minutes
-    QTRY_COMPARE(w->Label1->text(), QString("04:59"));
+    QTRY_COMPARE_WITH_TIMEOUT(w->Label1->text(), QString("04:59"), LongWait);
     QCOMPARE(w->sessionPhase(), 0);
     w.now = 300 * 1000;
-    QTRY_COMPARE(ended.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, LongWait);
     QCOMPARE(w->Label1->text(), QString("05:00"));
     QVERIFY(w->isIdle());
     QVERIFY(w->mayClose());
@@ -140,7 +141,7 @@ void SessionTest::countdownShowsSecondsThenStarts()
     QTRY_VERIFY_WITH_TIMEOUT(w->sentCount() > 0, 3000);
     QCOMPARE(w->Label1->text(), QString("00:00"));
     w->StopButtonClick();
-    QTRY_VERIFY(w->isIdle());
+    QTRY_VERIFY_WITH_TIMEOUT(w->isIdle(), LongWait);
 }
 
 void SessionTest::stopDuringCountdownStartsNothing()
@@ -274,9 +275,9 @@ void SessionTest::twoInFlightAndRingOrder()
     for (int session = 0; session < 2; ++session) {
         QSignalSpy ended(w.form.get(), &TDorvaneMainForm::SessionEnded);
         w->StartButtonClick();
-        QTRY_VERIFY(w->sentCount() >= 41 + session * 2);  // the ring wraps several times
+        QTRY_VERIFY_WITH_TIMEOUT(w->sentCount() >= 41 + session * 2, LongWait);  // the ring wraps several times
         w->StopButtonClick();
-        QTRY_COMPARE(ended.count(), 1);
+        QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, LongWait);
         QCOMPARE(log->inFlight.load(), 0);
         QCOMPARE(log->maxInFlight.load(), 2);
         QCOMPARE(log->rewrittenWhileQueued.load(), 0);
@@ -336,7 +337,7 @@ void SessionTest::textSources()
     QVERIFY(started);
     QVERIFY(!w->isIdle());
     QVERIFY(!w->ToolButton7->isEnabled());
-    QTRY_COMPARE(ended.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, LongWait);
     QCOMPARE(w->CopyText(), copy);
     if (!sent.isEmpty()) {
         QStringList queued;

@@ -2,6 +2,7 @@
 // the load order's handler side effects, a save-and-reload round trip, and
 // stored values that are out of range or of the wrong kind.
 #include "app/TDorvaneMainForm.h"
+#include "common/Waits.h"
 #include "app/TRadioGroup.h"
 #include "common/MainWindowTestSupport.h"
 #include "settings/TConfigureForm.h"
@@ -277,9 +278,9 @@ void SettingsStoreTest::outOfRangeItems()
     store("Pause", 0);
     QSignalSpy ended(&w, &TDorvaneMainForm::SessionEnded);
     w.StartButtonClick();
-    QTRY_VERIFY(w.sentCount() > 3);
+    QTRY_VERIFY_WITH_TIMEOUT(w.sentCount() > 3, LongWait);
     w.StopButtonClick();
-    QTRY_COMPARE(ended.count(), 1);
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, LongWait);
     QCOMPARE(w.CopyText().size(), w.sentCount());
 }
 

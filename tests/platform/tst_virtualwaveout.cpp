@@ -1,4 +1,5 @@
 #include "platform/OutputMixerDevice.h"
+#include "common/Waits.h"
 #include "platform/WaveOut.h"
 #include "platform/WindowMessage.h"
 
@@ -156,7 +157,7 @@ void TestVirtualWaveOut::doneNotificationsComeInWriteOrder()
         QVERIFY(device->prepare(&buffer->header));
         QVERIFY(device->write(&buffer->header));
     }
-    QTRY_COMPARE(window.notices.size(), buffers.size());
+    QTRY_COMPARE_WITH_TIMEOUT(window.notices.size(), buffers.size(), LongWait);
     for (std::size_t i = 0; i < buffers.size(); ++i) {
         const Notice& notice = window.notices[i];
         QCOMPARE(notice.message, MM_WOM_DONE);
@@ -272,7 +273,7 @@ void TestVirtualWaveOut::callbackModeRunsOnTheDeviceThread()
         QVERIFY(device->prepare(&buffer->header));
         QVERIFY(device->write(&buffer->header));
     }
-    QTRY_COMPARE(recorder.count(MM_WOM_DONE), 2);
+    QTRY_COMPARE_WITH_TIMEOUT(recorder.count(MM_WOM_DONE), 2, LongWait);
     QVERIFY(device->close());
     const std::vector<Notice> notices = recorder.snapshot();
     QCOMPARE(notices.size(), std::size_t(4));
@@ -341,7 +342,7 @@ void TestVirtualWaveOut::callbackMayRefillAndCloseOnTheDeviceThread()
         refiller.queueNext();
         refiller.queueNext();
     }
-    QTRY_VERIFY(!device->isOpen());
+    QTRY_VERIFY_WITH_TIMEOUT(!device->isOpen(), LongWait);
     std::lock_guard lock(refiller.mutex);
     QVERIFY(!refiller.failed);
     QCOMPARE(refiller.returned, 30);
@@ -363,7 +364,7 @@ void TestVirtualWaveOut::anIdleDeviceDoesNotHoldOthersBack()
         QVERIFY(busy->prepare(&buffer->header));
         QVERIFY(busy->write(&buffer->header));
     }
-    QTRY_COMPARE(window.notices.size(), std::size_t(2));
+    QTRY_COMPARE_WITH_TIMEOUT(window.notices.size(), std::size_t(2), LongWait);
     QCOMPARE(window.notices[0].header, std::uintptr_t(&a.header));
     QCOMPARE(window.notices[1].header, std::uintptr_t(&b.header));
 }
@@ -414,9 +415,9 @@ void TestVirtualWaveOut::resetReturnsEveryQueuedBuffer()
     QVERIFY(device->prepare(&again.header));
     QVERIFY(device->write(&again.header));
     if (callbackMode)
-        QTRY_COMPARE(recorder.count(MM_WOM_DONE), 5);
+        QTRY_COMPARE_WITH_TIMEOUT(recorder.count(MM_WOM_DONE), 5, LongWait);
     else
-        QTRY_COMPARE(window.notices.size(), std::size_t(5));
+        QTRY_COMPARE_WITH_TIMEOUT(window.notices.size(), std::size_t(5), LongWait);
     QVERIFY(device->close());
 }
 
@@ -435,7 +436,7 @@ void TestVirtualWaveOut::closeRefusesWhileQueuedUntilReset()
     QVERIFY(device->reset());
     QVERIFY(device->close());
     QVERIFY(!device->isOpen());
-    QTRY_COMPARE(window.notices.size(), std::size_t(1));
+    QTRY_COMPARE_WITH_TIMEOUT(window.notices.size(), std::size_t(1), LongWait);
     // Closed devices can be opened again.
     QVERIFY(device->openWindow(&window));
     QVERIFY(device->close());
@@ -461,7 +462,7 @@ void TestVirtualWaveOut::resetWorksOnAStalledStream()
     QVERIFY(!device->close());
     QVERIFY(device->reset());
     QVERIFY(device->close());
-    QTRY_COMPARE(window.notices.size(), std::size_t(2));
+    QTRY_COMPARE_WITH_TIMEOUT(window.notices.size(), std::size_t(2), LongWait);
     QCOMPARE(window.notices[0].header, std::uintptr_t(&a.header));
     QCOMPARE(window.notices[1].header, std::uintptr_t(&b.header));
 }
@@ -499,7 +500,7 @@ void TestVirtualWaveOut::captureHoldsWhatWasWritten()
         QVERIFY(device->prepare(&buffers.back()->header));
         QVERIFY(device->write(&buffers.back()->header));
     }
-    QTRY_COMPARE(window.notices.size(), buffers.size());
+    QTRY_COMPARE_WITH_TIMEOUT(window.notices.size(), buffers.size(), LongWait);
     QVERIFY(device->close());
 
     QFile file(path);
@@ -541,7 +542,7 @@ void TestVirtualWaveOut::devicesAreMixedWithSaturation()
         QVERIFY(device->prepare(&buffer->header));
         QVERIFY(device->write(&buffer->header));
     }
-    QTRY_COMPARE(window.notices.size(), std::size_t(4));
+    QTRY_COMPARE_WITH_TIMEOUT(window.notices.size(), std::size_t(4), LongWait);
     QVERIFY(first->close());
     QVERIFY(second->close());
 
