@@ -19,21 +19,6 @@
 using namespace MainWindowTest;
 
 namespace {
-struct Window {
-    std::unique_ptr<TDorvaneMainForm> form;
-
-    Window()
-    {
-        form = std::make_unique<TDorvaneMainForm>();
-        form->show();
-    }
-    ~Window()
-    {
-        if (form)
-            form->CloseNow();
-    }
-    TDorvaneMainForm* operator->() const { return form.get(); }
-};
 
 void pump()
 {
@@ -107,7 +92,7 @@ void QrmTest::setUpFromTheLesson()
     store("Pitch", pitch);
     store("Speed", speedItem);
     store("QRM", 1);
-    Window w;
+    Window w(Window::Clock::Real);
     TCWSender* s1 = w->cwSender1();
     TCWSender* s2 = w->cwSender2();
     QVERIFY(!s1->Connected());
@@ -137,7 +122,7 @@ void QrmTest::setUpFromTheLesson()
 void QrmTest::idleWindowStartsNoStation()
 {
     store("QRM", 1);
-    Window w;
+    Window w(Window::Clock::Real);
     QVERIFY(w->QRMCheckBox->isChecked());
     w->QRMCheckBox->setChecked(false);
     w->QRMCheckBox->setChecked(true);
@@ -148,7 +133,7 @@ void QrmTest::idleWindowStartsNoStation()
 
 void QrmTest::boxOffAndOnDuringASession()
 {
-    Window w;
+    Window w(Window::Clock::Real);
     TCWSender* s1 = w->cwSender1();
     TCWSender* s2 = w->cwSender2();
     w->StartButtonClick();
@@ -179,7 +164,7 @@ void QrmTest::stopClosesBothAtOnce()
     store("QRM", 1);
     auto* device = new ManualDevice;
     TDorvaneMainForm::SetDeviceFactory([device] { return std::unique_ptr<WaveOut::Device>(device); });
-    Window w;
+    Window w(Window::Clock::Real);
     w->StartButtonClick();
     pump();
     QVERIFY(w->cwSender1()->Connected());
@@ -200,7 +185,7 @@ void QrmTest::textEndingInTheWindDownGetsNoSuccessor()
 {
     auto* device = new ManualDevice;
     TDorvaneMainForm::SetDeviceFactory([device] { return std::unique_ptr<WaveOut::Device>(device); });
-    Window w;
+    Window w(Window::Clock::Real);
     QSignalSpy ended(w.form.get(), &TDorvaneMainForm::SessionEnded);
     w->StartButtonClick();
     pump();
@@ -240,7 +225,7 @@ void QrmTest::sessionEndClosesBoth()
     // A text-file session ends by itself, without Stop.
     store("Letters", 40);
     store("QRM", 1);
-    Window w;
+    Window w(Window::Clock::Real);
     QSignalSpy ended(w.form.get(), &TDorvaneMainForm::SessionEnded);
     QVERIFY(w->BeginTextFileSession({"cq de test", "k"}));
     QVERIFY(w->cwSender1()->Connected());
@@ -257,7 +242,7 @@ void QrmTest::countdownThatStartsNoSessionClosesBoth()
     store("Pause", 1);
     store("Session1", 0);
     store("Session2", 0);
-    Window w;
+    Window w(Window::Clock::Real);
     w->StartButtonClick();
     QVERIFY(!w->isIdle());
     w->QRMCheckBox->setChecked(true);
@@ -271,13 +256,13 @@ void QrmTest::countdownThatStartsNoSessionClosesBoth()
 void QrmTest::callbackSettingReachesBothStations()
 {
     {
-        Window w;
+        Window w(Window::Clock::Real);
         QVERIFY(!w->cwSender1()->UseCallbacks());
         QVERIFY(!w->cwSender2()->UseCallbacks());
     }
     store("Callback", 1);
     store("QRM", 1);
-    Window w;
+    Window w(Window::Clock::Real);
     QVERIFY(w->cwSender1()->UseCallbacks());
     QVERIFY(w->cwSender2()->UseCallbacks());
     // In callback mode the stations still follow one text with the next.
@@ -299,7 +284,7 @@ void QrmTest::capturedSessionHoldsLessonAndBothStations()
     store("QRM", 1);  // lesson at 750 Hz, 25 wpm: stations at 600 and 650 Hz, 20 wpm
     QByteArray wav;
     {
-        Window w;
+        Window w(Window::Clock::Real);
         w->StartButtonClick();
         QCOMPARE(w->cwSender1()->Pitch(), 600);
         QCOMPARE(w->cwSender2()->Pitch(), 650);

@@ -21,23 +21,6 @@ using namespace MainWindowTest;
 
 namespace {
 // A window with a hand-set clock (milliseconds), shown so that the lesson exists.
-struct Window {
-    std::unique_ptr<TDorvaneMainForm> form;
-    std::int64_t now = 0;
-
-    Window()
-    {
-        form = std::make_unique<TDorvaneMainForm>();
-        form->MillisecondClock = [this] { return now; };
-        form->show();
-    }
-    ~Window()
-    {
-        if (form)
-            form->CloseNow();
-    }
-    TDorvaneMainForm* operator->() const { return form.get(); }
-};
 
 QString joined(const std::vector<QByteArray>& texts, size_t count)
 {

@@ -19,24 +19,6 @@
 using namespace MainWindowTest;
 
 namespace {
-struct Window {
-    std::unique_ptr<TDorvaneMainForm> form;
-    std::int64_t now = 0;  // milliseconds of the window's clock
-
-    explicit Window(const QString& sourceFolder = {})
-    {
-        form = std::make_unique<TDorvaneMainForm>();
-        form->MillisecondClock = [this] { return now; };
-        form->TextSourceFolder = sourceFolder;
-        form->show();
-    }
-    ~Window()
-    {
-        if (form)
-            form->CloseNow();
-    }
-    TDorvaneMainForm* operator->() const { return form.get(); }
-};
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {

@@ -14,23 +14,6 @@
 using namespace MainWindowTest;
 
 namespace {
-struct Window {
-    std::unique_ptr<TDorvaneMainForm> form;
-    std::int64_t now = 0;  // milliseconds of the window's clock
-
-    Window()
-    {
-        form = std::make_unique<TDorvaneMainForm>();
-        form->MillisecondClock = [this] { return now; };
-        form->show();
-    }
-    ~Window()
-    {
-        if (form)
-            form->CloseNow();
-    }
-    TDorvaneMainForm* operator->() const { return form.get(); }
-};
 
 QString shipped(const QString& relative)
 {

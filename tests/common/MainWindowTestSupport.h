@@ -256,4 +256,31 @@ private:
     std::deque<WaveOut::Header*> queue_;
 };
 
+// A shown main window, ended at the close of the test as SIGTERM would end it.
+// With the test clock the session's elapsed time is `now`, in milliseconds;
+// with the real clock the window measures time itself.
+struct Window {
+    enum class Clock { Test, Real };
+    std::unique_ptr<TDorvaneMainForm> form;
+    std::int64_t now = 0;
+
+    explicit Window(Clock clock = Clock::Test, const QString& sourceFolder = {})
+    {
+        form = std::make_unique<TDorvaneMainForm>();
+        if (clock == Clock::Test)
+            form->MillisecondClock = [this] { return now; };
+        form->TextSourceFolder = sourceFolder;
+        form->show();
+    }
+    explicit Window(const QString& sourceFolder) : Window(Clock::Test, sourceFolder) {}
+    ~Window()
+    {
+        if (form)
+            form->CloseNow();
+    }
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+    TDorvaneMainForm* operator->() const { return form.get(); }
+};
+
 }  // namespace MainWindowTest
