@@ -1,6 +1,6 @@
 #include "app/TDorvaneMainForm.h"
 
-#include "app/TRadioGroup.h"
+#include "widgets/TRadioGroup.h"
 #include "platform/WindowMessage.h"
 #include "settings/IniFile.h"
 #include "settings/TConfigureForm.h"

@@ -2,7 +2,7 @@
 // the end of a session.
 #include "app/TDorvaneMainForm.h"
 
-#include "app/TRadioGroup.h"
+#include "widgets/TRadioGroup.h"
 #include "platform/WindowMessage.h"
 #include "settings/IniFile.h"
 #include "settings/TConfigureForm.h"

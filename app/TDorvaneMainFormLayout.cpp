@@ -1,7 +1,7 @@
 // Building the main window's controls, toolbar and menus.
 #include "app/TDorvaneMainForm.h"
 
-#include "app/TRadioGroup.h"
+#include "widgets/TRadioGroup.h"
 #include "platform/WindowMessage.h"
 #include "settings/IniFile.h"
 #include "settings/TConfigureForm.h"

@@ -1,7 +1,7 @@
 // The send cycle: two buffers in flight, one step per returned buffer.
 #include "app/TDorvaneMainForm.h"
 
-#include "app/TRadioGroup.h"
+#include "widgets/TRadioGroup.h"
 #include "platform/WindowMessage.h"
 #include "settings/IniFile.h"
 #include "settings/TConfigureForm.h"

@@ -1,7 +1,7 @@
 #include "settings/TConfigureForm.h"
 
 #include "alphabet/LearningOrder.h"
-#include "app/TRadioGroup.h"
+#include "widgets/TRadioGroup.h"
 #include "settings/IniFile.h"
 
 #include <QCheckBox>

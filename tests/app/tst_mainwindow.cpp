@@ -2,7 +2,7 @@
 // toolbar, the close rule in every way of closing, the size limit, the tray,
 // start and stop by message or command, and CloseNow.
 #include "app/TDorvaneMainForm.h"
-#include "app/TRadioGroup.h"
+#include "widgets/TRadioGroup.h"
 #include "common/MainWindowTestSupport.h"
 #include "settings/TConfigureForm.h"
 

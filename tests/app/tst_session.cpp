@@ -3,7 +3,7 @@
 // buffers in flight in both notification modes.
 #include "app/TDorvaneMainForm.h"
 #include "common/Waits.h"
-#include "app/TRadioGroup.h"
+#include "widgets/TRadioGroup.h"
 #include "common/MainWindowTestSupport.h"
 #include "settings/TConfigureForm.h"
 

@@ -3,7 +3,7 @@
 // stored values that are out of range or of the wrong kind.
 #include "app/TDorvaneMainForm.h"
 #include "common/Waits.h"
-#include "app/TRadioGroup.h"
+#include "widgets/TRadioGroup.h"
 #include "common/MainWindowTestSupport.h"
 #include "settings/TConfigureForm.h"
 #include "signal/MorseCode.h"

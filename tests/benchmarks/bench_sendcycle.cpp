@@ -8,7 +8,7 @@
 //   build/tests/benchmarks/bench_sendcycle --benchmark_repetitions=5
 
 #include "app/TDorvaneMainForm.h"
-#include "app/TRadioGroup.h"
+#include "widgets/TRadioGroup.h"
 #include "tests/common/MainWindowTestSupport.h"
 
 #include <QApplication>
