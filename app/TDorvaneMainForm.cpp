@@ -1,6 +1,7 @@
 #include "app/TDorvaneMainForm.h"
 
 #include "widgets/TRadioGroup.h"
+#include "platform/Mp3EncoderLibrary.h"
 #include "platform/WindowMessage.h"
 #include "settings/IniFile.h"
 #include "settings/TConfigureForm.h"
@@ -89,6 +90,7 @@ TDorvaneMainForm::TDorvaneMainForm(QWidget* parent)
 
     // The other windows of the program start, created hidden after the main window.
     ConfigureForm = new TConfigureForm(this);
+    CreateRecordingDialogs();
     ConnectTextSources();
 }
 
@@ -192,10 +194,12 @@ void TDorvaneMainForm::closeDevice()
     InFlight = 0;
 }
 
-void TDorvaneMainForm::ShowMessage(const QString& caption, const QString& text)
+void TDorvaneMainForm::ShowMessage(const QString& caption, const QString& text, bool error)
 {
     if (messageBoxFunction())
         messageBoxFunction()(caption, text);
+    else if (error)
+        QMessageBox::critical(this, caption, text);
     else
         QMessageBox::information(nullptr, caption, text);
 }
@@ -312,6 +316,7 @@ void TDorvaneMainForm::FormClose()
     CloseRigPortHook();
     CloseInterferingStationsHook();
     closeDevice();
+    FinishRecordingAtClose();
 }
 
 void TDorvaneMainForm::CloseNow()
@@ -477,6 +482,8 @@ QString TDorvaneMainForm::RemoteCommand(const QString& command, const QString& a
     }
     if (command == QLatin1String("play"))
         return PlayNamedFile(argument);
+    if (command == QLatin1String("record"))
+        return RecordNamedFile(argument);
     return "not supported";
 }
 

@@ -4,6 +4,8 @@
 #include "app/DropRule.h"
 #include "app/RandomNumber.h"
 #include "platform/WaveOut.h"
+#include "recording/RecordingName.h"
+#include "recording/RecordingTargets.h"
 #include "sender/TCWSender.h"
 
 #include <QMainWindow>
@@ -16,7 +18,9 @@
 
 class IniFile;
 class QAction;
+class Mp3EncoderLibrary;
 class QCheckBox;
+class QFileDialog;
 class QComboBox;
 class QGroupBox;
 class QLabel;
@@ -30,6 +34,7 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 class TConfigureForm;
+class TMP3RecordingForm;
 class TRadioGroup;
 struct MorseEntry;
 
@@ -251,7 +256,7 @@ private:
     void ShowHideNotice();
     void ShowPending();
     void EndSession(const char* text);
-    void ShowMessage(const QString& caption, const QString& text);
+    void ShowMessage(const QString& caption, const QString& text, bool error = false);
 
     // Left for the recording, rig, interfering-station and text-source parts
     // (TDorvaneMainFormHooks.cpp).
@@ -367,6 +372,37 @@ private:
     bool PlainTextMode = false;
 
     std::array<QAction*, 7> toolActions_{};
+
+    // Recording (TDorvaneMainFormRecording.cpp): the armed targets, the
+    // encoder found at the first showing and the MP3 help dialog.
+public:
+    // What the save dialog gave: accepted, the full name and the 0-based filter.
+    struct SaveChoice {
+        bool accepted = false;
+        QString fileName;
+        int filterIndex = 0;
+    };
+    using SaveDialogFunction = std::function<SaveChoice(QFileDialog& dialog)>;
+    static void SetSaveDialogFunction(SaveDialogFunction function);  // empty: the real dialog
+    // Replaces the library look-up of the first showing; empty: load the library.
+    using EncoderLookupFunction = std::function<Mp3Encoder::EntryPoints()>;
+    static void SetEncoderLookupFunction(EncoderLookupFunction function);
+    // Arms a recording as the dialog would with that name and the filter its
+    // extension names. Empty when armed, else the reason.
+    QString RecordNamedFile(const QString& fileName);
+    const RecordingTargets& recording() const { return Recording; }
+    bool mp3Offered() const { return Recording.mp3Available(); }
+    QFileDialog* WaveSaveDialog = nullptr;
+    TMP3RecordingForm* MP3RecordingForm = nullptr;
+public slots:
+    void ShowMp3RecordingHelp();
+private:
+    void CreateRecordingDialogs();  // once, from the constructor
+    QString ArmRecording(const QString& chosenName, RecordingName::Kind kind);
+    void FinishRecordingAtClose();
+    void ShowError(const QString& caption, const QString& text);
+    std::unique_ptr<Mp3EncoderLibrary> EncoderLibrary;
+    RecordingTargets Recording;
 
     // Interfering stations (TDorvaneMainFormQrm.cpp). Made with the window
     // and declared after its wave device, so that destroying the window
