@@ -34,8 +34,8 @@ bool FileSink::close()
 
 bool MemorySink::write(const void* data, std::size_t byteCount)
 {
-    if (failAfter_ >= 0 && bytes.size() + qsizetype(byteCount) > failAfter_)
+    if (failAfter_ >= 0 && store->bytes.size() + qsizetype(byteCount) > failAfter_)
         return false;
-    bytes.append(static_cast<const char*>(data), qsizetype(byteCount));
+    store->bytes.append(static_cast<const char*>(data), qsizetype(byteCount));
     return true;
 }

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstddef>
+#include <memory>
 
 // Where an encoder's bytes go: a file, or memory for tests.
 class ByteSink {
@@ -34,18 +35,23 @@ private:
 
 class MemorySink : public ByteSink {
 public:
+    // What the sink took; outlives the sink, which its target owns.
+    struct Store {
+        QByteArray bytes;
+        bool closed = false;
+    };
+
     // failAfter: the number of bytes taken before writes start to fail; -1 never.
     explicit MemorySink(qsizetype failAfter = -1) : failAfter_(failAfter) {}
     bool write(const void* data, std::size_t byteCount) override;
     bool close() override
     {
-        closed = true;
+        store->closed = true;
         return true;
     }
     QString errorString() const override { return QStringLiteral("No space left on device"); }
 
-    QByteArray bytes;
-    bool closed = false;
+    std::shared_ptr<Store> store = std::make_shared<Store>();
 
 private:
     qsizetype failAfter_;
