@@ -115,7 +115,8 @@ void Mp3EncoderTest::streamDecodesToTheBurstsPutIn()
     }
     qInfo("frames in %lld, decoded %lld, delay %lld", inFrames, outFrames, delay);
     QVERIFY(outFrames >= inFrames);
-    QVERIFY(outFrames - delay - inFrames <= 1152);
+    // The decoder keeps the encoder's end padding too: under two frames.
+    QVERIFY(outFrames - delay - inFrames <= 2 * 1152);
 }
 
 void Mp3EncoderTest::chunkLimitsAndBadRecordsAreRefused()

@@ -2,6 +2,7 @@
 // handed over, the tag, the names a recording is made under, the encoder
 // calls in their order with whole buffers cut into chunks, and every way a
 // target can fail or be replaced.
+#include "common/FakeEncoder.h"
 #include "recording/RecordingName.h"
 #include "recording/RecordingTargets.h"
 
@@ -19,62 +20,6 @@ const char* const ConfigFixture =
     "00000000 01000000 00000000 00000000 01000000 01000000 01000000 01000000"
     "00000000 00000000 00000000 00000000 ff 01000000";
 
-// A stand-in encoder that logs its calls. Each chunk yields two bytes: the
-// piece's value count and its first value's low byte; the flush yields "END".
-namespace Fake {
-QStringList calls;
-QByteArray config;
-Mp3Encoder::Result initResult = Mp3Encoder::Success;
-Mp3Encoder::Result encodeResult = Mp3Encoder::Success;
-Mp3Encoder::Result deinitResult = Mp3Encoder::Success;
-int openStreams = 0;
-
-Mp3Encoder::Result init(const std::uint8_t* record, std::uint32_t* chunk, std::uint32_t* bytes,
-                        Mp3Encoder::Stream* stream)
-{
-    calls << "init";
-    config = QByteArray(reinterpret_cast<const char*>(record), 328);
-    if (initResult != Mp3Encoder::Success)
-        return initResult;
-    *chunk = 8;
-    *bytes = 16;
-    *stream = 42;
-    ++openStreams;
-    return Mp3Encoder::Success;
-}
-Mp3Encoder::Result encode(Mp3Encoder::Stream stream, std::uint32_t values, const std::int16_t* samples,
-                          std::uint8_t* output, std::uint32_t* bytes)
-{
-    calls << QStringLiteral("encode %1").arg(values);
-    if (stream != 42 || values > 8)
-        return Mp3Encoder::BufferTooSmall;
-    if (encodeResult != Mp3Encoder::Success)
-        return encodeResult;
-    output[0] = std::uint8_t(values);
-    output[1] = std::uint8_t(samples[0]);
-    *bytes = 2;
-    return Mp3Encoder::Success;
-}
-Mp3Encoder::Result deinit(Mp3Encoder::Stream, std::uint8_t* output, std::uint32_t* bytes)
-{
-    calls << "deinit";
-    std::memcpy(output, "END", 3);
-    *bytes = 3;
-    return deinitResult;
-}
-Mp3Encoder::Result close(Mp3Encoder::Stream)
-{
-    calls << "close";
-    --openStreams;
-    return Mp3Encoder::Success;
-}
-void version(Mp3Encoder::VersionInfo*) {}
-Mp3Encoder::Result vbr(const char*)
-{
-    return Mp3Encoder::Success;
-}
-const Mp3Encoder::EntryPoints Encoder{init, encode, deinit, close, version, vbr};
-}  // namespace Fake
 
 QByteArray readAll(const QString& path)
 {
@@ -105,9 +50,7 @@ class RecordingTargetsTest : public QObject {
 private slots:
     void init()
     {
-        Fake::calls.clear();
-        Fake::initResult = Fake::encodeResult = Fake::deinitResult = Mp3Encoder::Success;
-        Fake::openStreams = 0;
+        Fake::reset();
     }
     void configRecordMatchesTheFixture();
     void tagFields_data();
