@@ -24,6 +24,7 @@ struct LameApi {
     decltype(&lame_set_out_samplerate) setOutSampleRate = nullptr;
     decltype(&lame_set_mode) setMode = nullptr;
     decltype(&lame_set_brate) setBitrate = nullptr;
+    decltype(&lame_set_quality) setQuality = nullptr;
     decltype(&lame_set_copyright) setCopyright = nullptr;
     decltype(&lame_set_original) setOriginal = nullptr;
     decltype(&lame_set_error_protection) setCrc = nullptr;
@@ -58,6 +59,7 @@ struct LameApi {
         get(setOutSampleRate, "lame_set_out_samplerate");
         get(setMode, "lame_set_mode");
         get(setBitrate, "lame_set_brate");
+        get(setQuality, "lame_set_quality");
         get(setCopyright, "lame_set_copyright");
         get(setOriginal, "lame_set_original");
         get(setCrc, "lame_set_error_protection");
@@ -108,6 +110,15 @@ bool isMpeg1Rate(std::uint32_t rate)
     return rate == 32000 || rate == 44100 || rate == 48000;
 }
 
+// LAME's algorithm quality (0 best, 9 fastest) for a preset. A Morse tone
+// sounds the same at 7 as at LAME's slower settings, and the encoder runs in
+// the send step, so "normal" (0) takes LAME's fast setting; "high" (2) buys
+// quality with time.
+int qualityFor(std::uint32_t preset)
+{
+    return preset == 2 ? 2 : 7;
+}
+
 // Applies the record's settings; false for a setting LAME cannot take.
 bool configure(const LameApi& api, lame_global_flags* flags, const std::uint8_t* record)
 {
@@ -129,6 +140,7 @@ bool configure(const LameApi& api, lame_global_flags* flags, const std::uint8_t*
     check(api.setOutSampleRate(flags, int(outRate)));
     check(api.setMode(flags, MPEG_mode(mode)));
     check(api.setEmphasis(flags, int(field(F::Emphasis))));
+    check(api.setQuality(flags, qualityFor(field(F::Preset))));
     check(api.setPrivate(flags, field(F::Private) ? 1 : 0));
     check(api.setCrc(flags, field(F::Crc) ? 1 : 0));
     check(api.setCopyright(flags, field(F::Copyright) ? 1 : 0));
