@@ -130,7 +130,11 @@ QString TDorvaneMainForm::RecordNamedFile(const QString& fileName)
     if (kind == RecordingName::Kind::Mp3 && !Recording.mp3Available())
         return QStringLiteral("MP3 recording needs the LAME encoder library (%1), which was not found")
             .arg(QString::fromLatin1(Mp3EncoderLibrary::DefaultFileName));
-    return ArmRecording(QDir::cleanPath(fileName), kind);
+    const QString reason = ArmRecording(QDir::cleanPath(fileName), kind);
+    // The dialog stays silent about a WAV file it cannot make; a script is told.
+    if (reason.isEmpty() && kind == RecordingName::Kind::Wav && !Recording.wavTarget()->isOpen())
+        return QStringLiteral("cannot create %1").arg(fileName);
+    return reason;
 }
 
 void TDorvaneMainForm::RecordBufferHook(const char* data, std::uint32_t byteCount)

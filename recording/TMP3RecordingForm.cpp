@@ -14,7 +14,7 @@ const char* const Paragraphs[] = {
     "dialog, with MP3 chosen first.",
     "On Debian and Ubuntu, install the package libmp3lame0, for example with "
     "\"sudo apt install libmp3lame0\", then start the trainer again. Other Linux systems ship "
-    "the same library, usually in a package named lame or libmp3lame.",
+    "the same library in their LAME package.",
     "On Windows, place the encoder library lame_enc.dll in the trainer's own folder, beside "
     "the program, then start the trainer again.",
     "The LAME project and its source are found at https://lame.sourceforge.io.",
@@ -52,7 +52,7 @@ TMP3RecordingForm::TMP3RecordingForm(QWidget* parent) : QDialog(parent)
     html.replace(QStringLiteral("https://lame.sourceforge.io"),
                  QStringLiteral("<a href=\"https://lame.sourceforge.io\">https://lame.sourceforge.io</a>"));
     Memo1->setHtml(html);
-    Memo1->setMinimumSize(420, 260);
+    Memo1->setMinimumSize(460, 340);
 
     OKButton = new QPushButton("OK", this);
     OKButton->setDefault(true);
