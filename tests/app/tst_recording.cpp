@@ -248,13 +248,16 @@ void RecordingTest::mp3OpenFailuresAreShown()
 void RecordingTest::recordedSessionIsTheQueuedAudio_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::newRow("WAV") << "session.wav";
-    QTest::newRow("MP3") << "session.mp3";
+    QTest::addColumn<bool>("duringSession");
+    QTest::newRow("WAV") << "session.wav" << false;
+    QTest::newRow("MP3") << "session.mp3" << false;
+    QTest::newRow("WAV armed during the session") << "session.wav" << true;
 }
 
 void RecordingTest::recordedSessionIsTheQueuedAudio()
 {
     QFETCH(QString, name);
+    QFETCH(bool, duringSession);
     const bool mp3 = name.endsWith(".mp3");
     if (mp3 && !haveRealEncoder())
         QSKIP("libmp3lame.so.0 or mpg123 is not installed");
@@ -266,8 +269,16 @@ void RecordingTest::recordedSessionIsTheQueuedAudio()
     QTemporaryDir dir;
     Window w;
     QSignalSpy ended(w.form.get(), &TDorvaneMainForm::SessionEnded);
-    QCOMPARE(w->RecordNamedFile(dir.filePath(name)), QString());
+    qsizetype queuedBeforeArming = 0;
+    if (!duringSession)
+        QCOMPARE(w->RecordNamedFile(dir.filePath(name)), QString());
     w->StartButtonClick();
+    if (duringSession) {
+        QTRY_VERIFY_WITH_TIMEOUT(w->sentCount() >= 5, LongWait);
+        // From the next buffer queued on.
+        queuedBeforeArming = queued->size();
+        QCOMPARE(w->RecordNamedFile(dir.filePath(name)), QString());
+    }
     QTRY_VERIFY_WITH_TIMEOUT(w->sentCount() >= 30, LongWait);
     w.now = 5 * 60 * 1000;
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, LongWait);
@@ -277,8 +288,9 @@ void RecordingTest::recordedSessionIsTheQueuedAudio()
     QVERIFY(!w->recording().isArmed());
     const QByteArray file = readAll(dir.filePath(name));
     if (!mp3) {
-        QCOMPARE(file.size(), 46 + queued->size());
-        QVERIFY(file.mid(46) == *queued);
+        QVERIFY(queuedBeforeArming < queued->size() / 2);
+        QCOMPARE(file.size(), 46 + queued->size() - queuedBeforeArming);
+        QVERIFY(file.mid(46) == queued->mid(queuedBeforeArming));
         QVERIFY(boxes().captions.isEmpty());
         return;
     }
