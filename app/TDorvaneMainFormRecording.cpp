@@ -47,6 +47,12 @@ void TDorvaneMainForm::CreateRecordingDialogs()
     WaveSaveDialog->setAcceptMode(QFileDialog::AcceptSave);
     WaveSaveDialog->setFileMode(QFileDialog::AnyFile);
     WaveSaveDialog->setNameFilter(WavFilter);  // MP3 joins once the encoder is found
+    // The extension the name will get, so that the overwrite question is
+    // asked about the file that will really be written.
+    WaveSaveDialog->setDefaultSuffix("wav");
+    connect(WaveSaveDialog, &QFileDialog::filterSelected, this, [this](const QString& filter) {
+        WaveSaveDialog->setDefaultSuffix(filter == Mp3Filter ? "mp3" : "wav");
+    });
     MP3RecordingForm = new TMP3RecordingForm(this);
 }
 
@@ -65,6 +71,7 @@ void TDorvaneMainForm::LookForMp3EncoderHook()
     Recording.setEncoder(encoder);
     WaveSaveDialog->setNameFilters({WavFilter, Mp3Filter});
     WaveSaveDialog->selectNameFilter(Mp3Filter);
+    WaveSaveDialog->setDefaultSuffix("mp3");
 }
 
 void TDorvaneMainForm::RecordAudioFile1Click()

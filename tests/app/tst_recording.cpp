@@ -71,6 +71,7 @@ struct DialogScript {
     QString selectedFilter;
     QString title;
     QString fileName;
+    QString defaultSuffix;
     bool confirmsOverwrite = false;
 };
 
@@ -87,6 +88,7 @@ void scriptDialog()
         script().selectedFilter = dialog.selectedNameFilter();
         script().title = dialog.windowTitle();
         script().fileName = dialog.selectedFiles().value(0);
+        script().defaultSuffix = dialog.defaultSuffix();
         script().confirmsOverwrite = !dialog.testOption(QFileDialog::DontConfirmOverwrite)
                                   && dialog.acceptMode() == QFileDialog::AcceptSave;
         return script().answer;
@@ -171,13 +173,19 @@ void RecordingTest::dialogOffersMp3OnlyWithTheEncoder()
     QCOMPARE(w->mp3Offered(), offered);
     QCOMPARE(script().title, QString("Create Audio File"));
     QVERIFY(script().confirmsOverwrite);
-    QCOMPARE(QFileInfo(script().fileName).fileName(), QString("DorvaneMorse_07_25_%1")
+    QCOMPARE(QFileInfo(script().fileName).completeBaseName(), QString("DorvaneMorse_07_25_%1")
              .arg(w->CodeSpeedRadioGroup->ItemCaption(2).toInt(), 2, 10, QChar('0')));
     if (offered) {
         QCOMPARE(script().filters, QStringList({"Audio WAV Files (*.wav)", "MP3 Audio Files (*.mp3)"}));
         QCOMPARE(script().selectedFilter, QString("MP3 Audio Files (*.mp3)"));
+        QCOMPARE(script().defaultSuffix, QString("mp3"));
+        // Choosing WAV makes the overwrite question about the .wav file.
+        w->WaveSaveDialog->selectNameFilter("Audio WAV Files (*.wav)");
+        emit w->WaveSaveDialog->filterSelected("Audio WAV Files (*.wav)");
+        QCOMPARE(w->WaveSaveDialog->defaultSuffix(), QString("wav"));
     } else {
         QCOMPARE(script().filters, QStringList({"Audio WAV Files (*.wav)"}));
+        QCOMPARE(script().defaultSuffix, QString("wav"));
     }
     // Cancelling leaves everything as it was.
     QVERIFY(!w->recording().isArmed());
