@@ -31,6 +31,8 @@ namespace {
 
 constexpr int Pitch = 750;
 constexpr double FramesPerSecond = 44100;
+// Long enough that starting a converter process weighs little in its rate.
+constexpr double LessonSeconds = 300;
 
 // One character buffer as the send cycle queues it: "q" (--.-), level S9, no noise.
 std::vector<std::int16_t> characterBuffer(int wpm)
@@ -119,7 +121,7 @@ void BM_Mp3WholeLesson(benchmark::State& state)
         state.SkipWithError("libmp3lame.so.0 is not installed");
         return;
     }
-    const auto buffers = lesson(25, 60, nullptr);
+    const auto buffers = lesson(25, LessonSeconds, nullptr);
     double frames = 0;
     for (const auto& b : buffers)
         frames += double(b.size()) / 2;
@@ -142,7 +144,7 @@ double childCpuSeconds()
          + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
 
-// The same length of lesson through ebook2cw at 25 wpm, 44100 Hz, 32 kbit/s.
+// The same lesson text through ebook2cw at 25 wpm, 44100 Hz, 32 kbit/s.
 void BM_Ebook2cwWholeLesson(benchmark::State& state)
 {
     const QString program = QStandardPaths::findExecutable("ebook2cw");
@@ -151,7 +153,7 @@ void BM_Ebook2cwWholeLesson(benchmark::State& state)
         return;
     }
     QByteArray text;
-    lesson(25, 60, &text);
+    lesson(25, LessonSeconds, &text);
     QTemporaryDir dir;
     QFile input(dir.filePath("lesson.txt"));
     input.open(QIODevice::WriteOnly);
