@@ -17,11 +17,11 @@
 #include <memory>
 
 class IniFile;
-class QAction;
 class Mp3EncoderLibrary;
+class QAction;
 class QCheckBox;
-class QFileDialog;
 class QComboBox;
+class QFileDialog;
 class QGroupBox;
 class QLabel;
 class QMenu;
@@ -258,8 +258,9 @@ private:
     void EndSession(const char* text);
     void ShowMessage(const QString& caption, const QString& text, bool error = false);
 
-    // Left for the recording, rig, interfering-station and text-source parts
-    // (TDorvaneMainFormHooks.cpp).
+    // Steps called at their places in the session: recording
+    // (TDorvaneMainFormRecording.cpp), rig (TDorvaneMainFormHooks.cpp),
+    // interfering stations and text sources (their own files).
     void RecordBufferHook(const char* data, std::uint32_t byteCount);
     void CloseRecordingHook();
     void OpenRigPortHook();
