@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
@@ -34,6 +35,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindowStateChangeEvent>
+
+#include <algorithm>
+#include <cstdio>
 
 namespace {
 const QString Setup = QStringLiteral("Setup");
@@ -222,6 +226,7 @@ void TDorvaneMainForm::FormShow()
     Sent->setFont(font);
     if (!FirstShowDone) {
         FirstShowDone = true;
+        reportSetAsideSettings();
         LoadCharacterTable();
         BuildCharacterList();
         LookForMp3EncoderHook();
@@ -232,11 +237,16 @@ void TDorvaneMainForm::restorePlacement()
 {
     IniFile& ini = *IniFile_;
     const QRect current = normalGeometry().isValid() ? normalGeometry() : geometry();
-    const int left = ini.ReadInteger(FormState, "Left", current.left());
-    const int top = ini.ReadInteger(FormState, "Top", current.top());
-    const int right = ini.ReadInteger(FormState, "Right", left + current.width());
-    const int bottom = ini.ReadInteger(FormState, "Bottom", top + current.height());
-    const QRect rect(QPoint(left, top), QSize(qMax(1, right - left), qMax(1, bottom - top)));
+    // Stored values may be anything: kept to what a window can be, and the
+    // sizes worked out in 64 bits.
+    static constexpr qint64 Limit = QWIDGETSIZE_MAX;
+    auto coordinate = [](qint64 value) { return int(std::clamp(value, -Limit, Limit)); };
+    auto extent = [](qint64 value) { return int(std::clamp<qint64>(value, 1, Limit)); };
+    const int left = coordinate(ini.ReadInteger(FormState, "Left", current.left()));
+    const int top = coordinate(ini.ReadInteger(FormState, "Top", current.top()));
+    const qint64 right = ini.ReadInteger(FormState, "Right", left + current.width());
+    const qint64 bottom = ini.ReadInteger(FormState, "Bottom", top + current.height());
+    const QRect rect(QPoint(left, top), QSize(extent(right - left), extent(bottom - top)));
     setGeometry(rect);
     if (!QGuiApplication::screenAt(rect.topLeft())) {
         // Off every monitor: the window's outer corner goes to the screen origin.
@@ -287,7 +297,7 @@ void TDorvaneMainForm::FormClose()
     savePlacement();
     IniFile& ini = *IniFile_;
     if (!ini.Flush())
-        ShowMessage("Error", "The window placement could not be saved: the settings store cannot be written.");
+        reportUnsavedSettings();
     const int delayItem = DisplayDelayComboBox->currentIndex();
     ini.WriteInteger(Setup, "Letters", CharacterCountSpinEdit->value());
     ini.WriteInteger(Setup, "Speed", RadioGroup1->ItemIndex());
@@ -312,6 +322,41 @@ void TDorvaneMainForm::FormClose()
     CloseRigPortHook();
     CloseInterferingStationsHook();
     closeDevice();
+}
+
+void TDorvaneMainForm::reportSetAsideSettings()
+{
+    QString text;
+    if (!IniFile_->SetAsideFile().isEmpty())
+        text = QStringLiteral("The settings could not be read and start from their defaults. "
+                              "The unreadable file was kept as %1.").arg(IniFile_->SetAsideFile());
+    else if (!IniFile_->SetAsideError().isEmpty())
+        text = IniFile_->SetAsideError() + QStringLiteral(". The settings start from their defaults.");
+    if (text.isEmpty())
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+    std::fflush(stderr);
+    ShowMessage("Settings", text);
+}
+
+// Closing never waits for a person: a signal or a remote stop may be what
+// closes, and nobody may be there to answer a box.
+void TDorvaneMainForm::reportUnsavedSettings()
+{
+    const QString text =
+        QStringLiteral("The window placement could not be saved: the settings store cannot be written.");
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+    std::fflush(stderr);
+    if (ForceClose)
+        return;
+    if (messageBoxFunction()) {
+        messageBoxFunction()("Error", text);
+        return;
+    }
+    // Shown without a loop of its own; the program ends when it is closed.
+    auto* box = new QMessageBox(QMessageBox::Warning, "Error", text);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->show();
 }
 
 void TDorvaneMainForm::CloseNow()
@@ -475,8 +520,13 @@ QString TDorvaneMainForm::RemoteCommand(const QString& command, const QString& a
         QCoreApplication::postEvent(this, new WindowMessageEvent(WM_STOPSESSION, 0, 0));
         return {};
     }
-    if (command == QLatin1String("play"))
+    if (command == QLatin1String("play")) {
+        // Our working folder is not the sender's: a relative name could
+        // play some other file.
+        if (!QDir::isAbsolutePath(argument))
+            return QStringLiteral("not an absolute path: %1").arg(argument);
         return PlayNamedFile(argument);
+    }
     return "not supported";
 }
 

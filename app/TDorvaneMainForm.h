@@ -219,6 +219,8 @@ private:
     void FormClose();
     void restorePlacement();
     void savePlacement();
+    void reportSetAsideSettings();
+    void reportUnsavedSettings();
     void openDevice();
     void closeDevice();
     void applyMinimumSize();

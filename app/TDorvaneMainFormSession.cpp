@@ -79,7 +79,9 @@ void TDorvaneMainForm::StartButtonClick()
     // Also refused while a session stopped twice still has buffers out.
     if (!isIdle() || Closing)
         return;
-    const int pause = IniFile_->ReadInteger(Setup, "Pause", 1);
+    // The dialog's spinner goes to 60 seconds; a stored value beyond it would
+    // make a countdown that never ends. Zero or less still starts at once.
+    const int pause = qMin(IniFile_->ReadInteger(Setup, "Pause", 1), 60);
     if (pause > 0) {
         TickCount = 1;
         Countdown = pause;

@@ -17,6 +17,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <climits>
+
 using namespace MainWindowTest;
 
 namespace {
@@ -53,6 +55,8 @@ private slots:
 
     void randomGroupsRunToTheLengthLimit();
     void countdownShowsSecondsThenStarts();
+    void pauseBeyondTheSpinnerCountsFromItsTop_data();
+    void pauseBeyondTheSpinnerCountsFromItsTop();
     void stopDuringCountdownStartsNothing();
     void stopWhileSendingWindsDownThenSecondStopIsImmediate();
     void displayDelay_data();
@@ -125,6 +129,24 @@ void SessionTest::countdownShowsSecondsThenStarts()
     QCOMPARE(w->Label1->text(), QString("00:00"));
     w->StopButtonClick();
     QTRY_VERIFY_WITH_TIMEOUT(w->isIdle(), LongWait);
+}
+
+void SessionTest::pauseBeyondTheSpinnerCountsFromItsTop_data()
+{
+    QTest::addColumn<int>("pause");
+    QTest::newRow("61") << 61;
+    QTest::newRow("largest") << INT_MAX;
+}
+
+void SessionTest::pauseBeyondTheSpinnerCountsFromItsTop()
+{
+    QFETCH(int, pause);
+    store("Pause", pause);
+    Window w;
+    w->StartButtonClick();
+    QCOMPARE(w->Label1->text(), QString("60"));
+    w->StopButtonClick();
+    QVERIFY(w->isIdle());
 }
 
 void SessionTest::stopDuringCountdownStartsNothing()

@@ -323,17 +323,21 @@ void TestTextSources::commandLinePlay_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("relative");  // sent as the bare name
     QTest::addColumn<bool>("plays");
-    QTest::newRow("text file") << "lesson.txt" << QByteArray("CQ\n") << true;
-    QTest::newRow("not a text file by name") << "lesson.doc" << QByteArray("CQ\n") << false;
-    QTest::newRow("empty text file") << "blank.txt" << QByteArray() << false;
-    QTest::newRow("binary text file") << "image.txt" << QByteArray("\x89PNG\0\0\0", 7) << false;
+    QTest::newRow("text file") << "lesson.txt" << QByteArray("CQ\n") << false << true;
+    QTest::newRow("not a text file by name") << "lesson.doc" << QByteArray("CQ\n") << false << false;
+    QTest::newRow("empty text file") << "blank.txt" << QByteArray() << false << false;
+    QTest::newRow("binary text file") << "image.txt" << QByteArray("\x89PNG\0\0\0", 7) << false << false;
+    // Only the sender knows its working folder; ours is the file's folder here.
+    QTest::newRow("relative path") << "lesson.txt" << QByteArray("CQ\n") << true << false;
 }
 
 void TestTextSources::commandLinePlay()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, content);
+    QFETCH(bool, relative);
     QFETCH(bool, plays);
 
     const QString path = folder.filePath(name);
@@ -341,10 +345,15 @@ void TestTextSources::commandLinePlay()
     auto* device = new ManualDevice;
     TDorvaneMainForm::SetDeviceFactory([device] { return std::unique_ptr<WaveOut::Device>(device); });
 
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder.path()));
     Window w(folder.path());
-    const QString reason = w->RemoteCommand("play", path);
+    const QString reason = w->RemoteCommand("play", relative ? name : path);
+    QDir::setCurrent(before);
     QCOMPARE(reason.isEmpty(), plays);
     QCOMPARE(!w->isIdle(), plays);
+    if (relative)
+        QCOMPARE(reason, QStringLiteral("not an absolute path: lesson.txt"));
     QVERIFY(boxes().texts.isEmpty());  // the command line prints the reason
 }
 
