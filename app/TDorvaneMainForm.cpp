@@ -336,7 +336,7 @@ void TDorvaneMainForm::reportSetAsideSettings()
         return;
     std::fprintf(stderr, "%s\n", qPrintable(text));
     std::fflush(stderr);
-    ShowMessage("Settings", text);
+    showNotice("Settings", text, this);
 }
 
 // Closing never waits for a person: a signal or a remote stop may be what
@@ -347,14 +347,20 @@ void TDorvaneMainForm::reportUnsavedSettings()
         QStringLiteral("The window placement could not be saved: the settings store cannot be written.");
     std::fprintf(stderr, "%s\n", qPrintable(text));
     std::fflush(stderr);
-    if (ForceClose)
-        return;
+    // Without a parent it outlives the window; the program ends once it is closed.
+    if (!ForceClose)
+        showNotice("Error", text, nullptr);
+}
+
+// A box without a loop of its own, so that a signal is still served while
+// it stands.
+void TDorvaneMainForm::showNotice(const QString& caption, const QString& text, QWidget* parent)
+{
     if (messageBoxFunction()) {
-        messageBoxFunction()("Error", text);
+        messageBoxFunction()(caption, text);
         return;
     }
-    // Shown without a loop of its own; the program ends when it is closed.
-    auto* box = new QMessageBox(QMessageBox::Warning, "Error", text);
+    auto* box = new QMessageBox(QMessageBox::Warning, caption, text, QMessageBox::Ok, parent);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->show();
 }

@@ -221,6 +221,7 @@ private:
     void savePlacement();
     void reportSetAsideSettings();
     void reportUnsavedSettings();
+    void showNotice(const QString& caption, const QString& text, QWidget* parent);
     void openDevice();
     void closeDevice();
     void applyMinimumSize();
