@@ -100,6 +100,8 @@ private slots:
     }
 
     void wordSessionFromTheWordsButton();
+    void filesWithNothingToSendSayWhyOnce_data();
+    void filesWithNothingToSendSayWhyOnce();
     void textFileFromTheOpenDialog();
     void menusListTheFolderAndRememberTheChoice_data();
     void menusListTheFolderAndRememberTheChoice();
@@ -140,6 +142,32 @@ void TestTextSources::wordSessionFromTheWordsButton()
         QVERIFY2(QStringList({"cat", "dog", "emu"}).contains(word), qPrintable(word));
     QCOMPARE(log->maxInFlight.load(), 2);
     QVERIFY(boxes().texts.isEmpty());
+}
+
+void TestTextSources::filesWithNothingToSendSayWhyOnce_data()
+{
+    QTest::addColumn<bool>("words");  // the Words button, else QSO's
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("contacts of blanks") << false << QByteArray("   \r\n\r\n \t \r\n");
+    QTest::newRow("no word through the filter") << true << QByteArray("averyveryverylongwordindeed\r\n");
+}
+
+void TestTextSources::filesWithNothingToSendSayWhyOnce()
+{
+    QFETCH(bool, words);
+    QFETCH(QByteArray, content);
+    writeFile(folder.filePath(words ? "Word Files/none.txt" : "QSO Files/none.txt"), content);
+    storeString(words ? "Common Word File" : "QSO File",
+                words ? "\\Word Files\\none.txt" : "\\QSO Files\\none.txt");
+    store("Max Word Length", 8);
+    const auto log = captureDevice();
+
+    Window w(folder.path());
+    (words ? w->ToolButton7 : w->ToolButton8)->defaultAction()->trigger();
+    QVERIFY(w->isIdle());
+    QCOMPARE(boxes().texts.size(), 1);
+    QVERIFY2(boxes().texts.first().contains("none.txt"), qPrintable(boxes().texts.first()));
+    QVERIFY(log->texts.empty());
 }
 
 void TestTextSources::textFileFromTheOpenDialog()
