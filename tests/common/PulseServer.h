@@ -21,6 +21,7 @@
 #include <memory>
 
 #if defined(__linux__)
+#include <dlfcn.h>
 #include <signal.h>
 #include <sys/prctl.h>
 #endif
@@ -34,6 +35,7 @@ public:
     // False with the reason in `error` when the daemon cannot be had.
     bool start(QString* error)
     {
+        keepSoundLibrariesLoaded();
         if (!dir_.isValid())
             return fail(error, QStringLiteral("no temporary folder"));
         const QString pulseaudio = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
@@ -148,6 +150,26 @@ public:
     }
 
 private:
+    // PortAudio's device scan makes ALSA load its plugins (and what they
+    // pull in: codecs, JACK) and unload them again when PortAudio ends; what
+    // their initialisers keep would then be reported as leaks of an unknown
+    // module. Held loaded, the leak report names their libraries and
+    // tests/sanitizer/lsan.supp suppresses them by name.
+    static void keepSoundLibrariesLoaded()
+    {
+#if defined(__linux__)
+        static const bool held = [] {
+            for (const char* folder : {"/usr/lib/x86_64-linux-gnu", "/usr/lib/aarch64-linux-gnu", "/usr/lib64", "/usr/lib"}) {
+                const QDir plugins(QString::fromLatin1(folder) + QStringLiteral("/alsa-lib"));
+                for (const QString& name : plugins.entryList({QStringLiteral("libasound_module_pcm_*.so")}, QDir::Files))
+                    ::dlopen(QFile::encodeName(plugins.filePath(name)).constData(), RTLD_NOW | RTLD_NODELETE);
+            }
+            return true;
+        }();
+        (void)held;
+#endif
+    }
+
     // A test that crashes must not leave a daemon behind.
     static void endWithThisProcess(QProcess& process)
     {
