@@ -40,6 +40,12 @@ public:
     bool start(QString* error)
     {
         keepSoundLibrariesLoaded();
+#if defined(__linux__)
+        // What is checked is the sound chain's timing, not the scheduler's
+        // fairness to a dozen compilers: where allowed, this process (and the
+        // threads it starts from here on, PortAudio's among them) goes ahead.
+        (void)::setpriority(PRIO_PROCESS, 0, RecorderNice);
+#endif
         if (!dir_.isValid())
             return fail(error, QStringLiteral("no temporary folder"));
         const QString pulseaudio = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
@@ -211,7 +217,7 @@ private:
 
     // A test that crashes must not leave a daemon behind. A recorder also
     // gets ahead of the builds a loaded machine runs, where that is allowed.
-    static constexpr int RecorderNice = -10;
+    static constexpr int RecorderNice = -10;  // also the test process's
     static void endWithThisProcess(QProcess& process, int nice = 0)
     {
 #if defined(__linux__)
