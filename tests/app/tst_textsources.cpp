@@ -344,6 +344,7 @@ void TestTextSources::dropAndCommandLineDuringASessionAreIgnored()
     }
     QCOMPARE(ended.count(), 1);
     QCOMPARE(w->CopyText(), QStringLiteral("abc"));
+    QCOMPARE(w->sessionTextLines(), 0);  // the file's text is not kept after its session
     QVERIFY(boxes().texts.isEmpty());
 }
 
