@@ -125,7 +125,7 @@ QString TDorvaneMainForm::RecordNamedFile(const QString& fileName)
     if (Closing)
         return QStringLiteral("the trainer is closing");
     if (fileName.isEmpty() || !QDir::isAbsolutePath(fileName))
-        return QStringLiteral("the recording needs an absolute path");
+        return QStringLiteral("not an absolute path: %1").arg(fileName);
     RecordingName::Kind kind;
     if (!RecordingName::kindFromExtension(fileName, &kind))
         return QStringLiteral("a recording name must end in .wav or .mp3");

@@ -361,7 +361,7 @@ void RecordingTest::armingByName_data()
     QTest::addColumn<QString>("reason");
     QTest::newRow("wav") << "%1/x.wav" << false << "";
     QTest::newRow("MP3 in capitals") << "%1/x.MP3" << true << "";
-    QTest::newRow("relative") << "x.wav" << true << "the recording needs an absolute path";
+    QTest::newRow("relative") << "x.wav" << true << "not an absolute path: x.wav";
     QTest::newRow("neither extension") << "%1/x.ogg" << true << "a recording name must end in .wav or .mp3";
     QTest::newRow("no extension") << "%1/x" << true << "a recording name must end in .wav or .mp3";
     QTest::newRow("no folder") << "%1/none/x.wav" << true << "no such folder: %1/none";
