@@ -34,7 +34,9 @@ TRigPortPicker::TRigPortPicker(QWidget* parent) : QWidget(parent)
     deviceLabel_ = new QLabel("Device", this);
     PortDeviceComboBox = new QComboBox(this);
     PortDeviceComboBox->setToolTip("The serial port the chosen item opens.");
-    PortDeviceComboBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    // Room for "/dev/ttyUSB0"; longer names show in the open list.
+    PortDeviceComboBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    PortDeviceComboBox->setMinimumContentsLength(13);
     deviceLabel_->setBuddy(PortDeviceComboBox);
     column->addStretch();
     column->addWidget(deviceLabel_);

@@ -283,6 +283,11 @@ void RigKeyingTest::realSerialPort()
         ::close(observer);
         QSKIP(qPrintable(QString("%1 has no modem lines").arg(QString(path))));
     }
+    int held = 0;
+    if (::ioctl(observer, TIOCGEXCL, &held) == 0 && held) {
+        ::close(observer);
+        QSKIP(qPrintable(QString("%1 is held by another program").arg(QString(path))));
+    }
     // Unusual settings that a reconfiguring open would not keep: 4800 baud,
     // 7 bits, even parity, two stop bits, hardware handshake, canonical input.
     termios unusual = original;
