@@ -71,11 +71,13 @@ public:
         while (fd < 0 && errno == EINTR);
         if (fd < 0)
             return false;
-        if (!::isatty(fd) || inUse(fd) || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        // The lock tells another trainer (or any program that locks) the port is
+        // taken; it goes with the process, however that ends.
+        if (!::isatty(fd) || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             ::close(fd);
             return false;
         }
-        // Later opens by others fail with EBUSY.
+        // Later opens by other users fail with EBUSY.
         ::ioctl(fd, TIOCEXCL);
         fd_ = fd;
         return true;
@@ -101,18 +103,6 @@ public:
     }
 
 private:
-    // Held exclusively by someone else: root would get past that flag.
-    static bool inUse(int fd)
-    {
-#ifdef TIOCGEXCL
-        int exclusive = 0;
-        return ::ioctl(fd, TIOCGEXCL, &exclusive) == 0 && exclusive != 0;
-#else
-        Q_UNUSED(fd);
-        return false;
-#endif
-    }
-
     int fd_ = -1;
 };
 using PlatformSerialLines = PosixSerialLines;

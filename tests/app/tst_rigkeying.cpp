@@ -22,6 +22,7 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
@@ -283,11 +284,11 @@ void RigKeyingTest::realSerialPort()
         ::close(observer);
         QSKIP(qPrintable(QString("%1 has no modem lines").arg(QString(path))));
     }
-    int held = 0;
-    if (::ioctl(observer, TIOCGEXCL, &held) == 0 && held) {
+    if (::flock(observer, LOCK_EX | LOCK_NB) != 0) {
         ::close(observer);
         QSKIP(qPrintable(QString("%1 is held by another program").arg(QString(path))));
     }
+    ::flock(observer, LOCK_UN);
     // Unusual settings that a reconfiguring open would not keep: 4800 baud,
     // 7 bits, even parity, two stop bits, hardware handshake, canonical input.
     termios unusual = original;

@@ -150,7 +150,8 @@ void RigPortTest::platformPortIsExclusiveAndSurvivesAVanishedDevice()
         RigPort first(createSerialLines());
         first.Open(1, devicesWith(pty.slave));
         QVERIFY(first.IsValid());
-        // Held: a second open is refused, even for root.
+        // Held: a second open is refused, also for root, whom the
+        // terminal's exclusive flag does not stop.
         RigPort second(createSerialLines());
         second.Open(1, devicesWith(pty.slave));
         QVERIFY(!second.IsValid());
