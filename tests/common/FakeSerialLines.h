@@ -1,7 +1,7 @@
 #pragma once
 // A serial port that records what rig keying asks of it: "open DEVICE",
 // "high", "low", "close". A note function, when set, is appended to each
-// line call ("high@writes=0") so a test sees where in a session it came.
+// line and close call ("high@0/0") so a test sees where in a session it came.
 
 #include "platform/RigPort.h"
 
