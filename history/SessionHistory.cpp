@@ -101,7 +101,7 @@ bool SessionHistory::open()
     if (!QDir().mkpath(info.absolutePath()))
         return fail(QStringLiteral("The folder %1 cannot be made").arg(info.absolutePath()), {});
     // A file the user marked read-only stays untouched, whoever runs the program.
-    if (info.exists() && !(info.permissions() & (QFile::WriteOwner | QFile::WriteUser)))
+    if (info.exists() && !(info.permissions() & QFile::WriteOwner))
         return fail(QStringLiteral("%1 is read-only").arg(fileName_), {});
 
     QSqlDatabase db = QSqlDatabase::contains(connection_) ? QSqlDatabase::database(connection_, false)
