@@ -90,6 +90,7 @@ TDorvaneMainForm::TDorvaneMainForm(QWidget* parent)
     // The other windows of the program start, created hidden after the main window.
     ConfigureForm = new TConfigureForm(this);
     ConnectTextSources();
+    ConnectProgress();
 }
 
 TDorvaneMainForm::~TDorvaneMainForm()

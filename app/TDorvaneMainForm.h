@@ -29,7 +29,10 @@ class QTextEdit;
 class QTimer;
 class QToolBar;
 class QToolButton;
+class SessionHistory;
+class TCheckCopyForm;
 class TConfigureForm;
+class TProgressForm;
 class TRadioGroup;
 struct MorseEntry;
 
@@ -367,6 +370,34 @@ private:
     bool PlainTextMode = false;
 
     std::array<QAction*, 7> toolActions_{};
+
+    // Checking the copy after a session, the session history and the lesson
+    // in sight (TDorvaneMainFormProgress.cpp). All of it runs after EndSession.
+public:
+    QAction* CheckCopy1 = nullptr;  // "Check Copy", menu and toolbar
+    QAction* Progress1 = nullptr;   // "Progress", menu and toolbar
+    QLabel* LessonLabel = nullptr;  // the lesson's characters, beside the count
+    TCheckCopyForm* checkCopyForm() const { return CheckCopyForm; }
+    TProgressForm* progressForm() const { return ProgressForm; }
+    SessionHistory* sessionHistory() const { return History.get(); }
+    qint64 lastSessionId() const { return LastSessionId; }
+public slots:
+    void CheckCopy1Click();
+    void Progress1Click();
+private:
+    void ConnectProgress();  // once, from the constructor
+    void KeepEndedSession();
+    void ShowLesson();       // after every BuildCharacterList
+    void PlaceLessonLabel();
+    bool OpenHistory();
+    std::shared_ptr<SessionHistory> History;
+    bool HistoryReported = false;
+    qint64 LastSessionId = -1;
+    QString LastSentText;
+    bool LastRandomGroups = false;
+    bool HaveEndedSession = false;
+    TCheckCopyForm* CheckCopyForm = nullptr;
+    TProgressForm* ProgressForm = nullptr;
 
     // Interfering stations (TDorvaneMainFormQrm.cpp). Made with the window
     // and declared after its wave device, so that destroying the window

@@ -257,6 +257,7 @@ void TDorvaneMainForm::BuildCharacterList()
         return;
     CharacterList_.build(CharacterTable_, CharacterCountSpinEdit->value(), CharacterCountSpinEdit->maximum(),
                          InclusionBits::read(*IniFile_));
+    ShowLesson();
 }
 
 // Word-list and text-file starts.
