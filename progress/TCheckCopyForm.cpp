@@ -41,7 +41,8 @@ TCheckCopyForm::TCheckCopyForm(QWidget* parent) : QDialog(parent)
     CopyEdit->setTabChangesFocus(true);
     CopyEdit->setAccessibleName("Your copy");
     prompt->setBuddy(CopyEdit);
-    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPointSize(13);
     CopyEdit->setFont(fixed);
     column->addWidget(CopyEdit, 1);
 
@@ -67,6 +68,7 @@ TCheckCopyForm::TCheckCopyForm(QWidget* parent) : QDialog(parent)
     MarkedText = new QTextBrowser(this);
     MarkedText->setObjectName("MarkedText");
     MarkedText->setAccessibleName("Sent text, marked");
+    fixed.setPointSize(15);
     MarkedText->setFont(fixed);
     column->addWidget(MarkedText, 2);
 
@@ -180,12 +182,12 @@ QString TCheckCopyForm::markedHtml(const CopyScore& score)
             html += c.sent == QLatin1Char(' ') ? QStringLiteral(" ") : QString(c.sent).toHtmlEscaped();
             break;
         case CopyScore::Mark::Wrong:
-            html += QStringLiteral("<span style=\"color:#c00000; font-weight:bold; text-decoration:underline;\">") +
+            html += QStringLiteral("<span style=\"color:#c00000; background-color:#ffdede; font-weight:bold; text-decoration:underline;\">") +
                     shown(c.sent) + QStringLiteral("</span><sub style=\"color:#c00000;\">") + shown(c.copied) +
                     QStringLiteral("</sub>");
             break;
         case CopyScore::Mark::Missed:
-            html += QStringLiteral("<span style=\"color:#707070; text-decoration:line-through;\">") +
+            html += QStringLiteral("<span style=\"color:#606060; background-color:#e4e4e4; text-decoration:line-through;\">") +
                     shown(c.sent) + QStringLiteral("</span>");
             break;
         }

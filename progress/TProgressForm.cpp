@@ -19,6 +19,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -83,6 +84,7 @@ TProgressForm::TProgressForm(SessionHistory* history, QWidget* parent) : QDialog
     countPen.setWidth(2);
     countPen.setStyle(Qt::DashLine);  // told apart without colour too
     CountSeries->setPen(countPen);
+    CountSeries->setPointsVisible(true);
     chart->addSeries(AccuracySeries);
     chart->addSeries(CountSeries);
 
@@ -164,17 +166,22 @@ void TProgressForm::Reload()
     }
     AccuracySeries->replace(accuracy);
     CountSeries->replace(counts);
+    // Whole-number ticks only: sessions and characters are counted.
+    auto wholeTicks = [](QValueAxis* axis, double low, double high, double first) {
+        axis->setRange(low, high);
+        axis->setTickType(QValueAxis::TicksDynamic);
+        axis->setTickAnchor(first);
+        axis->setTickInterval(std::max(1.0, std::ceil((high - low) / 8.0)));
+    };
     const auto axes = ChartView->chart()->axes();
     for (QAbstractAxis* axis : axes) {
         auto* value = qobject_cast<QValueAxis*>(axis);
         if (!value)
             continue;
-        if (axis->alignment() == Qt::AlignBottom) {
-            value->setRange(points.isEmpty() ? 0 : 1, std::max<qsizetype>(2, points.size()));
-            value->setTickCount(int(std::min<qsizetype>(11, std::max<qsizetype>(2, points.size()))));
-        } else if (axis->alignment() == Qt::AlignRight) {
-            value->setRange(0, maximumCount + 1);
-        }
+        if (axis->alignment() == Qt::AlignBottom)
+            wholeTicks(value, 0.5, double(std::max<qsizetype>(1, points.size())) + 0.5, 1.0);
+        else if (axis->alignment() == Qt::AlignRight)
+            wholeTicks(value, 0.0, maximumCount + 1.0, 0.0);
     }
 
     if (!open)
@@ -184,7 +191,10 @@ void TProgressForm::Reload()
         SummaryLabel->setText("No sessions kept yet. Every session you finish is kept here; use Check Copy after "
                               "a session to add its accuracy.");
     else
-        SummaryLabel->setText(QStringLiteral("%1 sessions kept, %2 of them checked.").arg(points.size()).arg(checked));
+        SummaryLabel->setText(QStringLiteral("%1 %2 kept, %3 of them checked.")
+                                  .arg(points.size())
+                                  .arg(points.size() == 1 ? "session" : "sessions")
+                                  .arg(checked));
 
     const QList<SessionHistory::CharacterAccuracy> weakest =
         open ? History->weakestCharacters(RecentSessions) : QList<SessionHistory::CharacterAccuracy>();
