@@ -18,58 +18,85 @@ struct Texts {
     const QChar* b;  // copy
 };
 
-// Exact edit distance inside the diagonal band lo..hi (diagonal = j - i),
-// with the steps appended in order. Returns the distance found in the band.
+// Band rows: the cells of row i run from t = first(i) to last(i), where
+// cell t sits on diagonal lo + t (diagonal = j - i).
+struct Band {
+    int n;
+    int m;
+    int lo;
+    int width;
+    int first(int i) const { return std::max(0, -i - lo); }
+    int last(int i) const { return std::min(width - 1, m - i - lo); }
+    std::int64_t cells() const
+    {
+        std::int64_t total = 0;
+        for (int i = 0; i <= n; ++i)
+            total += std::max(0, last(i) - first(i) + 1);
+        return total;
+    }
+};
+
+// Exact edit distance among the paths inside the diagonal band lo..hi, with
+// the steps appended in order. Returns the distance found in the band.
 int bandedAlign(const QChar* a, int n, const QChar* b, int m, int lo, int hi, std::vector<Step>& steps)
 {
-    const int width = hi - lo + 1;
-    std::vector<std::uint8_t> trace(size_t(n + 1) * size_t(width));
-    // Index t + 1 holds diagonal lo + t; both ends stay infinite.
+    const Band band{n, m, lo, hi - lo + 1};
+    const int width = band.width;
+    // Only the cells inside the texts are kept, row after row.
+    std::vector<size_t> rowStart(size_t(n) + 2);
+    for (int i = 0; i <= n; ++i)
+        rowStart[size_t(i) + 1] = rowStart[size_t(i)] + size_t(std::max(0, band.last(i) - band.first(i) + 1));
+    std::vector<std::uint8_t> trace(rowStart[size_t(n) + 1]);
+    // Index t + 1 holds cell t; cells never reached stay infinite, and the
+    // first cell left of a row and the cell past the band are never written.
     std::vector<int> previous(size_t(width) + 2, Infinite);
     std::vector<int> current(size_t(width) + 2, Infinite);
 
-    for (int j = std::max(0, lo); j <= std::min(m, hi); ++j) {
-        current[size_t(j - lo + 1)] = j;
-        trace[size_t(j - lo)] = Insert;
+    for (int t = band.first(0); t <= band.last(0); ++t) {
+        current[size_t(t + 1)] = lo + t;
+        trace[size_t(t - band.first(0))] = Insert;
     }
     for (int i = 1; i <= n; ++i) {
         std::swap(previous, current);
-        const int tMin = std::max(0, -i - lo);
-        const int tMax = std::min(width - 1, m - i - lo);
-        std::fill(current.begin(), current.end(), Infinite);
-        std::uint8_t* row = trace.data() + size_t(i) * size_t(width);
+        const int tMin = band.first(i);
+        const int tMax = band.last(i);
+        std::uint8_t* row = trace.data() + rowStart[size_t(i)] - size_t(tMin);
         const QChar ai = a[i - 1];
-        for (int t = tMin; t <= tMax; ++t) {
-            const int j = i + lo + t;
-            if (j == 0) {
-                current[size_t(t + 1)] = i;
-                row[t] = Delete;
-                continue;
-            }
-            const bool same = ai == b[j - 1];
-            int best = previous[size_t(t + 1)] + (same ? 0 : 1);
-            std::uint8_t step = same ? Match : Substitute;
-            const int up = previous[size_t(t + 2)] + 1;
+        int t = tMin;
+        if (i + lo + t == 0) {  // column 0: everything so far missed
+            current[size_t(t + 1)] = i;
+            row[t] = Delete;
+            ++t;
+        }
+        const int* above = previous.data() + 1;
+        int* here = current.data() + 1;
+        const QChar* bj = b + (i + lo - 1);
+        for (; t <= tMax; ++t) {
+            const int diagonal = above[t] + (ai == bj[t] ? 0 : 1);
+            const int up = above[t + 1] + 1;
+            const int left = here[t - 1] + 1;
+            int best = diagonal;
+            std::uint8_t step = ai == bj[t] ? Match : Substitute;
             if (up < best) {
                 best = up;
                 step = Delete;
             }
-            const int left = current[size_t(t)] + 1;
             if (left < best) {
                 best = left;
                 step = Insert;
             }
-            current[size_t(t + 1)] = best;
+            here[t] = best;
             row[t] = step;
         }
     }
     const int distance = current[size_t(m - n - lo + 1)];
 
-    const size_t first = steps.size();
+    const size_t firstStep = steps.size();
     int i = n;
     int j = m;
     while (i > 0 || j > 0) {
-        const std::uint8_t step = trace[size_t(i) * size_t(width) + size_t(j - i - lo)];
+        const int t = j - i - lo;
+        const std::uint8_t step = trace[rowStart[size_t(i)] + size_t(t - band.first(i))];
         steps.push_back(Step(step));
         if (step == Insert)
             --j;
@@ -80,7 +107,7 @@ int bandedAlign(const QChar* a, int n, const QChar* b, int m, int lo, int hi, st
             --j;
         }
     }
-    std::reverse(steps.begin() + std::ptrdiff_t(first), steps.end());
+    std::reverse(steps.begin() + std::ptrdiff_t(firstStep), steps.end());
     return distance;
 }
 
@@ -139,9 +166,12 @@ void splitAlign(const QChar* a, int n, const QChar* b, int m, std::int64_t cellL
     splitAlign(a + middle, n - middle, b + split, m - split, cellLimit, steps);
 }
 
-// Widens a band around the diagonals from the start to the end corner until
-// the distance found fits in it (then no cheaper path can leave it); texts too
-// far apart for the cell limit go to the halving alignment instead.
+// Aligns within a band of diagonals around the start and end corners,
+// widening it while that still finds a cheaper alignment. Once the distance
+// found fits the band's bound no cheaper path can leave the band; short of
+// that, a wider band that finds nothing cheaper ends the search (for a copy
+// that follows the sending, the cheapest path stays near its diagonal).
+// Texts too far apart for the cell limit go to the halving alignment.
 std::vector<Step> align(const QString& sent, const QString& copy, std::int64_t cellLimit)
 {
     const QChar* a = sent.constData();
@@ -165,18 +195,31 @@ std::vector<Step> align(const QString& sent, const QString& copy, std::int64_t c
 
     const int shift = m - n;
     const int spread = std::abs(shift);
-    for (int bound = std::max(spread, 32);; bound *= 2) {
-        const int extra = (bound - spread) / 2;
+    int previous = Infinite;
+    std::vector<Step> narrower;
+    const size_t mark = steps.size();
+    for (int extra = 32;; extra *= 2) {
         const int lo = std::max(-n, std::min(0, shift) - extra);
         const int hi = std::min(m, std::max(0, shift) + extra);
         const bool whole = lo == -n && hi == m;
-        if (std::int64_t(n + 1) * (hi - lo + 1) > cellLimit) {
-            splitAlign(a, n, b, m, cellLimit, steps);
+        if (Band{n, m, lo, hi - lo + 1}.cells() > cellLimit) {
+            if (previous == Infinite) {
+                splitAlign(a, n, b, m, cellLimit, steps);
+                break;
+            }
+            steps.insert(steps.end(), narrower.begin(), narrower.end());
             break;
         }
-        const size_t mark = steps.size();
-        if (bandedAlign(a, n, b, m, lo, hi, steps) <= bound || whole)
+        const int distance = bandedAlign(a, n, b, m, lo, hi, steps);
+        if (whole || distance <= spread + 2 * extra)
             break;
+        if (distance >= previous) {  // no better than the narrower band
+            steps.resize(mark);
+            steps.insert(steps.end(), narrower.begin(), narrower.end());
+            break;
+        }
+        previous = distance;
+        narrower.assign(steps.begin() + std::ptrdiff_t(mark), steps.end());
         steps.resize(mark);
     }
     steps.insert(steps.end(), size_t(suffix), Match);
