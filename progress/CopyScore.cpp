@@ -77,11 +77,14 @@ int bandedAlign(const QChar* a, int n, const QChar* b, int m, int lo, int hi, st
             const int left = here[t - 1] + 1;
             int best = diagonal;
             std::uint8_t step = ai == bj[t] ? Match : Substitute;
-            if (up < best) {
+            // Of equally cheap steps, a word space is rather missed or extra
+            // than taken for a character, so the marks keep to the words.
+            const bool spaceSwap = step == Substitute && (ai == QLatin1Char(' ') || bj[t] == QLatin1Char(' '));
+            if (up < best || (up == best && spaceSwap)) {
                 best = up;
                 step = Delete;
             }
-            if (left < best) {
+            if (left < best || (left == best && spaceSwap && step == Substitute)) {
                 best = left;
                 step = Insert;
             }

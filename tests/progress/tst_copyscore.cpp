@@ -95,6 +95,8 @@ void TestCopyScore::scoringRules_data()
     QTest::newRow("exactly 90 per cent") << "abcdefghij" << "abcdefghiX" << "rrrrrrrrrw" << 0 << 90.0 << true;
     QTest::newRow("just under 90 per cent") << "abcdefghijk" << "abcdefghiXY" << "rrrrrrrrrww" << 0 << 900.0 / 11
                                             << false;
+    // Of the equally cheap alignments, the one that keeps to the words.
+    QTest::newRow("word spaces kept apart") << "k mkmkmk r" << "kk mkmk r" << "rrmmrrrrrr" << 1 << 70.0 << false;
     QTest::newRow("nothing sent") << "" << "abc" << "" << 3 << 0.0 << false;
 }
 
