@@ -67,7 +67,7 @@ TProgressForm::TProgressForm(SessionHistory* history, QWidget* parent) : QDialog
 {
     setObjectName("ProgressForm");
     setWindowTitle("Progress");
-    resize(760, 560);
+    resize(760, 640);
     auto* column = new QVBoxLayout(this);
 
     auto* chart = new QChart;
@@ -85,8 +85,14 @@ TProgressForm::TProgressForm(SessionHistory* history, QWidget* parent) : QDialog
     countPen.setStyle(Qt::DashLine);  // told apart without colour too
     CountSeries->setPen(countPen);
     CountSeries->setPointsVisible(true);
+    GoalSeries = new QLineSeries(chart);
+    GoalSeries->setName("90 % goal");
+    QPen goalPen(QColor(110, 110, 110));
+    goalPen.setStyle(Qt::DotLine);
+    GoalSeries->setPen(goalPen);
     chart->addSeries(AccuracySeries);
     chart->addSeries(CountSeries);
+    chart->addSeries(GoalSeries);
 
     auto* sessionAxis = new QValueAxis(chart);
     sessionAxis->setTitleText("Session");
@@ -105,13 +111,15 @@ TProgressForm::TProgressForm(SessionHistory* history, QWidget* parent) : QDialog
     AccuracySeries->attachAxis(accuracyAxis);
     CountSeries->attachAxis(sessionAxis);
     CountSeries->attachAxis(countAxis);
+    GoalSeries->attachAxis(sessionAxis);
+    GoalSeries->attachAxis(accuracyAxis);
     chart->legend()->setAlignment(Qt::AlignBottom);
 
     ChartView = new QChartView(chart, this);
     ChartView->setObjectName("ChartView");
     ChartView->setRenderHint(QPainter::Antialiasing);
     ChartView->setAccessibleName("Progress chart");
-    ChartView->setMinimumHeight(280);
+    ChartView->setMinimumHeight(340);
     column->addWidget(ChartView, 3);
 
     SummaryLabel = new QLabel(this);
@@ -130,7 +138,7 @@ TProgressForm::TProgressForm(SessionHistory* history, QWidget* parent) : QDialog
     CharacterTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     CharacterTable->setAccessibleName("Per-character accuracy");
     tableCaption->setBuddy(CharacterTable);
-    column->addWidget(CharacterTable, 2);
+    column->addWidget(CharacterTable, 1);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -166,6 +174,8 @@ void TProgressForm::Reload()
     }
     AccuracySeries->replace(accuracy);
     CountSeries->replace(counts);
+    const double last = double(std::max<qsizetype>(1, points.size())) + 0.5;
+    GoalSeries->replace({QPointF(0.5, 90.0), QPointF(last, 90.0)});
     // Whole-number ticks only: sessions and characters are counted.
     auto wholeTicks = [](QValueAxis* axis, double low, double high, double first) {
         axis->setRange(low, high);

@@ -36,6 +36,7 @@ public:
     QChartView* ChartView = nullptr;
     QLineSeries* AccuracySeries = nullptr;
     QLineSeries* CountSeries = nullptr;
+    QLineSeries* GoalSeries = nullptr;  // the 90 % that adds a character
     QTableWidget* CharacterTable = nullptr;
     QLabel* SummaryLabel = nullptr;
     QPushButton* ExportButton = nullptr;
