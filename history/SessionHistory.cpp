@@ -119,7 +119,7 @@ bool SessionHistory::open()
     if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
         const QString detail = query.lastError().text();
         db.close();
-        return fail(QStringLiteral("%1 is not a readable history").arg(fileName_), detail);
+        return fail(QStringLiteral("%1 cannot be read").arg(fileName_), detail);
     }
     if (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !query.next() ||
         query.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0) {
@@ -150,7 +150,7 @@ bool SessionHistory::migrate()
     QSqlDatabase db = QSqlDatabase::database(connection_, false);
     const int version = schemaVersion();
     if (version < 0)
-        return fail(QStringLiteral("%1 is not a readable history").arg(fileName_), db.lastError().text());
+        return fail(QStringLiteral("%1 cannot be read").arg(fileName_), db.lastError().text());
     if (version > SchemaVersion)
         return fail(QStringLiteral("%1 was written by a newer trainer (schema %2)").arg(fileName_).arg(version), {});
     for (int step = version; step < SchemaVersion; ++step) {

@@ -116,12 +116,22 @@ void TCheckCopyForm::SetSession(const Session& session)
 void TCheckCopyForm::CheckButtonClick()
 {
     const QString copy = CopyEdit->toPlainText();
-    Score = CopyScore::score(Current.sentText, copy);
-    const int sent = Score.sentLength();
-    if (sent == 0) {
+    const qsizetype sentLength = CopyScore::normalised(Current.sentText).size();
+    if (sentLength == 0) {
         AccuracyLabel->setText("Nothing was sent in this session.");
         return;
     }
+    // Far more than was sent is another text; aligning it would only keep the window busy.
+    const qsizetype copyLength = CopyScore::normalised(copy).size();
+    if (copyLength > MaximumCopyLength(sentLength)) {
+        AccuracyLabel->setText(QStringLiteral("Your copy has %1 characters, far more than the %2 sent: "
+                                              "is it the copy of this session?")
+                                   .arg(copyLength)
+                                   .arg(sentLength));
+        return;
+    }
+    Score = CopyScore::score(Current.sentText, copy);
+    const int sent = Score.sentLength();
     AccuracyLabel->setText(QStringLiteral("Accuracy: %1 % \u2003 (%2 of %3 characters right; %4 wrong, %5 missed, %6 extra)")
                                .arg(Score.accuracy(), 0, 'f', 1)
                                .arg(std::max(0, sent - Score.errors()))

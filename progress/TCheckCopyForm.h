@@ -29,6 +29,8 @@ public:
     void SetSession(const Session& session);
     const CopyScore& score() const { return Score; }
     LessonAdvice advice() const { return Advice; }
+    // Longest copy that is scored: twice the sent text and a little.
+    static qsizetype MaximumCopyLength(qsizetype sentLength) { return 2 * sentLength + 200; }
     // The sent text marked up, with a cue besides colour for every mark.
     static QString markedHtml(const CopyScore& score);
     // "Missed most: ..." and "Confused most: ..." lines, empty when all is right.

@@ -175,6 +175,7 @@ void TestSessionHistory::refusedFilesAreKept_data()
     QTest::newRow("corrupt") << "corrupt";
     QTest::newRow("read-only") << "read-only";
     QTest::newRow("newer schema") << "newer";
+    QTest::newRow("locked by another trainer") << "locked";
 }
 
 void TestSessionHistory::refusedFilesAreKept()
@@ -199,11 +200,22 @@ void TestSessionHistory::refusedFilesAreKept()
             db.close();
             db = QSqlDatabase();
             QSqlDatabase::removeDatabase("newer");
-        } else {
+        } else if (kind == "read-only") {
             // Root may write any file, so the store itself honours the
             // file's mode rather than leaving that to the system.
             QVERIFY(QFile::setPermissions(fileName, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
         }
+    }
+    // Another program holds the file for itself until the check is over.
+    QSqlDatabase holder;
+    if (kind == "locked") {
+        holder = QSqlDatabase::addDatabase("QSQLITE", "holder");
+        holder.setDatabaseName(fileName);
+        QVERIFY(holder.open());
+        QSqlQuery hold(holder);
+        QVERIFY(hold.exec("PRAGMA locking_mode=EXCLUSIVE"));
+        QVERIFY(hold.exec("BEGIN EXCLUSIVE"));
+        QVERIFY(hold.exec("DELETE FROM sessions WHERE id < 0"));
     }
     const QByteArray before = contents(fileName);
     SessionHistory history(fileName);
@@ -212,6 +224,11 @@ void TestSessionHistory::refusedFilesAreKept()
     QVERIFY(history.errorString().contains(fileName));
     QCOMPARE(history.addSession(sampleSession(2, "km")), qint64(-1));
     QCOMPARE(contents(fileName), before);
+    if (holder.isValid()) {
+        holder.close();
+        holder = QSqlDatabase();
+        QSqlDatabase::removeDatabase("holder");
+    }
 }
 
 void TestSessionHistory::unwritableFolder()

@@ -118,6 +118,13 @@ void CheckCopyTest::dialogMarksAndOffers()
     QVERIFY(form.MistakesLabel->text().contains("k written as r"));
     QCOMPARE(form.advice(), LessonAdvice::Repeat);
 
+    // A copy far longer than the session is refused, not scored.
+    form.CopyEdit->setPlainText(QString("km ").repeated(100));
+    form.CheckButtonClick();
+    QVERIFY(form.AccuracyLabel->text().contains("far more than the 7 sent"));
+    form.CopyEdit->setPlainText("kmr mk");
+    form.CheckButtonClick();
+
     // Reopening the same session keeps the typed copy; another clears it.
     form.SetSession({"kmk mmk ", true, 2, 40});
     QCOMPARE(form.CopyEdit->toPlainText(), QString("kmr mk"));
