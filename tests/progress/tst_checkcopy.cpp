@@ -67,6 +67,7 @@ private slots:
     void lessonRule();
     void dialogMarksAndOffers();
     void sessionKeptCheckedAndCharted();
+    void textSessionScoredWithoutOffer();
     void lessonBesideTheCount();
     void brokenHistoryReportedOnceAndKept();
 };
@@ -199,6 +200,23 @@ void CheckCopyTest::sessionKeptCheckedAndCharted()
     QFile file(csv);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll().count('\n'), 3);  // a header and two sessions
+}
+
+void CheckCopyTest::textSessionScoredWithoutOffer()
+{
+    Window w;
+    w->CharacterCountSpinEdit->setValue(w->CharacterCountSpinEdit->maximum());
+    QSignalSpy ended(w.form.get(), &TDorvaneMainForm::SessionEnded);
+    QVERIFY(w->BeginTextFileSession({"cq de", "test"}));
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, LongWait);
+    QCOMPARE(w->sessionHistory()->session(w->lastSessionId()).mode, QString("Text file"));
+    w->CheckCopy1Click();
+    w->checkCopyForm()->CopyEdit->setPlainText("CQ DE TEST");
+    w->checkCopyForm()->CheckButtonClick();
+    QCOMPARE(w->checkCopyForm()->score().accuracy(), 100.0);
+    QCOMPARE(w->checkCopyForm()->advice(), LessonAdvice::NoLesson);
+    QVERIFY(!w->checkCopyForm()->AddCharacterButton->isVisible());
+    QVERIFY(w->sessionHistory()->session(w->lastSessionId()).checked);
 }
 
 void CheckCopyTest::lessonBesideTheCount()
