@@ -140,6 +140,7 @@ void TCheckCopyForm::CheckButtonClick()
                                .arg(Score.missedCount())
                                .arg(Score.extraCount()));
     MarkedText->setHtml(markedHtml(Score));
+    MarkedText->setAccessibleDescription(mistakeList(Score));
     MistakesLabel->setText(mistakeSummary(Score));
 
     Advice = adviseLesson(Current.randomGroups, Score, Current.characterCount, Current.countMaximum);
@@ -205,6 +206,37 @@ QString TCheckCopyForm::markedHtml(const CopyScore& score)
     addExtrasBefore(int(marks.size()));
     html += QStringLiteral("</div>");
     return html;
+}
+
+QString TCheckCopyForm::mistakeList(const CopyScore& score)
+{
+    constexpr int Listed = 40;
+    QStringList items;
+    int more = 0;
+    auto add = [&](const QString& item) {
+        if (items.size() < Listed)
+            items << item;
+        else
+            ++more;
+    };
+    qsizetype nextExtra = 0;
+    const QList<QPair<int, QChar>>& extras = score.extras();
+    const QList<CopyScore::SentCharacter>& marks = score.sentCharacters();
+    for (int i = 0; i <= marks.size(); ++i) {
+        for (; nextExtra < extras.size() && extras[nextExtra].first == i; ++nextExtra)
+            add(QStringLiteral("extra %1 before character %2").arg(named(extras[nextExtra].second)).arg(i + 1));
+        if (i == marks.size())
+            break;
+        if (marks[i].mark == CopyScore::Mark::Wrong)
+            add(QStringLiteral("character %1: %2 written as %3").arg(i + 1).arg(named(marks[i].sent), named(marks[i].copied)));
+        else if (marks[i].mark == CopyScore::Mark::Missed)
+            add(QStringLiteral("character %1: %2 missed").arg(i + 1).arg(named(marks[i].sent)));
+    }
+    if (items.isEmpty())
+        return QStringLiteral("Every character right.");
+    if (more > 0)
+        items << QStringLiteral("and %1 more").arg(more);
+    return items.join("; ");
 }
 
 QString TCheckCopyForm::mistakeSummary(const CopyScore& score)

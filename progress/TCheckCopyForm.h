@@ -33,6 +33,8 @@ public:
     static qsizetype MaximumCopyLength(qsizetype sentLength) { return 2 * sentLength + 200; }
     // The sent text marked up, with a cue besides colour for every mark.
     static QString markedHtml(const CopyScore& score);
+    // Each mistake in words, for a screen reader: "character 6: m missed; ...".
+    static QString mistakeList(const CopyScore& score);
     // "Missed most: ..." and "Confused most: ..." lines, empty when all is right.
     static QString mistakeSummary(const CopyScore& score);
 

@@ -118,6 +118,8 @@ void CheckCopyTest::dialogMarksAndOffers()
     QVERIFY(form.MistakesLabel->text().contains("Missed most: m"));
     QVERIFY(form.MistakesLabel->text().contains("k written as r"));
     QCOMPARE(form.advice(), LessonAdvice::Repeat);
+    QCOMPARE(form.MarkedText->accessibleDescription(),
+             QString("character 3: k written as r; character 5: m missed"));
 
     // A copy far longer than the session is refused, not scored.
     form.CopyEdit->setPlainText(QString("km ").repeated(100));
