@@ -4,6 +4,8 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -175,27 +177,8 @@ void splitAlign(const QChar* a, int n, const QChar* b, int m, std::int64_t cellL
 // that, a wider band that finds nothing cheaper ends the search (for a copy
 // that follows the sending, the cheapest path stays near its diagonal).
 // Texts too far apart for the cell limit go to the halving alignment.
-std::vector<Step> align(const QString& sent, const QString& copy, std::int64_t cellLimit)
+void bandAlign(const QChar* a, int n, const QChar* b, int m, std::int64_t cellLimit, std::vector<Step>& steps)
 {
-    const QChar* a = sent.constData();
-    const QChar* b = copy.constData();
-    int n = int(sent.size());
-    int m = int(copy.size());
-    std::vector<Step> steps;
-    steps.reserve(size_t(std::max(n, m)) + 16);
-
-    int prefix = 0;
-    while (prefix < n && prefix < m && a[prefix] == b[prefix])
-        ++prefix;
-    int suffix = 0;
-    while (suffix < n - prefix && suffix < m - prefix && a[n - 1 - suffix] == b[m - 1 - suffix])
-        ++suffix;
-    steps.insert(steps.end(), size_t(prefix), Match);
-    a += prefix;
-    b += prefix;
-    n -= prefix + suffix;
-    m -= prefix + suffix;
-
     const int shift = m - n;
     const int spread = std::abs(shift);
     int previous = Infinite;
@@ -225,7 +208,117 @@ std::vector<Step> align(const QString& sent, const QString& copy, std::int64_t c
         narrower.assign(steps.begin() + std::ptrdiff_t(mark), steps.end());
         steps.resize(mark);
     }
+}
+
+// The common start and end are matches; the rest goes to the band.
+void segmentAlign(const QChar* a, int n, const QChar* b, int m, std::int64_t cellLimit, std::vector<Step>& steps)
+{
+    int prefix = 0;
+    while (prefix < n && prefix < m && a[prefix] == b[prefix])
+        ++prefix;
+    int suffix = 0;
+    while (suffix < n - prefix && suffix < m - prefix && a[n - 1 - suffix] == b[m - 1 - suffix])
+        ++suffix;
+    steps.insert(steps.end(), size_t(prefix), Match);
+    bandAlign(a + prefix, n - prefix - suffix, b + prefix, m - prefix - suffix, cellLimit, steps);
     steps.insert(steps.end(), size_t(suffix), Match);
+}
+
+constexpr int AnchorLength = 16;
+
+// Runs of AnchorLength characters found exactly once in each text, as
+// (sent position, copy position), increasing in both and not overlapping.
+std::vector<std::pair<int, int>> findAnchors(const QChar* a, int n, const QChar* b, int m)
+{
+    std::vector<std::pair<int, int>> anchors;
+    if (n < AnchorLength || m < AnchorLength)
+        return anchors;
+    constexpr std::uint64_t Base = 1000003;
+    std::uint64_t top = 1;
+    for (int k = 1; k < AnchorLength; ++k)
+        top *= Base;
+    // Hash of each run to its only position, or -1 when it occurs more often.
+    auto runs = [&](const QChar* text, int length) {
+        std::unordered_map<std::uint64_t, int> positions;
+        positions.reserve(size_t(length));
+        std::uint64_t hash = 0;
+        for (int i = 0; i < length; ++i) {
+            if (i >= AnchorLength)
+                hash -= top * text[i - AnchorLength].unicode();
+            hash = hash * Base + text[i].unicode();
+            if (i + 1 >= AnchorLength) {
+                auto [it, inserted] = positions.emplace(hash, i + 1 - AnchorLength);
+                if (!inserted)
+                    it->second = -1;
+            }
+        }
+        return positions;
+    };
+    const auto inSent = runs(a, n);
+    const auto inCopy = runs(b, m);
+    std::vector<std::pair<int, int>> pairs;
+    for (const auto& [hash, i] : inSent) {
+        if (i < 0)
+            continue;
+        const auto found = inCopy.find(hash);
+        if (found == inCopy.end() || found->second < 0)
+            continue;
+        const int j = found->second;
+        if (std::equal(a + i, a + i + AnchorLength, b + j))
+            pairs.emplace_back(i, j);
+    }
+    std::sort(pairs.begin(), pairs.end());
+
+    // Longest chain increasing in the copy too (patience sorting).
+    std::vector<int> tails;  // index into pairs of the smallest tail of each chain length
+    std::vector<int> before(pairs.size(), -1);
+    for (int p = 0; p < int(pairs.size()); ++p) {
+        const auto at = std::lower_bound(tails.begin(), tails.end(), pairs[size_t(p)].second,
+                                         [&](int t, int j) { return pairs[size_t(t)].second < j; });
+        if (at != tails.begin())
+            before[size_t(p)] = *(at - 1);
+        if (at == tails.end())
+            tails.push_back(p);
+        else
+            *at = p;
+    }
+    std::vector<std::pair<int, int>> chain;
+    for (int p = tails.empty() ? -1 : tails.back(); p >= 0; p = before[size_t(p)])
+        chain.push_back(pairs[size_t(p)]);
+    std::reverse(chain.begin(), chain.end());
+    for (const auto& anchor : chain)
+        if (anchors.empty() || (anchor.first >= anchors.back().first + AnchorLength &&
+                                anchor.second >= anchors.back().second + AnchorLength))
+            anchors.push_back(anchor);
+    return anchors;
+}
+
+std::vector<Step> align(const QString& sent, const QString& copy, std::int64_t cellLimit)
+{
+    const QChar* a = sent.constData();
+    const QChar* b = copy.constData();
+    const int n = int(sent.size());
+    const int m = int(copy.size());
+    std::vector<Step> steps;
+    steps.reserve(size_t(std::max(n, m)) + 16);
+    // Lengths far apart (a copy given up half way, or a pasted text around
+    // it) make the band costly: runs found once in each text split the work
+    // into short stretches instead. Holding those runs as matches may cost a
+    // few more errors than the cheapest alignment, never fewer; from a tenth
+    // of the sent text on, the copy is below 90 % however it is aligned.
+    if (std::abs(m - n) <= std::max(256, n / 10)) {
+        segmentAlign(a, n, b, m, cellLimit, steps);
+        return steps;
+    }
+    int i = 0;
+    int j = 0;
+    for (const auto& [anchorSent, anchorCopy] : findAnchors(a, n, b, m)) {
+        segmentAlign(a + i, anchorSent - i, b + j, anchorCopy - j, cellLimit, steps);
+        steps.insert(steps.end(), size_t(AnchorLength), Match);
+        i = anchorSent + AnchorLength;
+        j = anchorCopy + AnchorLength;
+    }
+    segmentAlign(a + i, n - i, b + j, m - j, cellLimit, steps);
     return steps;
 }
 

@@ -138,12 +138,15 @@ void TestCopyScore::matchesFullTable_data()
     QTest::addColumn<int>("length");
     QTest::addColumn<double>("rate");
     QTest::addColumn<qint64>("cellLimit");
+    QTest::addColumn<bool>("exact");  // else at most 2 % above the cheapest
     // Small cell limits force the halving alignment; the default takes the band.
-    QTest::newRow("band, good copy") << 400 << 0.03 << qint64(CopyScore::DefaultCellLimit);
-    QTest::newRow("band, poor copy") << 300 << 0.2 << qint64(CopyScore::DefaultCellLimit);
-    QTest::newRow("halving, good copy") << 400 << 0.03 << qint64(2000);
-    QTest::newRow("halving, poor copy") << 300 << 0.25 << qint64(500);
-    QTest::newRow("halving, unrelated") << 200 << 0.34 << qint64(300);
+    QTest::newRow("band, good copy") << 400 << 0.03 << qint64(CopyScore::DefaultCellLimit) << true;
+    QTest::newRow("band, poor copy") << 300 << 0.2 << qint64(CopyScore::DefaultCellLimit) << true;
+    QTest::newRow("halving, good copy") << 400 << 0.03 << qint64(2000) << true;
+    QTest::newRow("halving, poor copy") << 300 << 0.25 << qint64(500) << true;
+    QTest::newRow("halving, unrelated") << 200 << 0.34 << qint64(300) << true;
+    // Lengths far apart once the copy is cut: runs common to both split the work.
+    QTest::newRow("anchored, long text") << 2400 << 0.03 << qint64(CopyScore::DefaultCellLimit) << false;
 }
 
 void TestCopyScore::matchesFullTable()
@@ -151,15 +154,23 @@ void TestCopyScore::matchesFullTable()
     QFETCH(int, length);
     QFETCH(double, rate);
     QFETCH(qint64, cellLimit);
+    QFETCH(bool, exact);
     const QString alphabet = "kmrsua ";
     QRandomGenerator random(20261221);
     for (int trial = 0; trial < 20; ++trial) {
         const QString sent = CopyScore::normalised(randomText(random, length, alphabet));
-        QString copy = CopyScore::normalised(sloppyCopy(random, sent, rate, alphabet));
+        QString copy = sloppyCopy(random, sent, rate, alphabet);
         if (trial % 5 == 4)
             copy = copy.left(copy.size() / 2);  // the learner gave up half way
+        copy = CopyScore::normalised(copy);
         const CopyScore score = CopyScore::score(sent, copy, cellLimit);
-        QCOMPARE(score.errors(), referenceDistance(sent, copy));
+        const int cheapest = referenceDistance(sent, copy);
+        if (exact) {
+            QCOMPARE(score.errors(), cheapest);
+        } else {
+            QVERIFY(score.errors() >= cheapest);
+            QVERIFY2(score.errors() <= cheapest + cheapest / 50, qPrintable(QString::number(score.errors() - cheapest)));
+        }
         // The marks account for every character of both texts.
         QCOMPARE(score.sentLength(), int(sent.size()));
         int copied = score.extraCount();
