@@ -10,7 +10,9 @@
 // Scores a learner's typed copy against the text that was sent, by the
 // cheapest character alignment (edit distance): a missed, an extra and a
 // wrong character each cost one, and a word space is a character like any
-// other. Both texts are compared without regard to case, with every run of
+// other. A copy whose length is off by more than a tenth of the sent text
+// (below 90 % in any case) gets a near-cheapest alignment instead, at most
+// a few errors more. Both texts are compared without regard to case, with every run of
 // blanks or line ends taken as one word space and the join marker "^"
 // left out.
 class CopyScore {
