@@ -233,6 +233,9 @@ void TestSessionHistory::refusedFilesAreKept()
 
 void TestSessionHistory::unwritableFolder()
 {
+#ifndef Q_OS_LINUX
+    QSKIP("needs a folder nobody may write, as /proc on Linux");
+#endif
     // Nobody, root included, can make a folder inside /proc.
     SessionHistory history("/proc/dorvane-history/history.sqlite");
     QVERIFY(!history.open());
