@@ -172,6 +172,9 @@ void TProgressForm::Reload()
             ++checked;
         }
     }
+    // Markers help a few sessions and only blur thousands.
+    AccuracySeries->setPointsVisible(points.size() <= 200);
+    CountSeries->setPointsVisible(points.size() <= 200);
     AccuracySeries->replace(accuracy);
     CountSeries->replace(counts);
     const double last = double(std::max<qsizetype>(1, points.size())) + 0.5;
