@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -34,7 +35,7 @@ TCheckCopyForm::TCheckCopyForm(QWidget* parent) : QDialog(parent)
     resize(640, 520);
     auto* column = new QVBoxLayout(this);
 
-    auto* prompt = new QLabel("Type or paste what you copied, then press Check:", this);
+    auto* prompt = new QLabel("Type or paste what you copied, then press Check (Ctrl+Enter):", this);
     column->addWidget(prompt);
     CopyEdit = new QPlainTextEdit(this);
     CopyEdit->setObjectName("CopyEdit");
@@ -91,6 +92,9 @@ TCheckCopyForm::TCheckCopyForm(QWidget* parent) : QDialog(parent)
     column->addLayout(adviceRow);
 
     connect(CheckButton, &QPushButton::clicked, this, &TCheckCopyForm::CheckButtonClick);
+    // Enter alone starts a new line of the copy.
+    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)})
+        connect(new QShortcut(keys, this), &QShortcut::activated, this, &TCheckCopyForm::CheckButtonClick);
     connect(AddCharacterButton, &QPushButton::clicked, this, &TCheckCopyForm::AddCharacterButtonClick);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
 }

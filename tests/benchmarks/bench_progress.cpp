@@ -1,10 +1,14 @@
 // Opening the progress window on a history of 5,000 checked sessions: the
 // chart's points and the per-character table are read from the database and
-// the window is drawn once. Should stay under half a second.
+// the window is drawn once. Should stay under half a second. Also the check
+// of a 60-minute session's copy in its window: scoring, marking and drawing.
 //
 //   build/tests/benchmarks/bench_progress --benchmark_repetitions=5
 #include "history/SessionHistory.h"
+#include "progress/TCheckCopyForm.h"
 #include "progress/TProgressForm.h"
+
+#include <QPlainTextEdit>
 
 #include <QApplication>
 #include <QRandomGenerator>
@@ -68,6 +72,42 @@ void BM_OpenProgressWindow(benchmark::State& state)
     state.counters["sessions"] = Sessions;
 }
 BENCHMARK(BM_OpenProgressWindow)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// About 15,000 characters of random groups and a copy with one error in
+// thirty of each kind (about 90 %).
+void BM_CheckSessionCopy(benchmark::State& state)
+{
+    QRandomGenerator random(20261221);
+    QString sent;
+    while (sent.size() < 15000) {
+        const int group = int(random.bounded(8)) + 1;
+        for (int i = 0; i < group; ++i)
+            sent += Lesson[int(random.bounded(Lesson.size()))];
+        sent += QLatin1Char(' ');
+    }
+    QString copy;
+    for (const QChar c : sent) {
+        const int roll = int(random.bounded(100));
+        if (roll < 3)
+            copy += Lesson[int(random.bounded(Lesson.size()))];
+        else if (roll < 6)
+            continue;
+        else if (roll < 9)
+            copy += QString(c) + QLatin1Char('e');
+        else
+            copy += c;
+    }
+    TCheckCopyForm form;
+    form.show();
+    form.SetSession({sent, true, 40, 40});
+    form.CopyEdit->setPlainText(copy);
+    for (auto _ : state) {
+        form.CheckButtonClick();
+        form.grab();
+    }
+    state.counters["accuracy %"] = form.score().accuracy();
+}
+BENCHMARK(BM_CheckSessionCopy)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
