@@ -59,7 +59,13 @@ QString csvField(const QString& value)
 
 QString storedTime(const QDateTime& time)
 {
-    return time.toUTC().toString(Qt::ISODate);
+    return time.isValid() ? time.toUTC().toString(Qt::ISODate) : QStringLiteral("");
+}
+
+// Qt binds a null string as NULL; an empty text is still a text.
+QString text(const QString& value)
+{
+    return value.isNull() ? QStringLiteral("") : value;
 }
 
 QDateTime readTime(const QVariant& value)
@@ -187,14 +193,14 @@ qint64 SessionHistory::addSession(const Session& session)
         "INSERT INTO sessions (started_at, mode, character_wpm, effective_wpm, character_count, lesson,"
         " duration_seconds, characters_sent, sent_text) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     query.addBindValue(storedTime(session.startedAt));
-    query.addBindValue(session.mode);
+    query.addBindValue(text(session.mode));
     query.addBindValue(session.characterWpm);
     query.addBindValue(session.effectiveWpm);
     query.addBindValue(session.characterCount);
-    query.addBindValue(session.lesson);
+    query.addBindValue(text(session.lesson));
     query.addBindValue(session.durationSeconds);
     query.addBindValue(session.charactersSent);
-    query.addBindValue(session.sentText);
+    query.addBindValue(text(session.sentText));
     if (!query.exec() || !db.commit()) {
         const QString detail = query.lastError().isValid() ? query.lastError().text() : db.lastError().text();
         db.rollback();
@@ -214,7 +220,7 @@ bool SessionHistory::storeCheck(qint64 id, const QString& copyText, double accur
         return fail(QStringLiteral("The check could not be kept"), db.lastError().text());
     QSqlQuery query(db);
     bool ok = query.prepare(QStringLiteral("UPDATE sessions SET copy_text = ?, accuracy = ? WHERE id = ?"));
-    query.addBindValue(copyText);
+    query.addBindValue(text(copyText));
     query.addBindValue(accuracy);
     query.addBindValue(id);
     ok = ok && query.exec() && query.numRowsAffected() == 1;
@@ -231,7 +237,7 @@ bool SessionHistory::storeCheck(qint64 id, const QString& copyText, double accur
         if (!ok)
             break;
         query.addBindValue(id);
-        query.addBindValue(tally.character);
+        query.addBindValue(text(tally.character));
         query.addBindValue(tally.sent);
         query.addBindValue(tally.right);
         query.addBindValue(tally.wrong);

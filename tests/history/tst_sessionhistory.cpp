@@ -103,6 +103,13 @@ void TestSessionHistory::createStoreAndReadBack()
     QVERIFY(again.storeCheck(id, "kmk mmk", 100.0, {{"k", 3, 3, 0, 0}}));
     QCOMPARE(again.tallies(id).size(), 1);
     QCOMPARE(again.session(id).accuracy, 100.0);
+
+    // A session with nothing in its texts (a cleared copy area) is kept too.
+    SessionHistory::Session empty;
+    const qint64 emptyId = again.addSession(empty);
+    QVERIFY2(emptyId > 0, qPrintable(again.errorString()));
+    QVERIFY(again.storeCheck(emptyId, QString(), 0.0, {}));
+    QVERIFY(again.session(emptyId).sentText.isEmpty());
 }
 
 void TestSessionHistory::migratesOlderSchema()

@@ -70,6 +70,7 @@ private slots:
     void textSessionScoredWithoutOffer();
     void lessonBesideTheCount();
     void brokenHistoryReportedOnceAndKept();
+    void exportThatCannotBeWrittenIsReported();
 };
 
 void CheckCopyTest::lessonRule_data()
@@ -264,6 +265,29 @@ void CheckCopyTest::brokenHistoryReportedOnceAndKept()
     QCOMPARE(boxes().texts.size(), 1);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), garbage);
+}
+
+void CheckCopyTest::exportThatCannotBeWrittenIsReported()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("needs a folder nobody may write, as /proc on Linux");
+#endif
+    QTemporaryDir dir;
+    SessionHistory history(dir.filePath("history.sqlite"));
+    QVERIFY(history.open());
+    SessionHistory::Session session;
+    session.mode = "Random groups";
+    session.sentText = "km";
+    QVERIFY(history.addSession(session) > 0);
+    TProgressForm form(&history);
+    QStringList messages;
+    TProgressForm::SetMessageFunction([&messages](const QString&, const QString& text) { messages << text; });
+    TProgressForm::SetSaveFileFunction([](QWidget*) { return QString("/proc/dorvane-export.csv"); });
+    form.ExportButton->click();
+    TProgressForm::SetSaveFileFunction({});
+    TProgressForm::SetMessageFunction({});
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages[0].contains("/proc/dorvane-export.csv"));
 }
 
 QTEST_MAIN(CheckCopyTest)
