@@ -390,6 +390,7 @@ private:
     void ShowLesson();       // after every BuildCharacterList
     void PlaceLessonLabel();
     bool OpenHistory();
+    void ReportHistoryFailure();
     std::shared_ptr<SessionHistory> History;
     bool HistoryReported = false;
     qint64 LastSessionId = -1;

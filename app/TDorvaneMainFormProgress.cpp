@@ -170,13 +170,18 @@ bool TDorvaneMainForm::OpenHistory()
         History = std::make_shared<SessionHistory>();
     if (History->open())
         return true;
+    ReportHistoryFailure();
+    return false;
+}
+
+void TDorvaneMainForm::ReportHistoryFailure()
+{
     // Once per run; the box waits until the session's own steps are over.
     HistoryReported = true;
     const QString text = QStringLiteral("The session history cannot be used: %1.\n\nThe trainer carries on without it "
                                         "and leaves the file as it is.")
                              .arg(History->errorString());
     QTimer::singleShot(0, this, [this, text] { ShowMessage("Session History", text); });
-    return false;
 }
 
 void TDorvaneMainForm::KeepEndedSession()
@@ -204,10 +209,8 @@ void TDorvaneMainForm::KeepEndedSession()
     session.charactersSent = qMax(0, SentCount);
     session.sentText = LastSentText;
     LastSessionId = History->addSession(session);
-    if (LastSessionId < 0) {
-        HistoryReported = false;  // not reported yet: the store failed only now
-        OpenHistory();
-    }
+    if (LastSessionId < 0)
+        ReportHistoryFailure();
     if (ProgressForm && ProgressForm->isVisible())
         ProgressForm->Reload();
 }
@@ -226,10 +229,8 @@ void TDorvaneMainForm::CheckCopy1Click()
                     for (auto it = score.counts().cbegin(); it != score.counts().cend(); ++it)
                         tallies.append({QString(it.key()), it.value().sent, it.value().right, it.value().wrong,
                                         it.value().missed});
-                    if (!History->storeCheck(LastSessionId, copy, score.accuracy(), tallies)) {
-                        HistoryReported = false;
-                        OpenHistory();
-                    }
+                    if (!History->storeCheck(LastSessionId, copy, score.accuracy(), tallies))
+                        ReportHistoryFailure();
                     if (ProgressForm && ProgressForm->isVisible())
                         ProgressForm->Reload();
                 });

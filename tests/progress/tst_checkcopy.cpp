@@ -17,6 +17,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -70,6 +72,7 @@ private slots:
     void textSessionScoredWithoutOffer();
     void lessonBesideTheCount();
     void brokenHistoryReportedOnceAndKept();
+    void historyLockedLaterReportedOnce();
     void exportThatCannotBeWrittenIsReported();
 };
 
@@ -265,6 +268,32 @@ void CheckCopyTest::brokenHistoryReportedOnceAndKept()
     QCOMPARE(boxes().texts.size(), 1);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), garbage);
+}
+
+void CheckCopyTest::historyLockedLaterReportedOnce()
+{
+    Window w;
+    runShortSession(w);
+    QVERIFY(w->lastSessionId() > 0);
+    {
+        // Another program starts writing and keeps the file's write lock.
+        QSqlDatabase holder = QSqlDatabase::addDatabase("QSQLITE", "holder");
+        holder.setDatabaseName(SessionHistory::defaultFileName());
+        QVERIFY(holder.open());
+        QSqlQuery hold(holder);
+        QVERIFY(hold.exec("BEGIN IMMEDIATE"));
+        QVERIFY(hold.exec("DELETE FROM sessions WHERE id < 0"));
+        runShortSession(w);
+        QCOMPARE(w->lastSessionId(), qint64(-1));
+        QTRY_COMPARE_WITH_TIMEOUT(boxes().texts.size(), 1, LongWait);
+        QVERIFY(boxes().texts[0].contains("could not be kept"));
+        runShortSession(w);  // no second box, and no wait on the lock
+        QCoreApplication::processEvents();
+        QCOMPARE(boxes().texts.size(), 1);
+        hold.exec("ROLLBACK");
+        holder.close();
+    }
+    QSqlDatabase::removeDatabase("holder");
 }
 
 void CheckCopyTest::exportThatCannotBeWrittenIsReported()
