@@ -397,6 +397,7 @@ private:
     QString LastSentText;
     bool LastRandomGroups = false;
     bool HaveEndedSession = false;
+    int EndedSessions = 0;
     TCheckCopyForm* CheckCopyForm = nullptr;
     TProgressForm* ProgressForm = nullptr;
 

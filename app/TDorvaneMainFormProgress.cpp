@@ -189,6 +189,7 @@ void TDorvaneMainForm::KeepEndedSession()
     LastSentText = CopyText();
     LastRandomGroups = SendMode == SendModes::RandomGroups;
     HaveEndedSession = true;
+    EndedSessions += 1;
     LastSessionId = -1;
     CheckCopy1->setEnabled(toolActions_[0]->isEnabled());
     if (CheckCopyForm && CheckCopyForm->isVisible())
@@ -241,7 +242,7 @@ void TDorvaneMainForm::CheckCopy1Click()
         });
     }
     CheckCopyForm->SetSession({LastSentText, LastRandomGroups, CharacterCountSpinEdit->value(),
-                               CharacterCountSpinEdit->maximum()});
+                               CharacterCountSpinEdit->maximum(), EndedSessions});
     CheckCopyForm->open();
 }
 

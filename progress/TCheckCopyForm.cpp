@@ -102,7 +102,8 @@ TCheckCopyForm::TCheckCopyForm(QWidget* parent) : QDialog(parent)
 void TCheckCopyForm::SetSession(const Session& session)
 {
     // The same session again keeps what the learner typed and found.
-    const bool same = session.sentText == Current.sentText && session.randomGroups == Current.randomGroups;
+    const bool same = session.serial == Current.serial && session.sentText == Current.sentText &&
+                      session.randomGroups == Current.randomGroups;
     Current = session;
     if (same)
         return;

@@ -21,6 +21,7 @@ public:
         bool randomGroups = true;
         int characterCount = 2;  // the lesson's count when the check is made
         int countMaximum = 2;
+        int serial = 0;  // tells sessions with the same text apart
     };
 
     explicit TCheckCopyForm(QWidget* parent = nullptr);

@@ -138,6 +138,10 @@ void CheckCopyTest::dialogMarksAndOffers()
     form.SetSession({"mmm ", true, 2, 40});
     QVERIFY(form.CopyEdit->toPlainText().isEmpty());
     QVERIFY(form.AccuracyLabel->text().isEmpty());
+    // So does a later session that happened to send the same text.
+    form.CopyEdit->setPlainText("mmm");
+    form.SetSession({"mmm ", true, 2, 40, 1});
+    QVERIFY(form.CopyEdit->toPlainText().isEmpty());
 }
 
 void CheckCopyTest::sessionKeptCheckedAndCharted()
