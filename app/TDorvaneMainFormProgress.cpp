@@ -144,20 +144,40 @@ void TDorvaneMainForm::PlaceLessonLabel()
         return;
     QFont bold = LessonLabel->font();
     bold.setBold(true);
-    const QFontMetrics metrics(bold);
-    const int perLine = qMax(1, area.width() / qMax(1, metrics.horizontalAdvance(QLatin1Char('m'))));
+    const QFontMetrics metrics(bold);  // bold is the wider: what fits bold fits plain
     const int lines = qMax(1, area.height() / qMax(1, metrics.lineSpacing()));
-    const int room = perLine * lines;
-    QString shown = lesson;
-    if (lesson.size() > room)
-        shown = QStringLiteral("\u2026") + lesson.right(qMax(1, room - 1));
+    const QString ellipsis = QStringLiteral("\u2026");
+    // Lines are filled from the newest character back.
+    QStringList rows;
+    qsizetype next = lesson.size() - 1;
+    while (next >= 0 && rows.size() < lines) {
+        QString row;
+        int width = 0;
+        const bool lastRow = rows.size() == lines - 1;
+        while (next >= 0) {
+            const int advance = metrics.horizontalAdvance(lesson[next]);
+            // The top row keeps room for the ellipsis when characters remain above it.
+            const int reserve = lastRow && next > 0 ? metrics.horizontalAdvance(ellipsis) : 0;
+            if (!row.isEmpty() && width + advance + reserve > area.width())
+                break;
+            row.prepend(lesson[next]);
+            width += advance;
+            --next;
+        }
+        rows.prepend(row);
+    }
+    if (next >= 0)
+        rows.first().prepend(ellipsis);
     QString html;
-    for (int i = 0; i < shown.size(); ++i) {
-        if (i > 0 && i % perLine == 0)
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        if (r > 0)
             html += QStringLiteral("<br>");
-        const QString c = QString(shown[i]).toHtmlEscaped();
+        const QString& row = rows[r];
+        const bool newestRow = r == rows.size() - 1;
         // The newest character: bold and underlined, not only coloured.
-        html += i == shown.size() - 1 ? QStringLiteral("<b><u>%1</u></b>").arg(c) : c;
+        html += (newestRow ? row.left(row.size() - 1) : row).toHtmlEscaped();
+        if (newestRow)
+            html += QStringLiteral("<b><u>%1</u></b>").arg(QString(row.back()).toHtmlEscaped());
     }
     LessonLabel->setText(html);
 }
