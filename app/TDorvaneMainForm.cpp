@@ -97,6 +97,7 @@ TDorvaneMainForm::TDorvaneMainForm(QWidget* parent)
     ConfigureForm = new TConfigureForm(this);
     CreateRecordingDialogs();
     ConnectTextSources();
+    ConnectProgress();
 }
 
 TDorvaneMainForm::~TDorvaneMainForm()

@@ -34,8 +34,11 @@ class QTextEdit;
 class QTimer;
 class QToolBar;
 class QToolButton;
+class SessionHistory;
+class TCheckCopyForm;
 class TConfigureForm;
 class TMP3RecordingForm;
+class TProgressForm;
 class TRadioGroup;
 struct MorseEntry;
 
@@ -416,6 +419,36 @@ private:
     void ShowError(const QString& caption, const QString& text);
     std::unique_ptr<Mp3EncoderLibrary> EncoderLibrary;
     RecordingTargets Recording;
+
+    // Checking the copy after a session, the session history and the lesson
+    // in sight (TDorvaneMainFormProgress.cpp). All of it runs after EndSession.
+public:
+    QAction* CheckCopy1 = nullptr;  // "Check Copy", menu and toolbar
+    QAction* Progress1 = nullptr;   // "Progress", menu and toolbar
+    QLabel* LessonLabel = nullptr;  // the lesson's characters, beside the count
+    TCheckCopyForm* checkCopyForm() const { return CheckCopyForm; }
+    TProgressForm* progressForm() const { return ProgressForm; }
+    SessionHistory* sessionHistory() const { return History.get(); }
+    qint64 lastSessionId() const { return LastSessionId; }
+public slots:
+    void CheckCopy1Click();
+    void Progress1Click();
+private:
+    void ConnectProgress();  // once, from the constructor
+    void KeepEndedSession();
+    void ShowLesson();       // after every BuildCharacterList
+    void PlaceLessonLabel();
+    bool OpenHistory();
+    void ReportHistoryFailure();
+    std::shared_ptr<SessionHistory> History;
+    bool HistoryReported = false;
+    qint64 LastSessionId = -1;
+    QString LastSentText;
+    bool LastRandomGroups = false;
+    bool HaveEndedSession = false;
+    int EndedSessions = 0;
+    TCheckCopyForm* CheckCopyForm = nullptr;
+    TProgressForm* ProgressForm = nullptr;
 
     // Interfering stations (TDorvaneMainFormQrm.cpp). Made with the window
     // and declared after its wave device, so that destroying the window
