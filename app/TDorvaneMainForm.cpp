@@ -148,7 +148,9 @@ void TDorvaneMainForm::FormCreate()
     SetSenderCallbacksHook(UseCallbacks);
     CharacterWpm = 15 + 5 * qMax(0, RadioGroup1->ItemIndex());
     Random = std::make_unique<RandomNumber>();
+    WaveOut::chooseOutputDevice(ini.ReadString(Setup, "Sound Output", QString()));
     openDevice();
+    NoteSoundOutput();
     DisplayDelayComboBoxChange();
     CodeSpeedRadioGroupClick();
     if (Port > 0)
@@ -459,6 +461,7 @@ void TDorvaneMainForm::SetupButtonClick()
     FavourRecent = ConfigureForm->RecentAdditionsCheckBox->isChecked();
     WordFilter = ConfigureForm->WordFilter;
     MaxWordLength = ConfigureForm->WordLengthSpinEdit->value();
+    ApplySoundOutput(ConfigureForm->SoundOutput());
     LoadCharacterTable();
     BuildCharacterList();
 }

@@ -381,4 +381,15 @@ private:
     std::unique_ptr<TCWSender> CreateInterferingStation(void (TDorvaneMainForm::*morseSent)(TCWSender*));
     std::unique_ptr<TCWSender> CWSender1 = CreateInterferingStation(&TDorvaneMainForm::CWSender1MorseSent);
     std::unique_ptr<TCWSender> CWSender2 = CreateInterferingStation(&TDorvaneMainForm::CWSender2MorseSent);
+
+    // Sound output device (TDorvaneMainFormSoundOutput.cpp): the lesson and
+    // both interfering stations play on the one chosen in the setup dialog.
+public:
+    // What the status bar's tooltip says about the device in use.
+    QString SoundOutputText() const;
+private:
+    void ApplySoundOutput(const QString& name);
+    // Tooltip, and the one message when the chosen device is gone.
+    void NoteSoundOutput();
+    QString FallbackNoticeFor;  // the chosen device whose fallback has been reported
 };

@@ -6,6 +6,8 @@
 
 #include <QtGlobal>
 
+#include <mutex>
+
 namespace WaveOut {
 
 std::unique_ptr<Device> createDevice()
@@ -37,6 +39,62 @@ std::unique_ptr<Device> createDevice(const QString& backend)
     return createMixerDevice([message](std::shared_ptr<OutputEngine>&) {
         return Result::failure(message);
     });
+}
+
+namespace {
+
+const QString VirtualDeviceName = QStringLiteral("Virtual output");
+
+std::mutex choiceMutex;
+QString chosen;  // "" for the system default
+
+bool isPortAudio(const QString& backend)
+{
+    return backend.isEmpty() || backend == QLatin1String("portaudio");
+}
+
+}  // namespace
+
+QStringList outputDeviceNames()
+{
+    return outputDeviceNames(qEnvironmentVariable("DORVANE_AUDIO"));
+}
+
+QStringList outputDeviceNames(const QString& backend)
+{
+    if (isPortAudio(backend))
+        return portAudioOutputNames();
+    return {VirtualDeviceName};
+}
+
+void chooseOutputDevice(const QString& name)
+{
+    {
+        std::lock_guard lock(choiceMutex);
+        if (chosen == name)
+            return;
+        chosen = name;
+    }
+    movePortAudioOutput();  // nothing when no PortAudio stream runs
+}
+
+QString chosenOutputDevice()
+{
+    std::lock_guard lock(choiceMutex);
+    return chosen;
+}
+
+OutputInUse outputInUse()
+{
+    return outputInUse(qEnvironmentVariable("DORVANE_AUDIO"));
+}
+
+OutputInUse outputInUse(const QString& backend)
+{
+    if (isPortAudio(backend))
+        return portAudioOutputInUse();
+    const QString name = chosenOutputDevice();
+    return {VirtualDeviceName, !name.isEmpty() && name != VirtualDeviceName};
 }
 
 }  // namespace WaveOut

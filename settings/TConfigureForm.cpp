@@ -168,6 +168,7 @@ void TConfigureForm::buildGeneralPage()
     StraightKeyFistRadioGroup = new TRadioGroup("Straight key Fist", {"Good", "Bad"}, 1, TabSheet2);
     StraightKeyFistRadioGroup->SetItemIndex(0);
     page->addWidget(StraightKeyFistRadioGroup, 3, 1);
+    buildSoundOutputGroup(page, 4);
 }
 
 void TConfigureForm::buildWordsPage()
@@ -252,6 +253,7 @@ void TConfigureForm::FormShow()
         letterBoxes_[size_t(tag)]->setChecked((filter >> tag) & 1u);
     }
     WordFilter = filter;
+    LoadSoundOutput();
 }
 
 void TConfigureForm::ShowCharacterBoxes(int count)
@@ -318,6 +320,7 @@ void TConfigureForm::OkayButtonClick()
     IniFile_->WriteInteger(Setup, "Word Filter", int(WordFilter));
     IniFile_->WriteInteger(Setup, "Common Words Size", qMax(0, CommonWordsGroupBox->ItemIndex()));
     IniFile_->WriteInteger(Setup, "Max Word Length", WordLengthSpinEdit->value());
+    StoreSoundOutput();
     IniFile_->Flush();
     accepting_ = true;
     accept();
