@@ -82,6 +82,7 @@ TDorvaneMainForm::TDorvaneMainForm(QWidget* parent)
     buildToolBar();
     buildMenus();
     buildControls();
+    SetUpKeyboardAndAccessibility();
     resize(668, 535);
     applyMinimumSize();
 

@@ -213,6 +213,8 @@ private:
     void buildControls();
     void buildToolBar();
     void buildMenus();
+    // Shortcuts, copy-area keys, accessible names (TDorvaneMainFormAccessibility.cpp).
+    void SetUpKeyboardAndAccessibility();
     // Loading, showing, closing and the simple handlers (TDorvaneMainForm.cpp).
     void FormCreate();
     void FormShow();
