@@ -328,8 +328,9 @@ void TDorvaneMainForm::buildControls()
     connect(TrayIcon1, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason) {
         TrayIcon1Click();
     });
-    if (QSystemTrayIcon::isSystemTrayAvailable())
-        TrayIcon1->show();
+    // Shown even before a tray exists: a tray host that starts later (at
+    // login) picks the icon up; minimising hides the window only while one runs.
+    TrayIcon1->show();
 
     // Handlers bound at design; the count spinner's is attached after loading.
     connect(DisplayDelayComboBox, &QComboBox::currentIndexChanged, this,
