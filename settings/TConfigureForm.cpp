@@ -53,6 +53,7 @@ TConfigureForm::TConfigureForm(QWidget* parent)
     buttons->addWidget(OkayButton);
     layout->addLayout(buttons);
     connect(OkayButton, &QPushButton::clicked, this, &TConfigureForm::OkayButtonClick);
+    DescribeControls();
 
     FormCreate();
 }

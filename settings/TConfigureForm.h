@@ -94,6 +94,8 @@ private:
     void buildSoundOutputGroup(QGridLayout* page, int row);
     void LoadSoundOutput();
     void StoreSoundOutput();
+    // Accessible names and descriptions (TConfigureFormAccessibility.cpp).
+    void DescribeControls();
 
     std::unique_ptr<IniFile> IniFile_;
     std::array<QCheckBox*, CharacterBoxTotal> characterBoxes_{};

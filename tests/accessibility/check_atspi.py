@@ -10,11 +10,14 @@ import os
 import subprocess
 import sys
 import tempfile
+import warnings
 import time
 
 import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, GLib  # noqa: E402
+
+warnings.filterwarnings("ignore", category=DeprecationWarning)
 
 WINDOW = "Dorvane Method CW Trainer - Pardune"
 # Roles a user reaches and operates; every one needs a name and a description.
@@ -45,6 +48,63 @@ def start_x(work):
         number += chunk
     os.close(read)
     return xvfb, ":" + number.decode().strip()
+
+
+def press(node):
+    """Runs the node's press action. A press that opens a modal dialog answers
+    only when the dialog closes, so the reply is not waited for."""
+    for i in range(node.get_n_actions()):
+        if node.get_action_name(i) in ("Press", "press", "click"):
+            Atspi.set_timeout(1500, -1)
+            try:
+                node.do_action(i)
+            except GLib.Error:
+                pass
+            finally:
+                Atspi.set_timeout(-1, -1)
+            return True
+    return False
+
+
+def find_named(frame, role, name):
+    return find(frame, lambda n: n.get_role() == role and n.get_name() == name)
+
+
+def check_setup_dialog(frame, timeout=15):
+    """Opens the setup dialog through the Setup button and checks each page."""
+    setup = find_named(frame, Atspi.Role.PUSH_BUTTON, "Setup")
+    if setup is None or not press(setup):
+        fail("the Setup button cannot be pressed over AT-SPI")
+        return
+    app = frame.get_parent()
+    dialog = None
+    deadline = time.monotonic() + timeout
+    while dialog is None and time.monotonic() < deadline:
+        for i in range(app.get_child_count()):
+            child = app.get_child_at_index(i)
+            if child is not None and child.get_name() == "Configure Codes" and \
+                    child.get_state_set().contains(Atspi.StateType.SHOWING):
+                dialog = child
+        time.sleep(0.2)
+    if dialog is None:
+        fail("the setup dialog did not appear")
+        return
+    for page in ("Morse Character Setup", "General Setup", "Common Words"):
+        tab = find_named(dialog, Atspi.Role.PAGE_TAB, page)
+        if tab is None:
+            fail("no page tab " + page)
+            continue
+        if not press(tab):
+            tab.get_parent().get_selection_iface().select_child(tab.get_index_in_parent())
+        time.sleep(0.5)
+        check_tree(dialog, 5, "setup dialog, " + page)
+    ok = find_named(dialog, Atspi.Role.PUSH_BUTTON, "OK")
+    if ok is None or not press(ok):
+        fail("the setup dialog's OK cannot be pressed")
+        return
+    deadline = time.monotonic() + timeout
+    while dialog.get_state_set().contains(Atspi.StateType.SHOWING) and time.monotonic() < deadline:
+        time.sleep(0.2)
 
 
 def find_window(timeout):
@@ -78,7 +138,7 @@ def walk(node, path, showing_only=True):
         yield from walk(child, child_path, showing_only)
 
 
-def check_tree(frame):
+def check_tree(frame, minimum, what):
     controls = 0
     for node, path in walk(frame, ""):
         role = node.get_role()
@@ -92,9 +152,10 @@ def check_tree(frame):
                 fail("no description: " + path)
         elif role in GROUPS and name and not description:
             fail("group without a description: " + path)
-    if controls < 40:
-        fail("only %d controls in the tree" % controls)
-    print("checked %d controls" % controls)
+    if controls < minimum:
+        fail("%s: only %d controls in the tree" % (what, controls))
+    print("%s: checked %d controls" % (what, controls))
+    return controls
 
 
 def find(frame, predicate):
@@ -145,7 +206,8 @@ def main():
             if frame is None:
                 fail("the window did not appear on the accessibility bus")
                 return 1
-            check_tree(frame)
+            check_tree(frame, 40, "main window")
+            check_setup_dialog(frame)
 
             clock_hint = "Countdown to the start of a training session"
             clock = find(frame, lambda n: n.get_role() == Atspi.Role.LABEL
