@@ -35,6 +35,6 @@ void TDorvaneMainForm::NoteSoundOutput()
     FallbackNoticeFor = chosen;
     ShowMessage("Sound Output",
                 QStringLiteral("The sound output \"%1\" is not connected. The Morse plays on the system "
-                               "default, %2, instead.")
+                               "default (\"%2\") instead.")
                     .arg(chosen, use.name));
 }
