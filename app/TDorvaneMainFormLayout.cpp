@@ -328,9 +328,11 @@ void TDorvaneMainForm::buildControls()
     connect(TrayIcon1, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason) {
         TrayIcon1Click();
     });
-    // Shown even before a tray exists: a tray host that starts later (at
-    // login) picks the icon up; minimising hides the window only while one runs.
-    TrayIcon1->show();
+    // On X11 the icon is shown even before a tray exists, so that a tray host
+    // that starts later (at login) picks it up; minimising hides the window
+    // only while one runs.
+    if (QSystemTrayIcon::isSystemTrayAvailable() || QGuiApplication::platformName() == QLatin1String("xcb"))
+        TrayIcon1->show();
 
     // Handlers bound at design; the count spinner's is attached after loading.
     connect(DisplayDelayComboBox, &QComboBox::currentIndexChanged, this,
