@@ -43,7 +43,14 @@ install(FILES ${DORVANE_PACKAGING}/${DORVANE_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${DORVANE_PACKAGING}/${DORVANE_APP_ID}.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
-install(FILES ${DORVANE_PACKAGING}/dorvane-trainer.1 DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+# Manual pages go compressed, as Debian has them.
+find_program(GZIP gzip REQUIRED)
+set(DORVANE_MAN_GZ ${CMAKE_BINARY_DIR}/dorvane-trainer.1.gz)
+add_custom_command(OUTPUT ${DORVANE_MAN_GZ}
+  COMMAND ${GZIP} -9nc ${DORVANE_PACKAGING}/dorvane-trainer.1 > ${DORVANE_MAN_GZ}
+  DEPENDS ${DORVANE_PACKAGING}/dorvane-trainer.1)
+add_custom_target(dorvane_man ALL DEPENDS ${DORVANE_MAN_GZ})
+install(FILES ${DORVANE_MAN_GZ} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
 # Debian package: library dependencies from dpkg-shlibdeps; the MP3 encoder
 # is loaded at run time when present, so it is only recommended.

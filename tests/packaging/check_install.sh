@@ -22,7 +22,7 @@ for f in "bin/dorvane-trainer" \
   "share/applications/$id.desktop" \
   "share/metainfo/$id.metainfo.xml" \
   "share/icons/hicolor/scalable/apps/$id.svg" \
-  "share/man/man1/dorvane-trainer.1"; do
+  "share/man/man1/dorvane-trainer.1.gz"; do
   [ -f "$prefix/$f" ] || fail "not installed: $f"
 done
 for size in 16 22 24 32 48 64 128 256; do
@@ -38,12 +38,12 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$prefix/shar
   || fail "metainfo does not name the launcher"
 
 echo "== man page"
-page=$(MANWIDTH=80 man -P cat -l "$prefix/share/man/man1/dorvane-trainer.1" 2>"$work/man.err") || fail "man -l"
+page=$(MANWIDTH=80 man -P cat -l "$prefix/share/man/man1/dorvane-trainer.1.gz" 2>"$work/man.err") || fail "man -l"
 for heading in NAME SYNOPSIS OPTIONS "REMOTE CONTROL" "EXIT STATUS" FILES; do
   grep -q "^$heading" <<<"$page" || fail "man page lacks $heading"
 done
 grep -q -- "--start" <<<"$page" && grep -q "dorvane-trainer.sock" <<<"$page" || fail "man page lacks the options or the socket"
-man --warnings -P cat -l "$prefix/share/man/man1/dorvane-trainer.1" 2>&1 >/dev/null | grep . && fail "man page warnings"
+man --warnings -P cat -l "$prefix/share/man/man1/dorvane-trainer.1.gz" 2>&1 >/dev/null | grep . && fail "man page warnings"
 
 echo "== installed program"
 version=$("$prefix/bin/dorvane-trainer" --version)
@@ -58,7 +58,7 @@ else
   contents=$(dpkg-deb -c "$deb")
   for f in "./usr/bin/dorvane-trainer" "./usr/share/applications/$id.desktop" \
     "./usr/share/metainfo/$id.metainfo.xml" "./usr/share/icons/hicolor/scalable/apps/$id.svg" \
-    "./usr/share/icons/hicolor/48x48/apps/$id.png" "./usr/share/man/man1/dorvane-trainer.1" \
+    "./usr/share/icons/hicolor/48x48/apps/$id.png" "./usr/share/man/man1/dorvane-trainer.1.gz" \
     "./usr/share/dorvane-trainer/Word Files/1000 Common Words.txt"; do
     grep -qF " $f" <<<"$contents" || fail "package lacks $f"
   done
