@@ -20,6 +20,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <utility>
+
 namespace {
 
 void describe(QWidget* widget, const QString& name, const QString& description)
@@ -62,6 +64,19 @@ void TDorvaneMainForm::SetUpKeyboardAndAccessibility()
     About1->setShortcut(QKeySequence(Qt::Key_F1));
     for (QAction* action : toolActions_)
         action->setShortcutContext(Qt::WindowShortcut);
+    // Shift+F6 and Shift+F7 open the Words and QSO's file menus, which
+    // otherwise only the buttons' arrows reach; only while the buttons show.
+    for (auto [key, slot] : {std::pair{Qt::Key_F6, 2}, std::pair{Qt::Key_F7, 3}}) {
+        auto* open = new QAction(this);
+        open->setShortcut(QKeySequence(Qt::SHIFT | key));
+        addAction(open);
+        QAction* command = toolActions_[size_t(slot)];
+        connect(open, &QAction::triggered, this, [this, command] {
+            if (command->isVisible() && command->isEnabled())
+                if (auto* button = qobject_cast<QToolButton*>(ToolBar1->widgetForAction(command)))
+                    button->showMenu();
+        });
+    }
 
     // The copy area: read-only, selectable and copyable from the keyboard;
     // Tab leaves it instead of being swallowed.

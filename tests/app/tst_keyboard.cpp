@@ -11,6 +11,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
@@ -18,6 +19,8 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+
+#include <utility>
 
 using namespace MainWindowTest;
 
@@ -28,6 +31,7 @@ private slots:
     void shortcutReachesItsCommand_data();
     void shortcutReachesItsCommand();
     void startAndStopFromTheKeyboard();
+    void fileMenusOpenFromTheKeyboard();
     void spinnersKeepTheirKeys();
     void tabWalksTheControlsInReadingOrder();
     void copyAreaIsSelectableAndCopyableButReadOnly();
@@ -117,6 +121,38 @@ void KeyboardTest::startAndStopFromTheKeyboard()
     QTest::keyClick(&w, Qt::Key_Escape);
     QTRY_VERIFY(w.isIdle());
     QVERIFY(w.ToolButton3->isEnabled());
+}
+
+// Shift+F6 and Shift+F7 open the drop-down menus of Words and QSO's, with
+// the files of their folders, only while the buttons are shown.
+void KeyboardTest::fileMenusOpenFromTheKeyboard()
+{
+    for (int letters : {40, 2}) {
+        store("Letters", letters);
+        TDorvaneMainForm w;
+        w.TextSourceFolder = QStringLiteral(DORVANE_SOURCE_DIR "/data");
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        for (auto [key, menu] : {std::pair{Qt::Key_F6, w.WordsPopupMenu}, std::pair{Qt::Key_F7, w.QSOPopupMenu}}) {
+            QStringList shown;
+            QTimer::singleShot(200, menu, [menu, &shown] {
+                if (!menu->isVisible())
+                    return;
+                for (QAction* item : menu->actions())
+                    shown << item->text();
+                menu->close();
+            });
+            QTest::keyClick(&w, key, Qt::ShiftModifier);
+            if (letters == 2) {
+                QTest::qWait(300);
+                QVERIFY(shown.isEmpty());
+            } else {
+                QTRY_VERIFY(!shown.isEmpty());
+                QVERIFY2(shown.contains("1000 Common Words.txt") || shown.contains("QSO.txt"),
+                         qPrintable(shown.join(", ")));
+            }
+        }
+    }
 }
 
 void KeyboardTest::spinnersKeepTheirKeys()
