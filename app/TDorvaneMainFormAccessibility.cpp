@@ -87,9 +87,13 @@ void TDorvaneMainForm::SetUpKeyboardAndAccessibility()
 
     ToolBar1->setAccessibleName("Session");
     ToolBar1->setAccessibleDescription("Start and stop sessions, set up the trainer or finish");
+    // A screen reader hears the button's key with its hint.
     for (QAction* action : toolActions_) {
+        QString description = action->toolTip();
+        if (!action->shortcut().isEmpty())
+            description += QStringLiteral(" (%1)").arg(action->shortcut().toString(QKeySequence::NativeText));
         if (QWidget* button = ToolBar1->widgetForAction(action))
-            describe(button, action->text(), action->toolTip());
+            describe(button, action->text(), description);
     }
 
     // The clock's and status line's names are their text; the group tells

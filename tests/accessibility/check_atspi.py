@@ -207,6 +207,9 @@ def main():
                 fail("the window did not appear on the accessibility bus")
                 return 1
             check_tree(frame, 40, "main window")
+            start_button = find_named(frame, Atspi.Role.PUSH_BUTTON, "Start")
+            if start_button is None or not (start_button.get_description() or "").endswith("(F5)"):
+                fail("the Start button's description does not name its key")
             check_setup_dialog(frame)
 
             clock_hint = "Countdown to the start of a training session"
