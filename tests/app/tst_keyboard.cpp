@@ -134,20 +134,23 @@ void KeyboardTest::fileMenusOpenFromTheKeyboard()
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         for (auto [key, menu] : {std::pair{Qt::Key_F6, w.WordsPopupMenu}, std::pair{Qt::Key_F7, w.QSOPopupMenu}}) {
+            // The menu runs modally inside the key press; the timer reads and closes it.
             QStringList shown;
-            QTimer::singleShot(200, menu, [menu, &shown] {
+            QTimer reader;
+            reader.setInterval(20);
+            connect(&reader, &QTimer::timeout, menu, [menu, &shown] {
                 if (!menu->isVisible())
                     return;
                 for (QAction* item : menu->actions())
                     shown << item->text();
                 menu->close();
             });
+            reader.start();
             QTest::keyClick(&w, key, Qt::ShiftModifier);
+            reader.stop();
             if (letters == 2) {
-                QTest::qWait(300);
                 QVERIFY(shown.isEmpty());
             } else {
-                QTRY_VERIFY(!shown.isEmpty());
                 QVERIFY2(shown.contains("1000 Common Words.txt") || shown.contains("QSO.txt"),
                          qPrintable(shown.join(", ")));
             }
