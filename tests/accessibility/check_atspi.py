@@ -89,14 +89,22 @@ def check_setup_dialog(frame, timeout=15):
     if dialog is None:
         fail("the setup dialog did not appear")
         return
-    for page in ("Morse Character Setup", "General Setup", "Common Words"):
+    # Each page is in front once a control of its own shows.
+    pages = {"Morse Character Setup": "Define", "General Setup": "Use Windows Callbacks",
+             "Common Words": "Maximum Word Length"}
+    for page, marker in pages.items():
         tab = find_named(dialog, Atspi.Role.PAGE_TAB, page)
         if tab is None:
             fail("no page tab " + page)
             continue
         if not press(tab):
             tab.get_parent().get_selection_iface().select_child(tab.get_index_in_parent())
-        time.sleep(0.5)
+        deadline = time.monotonic() + timeout
+        while find(dialog, lambda n: n.get_name() == marker) is None and time.monotonic() < deadline:
+            time.sleep(0.1)
+        if find(dialog, lambda n: n.get_name() == marker) is None:
+            fail("the page " + page + " did not come to the front")
+            continue
         check_tree(dialog, 5, "setup dialog, " + page)
     ok = find_named(dialog, Atspi.Role.PUSH_BUTTON, "OK")
     if ok is None or not press(ok):
