@@ -117,7 +117,12 @@ QString errorText(PaError error)
 }
 
 // Held around every PortAudio call that starts, stops or walks the library.
-std::mutex paMutex;
+// Never destroyed: a start or a listing stuck in a sound server may outlive main().
+std::mutex& paMutex()
+{
+    static auto* mutex = new std::mutex;
+    return *mutex;
+}
 
 struct OutputDevice {
     QString name;
@@ -155,7 +160,7 @@ class PortAudioOutput final : public OutputEngine {
 public:
     ~PortAudioOutput() override
     {
-        std::lock_guard pa(paMutex);
+        std::lock_guard pa(paMutex());
         if (stream_) {
             // What was last handed over is still in the device's buffer, and
             // a stopped stream drops it: let it play out first (silence
@@ -180,7 +185,7 @@ public:
         QuietStderr::mute();
         Result result;
         {
-            std::lock_guard pa(paMutex);
+            std::lock_guard pa(paMutex());
             result = open();
         }
         QuietStderr::unmute();
@@ -194,7 +199,7 @@ public:
         QuietStderr::mute();
         Result result;
         {
-            std::lock_guard pa(paMutex);
+            std::lock_guard pa(paMutex());
             if (stream_) {
                 Pa_StopStream(stream_);
                 Pa_CloseStream(stream_);
@@ -407,7 +412,7 @@ QStringList portAudioOutputNames()
         QuietStderr::mute();
         QStringList names;
         {
-            std::lock_guard pa(paMutex);
+            std::lock_guard pa(paMutex());
             if (Pa_Initialize() == paNoError) {
                 for (const OutputDevice& device : listOutputDevices())
                     names.append(device.name);
@@ -429,9 +434,10 @@ QStringList portAudioOutputNames()
 // deleter takes the registry lock itself.
 Result movePortAudioOutput()
 {
+    const std::shared_ptr<Registry> registry = shared();
     std::shared_ptr<OutputEngine> engine;
-    std::lock_guard lock(registryMutex);
-    engine = running.lock();
+    std::lock_guard lock(registry->mutex);
+    engine = registry->running.lock();
     if (!engine)
         return Result::success();
     return static_cast<PortAudioOutput*>(engine.get())->move();
@@ -439,9 +445,10 @@ Result movePortAudioOutput()
 
 OutputInUse portAudioOutputInUse()
 {
+    const std::shared_ptr<Registry> registry = shared();
     std::shared_ptr<OutputEngine> engine;
-    std::lock_guard lock(registryMutex);
-    engine = running.lock();
+    std::lock_guard lock(registry->mutex);
+    engine = registry->running.lock();
     if (!engine)
         return {};
     return static_cast<PortAudioOutput*>(engine.get())->inUse();

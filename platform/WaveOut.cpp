@@ -45,8 +45,18 @@ namespace {
 
 const QString VirtualDeviceName = QStringLiteral("Virtual output");
 
-std::mutex choiceMutex;
-QString chosen;  // "" for the system default
+// The chosen device, "" for the system default. Never destroyed: a start
+// thread stuck in a sound server may read it after main() has returned.
+struct Choice {
+    std::mutex mutex;
+    QString name;
+};
+
+Choice& choice()
+{
+    static auto* instance = new Choice;
+    return *instance;
+}
 
 bool isPortAudio(const QString& backend)
 {
@@ -70,18 +80,18 @@ QStringList outputDeviceNames(const QString& backend)
 void chooseOutputDevice(const QString& name)
 {
     {
-        std::lock_guard lock(choiceMutex);
-        if (chosen == name)
+        std::lock_guard lock(choice().mutex);
+        if (choice().name == name)
             return;
-        chosen = name;
+        choice().name = name;
     }
     movePortAudioOutput();  // nothing when no PortAudio stream runs
 }
 
 QString chosenOutputDevice()
 {
-    std::lock_guard lock(choiceMutex);
-    return chosen;
+    std::lock_guard lock(choice().mutex);
+    return choice().name;
 }
 
 OutputInUse outputInUse()
