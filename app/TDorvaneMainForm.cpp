@@ -88,6 +88,7 @@ TDorvaneMainForm::TDorvaneMainForm(QWidget* parent)
     buildToolBar();
     buildMenus();
     buildControls();
+    SetUpKeyboardAndAccessibility();
     resize(668, 535);
     applyMinimumSize();
 
@@ -160,7 +161,9 @@ void TDorvaneMainForm::FormCreate()
     SetSenderCallbacksHook(UseCallbacks);
     CharacterWpm = 15 + 5 * qMax(0, RadioGroup1->ItemIndex());
     Random = std::make_unique<RandomNumber>();
+    WaveOut::chooseOutputDevice(ini.ReadString(Setup, "Sound Output", QString()));
     openDevice();
+    NoteSoundOutput();
     DisplayDelayComboBoxChange();
     CodeSpeedRadioGroupClick();
     if (Port > 0)
@@ -521,6 +524,7 @@ void TDorvaneMainForm::SetupButtonClick()
     FavourRecent = ConfigureForm->RecentAdditionsCheckBox->isChecked();
     WordFilter = ConfigureForm->WordFilter;
     MaxWordLength = ConfigureForm->WordLengthSpinEdit->value();
+    ApplySoundOutput(ConfigureForm->SoundOutput());
     LoadCharacterTable();
     BuildCharacterList();
 }

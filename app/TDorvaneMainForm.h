@@ -227,6 +227,8 @@ private:
     void buildControls();
     void buildToolBar();
     void buildMenus();
+    // Shortcuts, copy-area keys, accessible names (TDorvaneMainFormAccessibility.cpp).
+    void SetUpKeyboardAndAccessibility();
     // Loading, showing, closing and the simple handlers (TDorvaneMainForm.cpp).
     void FormCreate();
     void FormShow();
@@ -463,4 +465,15 @@ private:
     std::unique_ptr<TCWSender> CreateInterferingStation(void (TDorvaneMainForm::*morseSent)(TCWSender*));
     std::unique_ptr<TCWSender> CWSender1 = CreateInterferingStation(&TDorvaneMainForm::CWSender1MorseSent);
     std::unique_ptr<TCWSender> CWSender2 = CreateInterferingStation(&TDorvaneMainForm::CWSender2MorseSent);
+
+    // Sound output device (TDorvaneMainFormSoundOutput.cpp): the lesson and
+    // both interfering stations play on the one chosen in the setup dialog.
+public:
+    // What the status bar's tooltip says about the device in use.
+    QString SoundOutputText() const;
+private:
+    void ApplySoundOutput(const QString& name);
+    // Tooltip, and the one message when the chosen device is gone.
+    void NoteSoundOutput();
+    QString FallbackNoticeFor;  // the chosen device whose fallback has been reported
 };
