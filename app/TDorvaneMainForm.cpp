@@ -1,5 +1,9 @@
 #include "app/TDorvaneMainForm.h"
 
+#include "about/AboutText.h"
+#include "about/TAboutForm.h"
+#include "alphabet/TDefineMorseForm.h"
+#include "app/ProgramFolder.h"
 #include "widgets/TRadioGroup.h"
 #include "platform/WindowMessage.h"
 #include "settings/IniFile.h"
@@ -89,6 +93,11 @@ TDorvaneMainForm::TDorvaneMainForm(QWidget* parent)
 
     // The other windows of the program start, created hidden after the main window.
     ConfigureForm = new TConfigureForm(this);
+    AboutForm = new TAboutForm(this);
+    AboutForm->HelpPage = AboutText::helpPagePath(ProgramFolder::dataFolder());
+    // The editor is modal over the setup dialog, from its "Define" button.
+    DefineMorseForm = new TDefineMorseForm(ConfigureForm);
+    connect(ConfigureForm, &TConfigureForm::DefineRequested, DefineMorseForm, &QDialog::exec);
     ConnectTextSources();
 }
 
@@ -461,6 +470,11 @@ void TDorvaneMainForm::SetupButtonClick()
     MaxWordLength = ConfigureForm->WordLengthSpinEdit->value();
     LoadCharacterTable();
     BuildCharacterList();
+}
+
+void TDorvaneMainForm::About1Click()
+{
+    AboutForm->exec();
 }
 
 QString TDorvaneMainForm::RemoteCommand(const QString& command, const QString& argument)

@@ -29,7 +29,9 @@ class QTextEdit;
 class QTimer;
 class QToolBar;
 class QToolButton;
+class TAboutForm;
 class TConfigureForm;
+class TDefineMorseForm;
 class TRadioGroup;
 struct MorseEntry;
 
@@ -91,6 +93,8 @@ public:
     const CharacterList& characterList() const { return CharacterList_; }
     const CharacterTable& characterTable() const { return CharacterTable_; }
     TConfigureForm* configureForm() const { return ConfigureForm; }
+    TAboutForm* aboutForm() const { return AboutForm; }
+    TDefineMorseForm* defineMorseForm() const { return DefineMorseForm; }
     const WaveOut::Header& header(int slot) const { return HeaderRing[size_t(slot)].header; }
 
     // Copies of settings, loaded at creation and after the setup dialog.
@@ -269,7 +273,9 @@ private:
     void ToolButton7Click();
     void ToolButton8Click();
     void RecordAudioFile1Click();
+public slots:
     void About1Click();
+private:
 
     // Text sources (TDorvaneMainFormTextSources.cpp): word lists, sample
     // contacts, and text files from the open dialog, a drop or the command line.
@@ -313,6 +319,8 @@ private:
 
     std::unique_ptr<IniFile> IniFile_;
     TConfigureForm* ConfigureForm = nullptr;
+    TAboutForm* AboutForm = nullptr;
+    TDefineMorseForm* DefineMorseForm = nullptr;
     CharacterTable CharacterTable_;
     CharacterList CharacterList_;
     std::unique_ptr<RandomNumber> Random;

@@ -22,5 +22,3 @@ void TDorvaneMainForm::CloseRigPortHook() {}
 void TDorvaneMainForm::LookForMp3EncoderHook() {}
 
 void TDorvaneMainForm::RecordAudioFile1Click() {}
-
-void TDorvaneMainForm::About1Click() {}

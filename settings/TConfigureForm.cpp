@@ -2,6 +2,7 @@
 
 #include "alphabet/LearningOrder.h"
 #include "widgets/TRadioGroup.h"
+#include "widgets/TWindowPlacement.h"
 #include "settings/IniFile.h"
 
 #include <QCheckBox>
@@ -74,6 +75,10 @@ void TConfigureForm::buildCharacterPage()
     for (int tag = 0; tag < CharacterBoxTotal; ++tag) {
         auto* box = new QCheckBox(group);
         box->setProperty("tag", tag);
+        // A hidden box keeps its cell: the shown ones stay in their rows of ten.
+        QSizePolicy policy = box->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        box->setSizePolicy(policy);
         if (tag < BuiltInEntryCount - 1)
             box->setText(QString::fromLatin1(standard[size_t(tag + 1)].display).toUpper());
         else
@@ -223,8 +228,10 @@ void TConfigureForm::FormCreate()
 
 void TConfigureForm::showEvent(QShowEvent* event)
 {
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         FormShow();
+        TWindowPlacement::centreOnScreen(this);
+    }
     QDialog::showEvent(event);
 }
 
