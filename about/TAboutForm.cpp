@@ -49,6 +49,7 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent)
                    "character at a time, always at the full target speed.",
                    true, this);
     Label1->setWordWrap(true);
+    Label1->setAlignment(Qt::AlignCenter);
     Label4 = new QLabel("Learning with the Dorvane method (help page)", this);
     QFont linkFont = Label4->font();
     linkFont.setBold(true);
@@ -67,6 +68,7 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent)
     Memo1->setPlainText(AboutText::helpText());
     Button1 = new QPushButton("MP3 Recording", this);
     Label5 = label("Comments and Bug Reports to:", false, this);
+    Label5->setAlignment(Qt::AlignCenter);
     Image2 = new QLabel(AboutText::reportAddress(), this);
     Image2->setWordWrap(true);
     Image2->setAlignment(Qt::AlignCenter);

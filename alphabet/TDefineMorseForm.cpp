@@ -21,6 +21,7 @@ QLabel* boldLabel(const QString& text, QWidget* parent)
     QFont f = label->font();
     f.setBold(true);
     label->setFont(f);
+    label->setWordWrap(true);
     return label;
 }
 
@@ -99,7 +100,10 @@ TDefineMorseForm::TDefineMorseForm(QWidget* parent)
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(steps, 1);
     layout->addLayout(buttons);
-    setFixedSize(349, 513);
+    // Fixed size: at least the design size, more when the texts need it.
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    for (QGroupBox* group : findChildren<QGroupBox*>())
+        group->setMinimumWidth(280);
 
     connect(DefinedComboBox, &QComboBox::activated, this, &TDefineMorseForm::DefinedComboBoxChange);
     connect(DisplayEdit, &QLineEdit::textEdited, this, &TDefineMorseForm::DisplayEditChange);

@@ -87,6 +87,8 @@ void TConfigureForm::buildCharacterPage()
         characterBoxes_[size_t(tag)] = box;
     }
     groupLayout->addLayout(grid);
+    // The instruction line and the rows stay at the top, whatever the count.
+    groupLayout->addStretch(1);
     page->addWidget(group);
 
     auto* row = new QHBoxLayout;

@@ -196,11 +196,22 @@ void CharacterDialogsTest::characterBoxesKeepTheirCells()
     TConfigureForm* dialog = w->configureForm();
     dialog->CharacterBoxCount = 2;
     dialog->show();
+    dialog->resize(696, 700);  // room to spare below the rows
     QCoreApplication::processEvents();
     const QRect first = dialog->CharacterBox(0)->geometry();
     const QRect second = dialog->CharacterBox(1)->geometry();
     QCOMPARE(second.y(), first.y());
     QVERIFY(second.x() > first.x());
+    // Top left: right under the bold instruction line.
+    QLabel* line = nullptr;
+    for (QLabel* label : dialog->TabSheet1->findChildren<QLabel*>())
+        if (label->text() == "Uncheck characters here to remove them from a training session.")
+            line = label;
+    QVERIFY(line);
+    QVERIFY(line->font().bold());
+    const int lineBottom = line->mapTo(dialog, QPoint(0, 0)).y() + line->heightForWidth(line->width());
+    const int boxTop = dialog->CharacterBox(0)->mapTo(dialog, QPoint(0, 0)).y();
+    QVERIFY2(boxTop >= lineBottom && boxTop - lineBottom < 20, qPrintable(QString::number(boxTop - lineBottom)));
     // Forty boxes: the first two have not moved, and the rows of ten follow below.
     dialog->ShowCharacterBoxes(40);
     QCoreApplication::processEvents();
