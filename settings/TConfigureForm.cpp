@@ -196,6 +196,7 @@ void TConfigureForm::buildWordsPage()
         letterBoxes_[size_t(tag)] = box;
     }
     groupLayout->addLayout(grid);
+    groupLayout->addStretch(1);
     auto* letterButtons = new QHBoxLayout;
     CommonWordsUncheckAllButton = new QPushButton("Uncheck All", group);
     CommonWordsUncheckAllButton->setToolTip("Turn off all characters from the session");
