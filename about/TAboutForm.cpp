@@ -95,7 +95,7 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent)
     okRow->addWidget(BitBtn1);
     okRow->addStretch();
     layout->addLayout(okRow);
-    resize(404, 620);
+    setFixedSize(404, 620);  // a dialog border: not resizable
 
     connect(Button1, &QPushButton::clicked, this, &TAboutForm::Button1Click);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
