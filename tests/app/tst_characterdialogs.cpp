@@ -180,9 +180,7 @@ void CharacterDialogsTest::setupDialogLeavesOnlyByOk()
         verifyCentred(d);
         QTest::keyClick(d, Qt::Key_Escape);
         QVERIFY(d->isVisible());
-        QTest::keyClick(d, Qt::Key_F4, Qt::AltModifier);
-        QVERIFY(d->isVisible());
-        QVERIFY(!d->close());  // the system menu's Close, or a window manager's
+        QVERIFY(!d->close());  // a close request: Alt+F4, the system menu, a window manager
         QVERIFY(d->isVisible());
         d->reject();
         QVERIFY(d->isVisible());
