@@ -273,9 +273,7 @@ private:
     void ToolButton7Click();
     void ToolButton8Click();
     void RecordAudioFile1Click();
-public slots:
     void About1Click();
-private:
 
     // Text sources (TDorvaneMainFormTextSources.cpp): word lists, sample
     // contacts, and text files from the open dialog, a drop or the command line.
