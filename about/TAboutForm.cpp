@@ -5,6 +5,7 @@
 
 #include <QDesktopServices>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -59,6 +60,7 @@ TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent)
     Label4->setCursor(Qt::PointingHandCursor);
     Label4->setToolTip("Click here to see the Website");
     Label4->setAlignment(Qt::AlignCenter);
+    Label4->setFocusPolicy(Qt::TabFocus);  // Space or Enter opens it too
     Label4->installEventFilter(this);
     VersionLabel = label(QString(), true, this);
     VersionLabel->setAlignment(Qt::AlignCenter);
@@ -122,6 +124,13 @@ bool TAboutForm::eventFilter(QObject* watched, QEvent* event)
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         Label4Click();
         return true;
+    }
+    if (watched == Label4 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Space || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Label4Click();
+            return true;
+        }
     }
     return QDialog::eventFilter(watched, event);
 }

@@ -75,6 +75,8 @@ void AboutBoxTest::linkOpensTheShippedHelpPage()
     QCOMPARE(opened[0].toLocalFile(), page);
     QTest::mouseClick(about.Label4, Qt::RightButton);
     QCOMPARE(opened.size(), 1);
+    QTest::keyClick(about.Label4, Qt::Key_Space);  // from the keyboard
+    QCOMPARE(opened.size(), 2);
 }
 
 void AboutBoxTest::mp3ButtonAsksForTheMp3Help()
