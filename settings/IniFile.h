@@ -27,6 +27,16 @@ public:
     // Pushes pending writes to the store; false when it cannot be written.
     bool Flush();
 
+    // A store that could not be parsed is moved aside at construction, and
+    // the settings start from defaults: where it went ("" when nothing was
+    // moved), or why it could not be moved.
+    QString SetAsideFile() const { return setAside_; }
+    QString SetAsideError() const { return setAsideError_; }
+
 private:
+    void setAsideUnreadableStore();
+
     std::unique_ptr<QSettings> settings_;
+    QString setAside_;
+    QString setAsideError_;
 };
