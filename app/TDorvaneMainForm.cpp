@@ -7,6 +7,7 @@
 #include "widgets/TRadioGroup.h"
 #include "platform/WindowMessage.h"
 #include "settings/IniFile.h"
+#include "settings/RigPortDevices.h"
 #include "settings/TConfigureForm.h"
 #include "signal/MorseCode.h"
 
@@ -107,8 +108,10 @@ TDorvaneMainForm::TDorvaneMainForm(QWidget* parent)
 
 TDorvaneMainForm::~TDorvaneMainForm()
 {
-    if (!Closing)
+    if (!Closing) {
+        CloseRigPortHook();
         closeDevice();
+    }
 }
 
 
@@ -156,6 +159,8 @@ void TDorvaneMainForm::FormCreate()
     MaxWordLength = ini.ReadInteger(Setup, "Max Word Length", 20);
     WordFilePath = ini.ReadString(Setup, "Common Word File", "Word Files\\1000 Common Words.txt");
     QsoFilePath = ini.ReadString(Setup, "QSO File", "QSO Files\\QSO.txt");
+    if (RigPortDevices::Named)
+        PortDevices = RigPortDevices::Read(ini);
 
     SingleWordsOnly1->setChecked(SingleWordOnly);
     SetSenderCallbacksHook(UseCallbacks);
