@@ -1,6 +1,7 @@
 #include "widgets/TWindowPlacement.h"
 
 #include <QGuiApplication>
+#include <QLayout>
 #include <QScreen>
 #include <QWidget>
 
@@ -13,6 +14,13 @@ void centreOnScreen(QWidget* window)
         screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
+    // The contents may just have changed (a showing fills them): take the final size.
+    // Pages not shown yet (tabs) count too, innermost first.
+    const QList<QLayout*> layouts = window->findChildren<QLayout*>();
+    for (auto it = layouts.rbegin(); it != layouts.rend(); ++it)
+        (*it)->activate();
+    if (QLayout* layout = window->layout())
+        layout->activate();
     const QRect area = screen->availableGeometry();
     // Before the first showing the frame is not known yet; the client size stands for it.
     const QSize frame = window->frameGeometry().size().expandedTo(window->size());
