@@ -79,11 +79,14 @@ void verifyCentred(QWidget* window)
 {
     const QRect area = window->screen()->availableGeometry();
     const QRect frame = window->frameGeometry();
-    QVERIFY2(qAbs(frame.center().x() - area.center().x()) <= 1, qPrintable(QString::number(frame.x())));
+    if (frame.width() <= area.width())
+        QVERIFY2(qAbs(frame.center().x() - area.center().x()) <= 1, qPrintable(QString::number(frame.x())));
+    else
+        QCOMPARE(frame.left(), area.left());
     if (frame.height() <= area.height())
         QVERIFY2(qAbs(frame.center().y() - area.center().y()) <= 1, qPrintable(QString::number(frame.y())));
     else
-        QCOMPARE(frame.top(), area.top());  // too tall: the title stays on the screen
+        QCOMPARE(frame.top(), area.top());  // too large: the title stays on the screen
 }
 
 }  // namespace
