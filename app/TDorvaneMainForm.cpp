@@ -5,6 +5,7 @@
 #include "alphabet/TDefineMorseForm.h"
 #include "app/ProgramFolder.h"
 #include "widgets/TRadioGroup.h"
+#include "platform/Mp3EncoderLibrary.h"
 #include "platform/WindowMessage.h"
 #include "settings/IniFile.h"
 #include "settings/RigPortDevices.h"
@@ -103,6 +104,8 @@ TDorvaneMainForm::TDorvaneMainForm(QWidget* parent)
     // The editor is modal over the setup dialog, from its "Define" button.
     DefineMorseForm = new TDefineMorseForm(ConfigureForm);
     connect(ConfigureForm, &TConfigureForm::DefineRequested, DefineMorseForm, &QDialog::exec);
+    CreateRecordingDialogs();
+    connect(AboutForm, &TAboutForm::Mp3RecordingRequested, this, &TDorvaneMainForm::ShowMp3RecordingHelp);
     ConnectTextSources();
 }
 
@@ -210,10 +213,12 @@ void TDorvaneMainForm::closeDevice()
     InFlight = 0;
 }
 
-void TDorvaneMainForm::ShowMessage(const QString& caption, const QString& text)
+void TDorvaneMainForm::ShowMessage(const QString& caption, const QString& text, bool error)
 {
     if (messageBoxFunction())
         messageBoxFunction()(caption, text);
+    else if (error)
+        QMessageBox::critical(this, caption, text);
     else
         QMessageBox::information(nullptr, caption, text);
 }
@@ -336,6 +341,7 @@ void TDorvaneMainForm::FormClose()
     CloseRigPortHook();
     CloseInterferingStationsHook();
     closeDevice();
+    FinishRecordingAtClose();
 }
 
 void TDorvaneMainForm::reportSetAsideSettings()
@@ -552,6 +558,8 @@ QString TDorvaneMainForm::RemoteCommand(const QString& command, const QString& a
             return QStringLiteral("not an absolute path: %1").arg(argument);
         return PlayNamedFile(argument);
     }
+    if (command == QLatin1String("record"))
+        return RecordNamedFile(argument);
     return "not supported";
 }
 

@@ -5,6 +5,8 @@
 #include "app/RandomNumber.h"
 #include "platform/RigPort.h"
 #include "platform/WaveOut.h"
+#include "recording/RecordingName.h"
+#include "recording/RecordingTargets.h"
 #include "sender/TCWSender.h"
 
 #include <QMainWindow>
@@ -16,9 +18,11 @@
 #include <memory>
 
 class IniFile;
+class Mp3EncoderLibrary;
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QFileDialog;
 class QGroupBox;
 class QLabel;
 class QMenu;
@@ -33,6 +37,7 @@ class QToolButton;
 class TAboutForm;
 class TConfigureForm;
 class TDefineMorseForm;
+class TMP3RecordingForm;
 class TRadioGroup;
 struct MorseEntry;
 
@@ -265,10 +270,11 @@ private:
     void ShowHideNotice();
     void ShowPending();
     void EndSession(const char* text);
-    void ShowMessage(const QString& caption, const QString& text);
+    void ShowMessage(const QString& caption, const QString& text, bool error = false);
 
-    // Left for the recording, rig, interfering-station and text-source parts
-    // (TDorvaneMainFormHooks.cpp).
+    // Steps called at their places in the session: recording
+    // (TDorvaneMainFormRecording.cpp), rig (TDorvaneMainFormRig.cpp),
+    // interfering stations and text sources (their own files).
     void RecordBufferHook(const char* data, std::uint32_t byteCount);
     void CloseRecordingHook();
     void OpenRigPortHook();
@@ -385,6 +391,37 @@ private:
     bool PlainTextMode = false;
 
     std::array<QAction*, 7> toolActions_{};
+
+    // Recording (TDorvaneMainFormRecording.cpp): the armed targets, the
+    // encoder found at the first showing and the MP3 help dialog.
+public:
+    // What the save dialog gave: accepted, the full name and the 0-based filter.
+    struct SaveChoice {
+        bool accepted = false;
+        QString fileName;
+        int filterIndex = 0;
+    };
+    using SaveDialogFunction = std::function<SaveChoice(QFileDialog& dialog)>;
+    static void SetSaveDialogFunction(SaveDialogFunction function);  // empty: the real dialog
+    // Replaces the library look-up of the first showing; empty: load the library.
+    using EncoderLookupFunction = std::function<Mp3Encoder::EntryPoints()>;
+    static void SetEncoderLookupFunction(EncoderLookupFunction function);
+    // Arms a recording as the dialog would with that name and the filter its
+    // extension names. Empty when armed, else the reason.
+    QString RecordNamedFile(const QString& fileName);
+    const RecordingTargets& recording() const { return Recording; }
+    bool mp3Offered() const { return Recording.mp3Available(); }
+    QFileDialog* WaveSaveDialog = nullptr;
+    TMP3RecordingForm* MP3RecordingForm = nullptr;
+public slots:
+    void ShowMp3RecordingHelp();
+private:
+    void CreateRecordingDialogs();  // once, from the constructor
+    QString ArmRecording(const QString& chosenName, RecordingName::Kind kind);
+    void FinishRecordingAtClose();
+    void ShowError(const QString& caption, const QString& text);
+    std::unique_ptr<Mp3EncoderLibrary> EncoderLibrary;
+    RecordingTargets Recording;
 
     // Interfering stations (TDorvaneMainFormQrm.cpp). Made with the window
     // and declared after its wave device, so that destroying the window

@@ -9,6 +9,7 @@
 #include "settings/TConfigureForm.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -286,13 +287,23 @@ void CharacterDialogsTest::aboutMenuOpensTheBoxEveryTime()
     for (int round = 0; round < 3; ++round) {
         about->VersionLabel->clear();
         bool shown = false;
+        QString mp3Help;
         QTimer::singleShot(0, about, [&] {
             shown = about->isVisible();
             verifyCentred(about);
+            // "MP3 Recording" opens the MP3 help over the box.
+            QTimer::singleShot(0, about, [&] {
+                if (auto* help = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                    mp3Help = help->windowTitle();
+                    help->accept();
+                }
+            });
+            about->Button1->click();
             about->BitBtn1->click();
         });
         w->About1->trigger();
         QVERIFY(shown);
+        QCOMPARE(mp3Help, QString("MP3 Recording Support"));
         QVERIFY(!about->isVisible());
         QCOMPARE(about->VersionLabel->text(), QString("Version 9.1.8"));
     }
