@@ -112,13 +112,14 @@ bool isMpeg1Rate(std::uint32_t rate)
     return rate == 32000 || rate == 44100 || rate == 48000;
 }
 
-// LAME's algorithm quality (0 best, 9 fastest) for a preset. A Morse tone
-// sounds the same at 7 as at LAME's slower settings, and the encoder runs in
-// the send step, so "normal" (0) takes LAME's fast setting; "high" (2) buys
-// quality with time.
+// LAME's algorithm quality (0 best, 9 fastest) for a preset. A Morse tone is
+// one sine with a few harmonics at its keying edges: it sounds the same at 9
+// as at LAME's slower settings (the psychoacoustic model has nothing to mask),
+// and the encoder runs in the send step, so "normal" (0) takes the fastest;
+// "high" (2) buys quality with time.
 int qualityFor(std::uint32_t preset)
 {
-    return preset == 2 ? 2 : 7;
+    return preset == 2 ? 2 : 9;
 }
 
 // Applies the record's settings; false for a setting LAME cannot take.
