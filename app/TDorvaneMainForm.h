@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class IniFile;
 class QAction;
@@ -30,6 +31,7 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 class TConfigureForm;
+class TCopyLines;
 class TRadioGroup;
 struct MorseEntry;
 
@@ -367,6 +369,39 @@ private:
     bool PlainTextMode = false;
 
     std::array<QAction*, 7> toolActions_{};
+
+    // Sessions on an unpaced device and lessons rendered to a file
+    // (TDorvaneMainFormRender.cpp). On an unpaced device the session's time is
+    // the audio that has played: the clock, the length limit and the 50 ms
+    // ticks follow it, so a session there runs as fast as it can be made.
+public:
+    // Seeds the random source of every window made from now on; none: the clock.
+    static void SetRandomSeed(std::optional<std::uint32_t> seed);
+    // True while the session's time is the played audio.
+    bool onAudioClock() const;
+    std::int64_t playedMilliseconds() const;
+    // A window that is never shown: runs the first showing's set-up.
+    void PrepareWithoutShowing();
+    // Copy text kept as plain text only, never laid out: for a window nobody sees.
+    void SetCopyDetached(bool detached);
+    // Starts a random-group session at once, without the starting delay.
+    bool BeginRandomGroupSession();
+    // A word-list (or, sampleContact, one-contact) session from any file;
+    // false when it did not start (a refusal has been shown).
+    bool BeginWordSource(const QString& path, bool sampleContact);
+private:
+    struct SessionClock;
+    void UseSessionClock();
+    static std::unique_ptr<RandomNumber> MakeRandomSource();
+    void AudioClockStep(std::uint32_t bytes);
+    void AppendCopy(const QString& text);
+    void ClearCopy();
+    TCopyLines* CopyLines = nullptr;
+    bool AudioClockDevice = false;  // the device plays unpaced
+    bool CopyDetached = false;
+    QString DetachedCopy;
+    std::uint64_t PlayedBytes = 0;      // of every buffer returned so far
+    std::int64_t NextAudioTick = 0;     // played milliseconds of the next 50 ms tick
 
     // Interfering stations (TDorvaneMainFormQrm.cpp). Made with the window
     // and declared after its wave device, so that destroying the window

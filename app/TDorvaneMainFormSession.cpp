@@ -102,6 +102,7 @@ bool TDorvaneMainForm::BeginSending()
     if (InFlight + PendingPrimes > 0)
         return false;
     StartSecond = NowSeconds();
+    NextAudioTick = playedMilliseconds() + 50;
     MayClose = false;
     JoinCount = 0;
     SetVariableWeight(WeightingCheckBox->isChecked());
@@ -110,7 +111,7 @@ bool TDorvaneMainForm::BeginSending()
     SentCount = -2;
     StatusPanel->clear();
     GroupCountdown = Random->Next(8) + 1;
-    Sent->clear();
+    ClearCopy();
     SessionPhase = 0;
     CurrentEntry = nullptr;
     TickCount = 1;

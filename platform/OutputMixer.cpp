@@ -14,6 +14,24 @@ std::uint32_t playableBytes(const Header* header)
     return header->data ? header->bufferLength / BytesPerFrame * BytesPerFrame : 0;
 }
 
+// target[i] += the i-th 16-bit value at source. Buffers are the callers'
+// bytes; an aligned one (every one the program makes) is summed in place,
+// which the compiler turns into vector adds.
+void addValues(std::int32_t* target, const char* source, int count)
+{
+    if (reinterpret_cast<std::uintptr_t>(source) % alignof(std::int16_t) == 0) {
+        const auto* values = reinterpret_cast<const std::int16_t*>(source);
+        for (int i = 0; i < count; ++i)
+            target[i] += values[i];
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        std::int16_t value;
+        std::memcpy(&value, source + i * 2, 2);
+        target[i] += value;
+    }
+}
+
 }  // namespace
 
 OutputMixer::OutputMixer() = default;
@@ -157,11 +175,7 @@ void OutputMixer::mixLocked(std::int16_t* out, int frames)
                 const int n = int(std::min<std::uint32_t>(left, std::uint32_t(chunk - done)));
                 const char* source = voice.current->data + voice.offset;
                 std::int32_t* target = sum_.data() + done * Channels;
-                for (int i = 0; i < n * Channels; ++i) {
-                    std::int16_t value;
-                    std::memcpy(&value, source + i * 2, 2);
-                    target[i] += value;
-                }
+                addValues(target, source, n * Channels);
                 voice.offset += std::uint32_t(n) * BytesPerFrame;
                 done += n;
             }

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 namespace WaveOut {
 
@@ -25,16 +26,24 @@ constexpr auto LapseAfter = std::chrono::milliseconds(200);
 // Header of the capture: RIFF, an 18-byte format chunk, then the data chunk.
 constexpr int WavHeaderBytes = 46;
 
-// The mixed output as a 16-bit stereo WAV file whose header is current after
-// every append, so that it can be read while the output runs.
+// The mixed output as a 16-bit stereo WAV file. Frames are gathered in memory
+// and written in large blocks, the header brought up to date after each block
+// and whenever the output falls idle, so that a finished session can be read
+// while the program runs. A paced output writes every step at once.
 class WaveCapture {
 public:
-    Result open(const QString& path)
+    // Unpaced output: ~6 s of audio per write.
+    static constexpr qint64 BlockBytes = 1 << 20;
+
+    Result open(const QString& path, bool writeEveryStep)
     {
         file_.setFileName(path);
-        if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
             return Result::failure(QStringLiteral("cannot write %1: %2").arg(path, file_.errorString()));
         dataBytes_ = 0;
+        writeEveryStep_ = writeEveryStep;
+        pending_.clear();
+        pending_.reserve(std::size_t(BlockBytes + OutputMixer::ChunkFrames * BytesPerFrame));
         std::array<char, WavHeaderBytes> header{};
         auto put16 = [&](int at, std::uint16_t v) { qToLittleEndian(v, header.data() + at); };
         auto put32 = [&](int at, std::uint32_t v) { qToLittleEndian(v, header.data() + at); };
@@ -51,7 +60,7 @@ public:
         put16(36, 0);
         std::memcpy(header.data() + 38, "data", 4);
         put32(42, 0);
-        if (file_.write(header.data(), WavHeaderBytes) != WavHeaderBytes || !file_.flush())
+        if (file_.write(header.data(), WavHeaderBytes) != WavHeaderBytes)
             return Result::failure(QStringLiteral("cannot write %1: %2").arg(path, file_.errorString()));
         return Result::success();
     }
@@ -60,27 +69,42 @@ public:
 
     void append(const std::int16_t* values, int frames)
     {
-        const std::uint64_t bytes = std::uint64_t(frames) * BytesPerFrame;
-        // The sizes are 32-bit: a capture stops growing before it would overflow them.
-        if (!file_.isOpen() || dataBytes_ + bytes + WavHeaderBytes > std::numeric_limits<std::uint32_t>::max())
+        if (!file_.isOpen())
             return;
-        std::array<char, 4> size{};
-        file_.seek(WavHeaderBytes + qint64(dataBytes_));
-        if (file_.write(reinterpret_cast<const char*>(values), qint64(bytes)) != qint64(bytes))
+        const auto* bytes = reinterpret_cast<const char*>(values);
+        pending_.insert(pending_.end(), bytes, bytes + std::size_t(frames) * BytesPerFrame);
+        if (writeEveryStep_ || qint64(pending_.size()) >= BlockBytes)
+            writeOut();
+    }
+
+    // Writes what is gathered and brings the header up to date.
+    void writeOut()
+    {
+        if (!file_.isOpen() || pending_.empty())
+            return;
+        const std::uint64_t bytes = pending_.size();
+        // The sizes are 32-bit: a capture stops growing before it would overflow them.
+        const bool fits = dataBytes_ + bytes + WavHeaderBytes <= std::numeric_limits<std::uint32_t>::max();
+        const bool written = fits && file_.seek(WavHeaderBytes + qint64(dataBytes_))
+            && file_.write(pending_.data(), qint64(bytes)) == qint64(bytes);
+        pending_.clear();
+        if (!written)
             return;
         dataBytes_ += bytes;
+        std::array<char, 4> size{};
         qToLittleEndian(std::uint32_t(dataBytes_ + WavHeaderBytes - 8), size.data());
         file_.seek(4);
         file_.write(size.data(), 4);
         qToLittleEndian(std::uint32_t(dataBytes_), size.data());
         file_.seek(42);
         file_.write(size.data(), 4);
-        file_.flush();
     }
 
 private:
     QFile file_;
+    std::vector<char> pending_;
     std::uint64_t dataBytes_ = 0;
+    bool writeEveryStep_ = true;
 };
 
 class VirtualOutput final : public OutputEngine {
@@ -93,12 +117,13 @@ public:
         wake();
         if (thread_.joinable())
             thread_.join();
+        capture_.writeOut();
     }
 
     Result start()
     {
         if (!config_.capturePath.isEmpty()) {
-            if (Result opened = capture_.open(config_.capturePath); !opened)
+            if (Result opened = capture_.open(config_.capturePath, config_.paced); !opened)
                 return opened;
         }
         thread_ = std::thread([this] { config_.paced ? runPaced() : runUnpaced(); });
@@ -113,6 +138,7 @@ public:
 
     // Paced only: times the clock fell so far behind that it skipped ahead.
     std::uint64_t underruns() const override { return underruns_.load(std::memory_order_relaxed); }
+    bool paced() const override { return config_.paced; }
 
 private:
     void produce(int frames)
@@ -153,6 +179,7 @@ private:
             }
             if (!anyQueued) {
                 stalledSince.reset();
+                capture_.writeOut();
                 work_.wait(seen, std::memory_order_acquire);
                 continue;
             }
@@ -161,6 +188,7 @@ private:
             const auto now = Clock::now();
             if (!stalledSince) {
                 stalledSince = now;
+                capture_.writeOut();
             } else if (now - *stalledSince >= LapseAfter) {
                 mixer().lapseEmptyVoices();
                 stalledSince.reset();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 #include <memory>
 
@@ -27,6 +28,15 @@ public:
     // Pushes pending writes to the store; false when it cannot be written.
     bool Flush();
 
+    // Process-wide: from now on writes are kept in memory for this process
+    // and read back from there; the store itself is left as it is. For runs
+    // that must not disturb the trainer's settings (a lesson rendered to a file).
+    static void SetReadOnly(bool readOnly);
+    static bool IsReadOnly();
+
 private:
+    QVariant lookUp(const QString& key) const;
+    void store(const QString& key, const QVariant& value);
+
     std::unique_ptr<QSettings> settings_;
 };
