@@ -384,13 +384,15 @@ public:
     void PrepareWithoutShowing();
     // Copy text kept as plain text only, never laid out: for a window nobody sees.
     void SetCopyDetached(bool detached);
-    // Starts a random-group session at once, without the starting delay.
+    // Starts a random-group session at once, without the starting delay but
+    // with the fading where that delay would have left it.
     bool BeginRandomGroupSession();
     // A word-list (or, sampleContact, one-contact) session from any file;
     // false when it did not start (a refusal has been shown).
     bool BeginWordSource(const QString& path, bool sampleContact);
 private:
     struct SessionClock;
+    void AdvanceFadePhases();  // one 50 ms tick of fading
     void UseSessionClock();
     static std::unique_ptr<RandomNumber> MakeRandomSource();
     void AudioClockStep(std::uint32_t bytes);

@@ -2,6 +2,7 @@
 // pieces a lesson rendered to a file needs from the window.
 #include "app/TDorvaneMainForm.h"
 
+#include "settings/IniFile.h"
 #include "widgets/TCopyLines.h"
 
 #include <QElapsedTimer>
@@ -89,9 +90,18 @@ bool TDorvaneMainForm::BeginRandomGroupSession()
 {
     if (!isIdle() || Closing)
         return false;
+    // The countdown's ticks ("Pause" seconds of 20) each turn the fading on.
+    const int pause = IniFile_->ReadInteger(QStringLiteral("Setup"), QStringLiteral("Pause"), 1);
+    const double fast = FastFadePhase;
+    const double slow = SlowFadePhase;
+    for (int tick = 0; tick < pause * 20; ++tick)
+        AdvanceFadePhases();
     SendMode = SendModes::RandomGroups;
-    if (!BeginSending())
+    if (!BeginSending()) {
+        FastFadePhase = fast;
+        SlowFadePhase = slow;
         return false;
+    }
     SetRunningControls(true);
     return true;
 }

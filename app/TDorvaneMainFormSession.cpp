@@ -124,7 +124,7 @@ bool TDorvaneMainForm::BeginSending()
     return true;
 }
 
-void TDorvaneMainForm::Timer1Timer()
+void TDorvaneMainForm::AdvanceFadePhases()
 {
     FastFadePhase += 0.05;
     if (FastFadePhase > TwoPi)
@@ -132,6 +132,11 @@ void TDorvaneMainForm::Timer1Timer()
     SlowFadePhase += 0.008;
     if (SlowFadePhase > TwoPi)
         SlowFadePhase -= TwoPi;
+}
+
+void TDorvaneMainForm::Timer1Timer()
+{
+    AdvanceFadePhases();
 
     if (TickCount % 20 == 0) {
         if (Countdown > 0) {

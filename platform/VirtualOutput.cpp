@@ -6,6 +6,7 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <limits>
 #include <mutex>
@@ -23,6 +24,8 @@ using Clock = std::chrono::steady_clock;
 constexpr int PacedBlockFrames = SampleRate / 100;
 // An empty device holds the unpaced clock back this long before it is given way to.
 constexpr auto LapseAfter = std::chrono::milliseconds(200);
+// An unpaced output idle this long writes out what its capture has gathered.
+constexpr auto IdleFlushAfter = std::chrono::milliseconds(50);
 // Header of the capture: RIFF, an 18-byte format chunk, then the data chunk.
 constexpr int WavHeaderBytes = 46;
 
@@ -132,8 +135,12 @@ public:
 
     void wake() override
     {
-        work_.fetch_add(1, std::memory_order_release);
+        work_.fetch_add(1);
         work_.notify_all();
+        if (idleWaiting_.load()) {
+            std::lock_guard lock(idleMutex_);
+            idle_.notify_all();
+        }
     }
 
     // Paced only: times the clock fell so far behind that it skipped ahead.
@@ -179,8 +186,7 @@ private:
             }
             if (!anyQueued) {
                 stalledSince.reset();
-                capture_.writeOut();
-                work_.wait(seen, std::memory_order_acquire);
+                waitIdle(seen);
                 continue;
             }
             // Some device has data while another has none: wait for the
@@ -188,7 +194,6 @@ private:
             const auto now = Clock::now();
             if (!stalledSince) {
                 stalledSince = now;
-                capture_.writeOut();
             } else if (now - *stalledSince >= LapseAfter) {
                 mixer().lapseEmptyVoices();
                 stalledSince.reset();
@@ -198,8 +203,28 @@ private:
         }
     }
 
+    // Nothing queued: a session refills within moments; an output idle for
+    // longer brings its capture up to date before it sleeps.
+    void waitIdle(std::uint32_t seen)
+    {
+        idleWaiting_.store(true);
+        bool woken = false;
+        {
+            std::unique_lock lock(idleMutex_);
+            woken = idle_.wait_for(lock, IdleFlushAfter, [&] { return work_.load() != seen; });
+        }
+        if (!woken) {
+            capture_.writeOut();
+            work_.wait(seen, std::memory_order_acquire);
+        }
+        idleWaiting_.store(false);
+    }
+
     VirtualOutputConfig config_;
     WaveCapture capture_;
+    std::atomic<bool> idleWaiting_{false};
+    std::mutex idleMutex_;
+    std::condition_variable idle_;
     std::array<std::int16_t, OutputMixer::ChunkFrames * Channels> block_{};
     std::atomic<bool> stop_{false};
     std::atomic<std::uint64_t> underruns_{0};
