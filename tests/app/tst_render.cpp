@@ -1,13 +1,17 @@
 // Lessons rendered to a file: the options, and the program run as a learner
 // would run it, with no display, no sound card and no trainer.
+#include "alphabet/CharacterTable.h"
 #include "app/CommandLine.h"
+#include "common/MorseBursts.h"
 #include "common/TrainerProcess.h"
 #include "common/Waits.h"
+#include "settings/IniFile.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QHash>
 #include <QSet>
 #include <QTest>
 
@@ -56,6 +60,7 @@ private slots:
     void options_data();
     void options();
     void rendersLessonWithoutDisturbingAnything();
+    void copyTextIsWhatTheAudioSays();
     void sameSeedSameFile();
     void renderEqualsCapturedSession();
     void failuresLeaveNoFile_data();
@@ -218,6 +223,40 @@ void TestRender::rendersLessonWithoutDisturbingAnything()
     QVERIFY(QDir(runtime.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
     const QStringList left = QDir(files.path()).entryList(QDir::Files | QDir::Hidden);
     QCOMPARE(left, QStringList({"lesson.txt", "lesson.wav"}));
+}
+
+void TestRender::copyTextIsWhatTheAudioSays()
+{
+    // 25 wpm, every character, no noise: the bursts can be read back.
+    storeSettings("Letters=40\nSpeed=2\n");
+    const TrainerProcess::Result result = render({"heard.wav", "--minutes", "1", "--seed", "2"});
+    QVERIFY2(result.exitCode == 0, qPrintable(result.standardError));
+    const QByteArray wav = readAll(files.filePath("heard.wav"));
+    const auto* values = reinterpret_cast<const std::int16_t*>(wav.constData() + WavHeaderBytes);
+    const std::vector<MorseBursts::Burst> bursts = MorseBursts::find(values, dataSize(wav) / 4);
+
+    IniFile ini;
+    CharacterTable table;
+    table.load(false, ini);
+    QHash<QByteArray, QByteArray> byCode;
+    for (int p = 1; p < table.count(); ++p)
+        byCode.insert(table.at(p).code, table.at(p).display);
+    const long long dot = MorseBursts::dotFrames(25);
+    QByteArray decoded, code;
+    for (std::size_t i = 0; i < bursts.size(); ++i) {
+        code += bursts[i].length < 2 * dot ? '.' : '-';
+        const long long gap = i + 1 < bursts.size()
+            ? bursts[i + 1].start - (bursts[i].start + bursts[i].length) : 100 * dot;
+        if (gap > 2 * dot) {
+            QVERIFY2(byCode.contains(code), code.constData());
+            decoded += byCode.value(code);
+            code.clear();
+        }
+        if (gap > 5 * dot && i + 1 < bursts.size())
+            decoded += ' ';
+    }
+    QVERIFY2(decoded.size() > 100, decoded.constData());
+    QCOMPARE(decoded, readAll(files.filePath("heard.txt")).trimmed());
 }
 
 void TestRender::sameSeedSameFile()
