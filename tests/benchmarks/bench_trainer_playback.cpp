@@ -6,6 +6,7 @@
 // system time, all threads, is read from /proc. The target is under 1 %.
 //
 //   build/tests/benchmarks/bench_trainer_playback [seconds]
+//   DORVANE_TRAINER=other/dorvane-trainer build/tests/benchmarks/bench_trainer_playback
 
 #include "tests/common/PulseServer.h"
 
@@ -79,7 +80,8 @@ int main(int argc, char** argv)
     QProcess trainer;
     trainer.setProcessEnvironment(env);
     trainer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    trainer.start(QStringLiteral(DORVANE_BINARY_DIR "/dorvane-trainer"), {QStringLiteral("--start")});
+    const QString program = qEnvironmentVariable("DORVANE_TRAINER", QStringLiteral(DORVANE_BINARY_DIR "/dorvane-trainer"));
+    trainer.start(program, {QStringLiteral("--start")});
     if (!trainer.waitForStarted(10000)) {
         std::fprintf(stderr, "bench_trainer_playback: the trainer did not start\n");
         return 2;
