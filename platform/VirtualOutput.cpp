@@ -135,6 +135,16 @@ public:
 
     void wake() override
     {
+        // Unpaced, what can play is played here and now, on the caller's
+        // thread: no hand-over to the output's thread and back for every
+        // buffer. The thread only hears of it when it sleeps for good, so
+        // that it writes the capture out after a lull.
+        if (!config_.paced && !stop_.load() && playHere()) {
+            work_.fetch_add(1);
+            if (sleeping_.load())
+                work_.notify_all();
+            return;
+        }
         work_.fetch_add(1);
         work_.notify_all();
         if (idleWaiting_.load()) {
@@ -148,6 +158,24 @@ public:
     bool paced() const override { return config_.paced; }
 
 private:
+    // Plays while every device has data; true when nothing is left queued,
+    // false when the output's thread has to take over (a device waited for,
+    // or the output busy elsewhere).
+    bool playHere()
+    {
+        std::unique_lock lock(produceMutex_, std::try_to_lock);
+        if (!lock.owns_lock())
+            return false;
+        bool anyQueued = false;
+        for (;;) {
+            const int ready = mixer().readyFrames(anyQueued);
+            if (ready <= 0)
+                break;
+            produce(ready);
+        }
+        return !anyQueued;
+    }
+
     void produce(int frames)
     {
         mixer().mix(block_.data(), frames);
@@ -178,10 +206,17 @@ private:
         while (!stop_.load(std::memory_order_acquire)) {
             const std::uint32_t seen = work_.load(std::memory_order_acquire);
             bool anyQueued = false;
-            const int ready = mixer().readyFrames(anyQueued);
+            int ready = 0;
+            {
+                // Counted and mixed in one go: frames counted ready must not
+                // be taken by a caller playing in between.
+                std::lock_guard lock(produceMutex_);
+                ready = mixer().readyFrames(anyQueued);
+                if (ready > 0)
+                    produce(ready);
+            }
             if (ready > 0) {
                 stalledSince.reset();
-                produce(ready);
                 continue;
             }
             if (!anyQueued) {
@@ -213,16 +248,23 @@ private:
             std::unique_lock lock(idleMutex_);
             woken = idle_.wait_for(lock, IdleFlushAfter, [&] { return work_.load() != seen; });
         }
-        if (!woken) {
-            capture_.writeOut();
-            work_.wait(seen, std::memory_order_acquire);
-        }
         idleWaiting_.store(false);
+        if (!woken) {
+            {
+                std::lock_guard lock(produceMutex_);
+                capture_.writeOut();
+            }
+            sleeping_.store(true);
+            work_.wait(seen, std::memory_order_acquire);
+            sleeping_.store(false);
+        }
     }
 
     VirtualOutputConfig config_;
     WaveCapture capture_;
+    std::mutex produceMutex_;  // the mixing and the capture: one caller at a time
     std::atomic<bool> idleWaiting_{false};
+    std::atomic<bool> sleeping_{false};
     std::mutex idleMutex_;
     std::condition_variable idle_;
     std::array<std::int16_t, OutputMixer::ChunkFrames * Channels> block_{};
