@@ -149,9 +149,8 @@ int TLessonRenderer::Run(int& argc, char** argv, const CommandLine& commandLine)
             const bool timed = commandLine.renderSource() == CommandLine::Source::RandomGroups;
             QObject::connect(progress.get(), &QTimer::timeout, [&] {
                 QString line = QStringLiteral("\rRendering %1: %2").arg(out, clock(window->playedMilliseconds()));
-                if (timed)
-                    line += QStringLiteral(" of ") + clock(lessonMilliseconds);
-                say(stderr, line + QStringLiteral(" of audio "));
+                line += timed ? QStringLiteral(" / ") + clock(lessonMilliseconds) : QStringLiteral(" of audio");
+                say(stderr, line);
             });
             progress->start();
         }
