@@ -173,8 +173,11 @@ int TLessonRenderer::Run(int& argc, char** argv, const CommandLine& commandLine)
     auto discard = [&partialPath] { QFile::remove(partialPath); };
     if (!started) {
         discard();
-        if (!refusal.isEmpty())
-            say(stderr, QStringLiteral("Nothing rendered: %1.\n").arg(refusal));
+        // A refusal the window showed has been said already.
+        if (!refusal.isEmpty() && !failed) {
+            const QString stop = refusal.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".");
+            say(stderr, QStringLiteral("Nothing rendered: %1%2\n").arg(refusal, stop));
+        }
         return 1;
     }
     const qint64 dataBytes = capturedBytes(partialPath);
