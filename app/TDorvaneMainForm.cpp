@@ -12,6 +12,7 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
@@ -35,6 +36,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWindowStateChangeEvent>
+
+#include <algorithm>
+#include <cstdio>
 
 namespace {
 const QString Setup = QStringLiteral("Setup");
@@ -223,6 +227,7 @@ void TDorvaneMainForm::FormShow()
     Sent->setFont(font);
     if (!FirstShowDone) {
         FirstShowDone = true;
+        reportSetAsideSettings();
         LoadCharacterTable();
         BuildCharacterList();
         LookForMp3EncoderHook();
@@ -233,11 +238,16 @@ void TDorvaneMainForm::restorePlacement()
 {
     IniFile& ini = *IniFile_;
     const QRect current = normalGeometry().isValid() ? normalGeometry() : geometry();
-    const int left = ini.ReadInteger(FormState, "Left", current.left());
-    const int top = ini.ReadInteger(FormState, "Top", current.top());
-    const int right = ini.ReadInteger(FormState, "Right", left + current.width());
-    const int bottom = ini.ReadInteger(FormState, "Bottom", top + current.height());
-    const QRect rect(QPoint(left, top), QSize(qMax(1, right - left), qMax(1, bottom - top)));
+    // Stored values may be anything: kept to what a window can be, and the
+    // sizes worked out in 64 bits.
+    static constexpr qint64 Limit = QWIDGETSIZE_MAX;
+    auto coordinate = [](qint64 value) { return int(std::clamp(value, -Limit, Limit)); };
+    auto extent = [](qint64 value) { return int(std::clamp<qint64>(value, 1, Limit)); };
+    const int left = coordinate(ini.ReadInteger(FormState, "Left", current.left()));
+    const int top = coordinate(ini.ReadInteger(FormState, "Top", current.top()));
+    const qint64 right = ini.ReadInteger(FormState, "Right", left + current.width());
+    const qint64 bottom = ini.ReadInteger(FormState, "Bottom", top + current.height());
+    const QRect rect(QPoint(left, top), QSize(extent(right - left), extent(bottom - top)));
     setGeometry(rect);
     if (!QGuiApplication::screenAt(rect.topLeft())) {
         // Off every monitor: the window's outer corner goes to the screen origin.
@@ -288,7 +298,7 @@ void TDorvaneMainForm::FormClose()
     savePlacement();
     IniFile& ini = *IniFile_;
     if (!ini.Flush())
-        ShowMessage("Error", "The window placement could not be saved: the settings store cannot be written.");
+        reportUnsavedSettings();
     const int delayItem = DisplayDelayComboBox->currentIndex();
     ini.WriteInteger(Setup, "Letters", CharacterCountSpinEdit->value());
     ini.WriteInteger(Setup, "Speed", RadioGroup1->ItemIndex());
@@ -313,6 +323,47 @@ void TDorvaneMainForm::FormClose()
     CloseRigPortHook();
     CloseInterferingStationsHook();
     closeDevice();
+}
+
+void TDorvaneMainForm::reportSetAsideSettings()
+{
+    QString text;
+    if (!IniFile_->SetAsideFile().isEmpty())
+        text = QStringLiteral("The settings could not be read and start from their defaults. "
+                              "The unreadable file was kept as %1.").arg(IniFile_->SetAsideFile());
+    else if (!IniFile_->SetAsideError().isEmpty())
+        text = IniFile_->SetAsideError() + QStringLiteral(". The settings start from their defaults.");
+    if (text.isEmpty())
+        return;
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+    std::fflush(stderr);
+    showNotice("Settings", text, this);
+}
+
+// Closing never waits for a person: a signal or a remote stop may be what
+// closes, and nobody may be there to answer a box.
+void TDorvaneMainForm::reportUnsavedSettings()
+{
+    const QString text =
+        QStringLiteral("The window placement could not be saved: the settings store cannot be written.");
+    std::fprintf(stderr, "%s\n", qPrintable(text));
+    std::fflush(stderr);
+    // Without a parent it outlives the window; the program ends once it is closed.
+    if (!ForceClose)
+        showNotice("Error", text, nullptr);
+}
+
+// A box without a loop of its own, so that a signal is still served while
+// it stands.
+void TDorvaneMainForm::showNotice(const QString& caption, const QString& text, QWidget* parent)
+{
+    if (messageBoxFunction()) {
+        messageBoxFunction()(caption, text);
+        return;
+    }
+    auto* box = new QMessageBox(QMessageBox::Warning, caption, text, QMessageBox::Ok, parent);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->show();
 }
 
 void TDorvaneMainForm::CloseNow()
@@ -476,8 +527,13 @@ QString TDorvaneMainForm::RemoteCommand(const QString& command, const QString& a
         QCoreApplication::postEvent(this, new WindowMessageEvent(WM_STOPSESSION, 0, 0));
         return {};
     }
-    if (command == QLatin1String("play"))
+    if (command == QLatin1String("play")) {
+        // Our working folder is not the sender's: a relative name could
+        // play some other file.
+        if (!QDir::isAbsolutePath(argument))
+            return QStringLiteral("not an absolute path: %1").arg(argument);
         return PlayNamedFile(argument);
+    }
     return "not supported";
 }
 

@@ -76,6 +76,7 @@ public:
     bool isIdle() const { return !Running && InFlight + PendingPrimes == 0; }
     int sessionPhase() const { return SessionPhase; }
     SendModes sendMode() const { return SendMode; }
+    qsizetype sessionTextLines() const { return SendText.size(); }  // kept only while a session runs
     QString CopyText() const;
     QString StatusText() const;
     QString TrayHint() const { return TrayHintText; }
@@ -221,6 +222,10 @@ private:
     void FormClose();
     void restorePlacement();
     void savePlacement();
+    void reportSetAsideSettings();
+    void ReleaseSessionText();
+    void reportUnsavedSettings();
+    void showNotice(const QString& caption, const QString& text, QWidget* parent);
     void openDevice();
     void closeDevice();
     void applyMinimumSize();

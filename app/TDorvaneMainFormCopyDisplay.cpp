@@ -27,6 +27,10 @@
 #include <cmath>
 #include <cstring>
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
 namespace {
 const char* const HideNoticeFirst = "Display will reveal at the end of the training session.";
 const char* const HideNoticeSecond = "(Display Delay 'Hide' option selected).";
@@ -146,7 +150,22 @@ void TDorvaneMainForm::EndSession(const char* text)
     ReleaseRigLineHook();
     CloseInterferingStationsHook();
     MayClose = true;
+    ReleaseSessionText();
     emit SessionEnded();
+}
+
+void TDorvaneMainForm::ReleaseSessionText()
+{
+    // A text file's lines may run to tens of megabytes; they are not kept
+    // between sessions. A fresh list, since clear() keeps the capacity.
+    SendText = QStringList();
+    SendTextIndex = 0;
+    SendTextPos = 0;
+#if defined(__GLIBC__)
+    // The lines were many small blocks, which glibc keeps for reuse rather
+    // than give back; without this the resident size stays at its peak.
+    malloc_trim(0);
+#endif
 }
 
 void TDorvaneMainForm::DisplayDelayComboBoxChange()

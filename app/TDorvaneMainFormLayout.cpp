@@ -248,13 +248,19 @@ void TDorvaneMainForm::buildControls()
     QSBCheckBox = new QCheckBox("Enable", QSBGroup);
     QSBCheckBox->setToolTip("Enable the QSB (fading) feature.");
     qsbLayout->addWidget(QSBCheckBox);
-    auto* qsbRow = new QHBoxLayout;
+    // Stacked: side by side their captions do not fit the window's width.
+    auto* qsbRow = new QVBoxLayout;
     QSBModeRadioGroup = new TRadioGroup("Speed", {"Fast", "Slow"}, 1, QSBGroup);
     QSBModeRadioGroup->setToolTip("Select the speed at which the QSB occurs.");
     QSBTypeRadioGroup = new TRadioGroup("Type", {"Shallow", "Deep"}, 1, QSBGroup);
     QSBTypeRadioGroup->setToolTip("Select the style of QSB");
     QSBModeRadioGroup->hide();
     QSBTypeRadioGroup->hide();
+    // Tight margins, so that "Shallow" fits the column the window leaves.
+    qsbLayout->setContentsMargins(3, 3, 3, 3);
+    qsbLayout->setSpacing(2);
+    for (TRadioGroup* group : {QSBModeRadioGroup, QSBTypeRadioGroup})
+        group->layout()->setContentsMargins(2, 1, 2, 1);
     qsbRow->addWidget(QSBModeRadioGroup);
     qsbRow->addWidget(QSBTypeRadioGroup);
     qsbLayout->addLayout(qsbRow);

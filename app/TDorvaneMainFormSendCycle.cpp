@@ -81,6 +81,9 @@ void TDorvaneMainForm::SendNextBuffer(std::uintptr_t lParam)
         EndSession(text);
         break;
     }
+    // A stopped session's last buffer is back: starting is offered again.
+    if (!Running && isIdle() && !StartButton->isEnabled())
+        SetRunningControls(false);
 }
 
 void TDorvaneMainForm::DitherDraw()

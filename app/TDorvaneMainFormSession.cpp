@@ -57,16 +57,20 @@ int TDorvaneMainForm::ElapsedSeconds() const
 void TDorvaneMainForm::SetRunningControls(bool running)
 {
     Running = running;
-    StartButton->setEnabled(!running);
-    setToolEnabled(ToolButton3, !running);
+    // The last buffers of a stopped session may still play; a start is
+    // refused until they are back, so it is not offered either
+    // (SendNextBuffer offers it again).
+    const bool startable = isIdle();
+    StartButton->setEnabled(startable);
+    setToolEnabled(ToolButton3, startable);
     StopButton->setEnabled(running);
     setToolEnabled(ToolButton4, running);
-    SendFile->setEnabled(!running);
-    CommonWords->setEnabled(!running);
-    QSOFiles->setEnabled(!running);
-    setToolEnabled(ToolButton6, !running);
-    setToolEnabled(ToolButton7, !running);
-    setToolEnabled(ToolButton8, !running);
+    SendFile->setEnabled(startable);
+    CommonWords->setEnabled(startable);
+    QSOFiles->setEnabled(startable);
+    setToolEnabled(ToolButton6, startable);
+    setToolEnabled(ToolButton7, startable);
+    setToolEnabled(ToolButton8, startable);
     CharacterCountSpinEdit->setEnabled(!running);
     if (running)
         Timer1->start();
@@ -79,7 +83,9 @@ void TDorvaneMainForm::StartButtonClick()
     // Also refused while a session stopped twice still has buffers out.
     if (!isIdle() || Closing)
         return;
-    const int pause = IniFile_->ReadInteger(Setup, "Pause", 1);
+    // The dialog's spinner goes to 60 seconds; a stored value beyond it would
+    // make a countdown that never ends. Zero or less still starts at once.
+    const int pause = qMin(IniFile_->ReadInteger(Setup, "Pause", 1), 60);
     if (pause > 0) {
         TickCount = 1;
         Countdown = pause;

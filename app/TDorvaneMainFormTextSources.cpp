@@ -8,11 +8,13 @@
 #include "settings/IniFile.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QSpinBox>
@@ -20,6 +22,37 @@
 #include <QUrl>
 
 namespace {
+
+// Reading a large file takes seconds on the window's thread: the status bar
+// says so meanwhile, under a busy cursor. Small files pass unnoticed.
+class LoadingNotice {
+public:
+    LoadingNotice(QLabel* status, const QString& path) : status_(status)
+    {
+        if (QFileInfo(path).size() < (1 << 20))
+            return;
+        shown_ = true;
+        before_ = status_->text();
+        status_->setText(QStringLiteral("  Loading %1 ...").arg(QFileInfo(path).fileName()));
+        status_->repaint();
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~LoadingNotice()
+    {
+        if (!shown_)
+            return;
+        QApplication::restoreOverrideCursor();
+        if (status_->text().startsWith(QStringLiteral("  Loading ")))
+            status_->setText(before_);
+    }
+    LoadingNotice(const LoadingNotice&) = delete;
+    LoadingNotice& operator=(const LoadingNotice&) = delete;
+
+private:
+    QLabel* status_;
+    QString before_;
+    bool shown_ = false;
+};
 const QString Setup = QStringLiteral("Setup");
 
 TDorvaneMainForm::OpenFileFunction& openFileFunction()
@@ -173,7 +206,11 @@ void TDorvaneMainForm::CommonWordsClick()
     settings.wordFilter = WordFilter;
     settings.maxWordLength = MaxWordLength;
     settings.commonWordsSize = IniFile_->ReadInteger(Setup, "Common Words Size", 0);
-    const WordList::Prepared prepared = WordList::prepareFile(SourcePath, IsWordFile, settings, *Random);
+    WordList::Prepared prepared;
+    {
+        const LoadingNotice notice(StatusPanel, SourcePath);
+        prepared = WordList::prepareFile(SourcePath, IsWordFile, settings, *Random);
+    }
     if (prepared.status != PlainTextFile::Status::Ok) {
         ShowMessage("Error", prepared.reason);
         Sent->setFocus();
@@ -222,7 +259,11 @@ QString TDorvaneMainForm::LoadAndPlay(const QString& fileName, bool showRefusal)
     if (!FirstShowDone || CharacterCountSpinEdit->value() != CharacterCountSpinEdit->maximum())
         return QStringLiteral("Text files are played once the lesson holds every character.");
     // Read before the controls change, so that a refused file leaves the window idle.
-    const PlainTextFile::ReadResult file = PlainTextFile::readForPlaying(fileName);
+    PlainTextFile::ReadResult file;
+    {
+        const LoadingNotice notice(StatusPanel, fileName);
+        file = PlainTextFile::readForPlaying(fileName);
+    }
     if (!file.ok()) {
         if (showRefusal)
             ShowMessage("Error", file.reason);

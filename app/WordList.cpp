@@ -2,6 +2,8 @@
 
 #include "app/RandomNumber.h"
 
+#include <QDir>
+
 #include <algorithm>
 #include <numeric>
 #include <vector>
@@ -186,6 +188,19 @@ Prepared prepareFile(const QString& path, bool isWordFile, const Settings& setti
     prepared.entries = isWordFile ? prepareWords(file.lines, settings.wordFilter, settings.maxWordLength,
                                                  settings.commonWordsSize, random)
                                   : prepareContacts(file.lines);
+    // Entries are trimmed, so a blank one is empty. A session of nothing
+    // would run silent; say why instead.
+    if (std::all_of(prepared.entries.cbegin(), prepared.entries.cend(),
+                    [](const QString& entry) { return entry.isEmpty(); })) {
+        const QString name = QDir::toNativeSeparators(path);
+        prepared.status = PlainTextFile::Status::Empty;
+        const bool blank = std::all_of(file.lines.cbegin(), file.lines.cend(),
+                                       [](const QString& line) { return trimmed(line).isEmpty(); });
+        prepared.reason = isWordFile && !blank
+            ? QStringLiteral("No word of \"%1\" passes the word filter and length of the setup dialog.").arg(name)
+            : QStringLiteral("\"%1\" is empty: there is nothing to send.").arg(name);
+        prepared.entries.clear();
+    }
     return prepared;
 }
 

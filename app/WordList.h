@@ -56,11 +56,13 @@ struct Settings {
 
 struct Prepared {
     PlainTextFile::Status status = PlainTextFile::Status::Missing;
-    QString reason;       // why the file could not be read; empty when status is Ok
-    QStringList entries;  // empty: no session, and no message when status is Ok
+    QString reason;       // why no session can be made of the file; empty when status is Ok
+    QStringList entries;  // at least one that is not empty when status is Ok
 };
 
 // Reads and prepares one file: a word list when isWordFile, else contacts.
+// A file that leaves nothing to send (blank, or no word through the filter)
+// is Status::Empty with its reason.
 Prepared prepareFile(const QString& path, bool isWordFile, const Settings& settings,
                      const RandomNumber& random);
 

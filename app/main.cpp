@@ -6,12 +6,15 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QMessageBox>
+#include <QThread>
 
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -49,6 +52,39 @@ CommandLine::Outcome askRunningTrainer(const CommandLine& commandLine, const QSt
         break;
     }
     return commandLine.decide(Peer::NoAnswer, reply.text);
+}
+
+// The lock beside the socket is held by a trainer that may not listen yet.
+// Asks it until it answers; takes the socket over if the holder ended
+// meanwhile (nothing then, the caller opens the window). Never opens a
+// second window beside a live holder.
+std::optional<CommandLine::Outcome> handOn(LocalControlServer& control, const CommandLine& commandLine,
+                                           const QString& socketPath, const QString& folderError)
+{
+    const QDeadlineTimer deadline(15000);
+    for (;;) {
+        const CommandLine::Outcome outcome = askRunningTrainer(commandLine, socketPath, folderError);
+        if (!outcome.openWindow)
+            return outcome;
+        switch (control.listen(socketPath)) {
+        case LocalControlServer::ListenResult::Listening:
+            return std::nullopt;
+        case LocalControlServer::ListenResult::Failed:
+            print(stderr, QStringLiteral("Remote control is off: %1\n").arg(control.errorString()));
+            return std::nullopt;
+        case LocalControlServer::ListenResult::AlreadyRunning:
+            break;
+        }
+        if (deadline.hasExpired()) {
+            CommandLine::Outcome stuck;
+            stuck.exitStatus = 1;
+            stuck.standardError = QStringLiteral("Another trainer is starting but does not answer at %1.\n")
+                                      .arg(socketPath);
+            return stuck;
+        }
+        // The holder is between taking its lock and listening: a few ms.
+        QThread::msleep(20);
+    }
 }
 
 // An exception escaping an event handler is shown, and the program goes on.
@@ -115,13 +151,12 @@ int runTrainer(int& argc, char** argv, const CommandLine& commandLine, const QSt
         switch (control.listen(socketPath)) {
         case LocalControlServer::ListenResult::Listening:
             break;
-        case LocalControlServer::ListenResult::AlreadyRunning: {
-            const CommandLine::Outcome outcome = askRunningTrainer(commandLine, socketPath, folderError);
-            if (!outcome.openWindow)
-                return finish(outcome);
-            print(stderr, QStringLiteral("Remote control is off: %1\n").arg(control.errorString()));
+        case LocalControlServer::ListenResult::AlreadyRunning:
+            // Another trainer won the race and opens the window; hand the
+            // request on to it. Its socket appears just after its lock.
+            if (const auto outcome = handOn(control, commandLine, socketPath, folderError))
+                return finish(*outcome);
             break;
-        }
         case LocalControlServer::ListenResult::Failed:
             print(stderr, QStringLiteral("Remote control is off: %1\n").arg(control.errorString()));
             break;

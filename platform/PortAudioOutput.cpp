@@ -203,47 +203,83 @@ struct StartAttempt {
     std::condition_variable done;
 };
 
-std::mutex registryMutex;
-std::weak_ptr<OutputEngine> running;
-std::shared_ptr<StartAttempt> pending;
+// Everything a start thread touches. The thread and every engine hold it
+// too, so a start stuck in a sound server that never answers may outlive
+// main() without using freed memory.
+struct Registry {
+    std::mutex mutex;
+    std::weak_ptr<OutputEngine> running;
+    std::shared_ptr<StartAttempt> pending;
+    int finishing = 0;  // start threads past their result, still tidying up
+    std::condition_variable finished;
+};
 
-std::shared_ptr<OutputEngine> makeEngine()
+// At exit, lets a start thread that has its result finish tearing down an
+// unwanted stream before the process goes (a stuck one is left as it is).
+struct Shared {
+    std::shared_ptr<Registry> registry = std::make_shared<Registry>();
+    ~Shared()
+    {
+        std::unique_lock lock(registry->mutex);
+        registry->finished.wait_for(lock, std::chrono::seconds(3),
+                                    [this] { return registry->finishing == 0; });
+    }
+};
+
+std::shared_ptr<Registry> shared()
+{
+    static Shared instance;
+    return instance.registry;
+}
+
+std::shared_ptr<OutputEngine> makeEngine(const std::shared_ptr<Registry>& registry)
 {
     // Stopped under the registry lock, so that a new stream never starts
     // while the old one is still being torn down.
-    return std::shared_ptr<OutputEngine>(new PortAudioOutput, [](OutputEngine* engine) {
-        std::lock_guard lock(registryMutex);
+    return std::shared_ptr<OutputEngine>(new PortAudioOutput, [registry](OutputEngine* engine) {
+        std::lock_guard lock(registry->mutex);
         delete engine;
     });
 }
 
-void runAttempt(std::shared_ptr<StartAttempt> attempt, std::shared_ptr<OutputEngine> engine)
+void runAttempt(std::shared_ptr<Registry> registry, std::shared_ptr<StartAttempt> attempt,
+                std::shared_ptr<OutputEngine> engine)
 {
     Result result = static_cast<PortAudioOutput*>(engine.get())->start();
-    std::shared_ptr<OutputEngine> unwanted;  // released after the lock
-    std::lock_guard lock(registryMutex);
-    attempt->finished = true;
-    attempt->result = result;
-    if (attempt->wanted && result)
-        attempt->engine = engine;
-    else
-        unwanted = std::move(engine);
-    if (!attempt->wanted && pending == attempt)
-        pending.reset();
-    attempt->done.notify_all();
+    {
+        std::shared_ptr<OutputEngine> unwanted;  // released after the lock
+        std::lock_guard lock(registry->mutex);
+        ++registry->finishing;
+        attempt->finished = true;
+        attempt->result = result;
+        if (attempt->wanted && result)
+            attempt->engine = engine;
+        else
+            unwanted = std::move(engine);
+        if (!attempt->wanted && registry->pending == attempt)
+            registry->pending.reset();
+        attempt->done.notify_all();
+    }
+    engine.reset();
+    attempt.reset();
+    std::lock_guard lock(registry->mutex);
+    --registry->finishing;
+    registry->finished.notify_all();
 }
 
 }  // namespace
 
 Result acquirePortAudioOutput(std::shared_ptr<OutputEngine>& engine)
 {
-    std::unique_lock lock(registryMutex);
-    engine = running.lock();
+    const std::shared_ptr<Registry> registry = shared();
+    std::unique_lock lock(registry->mutex);
+    engine = registry->running.lock();
     if (engine)
         return Result::success();
+    std::shared_ptr<StartAttempt>& pending = registry->pending;
     if (!pending) {
         pending = std::make_shared<StartAttempt>();
-        std::thread(runAttempt, pending, makeEngine()).detach();
+        std::thread(runAttempt, registry, pending, makeEngine(registry)).detach();
     }
     std::shared_ptr<StartAttempt> attempt = pending;
     attempt->wanted = true;
@@ -258,10 +294,10 @@ Result acquirePortAudioOutput(std::shared_ptr<OutputEngine>& engine)
         pending.reset();
     if (!attempt->result)
         return attempt->result;
-    engine = attempt->engine ? std::move(attempt->engine) : running.lock();
+    engine = attempt->engine ? std::move(attempt->engine) : registry->running.lock();
     if (!engine)
         return Result::failure(QStringLiteral("the sound output stopped while starting"));
-    running = engine;
+    registry->running = engine;
     return Result::success();
 }
 

@@ -1,5 +1,7 @@
 #include "settings/IniFile.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QSettings>
 #include <QStringList>
@@ -39,13 +41,37 @@ bool isNumber(const QVariant& value)
     }
 }
 
+std::unique_ptr<QSettings> openStore()
+{
+    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+                                       QStringLiteral("Pardune Software"),
+                                       QStringLiteral("Dorvane Morse Trainer"));
+}
+
 }  // namespace
 
-IniFile::IniFile()
-    : settings_(std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                            QStringLiteral("Pardune Software"),
-                                            QStringLiteral("Dorvane Morse Trainer")))
+IniFile::IniFile() : settings_(openStore())
 {
+    if (settings_->status() == QSettings::FormatError && !readOnlyStore.load())
+        setAsideUnreadableStore();
+}
+
+void IniFile::setAsideUnreadableStore()
+{
+    // Writing to it would keep what could be parsed and lose the rest; the
+    // file is kept as it is for the user to look at.
+    const QString path = settings_->fileName();
+    settings_.reset();
+    QString backup = path + QStringLiteral(".unreadable");
+    for (int n = 2; QFileInfo::exists(backup); ++n)
+        backup = path + QStringLiteral(".unreadable.%1").arg(n);
+    QFile file(path);
+    if (file.rename(backup))
+        setAside_ = backup;
+    else
+        setAsideError_ = QStringLiteral("%1 cannot be parsed and cannot be moved aside: %2")
+                             .arg(path, file.errorString());
+    settings_ = openStore();
 }
 
 IniFile::~IniFile() = default;

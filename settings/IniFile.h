@@ -28,15 +28,25 @@ public:
     // Pushes pending writes to the store; false when it cannot be written.
     bool Flush();
 
+    // A store that could not be parsed is moved aside at construction, and
+    // the settings start from defaults: where it went ("" when nothing was
+    // moved), or why it could not be moved.
+    QString SetAsideFile() const { return setAside_; }
+    QString SetAsideError() const { return setAsideError_; }
+
     // Process-wide: from now on writes are kept in memory for this process
-    // and read back from there; the store itself is left as it is. For runs
-    // that must not disturb the trainer's settings (a lesson rendered to a file).
+    // and read back from there; the store itself is left as it is, an
+    // unreadable one included. For runs that must not disturb the trainer's
+    // settings (a lesson rendered to a file).
     static void SetReadOnly(bool readOnly);
     static bool IsReadOnly();
 
 private:
+    void setAsideUnreadableStore();
     QVariant lookUp(const QString& key) const;
     void store(const QString& key, const QVariant& value);
 
     std::unique_ptr<QSettings> settings_;
+    QString setAside_;
+    QString setAsideError_;
 };

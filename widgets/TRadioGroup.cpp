@@ -16,6 +16,7 @@ TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, int c
         auto* button = new QRadioButton(items[i], this);
         // Exclusivity is ours: the group may select nothing.
         button->setAutoExclusive(false);
+        keepCaptionWhole(button);
         grid->addWidget(button, i / perColumnRow, i % perColumnRow);
         connect(button, &QRadioButton::clicked, this, [this, i] { SetItemIndex(i); });
         buttons_.push_back(button);
@@ -44,8 +45,17 @@ QString TRadioGroup::ItemCaption(int index) const
 
 void TRadioGroup::SetItemCaption(int index, const QString& caption)
 {
-    if (index >= 0 && index < Count())
+    if (index >= 0 && index < Count()) {
         buttons_[size_t(index)]->setText(caption);
+        keepCaptionWhole(buttons_[size_t(index)]);
+    }
+}
+
+void TRadioGroup::keepCaptionWhole(QRadioButton* button)
+{
+    // A radio button gives no minimum of its own, so a tight layout squeezes
+    // it down to the bare circle.
+    button->setMinimumWidth(button->sizeHint().width());
 }
 
 void TRadioGroup::showSelection()

@@ -29,6 +29,7 @@ signals:
 
 private:
     void showSelection();
+    static void keepCaptionWhole(QRadioButton* button);
 
     std::vector<QRadioButton*> buttons_;
     int itemIndex_ = -1;

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <cstring>
+#include <map>
 
 namespace {
 
@@ -46,6 +47,8 @@ private slots:
     void inclusionBitsSelectPositions();
     void inclusionBitsStorage();
     void listStopsAtTheCountMaximum();
+    void learningOrders_data();
+    void learningOrders();
     void maps_data();
     void maps();
     void mapsDefineExactlyTheBuiltInCharacters();
@@ -183,6 +186,42 @@ void TestCharacterTable::listStopsAtTheCountMaximum()
     QCOMPARE(QByteArray(list.at(43).display), QByteArray("y3"));
     list.build(table, 2, 40, 0);
     QCOMPARE(displays(list), QByteArray(" "));
+}
+
+// Written out here on their own, so that a swapped or mistyped row of the
+// program's tables shows.
+void TestCharacterTable::learningOrders_data()
+{
+    QTest::addColumn<bool>("mfj");
+    QTest::addColumn<QByteArray>("order");  // display of indexes 1..40
+    QTest::newRow("standard") << false << QByteArray("kmrsuaptlowi.njef0yv,g5/q9zh38b?427c1d6x");
+    QTest::newRow("mfj 418") << true << QByteArray("wbmhatjsniodelkzgcuqrvfpyx5.7/9,168?2043");
+}
+
+void TestCharacterTable::learningOrders()
+{
+    QFETCH(bool, mfj);
+    QFETCH(QByteArray, order);
+    static const std::map<char, const char*> itu = {
+        {'a', ".-"},    {'b', "-..."},  {'c', "-.-."},  {'d', "-.."},   {'e', "."},     {'f', "..-."},
+        {'g', "--."},   {'h', "...."},  {'i', ".."},    {'j', ".---"},  {'k', "-.-"},   {'l', ".-.."},
+        {'m', "--"},    {'n', "-."},    {'o', "---"},   {'p', ".--."},  {'q', "--.-"},  {'r', ".-."},
+        {'s', "..."},   {'t', "-"},     {'u', "..-"},   {'v', "...-"},  {'w', ".--"},   {'x', "-..-"},
+        {'y', "-.--"},  {'z', "--.."},  {'0', "-----"}, {'1', ".----"}, {'2', "..---"}, {'3', "...--"},
+        {'4', "....-"}, {'5', "....."}, {'6', "-...."}, {'7', "--..."}, {'8', "---.."}, {'9', "----."},
+        {'.', ".-.-.-"}, {',', "--..--"}, {'/', "-..-."}, {'?', "..--.."},
+    };
+    const auto& table = LearningOrder::of(mfj);
+    QCOMPARE(order.size(), BuiltInEntryCount - 1);
+    QCOMPARE(QByteArray(table[0].display), QByteArray(" "));
+    QCOMPARE(QByteArray(table[0].code), QByteArray(" "));
+    for (int index = 1; index < BuiltInEntryCount; ++index) {
+        const char c = order[index - 1];
+        QVERIFY2(QByteArray(table[size_t(index)].display) == QByteArray(1, c),
+                 qPrintable(QString("%1: %2, not %3").arg(index).arg(table[size_t(index)].display).arg(c)));
+        QVERIFY2(QByteArray(table[size_t(index)].code) == itu.at(c),
+                 qPrintable(QString("%1 '%2': %3").arg(index).arg(c).arg(table[size_t(index)].code)));
+    }
 }
 
 void TestCharacterTable::maps_data()

@@ -101,6 +101,7 @@ private slots:
     void clientAgainstControlServer();
     void runningTrainer_data();
     void runningTrainer();
+    void twoTrainersAtOnceOpenOneWindow();
 
 private:
     QTemporaryDir files;  // lesson.txt and a folder for the parser
@@ -484,7 +485,7 @@ void TestCommandLine::otherUsersAreRefused()
         const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
         sockaddr_un address {};
         address.sun_family = AF_UNIX;
-        for (int i = 0; name[i] && i < int(sizeof address.sun_path) - 1; ++i)
+        for (int i = 0; i < name.size() && i < int(sizeof address.sun_path) - 1; ++i)
             address.sun_path[i] = name[i];
         if (fd < 0 || ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0)
             ::_exit(4);
@@ -597,6 +598,36 @@ void TestCommandLine::runningTrainer()
     result = TrainerProcess::run({"--stop"}, env);
     QCOMPARE(result.exitCode, 1);
     QCOMPARE(result.standardError, QStringLiteral("No Dorvane trainer is running.\n"));
+}
+
+// The loser of the race for the socket hands on to the winner and exits;
+// it never keeps a window of its own.
+void TestCommandLine::twoTrainersAtOnceOpenOneWindow()
+{
+    for (int attempt = 0; attempt < 10; ++attempt) {
+        QTemporaryDir runtime;
+        QTemporaryDir config;
+        const QProcessEnvironment env =
+            TrainerProcess::environment(config.path(), runtime.path(), "offscreen", "virtual-fast");
+        QProcess trainers[2];
+        for (QProcess& trainer : trainers) {
+            trainer.setProcessEnvironment(env);
+            trainer.start(TrainerProcess::binary(), QStringList{});
+        }
+        for (QProcess& trainer : trainers)
+            QVERIFY2(trainer.waitForStarted(), qPrintable(trainer.errorString()));
+        QTRY_VERIFY_WITH_TIMEOUT(trainers[0].state() == QProcess::NotRunning
+                                     || trainers[1].state() == QProcess::NotRunning, 30000);
+        QProcess& loser = trainers[0].state() == QProcess::NotRunning ? trainers[0] : trainers[1];
+        QProcess& winner = &loser == &trainers[0] ? trainers[1] : trainers[0];
+        const QString said = QString::fromLocal8Bit(loser.readAllStandardOutput() + loser.readAllStandardError());
+        QVERIFY2(loser.exitCode() == 0, qPrintable(QStringLiteral("try %1: %2").arg(attempt).arg(said)));
+        QCOMPARE(said, QStringLiteral("A Dorvane trainer is already running.\n"));
+        QCOMPARE(winner.state(), QProcess::Running);
+        QCOMPARE(::kill(pid_t(winner.processId()), SIGTERM), 0);
+        QVERIFY(winner.waitForFinished(20000));
+        QCOMPARE(winner.exitCode(), 0);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestCommandLine)

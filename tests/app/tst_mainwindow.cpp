@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QSystemTrayIcon>
 #include <QTextEdit>
@@ -53,6 +54,8 @@ private slots:
     void closeRule();
     void closeAfterRestoreFromTrayNeedsOneRequest();
     void resizeStopsAtTheMinimum();
+    void radioCaptionsShowWhole_data();
+    void radioCaptionsShowWhole();
     void minimisingWithoutTrayKeepsTheWindow();
     void messagesStartAndStop();
     void remoteCommands();
@@ -134,9 +137,9 @@ void MainWindowTest_::closeRule()
     request();  // while sending: the session winds down, the window stays
     QVERIFY(w.isVisible());
     QCOMPARE(w.sessionPhase(), 1);
-    request();  // during the last two characters: controls idle, still refused
-    QVERIFY(w.isVisible());
-    QVERIFY(w.ToolButton3->isEnabled());
+    request();  // during the last two characters: still refused, and Start
+    QVERIFY(w.isVisible());  // waits for the last buffers
+    QVERIFY(!w.ToolButton3->isEnabled());
     QCOMPARE(stored("Pitch"), 750);
     const auto report = device->report;
     request();  // a third request closes
@@ -176,6 +179,39 @@ void MainWindowTest_::resizeStopsAtTheMinimum()
     const QSize outer = w.frameGeometry().size();
     QVERIFY2(outer.width() >= 651 && outer.height() >= 508,
              qPrintable(QString("%1 x %2").arg(outer.width()).arg(outer.height())));
+}
+
+void MainWindowTest_::radioCaptionsShowWhole_data()
+{
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("design size") << QSize(668, 535);
+    QTest::newRow("smallest") << QSize(1, 1);
+}
+
+void MainWindowTest_::radioCaptionsShowWhole()
+{
+    QFETCH(QSize, size);
+    store("QSB", 1);  // its two lists show only with fading on
+    TDorvaneMainForm w;
+    w.show();
+    w.resize(size);
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTRY_VERIFY(w.QSBTypeRadioGroup->isVisible());
+    const QList<QRadioButton*> buttons = w.findChildren<QRadioButton*>();
+    QVERIFY(buttons.size() >= 4);
+    for (const QRadioButton* button : buttons) {
+        if (!button->isVisibleTo(&w))
+            continue;
+        const QString name = button->text();
+        // Wide enough for its caption, and not cut off by its group.
+        QVERIFY2(button->width() >= button->sizeHint().width(),
+                 qPrintable(QString("%1: %2 < %3").arg(name).arg(button->width()).arg(button->sizeHint().width())));
+        const QWidget* group = button->parentWidget();
+        QVERIFY2(group->contentsRect().contains(button->geometry()),
+                 qPrintable(QString("%1: %2,%3 %4x%5 in %6x%7").arg(name).arg(button->x()).arg(button->y())
+                                .arg(button->width()).arg(button->height())
+                                .arg(group->contentsRect().width()).arg(group->contentsRect().height())));
+    }
 }
 
 void MainWindowTest_::minimisingWithoutTrayKeepsTheWindow()

@@ -11,11 +11,14 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QRegularExpression>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
 #include <QtTest>
+
+#include <climits>
 
 using namespace MainWindowTest;
 
@@ -53,6 +56,8 @@ private slots:
 
     void randomGroupsRunToTheLengthLimit();
     void countdownShowsSecondsThenStarts();
+    void pauseBeyondTheSpinnerCountsFromItsTop_data();
+    void pauseBeyondTheSpinnerCountsFromItsTop();
     void stopDuringCountdownStartsNothing();
     void stopWhileSendingWindsDownThenSecondStopIsImmediate();
     void displayDelay_data();
@@ -127,6 +132,24 @@ void SessionTest::countdownShowsSecondsThenStarts()
     QTRY_VERIFY_WITH_TIMEOUT(w->isIdle(), LongWait);
 }
 
+void SessionTest::pauseBeyondTheSpinnerCountsFromItsTop_data()
+{
+    QTest::addColumn<int>("pause");
+    QTest::newRow("61") << 61;
+    QTest::newRow("largest") << INT_MAX;
+}
+
+void SessionTest::pauseBeyondTheSpinnerCountsFromItsTop()
+{
+    QFETCH(int, pause);
+    store("Pause", pause);
+    Window w;
+    w->StartButtonClick();
+    QCOMPARE(w->Label1->text(), QString("60"));
+    w->StopButtonClick();
+    QVERIFY(w->isIdle());
+}
+
 void SessionTest::stopDuringCountdownStartsNothing()
 {
     store("Pause", 1);
@@ -172,12 +195,16 @@ void SessionTest::stopWhileSendingWindsDownThenSecondStopIsImmediate()
     QCOMPARE(device->queued(), 1);
     QCOMPARE(w->sessionPhase(), 2);
 
-    // A second Stop gives the controls back at once; the session still ends
-    // when the last buffer returns, and no new session can start before.
+    // A second Stop ends the session for the learner at once; the last
+    // buffer still plays, and until it is back Start is neither offered nor
+    // taken.
     w->StopButtonClick();
-    QVERIFY(w->ToolButton3->isEnabled());
     QVERIFY(w->mayClose());
     QVERIFY(!w->isIdle());
+    QVERIFY(!w->ToolButton4->isEnabled());
+    for (QAction* start : {w->ToolButton3->defaultAction(), w->ToolButton7->defaultAction()})
+        QVERIFY2(!start->isEnabled(), qPrintable(start->text()));
+    QVERIFY(!w->StartButton->isEnabled());
     w->StartButtonClick();
     pump();
     QCOMPARE(device->queued(), 1);
@@ -186,6 +213,8 @@ void SessionTest::stopWhileSendingWindsDownThenSecondStopIsImmediate()
     pump();
     QCOMPARE(ended.count(), 1);
     QVERIFY(w->isIdle());
+    QVERIFY(w->ToolButton3->isEnabled());
+    QVERIFY(w->StartButton->isEnabled());
     QCOMPARE(device->queued(), 0);
     // All seven queued items were heard and shown.
     QCOMPARE(w->CopyText(), joined(device->texts, 7));

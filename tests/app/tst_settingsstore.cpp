@@ -20,6 +20,8 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <climits>
+
 using namespace MainWindowTest;
 
 namespace {
@@ -60,6 +62,7 @@ private slots:
     void textValueReadsAsNumberAndIsWrittenBack();
     void countChangeIncludesEveryPositionAgain();
     void dialogOkStoresWhatItShows();
+    void placementOffEveryScreenMovesToTheOrigin_data();
     void placementOffEveryScreenMovesToTheOrigin();
 };
 
@@ -357,17 +360,36 @@ void SettingsStoreTest::dialogOkStoresWhatItShows()
     QCOMPARE(dialog->CharacterBox(0)->text(), QString("W"));
 }
 
+void SettingsStoreTest::placementOffEveryScreenMovesToTheOrigin_data()
+{
+    QTest::addColumn<QRect>("stored");  // left, top, right, bottom as stored
+    QTest::addColumn<QSize>("size");    // empty: only bounded
+    QTest::newRow("far off") << QRect(QPoint(-40000, -30000), QPoint(-40000 + 700, -30000 + 600))
+                             << QSize(700, 600);
+    // Right - Left does not fit in an int.
+    QTest::newRow("extremes") << QRect(QPoint(INT_MIN, INT_MIN), QPoint(INT_MAX, INT_MAX)) << QSize();
+    QTest::newRow("inverted extremes") << QRect(QPoint(INT_MAX, INT_MAX), QPoint(INT_MIN, INT_MIN))
+                                       << QSize();
+}
+
 void SettingsStoreTest::placementOffEveryScreenMovesToTheOrigin()
 {
-    store("Left", -40000, "FormState");
-    store("Top", -30000, "FormState");
-    store("Right", -40000 + 700, "FormState");
-    store("Bottom", -30000 + 600, "FormState");
+    QFETCH(QRect, stored);
+    QFETCH(QSize, size);
+    store("Left", stored.left(), "FormState");
+    store("Top", stored.top(), "FormState");
+    store("Right", stored.right(), "FormState");
+    store("Bottom", stored.bottom(), "FormState");
     store("Saved", 1, "FormState");
     TDorvaneMainForm w;
     w.show();
     QCOMPARE(w.frameGeometry().topLeft(), QGuiApplication::primaryScreen()->geometry().topLeft());
-    QCOMPARE(w.geometry().size(), QSize(700, 600));
+    if (size.isValid()) {
+        QCOMPARE(w.geometry().size(), size);
+    } else {
+        QVERIFY(w.geometry().width() >= 1 && w.geometry().width() <= QWIDGETSIZE_MAX);
+        QVERIFY(w.geometry().height() >= 1 && w.geometry().height() <= QWIDGETSIZE_MAX);
+    }
 }
 
 QTEST_MAIN(SettingsStoreTest)

@@ -100,6 +100,8 @@ private slots:
     }
 
     void wordSessionFromTheWordsButton();
+    void filesWithNothingToSendSayWhyOnce_data();
+    void filesWithNothingToSendSayWhyOnce();
     void textFileFromTheOpenDialog();
     void menusListTheFolderAndRememberTheChoice_data();
     void menusListTheFolderAndRememberTheChoice();
@@ -140,6 +142,32 @@ void TestTextSources::wordSessionFromTheWordsButton()
         QVERIFY2(QStringList({"cat", "dog", "emu"}).contains(word), qPrintable(word));
     QCOMPARE(log->maxInFlight.load(), 2);
     QVERIFY(boxes().texts.isEmpty());
+}
+
+void TestTextSources::filesWithNothingToSendSayWhyOnce_data()
+{
+    QTest::addColumn<bool>("words");  // the Words button, else QSO's
+    QTest::addColumn<QByteArray>("content");
+    QTest::newRow("contacts of blanks") << false << QByteArray("   \r\n\r\n \t \r\n");
+    QTest::newRow("no word through the filter") << true << QByteArray("averyveryverylongwordindeed\r\n");
+}
+
+void TestTextSources::filesWithNothingToSendSayWhyOnce()
+{
+    QFETCH(bool, words);
+    QFETCH(QByteArray, content);
+    writeFile(folder.filePath(words ? "Word Files/none.txt" : "QSO Files/none.txt"), content);
+    storeString(words ? "Common Word File" : "QSO File",
+                words ? "\\Word Files\\none.txt" : "\\QSO Files\\none.txt");
+    store("Max Word Length", 8);
+    const auto log = captureDevice();
+
+    Window w(folder.path());
+    (words ? w->ToolButton7 : w->ToolButton8)->defaultAction()->trigger();
+    QVERIFY(w->isIdle());
+    QCOMPARE(boxes().texts.size(), 1);
+    QVERIFY2(boxes().texts.first().contains("none.txt"), qPrintable(boxes().texts.first()));
+    QVERIFY(log->texts.empty());
 }
 
 void TestTextSources::textFileFromTheOpenDialog()
@@ -316,6 +344,7 @@ void TestTextSources::dropAndCommandLineDuringASessionAreIgnored()
     }
     QCOMPARE(ended.count(), 1);
     QCOMPARE(w->CopyText(), QStringLiteral("abc"));
+    QCOMPARE(w->sessionTextLines(), 0);  // the file's text is not kept after its session
     QVERIFY(boxes().texts.isEmpty());
 }
 
@@ -323,17 +352,21 @@ void TestTextSources::commandLinePlay_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("relative");  // sent as the bare name
     QTest::addColumn<bool>("plays");
-    QTest::newRow("text file") << "lesson.txt" << QByteArray("CQ\n") << true;
-    QTest::newRow("not a text file by name") << "lesson.doc" << QByteArray("CQ\n") << false;
-    QTest::newRow("empty text file") << "blank.txt" << QByteArray() << false;
-    QTest::newRow("binary text file") << "image.txt" << QByteArray("\x89PNG\0\0\0", 7) << false;
+    QTest::newRow("text file") << "lesson.txt" << QByteArray("CQ\n") << false << true;
+    QTest::newRow("not a text file by name") << "lesson.doc" << QByteArray("CQ\n") << false << false;
+    QTest::newRow("empty text file") << "blank.txt" << QByteArray() << false << false;
+    QTest::newRow("binary text file") << "image.txt" << QByteArray("\x89PNG\0\0\0", 7) << false << false;
+    // Only the sender knows its working folder; ours is the file's folder here.
+    QTest::newRow("relative path") << "lesson.txt" << QByteArray("CQ\n") << true << false;
 }
 
 void TestTextSources::commandLinePlay()
 {
     QFETCH(QString, name);
     QFETCH(QByteArray, content);
+    QFETCH(bool, relative);
     QFETCH(bool, plays);
 
     const QString path = folder.filePath(name);
@@ -341,10 +374,15 @@ void TestTextSources::commandLinePlay()
     auto* device = new ManualDevice;
     TDorvaneMainForm::SetDeviceFactory([device] { return std::unique_ptr<WaveOut::Device>(device); });
 
+    const QString before = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(folder.path()));
     Window w(folder.path());
-    const QString reason = w->RemoteCommand("play", path);
+    const QString reason = w->RemoteCommand("play", relative ? name : path);
+    QDir::setCurrent(before);
     QCOMPARE(reason.isEmpty(), plays);
     QCOMPARE(!w->isIdle(), plays);
+    if (relative)
+        QCOMPARE(reason, QStringLiteral("not an absolute path: lesson.txt"));
     QVERIFY(boxes().texts.isEmpty());  // the command line prints the reason
 }
 

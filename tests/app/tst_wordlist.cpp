@@ -250,7 +250,13 @@ void TestWordList::prepareFile_data()
         << true << int(PlainTextFile::Status::Ok) << QStringList{"apple", "Apple", "bird", "zebra"};
     QTest::newRow("contacts, cr only") << QByteArray("CQ DE G4NTP\r\rTNX 73\r") << false
                                        << int(PlainTextFile::Status::Ok) << QStringList{"CQ DE G4NTP", "", "TNX 73"};
-    QTest::newRow("empty word file") << QByteArray() << true << int(PlainTextFile::Status::Ok) << QStringList{};
+    const int empty = int(PlainTextFile::Status::Empty);
+    QTest::newRow("empty word file") << QByteArray() << true << empty << QStringList{};
+    QTest::newRow("word file of blanks") << QByteArray(" \r\n\t\n") << true << empty << QStringList{};
+    QTest::newRow("no word through the filter") << QByteArray(";semi\nverylongwordindeedmorethantwenty\n")
+                                                << true << empty << QStringList{};
+    QTest::newRow("contact file of blanks") << QByteArray("  \r\n\r\n \t \r\n") << false << empty
+                                            << QStringList{};
     QTest::newRow("binary contact file") << QByteArray("CQ\0\0\x01\x02", 6) << false
                                          << int(PlainTextFile::Status::NotText) << QStringList{};
 }
@@ -274,6 +280,8 @@ void TestWordList::prepareFile()
     QCOMPARE(int(prepared.status), status);
     QCOMPARE(prepared.entries, entries);
     QCOMPARE(prepared.reason.isEmpty(), status == int(PlainTextFile::Status::Ok));
+    if (QByteArray(QTest::currentDataTag()) == "no word through the filter")
+        QVERIFY2(prepared.reason.contains("word filter"), qPrintable(prepared.reason));
 }
 
 QTEST_GUILESS_MAIN(TestWordList)

@@ -8,8 +8,11 @@
 // before the first PortAudio device opens.
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
@@ -21,8 +24,10 @@
 #include <memory>
 
 #if defined(__linux__)
+#include <dlfcn.h>
 #include <signal.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #endif
 
 class PulseServer {
@@ -34,6 +39,13 @@ public:
     // False with the reason in `error` when the daemon cannot be had.
     bool start(QString* error)
     {
+        keepSoundLibrariesLoaded();
+#if defined(__linux__)
+        // What is checked is the sound chain's timing, not the scheduler's
+        // fairness to a dozen compilers: where allowed, this process (and the
+        // threads it starts from here on, PortAudio's among them) goes ahead.
+        (void)::setpriority(PRIO_PROCESS, 0, RecorderNice);
+#endif
         if (!dir_.isValid())
             return fail(error, QStringLiteral("no temporary folder"));
         const QString pulseaudio = QStandardPaths::findExecutable(QStringLiteral("pulseaudio"));
@@ -72,11 +84,19 @@ public:
                        {QStringLiteral("-n"), QStringLiteral("--daemonize=no"),
                         QStringLiteral("--exit-idle-time=-1"), QStringLiteral("--disallow-exit"),
                         QStringLiteral("--use-pid-file=no"), QStringLiteral("--log-target=stderr"),
+                        // On a loaded machine the null sink's timer and the
+                        // monitor must still run on time; granted where allowed.
+                        QStringLiteral("--high-priority=yes"), QStringLiteral("--realtime=yes"),
                         QStringLiteral("--log-level=warning"),
                         QStringLiteral("-L"),
                         QStringLiteral("module-native-protocol-unix auth-anonymous=1 socket=%1").arg(socket_),
                         QStringLiteral("-L"),
-                        QStringLiteral("module-null-sink sink_name=%1 rate=44100 channels=2 format=s16le")
+                        // No rewinds: a sink rewound to mix in a new stream
+                        // at once rewrites what the monitor may already have
+                        // handed to parec, and the recording loses the
+                        // stream's first milliseconds (more when parec is late).
+                        QStringLiteral("module-null-sink sink_name=%1 rate=44100 channels=2 format=s16le "
+                                       "norewinds=1")
                             .arg(QLatin1String(SinkName)),
                         QStringLiteral("-L"), QStringLiteral("module-always-sink")});
         if (!daemon_->waitForStarted(5000))
@@ -124,16 +144,43 @@ public:
     bool startRecording(const QString& path, QString* error)
     {
         recorder_ = std::make_unique<QProcess>();
-        endWithThisProcess(*recorder_);
+        endWithThisProcess(*recorder_, RecorderNice);
         recorder_->setStandardOutputFile(path);
         recorder_->start(QStringLiteral("parec"),
                          {QStringLiteral("--device=%1.monitor").arg(QLatin1String(SinkName)),
                           QStringLiteral("--format=s16le"), QStringLiteral("--rate=44100"),
                           QStringLiteral("--channels=2"), QStringLiteral("--raw"),
+                          // It also sets the null sink's latency; at 100 ms the
+                          // start of a stream went missing from the recording.
                           QStringLiteral("--latency-msec=20")});
         if (!recorder_->waitForStarted(5000))
             return fail(error, QStringLiteral("parec did not start: %1").arg(recorder_->errorString()));
         return true;
+    }
+
+    // Waits until the recording at `path` holds `bytes`; false with how far
+    // it got in `shortfall` (for the failure message) when it does not.
+    bool waitForRecording(const QString& path, qint64 bytes, int timeoutMs, QString* shortfall)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        // Polled, as the file grows without telling anyone.
+        while (waited.elapsed() < timeoutMs) {
+            if (QFileInfo(path).size() >= bytes)
+                return true;
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+            QThread::msleep(10);
+        }
+        if (QFileInfo(path).size() >= bytes)
+            return true;
+        constexpr double BytesPerSecond = 44100.0 * 4;
+        *shortfall = QStringLiteral("parec recorded %1 s of the monitor in %2 s of waiting; %3 s needed%4")
+                         .arg(QFileInfo(path).size() / BytesPerSecond, 0, 'f', 2)
+                         .arg(waited.elapsed() / 1000.0, 0, 'f', 1)
+                         .arg(bytes / BytesPerSecond, 0, 'f', 2)
+                         .arg(recorder_ && recorder_->state() == QProcess::Running ? QString()
+                                                                                   : QStringLiteral(" (parec ended)"));
+        return false;
     }
 
     void stopRecording()
@@ -148,13 +195,40 @@ public:
     }
 
 private:
-    // A test that crashes must not leave a daemon behind.
-    static void endWithThisProcess(QProcess& process)
+    // PortAudio's device scan makes ALSA load its plugins (and what they
+    // pull in: codecs, JACK) and unload them again when PortAudio ends; what
+    // their initialisers keep would then be reported as leaks of an unknown
+    // module. Held loaded, the leak report names their libraries and
+    // tests/sanitizer/lsan.supp suppresses them by name.
+    static void keepSoundLibrariesLoaded()
     {
 #if defined(__linux__)
-        process.setChildProcessModifier([] { ::prctl(PR_SET_PDEATHSIG, SIGTERM); });
+        static const bool held = [] {
+            for (const char* folder : {"/usr/lib/x86_64-linux-gnu", "/usr/lib/aarch64-linux-gnu", "/usr/lib64", "/usr/lib"}) {
+                const QDir plugins(QString::fromLatin1(folder) + QStringLiteral("/alsa-lib"));
+                for (const QString& name : plugins.entryList({QStringLiteral("libasound_module_pcm_*.so")}, QDir::Files))
+                    ::dlopen(QFile::encodeName(plugins.filePath(name)).constData(), RTLD_NOW | RTLD_NODELETE);
+            }
+            return true;
+        }();
+        (void)held;
+#endif
+    }
+
+    // A test that crashes must not leave a daemon behind. A recorder also
+    // gets ahead of the builds a loaded machine runs, where that is allowed.
+    static constexpr int RecorderNice = -10;  // also the test process's
+    static void endWithThisProcess(QProcess& process, int nice = 0)
+    {
+#if defined(__linux__)
+        process.setChildProcessModifier([nice] {
+            ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+            if (nice != 0)
+                (void)::setpriority(PRIO_PROCESS, 0, nice);
+        });
 #else
         (void)process;
+        (void)nice;
 #endif
     }
 

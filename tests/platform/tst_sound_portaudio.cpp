@@ -33,6 +33,10 @@ using MorseBursts::Burst;
 
 namespace {
 
+// Upper bounds for waits on the capture chain (daemon, null sink, parec).
+// Only a starved machine comes near them; a good run takes a fraction.
+constexpr int ListenTimeout = 60000;  // ms
+
 // The send cycle's ring: four buffers, two in flight, each returned one
 // refilled with the next character from the window's event loop.
 class RefillLoop : public QObject {
@@ -194,7 +198,7 @@ void TestSoundPortAudio::everyBurstIsHeardOnTime()
     QString error;
     QVERIFY2(server_.startRecording(recording, &error), qPrintable(error));
     // The monitor runs all the time: once its silence arrives, parec is listening.
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(recording).size() > BytesPerSecond / 5, 10000);
+    QVERIFY2(server_.waitForRecording(recording, BytesPerSecond / 5, ListenTimeout, &error), qPrintable(error));
     RefillLoop loop(codes, dot);
     std::unique_ptr<Device> device = createDevice(QStringLiteral("portaudio"));
     const Result started = loop.start(*device);
@@ -208,17 +212,26 @@ void TestSoundPortAudio::everyBurstIsHeardOnTime()
     // the recording holds a second of audio beyond the last burst.
     const std::vector<Burst>& expected = loop.expected();
     std::vector<Burst> heard;
-    QTRY_VERIFY_WITH_TIMEOUT(
+    long long recorded = 0, needed = 0;
+    const bool tailHeard = QTest::qWaitFor(
         [&] {
             const QByteArray raw = readAll(recording);
             const auto* values = reinterpret_cast<const std::int16_t*>(raw.constData());
-            const long long recorded = raw.size() / 4;
+            recorded = raw.size() / 4;
             heard = MorseBursts::find(values, recorded);
-            return !heard.empty()
-                   && recorded > heard.front().start - expected.front().start + loop.writtenFrames()
-                                     + SampleRate;
-        }(),
-        20000);
+            needed = heard.empty() ? -1
+                                   : heard.front().start - expected.front().start + loop.writtenFrames()
+                                         + SampleRate;
+            return !heard.empty() && recorded > needed;
+        },
+        ListenTimeout);
+    QVERIFY2(tailHeard, qPrintable(QStringLiteral("the recording did not catch up: %1 s recorded, %2 s "
+                                                  "needed; %3 of %4 bursts found")
+                                       .arg(double(recorded) / SampleRate, 0, 'f', 2)
+                                       .arg(needed < 0 ? QStringLiteral("?")
+                                                       : QString::number(double(needed) / SampleRate, 'f', 2))
+                                       .arg(heard.size())
+                                       .arg(expected.size())));
     server_.stopRecording();
     qInfo("%zu bursts written, %zu heard; %llu underruns", expected.size(), heard.size(),
           (unsigned long long)underruns);
@@ -252,7 +265,7 @@ void TestSoundPortAudio::twoDevicesAreHeardMixed()
     const QString recording = dir_.filePath(QStringLiteral("mixed.raw"));
     QString error;
     QVERIFY2(server_.startRecording(recording, &error), qPrintable(error));
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(recording).size() > BytesPerSecond / 5, 10000);
+    QVERIFY2(server_.waitForRecording(recording, BytesPerSecond / 5, ListenTimeout, &error), qPrintable(error));
 
     std::vector<std::int16_t> low(std::size_t(SampleRate) * 2, 1000), high(std::size_t(SampleRate) * 2, 2000);
     Header lowHeader, highHeader;
@@ -270,23 +283,30 @@ void TestSoundPortAudio::twoDevicesAreHeardMixed()
     QVERIFY(first->write(&lowHeader));
     QVERIFY(second->write(&highHeader));
     auto done = [](Header& header) { return std::atomic_ref<std::uint32_t>(header.flags).load() & HeaderDone; };
-    QTRY_VERIFY_WITH_TIMEOUT(done(lowHeader) && done(highHeader), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(done(lowHeader) && done(highHeader), ListenTimeout);
     QVERIFY(second->close());
     QVERIFY(first->close());
 
-    long long both = 0, lowOnly = 0;
-    QTRY_VERIFY_WITH_TIMEOUT(
+    long long both = 0, lowOnly = 0, recorded = 0;
+    const bool allHeard = QTest::qWaitFor(
         [&] {
             const QByteArray raw = readAll(recording);
             const auto* values = reinterpret_cast<const std::int16_t*>(raw.constData());
+            recorded = raw.size() / 4;
             both = lowOnly = 0;
-            for (qsizetype f = 0; f < raw.size() / 4; ++f) {
+            for (qsizetype f = 0; f < recorded; ++f) {
                 both += values[f * 2] == 3000 && values[f * 2 + 1] == 3000;
                 lowOnly += values[f * 2] == 1000 && values[f * 2 + 1] == 1000;
             }
             return both + lowOnly >= SampleRate - 44;
-        }(),
-        10000);
+        },
+        ListenTimeout);
+    QVERIFY2(allHeard, qPrintable(QStringLiteral("%1 frames of the sum and %2 of the first device heard, "
+                                                 "%3 of 44100 short; %4 s recorded")
+                                      .arg(both)
+                                      .arg(lowOnly)
+                                      .arg(SampleRate - 44 - both - lowOnly)
+                                      .arg(double(recorded) / SampleRate, 0, 'f', 2)));
     server_.stopRecording();
     QVERIFY2(std::abs(both - SampleRate / 2) <= 1024, qPrintable(QString::number(both)));
     QVERIFY2(std::abs(lowOnly - SampleRate / 2) <= 1024, qPrintable(QString::number(lowOnly)));

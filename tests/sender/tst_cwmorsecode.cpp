@@ -5,7 +5,10 @@
 
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -76,6 +79,8 @@ private slots:
     void lengths_data();
     void lengths();
     void elementsSitInTheirSlots();
+    void toneAtTheInterferingLevelMatchesAPlainReference_data();
+    void toneAtTheInterferingLevelMatchesAPlainReference();
     void echoesOnlyOnLongElements_data();
     void echoesOnlyOnLongElements();
     void noiseBedIsHeldInStepsOf64();
@@ -149,6 +154,49 @@ void TestCWMorseCode::elementsSitInTheirSlots()
     }
     QVERIFY(peak <= 16000);
     QVERIFY(peak > 15900);
+}
+
+void TestCWMorseCode::toneAtTheInterferingLevelMatchesAPlainReference_data()
+{
+    QTest::addColumn<int>("toneLevel");
+    QTest::addColumn<int>("releaseFrames");  // ToneLevel / (ToneLevel / 400)
+    // S6, the interfering stations' level: step 9, the release starts 416
+    // frames before the end, not 400.
+    QTest::newRow("S6") << 3750 << 416;
+    QTest::newRow("S1, below 400") << 117 << 117;
+}
+
+// "a" at 20 wpm, value for value against a tone written out here: rise by
+// the step to the level, hold, fall from n - releaseFrames.
+void TestCWMorseCode::toneAtTheInterferingLevelMatchesAPlainReference()
+{
+    QFETCH(int, toneLevel);
+    QFETCH(int, releaseFrames);
+    Render r;
+    r.row = row('a');
+    r.toneLevel = toneLevel;
+    const Rendered out = render(r);
+
+    std::vector<std::int16_t> expected(size_t(out.frames()), 0);
+    const int step = std::max(1, toneLevel / 400);
+    for (const auto& [at, n] : {std::pair{0, 2646}, std::pair{5292, 3 * 2646}}) {
+        int e = 0;
+        double phase = 0.0;
+        for (int i = 0; i < n; ++i) {
+            expected[size_t(at + i)] = std::int16_t(std::clamp(int(std::sin(phase) * e), -32000, 32000));
+            if (i < n - releaseFrames)
+                e += e < toneLevel ? step : 0;
+            else
+                e -= e > 0 ? step : 0;
+            phase += 550 * 2 * 3.14159265358979323846 / 44100;
+            if (phase > 2 * 3.14159265358979323846)
+                phase -= 2 * 3.14159265358979323846;
+        }
+    }
+    for (int f = 0; f < out.frames(); ++f) {
+        QVERIFY2(out.left(f) == expected[size_t(f)] && out.right(f) == expected[size_t(f)],
+                 qPrintable(QString("frame %1: %2, expected %3").arg(f).arg(out.left(f)).arg(expected[size_t(f)])));
+    }
 }
 
 void TestCWMorseCode::echoesOnlyOnLongElements_data()

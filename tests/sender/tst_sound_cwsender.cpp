@@ -98,7 +98,8 @@ void TestSoundCWSender::twoTextsAreHeardOnTime()
     const QString recording = dir_.filePath(QStringLiteral("sender-%1.raw").arg(callbacks));
     QString error;
     QVERIFY2(server_.startRecording(recording, &error), qPrintable(error));
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(recording).size() > WaveOut::BytesPerSecond / 5, 10000);
+    // Generous: only a starved machine takes long, and this is a bound, not a pause.
+    QVERIFY2(server_.waitForRecording(recording, WaveOut::BytesPerSecond / 5, 60000, &error), qPrintable(error));
 
     TCWSender sender;
     sender.SetUseCallbacks(callbacks);
@@ -126,7 +127,7 @@ void TestSoundCWSender::twoTextsAreHeardOnTime()
 
     // Close cuts the last pause short; give the monitor a moment to catch up.
     const qint64 needed = (position + WaveOut::SampleRate / 2) * WaveOut::BytesPerFrame;
-    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(recording).size() > needed, 15000);
+    QVERIFY2(server_.waitForRecording(recording, needed + 1, 60000, &error), qPrintable(error));
     server_.stopRecording();
 
     std::vector<std::int16_t> samples = readRaw(recording);

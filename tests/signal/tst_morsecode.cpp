@@ -7,6 +7,7 @@
 
 #include <QTest>
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 #include <string>
@@ -349,7 +350,24 @@ void TestMorseCode::chirpSteps()
     std::vector<std::int16_t> expected(5292, 0);
     Reference::tone(expected, 0, 5292, 700, true);
     QVERIFY(std::equal(expected.begin(), expected.end(), c));
-    QCOMPARE(2645 / (5292 / 50), 25);
+
+    // The last step is really taken: a tone that stops one step short
+    // (724 Hz from frame 2520 on) matches up to frame 2625 and no further.
+    double phase = 0.0;
+    int amp = 0, firstDifference = -1;
+    for (int i = 0; i < 2646 && firstDifference < 0; ++i) {
+        const int value = std::clamp(int(std::sin(phase) * amp), -32000, 32000);
+        if (i < 2646 - 80)
+            amp += amp < 16000 ? 200 : 0;
+        else
+            amp -= amp > 0 ? 200 : 0;
+        if (value != c[2 * i])
+            firstDifference = i;
+        phase += 2 * std::numbers::pi * (700 + std::min(i / 105, 24)) / 44100;
+        if (phase > 2 * std::numbers::pi)
+            phase -= 2 * std::numbers::pi;
+    }
+    QVERIFY2(firstDifference > 2625, qPrintable(QString::number(firstDifference)));
 }
 
 void TestMorseCode::everyBuiltInEntryRendersItsCode_data()
