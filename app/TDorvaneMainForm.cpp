@@ -3,6 +3,7 @@
 #include "widgets/TRadioGroup.h"
 #include "platform/WindowMessage.h"
 #include "settings/IniFile.h"
+#include "settings/RigPortDevices.h"
 #include "settings/TConfigureForm.h"
 #include "signal/MorseCode.h"
 #include "widgets/TCopyLines.h"
@@ -98,8 +99,10 @@ TDorvaneMainForm::TDorvaneMainForm(QWidget* parent)
 
 TDorvaneMainForm::~TDorvaneMainForm()
 {
-    if (!Closing)
+    if (!Closing) {
+        CloseRigPortHook();
         closeDevice();
+    }
 }
 
 
@@ -147,6 +150,8 @@ void TDorvaneMainForm::FormCreate()
     MaxWordLength = ini.ReadInteger(Setup, "Max Word Length", 20);
     WordFilePath = ini.ReadString(Setup, "Common Word File", "Word Files\\1000 Common Words.txt");
     QsoFilePath = ini.ReadString(Setup, "QSO File", "QSO Files\\QSO.txt");
+    if (RigPortDevices::Named)
+        PortDevices = RigPortDevices::Read(ini);
 
     SingleWordsOnly1->setChecked(SingleWordOnly);
     SetSenderCallbacksHook(UseCallbacks);

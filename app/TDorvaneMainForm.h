@@ -3,6 +3,7 @@
 #include "alphabet/CharacterTable.h"
 #include "app/DropRule.h"
 #include "app/RandomNumber.h"
+#include "platform/RigPort.h"
 #include "platform/WaveOut.h"
 #include "sender/TCWSender.h"
 
@@ -68,6 +69,8 @@ public:
     using DeviceFactory = std::function<std::unique_ptr<WaveOut::Device>()>;
     static void SetMessageBoxFunction(MessageBoxFunction function);  // empty: the real box
     static void SetDeviceFactory(DeviceFactory factory);             // empty: createDevice()
+    using SerialLinesFactory = std::function<std::unique_ptr<SerialLines>()>;
+    static void SetSerialLinesFactory(SerialLinesFactory factory);   // empty: createSerialLines()
     // Milliseconds of a steady clock; the session's elapsed seconds derive from it.
     std::function<std::int64_t()> MillisecondClock;
 
@@ -91,6 +94,8 @@ public:
     bool useCallbacks() const { return UseCallbacks; }
     bool useMfjOrder() const { return UseMfjOrder; }
     int rigPortNumber() const { return Port; }
+    const RigPort::Devices& rigPortDevices() const { return PortDevices; }
+    const RigPort* rigPort() const { return RigPort_.get(); }  // null unless "Port" named one
     const CharacterList& characterList() const { return CharacterList_; }
     const CharacterTable& characterTable() const { return CharacterTable_; }
     TConfigureForm* configureForm() const { return ConfigureForm; }
@@ -330,6 +335,8 @@ private:
     bool UseMfjOrder = false;
     bool UseCallbacks = false;
     int Port = 0;
+    RigPort::Devices PortDevices;
+    std::unique_ptr<RigPort> RigPort_;
 
     // Session control.
     bool Running = false;

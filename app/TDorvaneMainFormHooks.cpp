@@ -11,14 +11,6 @@ void TDorvaneMainForm::RecordBufferHook(const char* data, std::uint32_t byteCoun
 
 void TDorvaneMainForm::CloseRecordingHook() {}
 
-void TDorvaneMainForm::OpenRigPortHook() {}
-
-void TDorvaneMainForm::RaiseRigLineHook() {}
-
-void TDorvaneMainForm::ReleaseRigLineHook() {}
-
-void TDorvaneMainForm::CloseRigPortHook() {}
-
 void TDorvaneMainForm::LookForMp3EncoderHook() {}
 
 void TDorvaneMainForm::RecordAudioFile1Click() {}

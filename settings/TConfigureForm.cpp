@@ -3,6 +3,7 @@
 #include "alphabet/LearningOrder.h"
 #include "widgets/TRadioGroup.h"
 #include "settings/IniFile.h"
+#include "settings/TRigPortPicker.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -147,10 +148,9 @@ void TConfigureForm::buildGeneralPage()
     soundLayout->addWidget(warning);
     page->addWidget(soundGroup, 0, 1, 2, 1);
 
-    ComPortRadioGroup = new TRadioGroup("Rig Control Port", {"None", "COM1", "COM2", "COM3", "COM4"},
-                                        3, TabSheet2);
-    ComPortRadioGroup->setToolTip("Select a COM port to provide the rig control sginal.");
-    page->addWidget(ComPortRadioGroup, 2, 0);
+    RigPortPicker = new TRigPortPicker(TabSheet2);
+    ComPortRadioGroup = RigPortPicker->ComPortRadioGroup;
+    page->addWidget(RigPortPicker, 2, 0);
 
     auto* orderGroup = new QGroupBox("Learning Order", TabSheet2);
     auto* orderLayout = new QVBoxLayout(orderGroup);
@@ -252,6 +252,7 @@ void TConfigureForm::FormShow()
         letterBoxes_[size_t(tag)]->setChecked((filter >> tag) & 1u);
     }
     WordFilter = filter;
+    RigPortPicker->Load(*IniFile_);
 }
 
 void TConfigureForm::ShowCharacterBoxes(int count)
@@ -318,6 +319,7 @@ void TConfigureForm::OkayButtonClick()
     IniFile_->WriteInteger(Setup, "Word Filter", int(WordFilter));
     IniFile_->WriteInteger(Setup, "Common Words Size", qMax(0, CommonWordsGroupBox->ItemIndex()));
     IniFile_->WriteInteger(Setup, "Max Word Length", WordLengthSpinEdit->value());
+    RigPortPicker->Store(*IniFile_);
     IniFile_->Flush();
     accepting_ = true;
     accept();

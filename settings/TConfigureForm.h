@@ -11,6 +11,7 @@ class QPushButton;
 class QSpinBox;
 class QTabWidget;
 class TRadioGroup;
+class TRigPortPicker;
 
 // "Configure Codes": which lesson positions take part, the general options and
 // the word-list filters. Created hidden at program start; its session-length
@@ -47,7 +48,8 @@ public:
     QSpinBox* SessionLengthSpinEdit = nullptr;  // minutes, read live by the session timing
     QSpinBox* StartingPauseSpinEdit = nullptr;  // seconds
     QCheckBox* CallbackCheckBox = nullptr;
-    TRadioGroup* ComPortRadioGroup = nullptr;
+    TRadioGroup* ComPortRadioGroup = nullptr;  // inside RigPortPicker
+    TRigPortPicker* RigPortPicker = nullptr;
     QCheckBox* MFJOrderCheckBox = nullptr;
     QCheckBox* RecentAdditionsCheckBox = nullptr;
     TRadioGroup* SpeedDitherSize = nullptr;

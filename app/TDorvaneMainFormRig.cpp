@@ -1,0 +1,45 @@
+// Rig keying: the serial port opened at creation, both lines raised just
+// before a session queues its first buffer and dropped when its last is back.
+#include "app/TDorvaneMainForm.h"
+
+namespace {
+TDorvaneMainForm::SerialLinesFactory& serialLinesFactory()
+{
+    static TDorvaneMainForm::SerialLinesFactory factory;
+    return factory;
+}
+}  // namespace
+
+void TDorvaneMainForm::SetSerialLinesFactory(SerialLinesFactory factory)
+{
+    serialLinesFactory() = std::move(factory);
+}
+
+void TDorvaneMainForm::OpenRigPortHook()
+{
+    if (RigPort_)
+        return;
+    RigPort_ = std::make_unique<RigPort>(serialLinesFactory() ? serialLinesFactory()() : createSerialLines());
+    RigPort_->Open(Port, PortDevices);
+    if (!RigPort_->IsValid())
+        RigPort_.reset();
+}
+
+void TDorvaneMainForm::RaiseRigLineHook()
+{
+    if (RigPort_)
+        RigPort_->Raise();
+}
+
+void TDorvaneMainForm::ReleaseRigLineHook()
+{
+    if (RigPort_)
+        RigPort_->Release();
+}
+
+void TDorvaneMainForm::CloseRigPortHook()
+{
+    if (RigPort_)
+        RigPort_->Close();
+    RigPort_.reset();
+}
