@@ -105,6 +105,12 @@ int TLessonRenderer::Run(int& argc, char** argv, const CommandLine& commandLine)
     if (commandLine.hasSeed())
         TDorvaneMainForm::SetRandomSeed(commandLine.seed());
 
+    {
+        // A file is no reason to key the rig, and a running trainer may hold
+        // the port: no rig port for this process (kept in memory only).
+        IniFile settings;
+        settings.WriteInteger(QStringLiteral("Setup"), QStringLiteral("Port"), 0);
+    }
     auto window = std::make_unique<TDorvaneMainForm>();
     window->PrepareWithoutShowing();
     window->SetCopyDetached(true);
