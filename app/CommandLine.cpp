@@ -82,8 +82,13 @@ CommandLine CommandLine::parse(const QStringList& arguments, const QString& work
         QStringLiteral("With --render: send words drawn from this word list."), QStringLiteral("FILE"));
     const QCommandLineOption qsoOption(QStringLiteral("qso"),
         QStringLiteral("With --render: send one sample contact from this file."), QStringLiteral("FILE"));
+    const QCommandLineOption recordOption(QStringLiteral("record"),
+        QStringLiteral("Arm the running trainer (or one started for it) to record the next "
+                       "session to FILE, a .wav or .mp3 file, with the copy text beside it."),
+        QStringLiteral("FILE"));
     parser.addOption(startOption);
     parser.addOption(stopOption);
+    parser.addOption(recordOption);
     parser.addOption(versionOption);
     parser.addOption(renderOption);
     parser.addOption(minutesOption);
@@ -125,8 +130,8 @@ CommandLine CommandLine::parse(const QStringList& arguments, const QString& work
         result.seedValue = quint32(value);
     }
     if (parser.isSet(renderOption)) {
-        if (start || stop)
-            return fail(QStringLiteral("--render cannot be combined with --start or --stop."), 2);
+        if (start || stop || parser.isSet(recordOption))
+            return fail(QStringLiteral("--render cannot be combined with --start, --stop or --record."), 2);
         return parseRender(result, parser.value(renderOption),
                            parser.isSet(minutesOption) ? parser.value(minutesOption) : QString(), files,
                            parser.value(wordsOption), parser.value(qsoOption), workingFolder);
@@ -141,8 +146,18 @@ CommandLine CommandLine::parse(const QStringList& arguments, const QString& work
         return fail(QStringLiteral("Only one FILE can be played at a time."), 2);
     if (!files.isEmpty() && (start || stop))
         return fail(QStringLiteral("A FILE cannot be combined with --start or --stop."), 2);
+    const bool record = parser.isSet(recordOption);
+    if (record && (start || stop || !files.isEmpty()))
+        return fail(QStringLiteral("--record is given on its own; start the session with a second call."), 2);
 
-    if (start) {
+    if (record) {
+        // The trainer checks the extension and the folder; it may run elsewhere in time.
+        const QString path = QDir::cleanPath(QDir(workingFolder).absoluteFilePath(parser.value(recordOption)));
+        if (path.contains(QLatin1Char('\n')) || path.contains(QLatin1Char('\r')))
+            return fail(QStringLiteral("File names with line breaks are not supported."), 1);
+        result.chosen = Action::Record;
+        result.file = path;
+    } else if (start) {
         result.chosen = Action::Start;
     } else if (stop) {
         result.chosen = Action::Stop;
@@ -236,7 +251,7 @@ QString CommandLine::versionText()
 bool CommandLine::asksRunningTrainer() const
 {
     return chosen == Action::Run || chosen == Action::Start || chosen == Action::Stop
-        || chosen == Action::Play;
+        || chosen == Action::Play || chosen == Action::Record;
 }
 
 QString CommandLine::request() const
@@ -248,6 +263,8 @@ QString CommandLine::request() const
         return QStringLiteral("stop");
     case Action::Play:
         return QStringLiteral("play ") + file;
+    case Action::Record:
+        return QStringLiteral("record ") + file;
     default:
         return QString();
     }
@@ -260,6 +277,8 @@ QString CommandLine::windowCommand() const
         return QStringLiteral("start");
     case Action::Play:
         return QStringLiteral("play");
+    case Action::Record:
+        return QStringLiteral("record");
     default:
         return QString();
     }
@@ -267,7 +286,7 @@ QString CommandLine::windowCommand() const
 
 QString CommandLine::windowArgument() const
 {
-    return chosen == Action::Play ? file : QString();
+    return chosen == Action::Play || chosen == Action::Record ? file : QString();
 }
 
 CommandLine::Outcome CommandLine::immediate() const

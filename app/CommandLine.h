@@ -12,6 +12,7 @@ public:
         Start,        // --start
         Stop,         // --stop
         Play,         // FILE
+        Record,       // --record FILE.wav|FILE.mp3
         ShowVersion,  // --version
         ShowHelp,     // --help
         Render,       // --render OUT: a lesson written to a file, no window
@@ -39,11 +40,12 @@ public:
     static CommandLine parse(const QStringList& arguments, const QString& workingFolder);
 
     Action action() const { return chosen; }
-    QString filePath() const { return file; }  // absolute, for Play
+    QString filePath() const { return file; }  // absolute, for Play and Record
     QString message() const { return text; }   // help, version or error text
     int errorStatus() const { return status; }
 
-    // The line for a running trainer: "start", "stop", "play <path>"; "" for
+    // The line for a running trainer: "start", "stop", "play <path>",
+    // "record <path>"; "" for
     // Run (only ask whether one answers) and for actions that ask nothing.
     QString request() const;
     bool asksRunningTrainer() const;

@@ -1,6 +1,7 @@
 #include "app/TDorvaneMainForm.h"
 
 #include "widgets/TRadioGroup.h"
+#include "platform/Mp3EncoderLibrary.h"
 #include "platform/WindowMessage.h"
 #include "settings/IniFile.h"
 #include "settings/RigPortDevices.h"
@@ -87,6 +88,7 @@ TDorvaneMainForm::TDorvaneMainForm(QWidget* parent)
     buildMenus();
     buildControls();
     CopyLines = new TCopyLines(Sent);
+    SetUpKeyboardAndAccessibility();
     resize(668, 535);
     applyMinimumSize();
 
@@ -94,7 +96,9 @@ TDorvaneMainForm::TDorvaneMainForm(QWidget* parent)
 
     // The other windows of the program start, created hidden after the main window.
     ConfigureForm = new TConfigureForm(this);
+    CreateRecordingDialogs();
     ConnectTextSources();
+    ConnectProgress();
 }
 
 TDorvaneMainForm::~TDorvaneMainForm()
@@ -157,7 +161,9 @@ void TDorvaneMainForm::FormCreate()
     SetSenderCallbacksHook(UseCallbacks);
     CharacterWpm = 15 + 5 * qMax(0, RadioGroup1->ItemIndex());
     Random = MakeRandomSource();
+    WaveOut::chooseOutputDevice(ini.ReadString(Setup, "Sound Output", QString()));
     openDevice();
+    NoteSoundOutput();
     DisplayDelayComboBoxChange();
     CodeSpeedRadioGroupClick();
     if (Port > 0)
@@ -202,10 +208,12 @@ void TDorvaneMainForm::closeDevice()
     InFlight = 0;
 }
 
-void TDorvaneMainForm::ShowMessage(const QString& caption, const QString& text)
+void TDorvaneMainForm::ShowMessage(const QString& caption, const QString& text, bool error)
 {
     if (messageBoxFunction())
         messageBoxFunction()(caption, text);
+    else if (error)
+        QMessageBox::critical(this, caption, text);
     else
         QMessageBox::information(nullptr, caption, text);
 }
@@ -328,6 +336,7 @@ void TDorvaneMainForm::FormClose()
     CloseRigPortHook();
     CloseInterferingStationsHook();
     closeDevice();
+    FinishRecordingAtClose();
 }
 
 void TDorvaneMainForm::reportSetAsideSettings()
@@ -516,6 +525,7 @@ void TDorvaneMainForm::SetupButtonClick()
     FavourRecent = ConfigureForm->RecentAdditionsCheckBox->isChecked();
     WordFilter = ConfigureForm->WordFilter;
     MaxWordLength = ConfigureForm->WordLengthSpinEdit->value();
+    ApplySoundOutput(ConfigureForm->SoundOutput());
     LoadCharacterTable();
     BuildCharacterList();
 }
@@ -539,6 +549,8 @@ QString TDorvaneMainForm::RemoteCommand(const QString& command, const QString& a
             return QStringLiteral("not an absolute path: %1").arg(argument);
         return PlayNamedFile(argument);
     }
+    if (command == QLatin1String("record"))
+        return RecordNamedFile(argument);
     return "not supported";
 }
 

@@ -5,6 +5,8 @@
 #include "app/RandomNumber.h"
 #include "platform/RigPort.h"
 #include "platform/WaveOut.h"
+#include "recording/RecordingName.h"
+#include "recording/RecordingTargets.h"
 #include "sender/TCWSender.h"
 
 #include <QMainWindow>
@@ -17,9 +19,11 @@
 #include <optional>
 
 class IniFile;
+class Mp3EncoderLibrary;
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QFileDialog;
 class QGroupBox;
 class QLabel;
 class QMenu;
@@ -31,8 +35,12 @@ class QTextEdit;
 class QTimer;
 class QToolBar;
 class QToolButton;
+class SessionHistory;
+class TCheckCopyForm;
 class TConfigureForm;
 class TCopyLines;
+class TMP3RecordingForm;
+class TProgressForm;
 class TRadioGroup;
 struct MorseEntry;
 
@@ -221,6 +229,8 @@ private:
     void buildControls();
     void buildToolBar();
     void buildMenus();
+    // Shortcuts, copy-area keys, accessible names (TDorvaneMainFormAccessibility.cpp).
+    void SetUpKeyboardAndAccessibility();
     // Loading, showing, closing and the simple handlers (TDorvaneMainForm.cpp).
     void FormCreate();
     void FormShow();
@@ -263,10 +273,11 @@ private:
     void ShowHideNotice();
     void ShowPending();
     void EndSession(const char* text);
-    void ShowMessage(const QString& caption, const QString& text);
+    void ShowMessage(const QString& caption, const QString& text, bool error = false);
 
-    // Left for the recording, rig, interfering-station and text-source parts
-    // (TDorvaneMainFormHooks.cpp).
+    // Steps called at their places in the session: recording
+    // (TDorvaneMainFormRecording.cpp), rig (TDorvaneMainFormRig.cpp),
+    // interfering stations and text sources (their own files).
     void RecordBufferHook(const char* data, std::uint32_t byteCount);
     void CloseRecordingHook();
     void OpenRigPortHook();
@@ -416,6 +427,66 @@ private:
     QString DetachedCopy;
     std::uint64_t PlayedBytes = 0;      // of every buffer returned so far
     std::int64_t NextAudioTick = 0;     // played milliseconds of the next 50 ms tick
+    // Recording (TDorvaneMainFormRecording.cpp): the armed targets, the
+    // encoder found at the first showing and the MP3 help dialog.
+public:
+    // What the save dialog gave: accepted, the full name and the 0-based filter.
+    struct SaveChoice {
+        bool accepted = false;
+        QString fileName;
+        int filterIndex = 0;
+    };
+    using SaveDialogFunction = std::function<SaveChoice(QFileDialog& dialog)>;
+    static void SetSaveDialogFunction(SaveDialogFunction function);  // empty: the real dialog
+    // Replaces the library look-up of the first showing; empty: load the library.
+    using EncoderLookupFunction = std::function<Mp3Encoder::EntryPoints()>;
+    static void SetEncoderLookupFunction(EncoderLookupFunction function);
+    // Arms a recording as the dialog would with that name and the filter its
+    // extension names. Empty when armed, else the reason.
+    QString RecordNamedFile(const QString& fileName);
+    const RecordingTargets& recording() const { return Recording; }
+    bool mp3Offered() const { return Recording.mp3Available(); }
+    QFileDialog* WaveSaveDialog = nullptr;
+    TMP3RecordingForm* MP3RecordingForm = nullptr;
+public slots:
+    void ShowMp3RecordingHelp();
+private:
+    void CreateRecordingDialogs();  // once, from the constructor
+    QString ArmRecording(const QString& chosenName, RecordingName::Kind kind);
+    void FinishRecordingAtClose();
+    void ShowError(const QString& caption, const QString& text);
+    std::unique_ptr<Mp3EncoderLibrary> EncoderLibrary;
+    RecordingTargets Recording;
+
+    // Checking the copy after a session, the session history and the lesson
+    // in sight (TDorvaneMainFormProgress.cpp). All of it runs after EndSession.
+public:
+    QAction* CheckCopy1 = nullptr;  // "Check Copy", menu and toolbar
+    QAction* Progress1 = nullptr;   // "Progress", menu and toolbar
+    QLabel* LessonLabel = nullptr;  // the lesson's characters, beside the count
+    TCheckCopyForm* checkCopyForm() const { return CheckCopyForm; }
+    TProgressForm* progressForm() const { return ProgressForm; }
+    SessionHistory* sessionHistory() const { return History.get(); }
+    qint64 lastSessionId() const { return LastSessionId; }
+public slots:
+    void CheckCopy1Click();
+    void Progress1Click();
+private:
+    void ConnectProgress();  // once, from the constructor
+    void KeepEndedSession();
+    void ShowLesson();       // after every BuildCharacterList
+    void PlaceLessonLabel();
+    bool OpenHistory();
+    void ReportHistoryFailure();
+    std::shared_ptr<SessionHistory> History;
+    bool HistoryReported = false;
+    qint64 LastSessionId = -1;
+    QString LastSentText;
+    bool LastRandomGroups = false;
+    bool HaveEndedSession = false;
+    int EndedSessions = 0;
+    TCheckCopyForm* CheckCopyForm = nullptr;
+    TProgressForm* ProgressForm = nullptr;
 
     // Interfering stations (TDorvaneMainFormQrm.cpp). Made with the window
     // and declared after its wave device, so that destroying the window
@@ -430,4 +501,15 @@ private:
     std::unique_ptr<TCWSender> CreateInterferingStation(void (TDorvaneMainForm::*morseSent)(TCWSender*));
     std::unique_ptr<TCWSender> CWSender1 = CreateInterferingStation(&TDorvaneMainForm::CWSender1MorseSent);
     std::unique_ptr<TCWSender> CWSender2 = CreateInterferingStation(&TDorvaneMainForm::CWSender2MorseSent);
+
+    // Sound output device (TDorvaneMainFormSoundOutput.cpp): the lesson and
+    // both interfering stations play on the one chosen in the setup dialog.
+public:
+    // What the status bar's tooltip says about the device in use.
+    QString SoundOutputText() const;
+private:
+    void ApplySoundOutput(const QString& name);
+    // Tooltip, and the one message when the chosen device is gone.
+    void NoteSoundOutput();
+    QString FallbackNoticeFor;  // the chosen device whose fallback has been reported
 };

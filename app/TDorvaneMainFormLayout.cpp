@@ -38,23 +38,22 @@
 
 
 namespace {
-// A plain drawn icon: a coloured disc with a short caption, 32 x 32.
-QIcon drawnIcon(const QColor& colour, const QString& mark)
+// A toolbar image from the icons built into the program, crisp at 1x and 2x.
+QIcon toolIcon(const char* name)
 {
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(colour);
-    painter.setPen(colour.darker(150));
-    painter.drawEllipse(2, 2, 28, 28);
-    painter.setPen(Qt::white);
-    QFont font = painter.font();
-    font.setBold(true);
-    font.setPixelSize(mark.size() > 1 ? 11 : 16);
-    painter.setFont(font);
-    painter.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, mark);
-    return QIcon(pixmap);
+    QIcon icon;
+    for (int size : {32, 64})
+        icon.addFile(QStringLiteral(":/icons/tool-%1-%2.png").arg(QLatin1String(name)).arg(size), QSize(size, size));
+    return icon;
+}
+
+// The program icon in the sizes built in.
+QIcon programIcon()
+{
+    QIcon icon;
+    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/app-%1.png").arg(size), QSize(size, size));
+    return icon;
 }
 
 // A spinner whose page keys step by pageStep instead of ten single steps.
@@ -91,34 +90,34 @@ void TDorvaneMainForm::buildToolBar()
         return button;
     };
     ToolButton3 = addTool(0, "Start", "Click here to listen to random groups of Morse",
-                          drawnIcon(QColor(0, 150, 0), QStringLiteral("\u25B6")));
+                          toolIcon("start"));
     ToolButton12 = ToolBar1->addSeparator();
     ToolButton6 = addTool(1, "Text FIle", "Click here to listen to a text file in Morse",
-                          drawnIcon(QColor(40, 90, 180), "T"));
+                          toolIcon("textfile"));
     ToolButton13 = ToolBar1->addSeparator();
     WordsPopupMenu = new QMenu(this);
     WordsPopupMenu->setObjectName("WordsPopupMenu");
     toolActions_[2] = nullptr;
     ToolButton7 = addTool(2, "Words", "Click here to listen to random words",
-                          drawnIcon(QColor(120, 60, 160), "W"));
+                          toolIcon("words"));
     toolActions_[2]->setMenu(WordsPopupMenu);
     ToolButton7->setPopupMode(QToolButton::MenuButtonPopup);
     QSOPopupMenu = new QMenu(this);
     QSOPopupMenu->setObjectName("QSOPopupMenu");
     ToolButton8 = addTool(3, "QSO's", "Click here to listen to random QSO's",
-                          drawnIcon(QColor(160, 100, 20), "Q"));
+                          toolIcon("qso"));
     toolActions_[3]->setMenu(QSOPopupMenu);
     ToolButton8->setPopupMode(QToolButton::MenuButtonPopup);
     ToolButton14 = ToolBar1->addSeparator();
     ToolButton4 = addTool(4, "Stop", "Click here to stop the current operation",
-                          drawnIcon(QColor(190, 30, 30), QStringLiteral("\u25A0")));
+                          toolIcon("stop"));
     toolActions_[4]->setEnabled(false);
     ToolBar1->addSeparator();
     ToolButton1 = addTool(5, "Setup", "Click here to configure the software",
-                          drawnIcon(QColor(90, 90, 90), "S"));
+                          toolIcon("setup"));
     ToolBar1->addSeparator();
     ToolButton10 = addTool(6, "Finish", "Click here to stop the current session or close the application",
-                           drawnIcon(QColor(30, 30, 30), "X"));
+                           toolIcon("finish"));
 
     connect(toolActions_[0], &QAction::triggered, this, &TDorvaneMainForm::StartButtonClick);
     connect(toolActions_[1], &QAction::triggered, this, [this] { SendFileClick(); });
@@ -334,12 +333,15 @@ void TDorvaneMainForm::buildControls()
             Timer1Timer();
     });
 
-    TrayIcon1 = new QSystemTrayIcon(drawnIcon(QColor(0, 110, 160), "CW"), this);
+    TrayIcon1 = new QSystemTrayIcon(programIcon(), this);
     setWindowIcon(TrayIcon1->icon());
     connect(TrayIcon1, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason) {
         TrayIcon1Click();
     });
-    if (QSystemTrayIcon::isSystemTrayAvailable())
+    // On X11 the icon is shown even before a tray exists, so that a tray host
+    // that starts later (at login) picks it up; minimising hides the window
+    // only while one runs.
+    if (QSystemTrayIcon::isSystemTrayAvailable() || QGuiApplication::platformName() == QLatin1String("xcb"))
         TrayIcon1->show();
 
     // Handlers bound at design; the count spinner's is attached after loading.

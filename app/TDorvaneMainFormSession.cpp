@@ -269,6 +269,7 @@ void TDorvaneMainForm::BuildCharacterList()
         return;
     CharacterList_.build(CharacterTable_, CharacterCountSpinEdit->value(), CharacterCountSpinEdit->maximum(),
                          InclusionBits::read(*IniFile_));
+    ShowLesson();
 }
 
 // Word-list and text-file starts.

@@ -125,6 +125,8 @@ int runTrainer(int& argc, char** argv, const CommandLine& commandLine, const QSt
     // title message boxes and the desktop show.
     QApplication::setApplicationName(QStringLiteral("Pardune Morse Trainer"));
     QApplication::setApplicationVersion(CommandLine::versionText());
+    // Ties the window to its launcher and icon (Wayland app id, task bars).
+    QGuiApplication::setDesktopFileName(QStringLiteral("net.pardune.DorvaneTrainer"));
 
     if (commandLine.hasSeed())
         TDorvaneMainForm::SetRandomSeed(commandLine.seed());

@@ -3,6 +3,7 @@
 #include <portaudio.h>
 
 #include <QString>
+#include <QStringList>
 
 #include <algorithm>
 #include <atomic>
@@ -11,6 +12,7 @@
 #include <cstdio>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 #if defined(__unix__)
 #include <dlfcn.h>
@@ -114,10 +116,51 @@ QString errorText(PaError error)
     return text;
 }
 
+// Held around every PortAudio call that starts, stops or walks the library.
+// Never destroyed: a start or a listing stuck in a sound server may outlive main().
+std::mutex& paMutex()
+{
+    static auto* mutex = new std::mutex;
+    return *mutex;
+}
+
+struct OutputDevice {
+    QString name;
+    PaDeviceIndex index = paNoDevice;
+};
+
+// Devices that can play our two channels, the default first. A name that
+// two host APIs share gets its host API's name added.
+std::vector<OutputDevice> listOutputDevices()
+{
+    std::vector<OutputDevice> devices;
+    const PaDeviceIndex fallback = Pa_GetDefaultOutputDevice();
+    const int count = Pa_GetDeviceCount();
+    for (PaDeviceIndex i = 0; i < count; ++i) {
+        const PaDeviceInfo* info = Pa_GetDeviceInfo(i);
+        if (!info || info->maxOutputChannels < Channels)
+            continue;
+        QString name = QString::fromUtf8(info->name);
+        const bool taken = std::any_of(devices.begin(), devices.end(),
+                                       [&](const OutputDevice& d) { return d.name == name; });
+        if (taken) {
+            const PaHostApiInfo* host = Pa_GetHostApiInfo(info->hostApi);
+            name += QStringLiteral(" (%1)").arg(QString::fromUtf8(host ? host->name : "?"));
+        }
+        OutputDevice device{name, i};
+        if (i == fallback)
+            devices.insert(devices.begin(), device);
+        else
+            devices.push_back(device);
+    }
+    return devices;
+}
+
 class PortAudioOutput final : public OutputEngine {
 public:
     ~PortAudioOutput() override
     {
+        std::lock_guard pa(paMutex());
         if (stream_) {
             // What was last handed over is still in the device's buffer, and
             // a stopped stream drops it: let it play out first (silence
@@ -140,10 +183,35 @@ public:
     {
         silenceHostLibraries();
         QuietStderr::mute();
-        Result result = open();
+        Result result;
+        {
+            std::lock_guard pa(paMutex());
+            result = open();
+        }
         QuietStderr::unmute();
         return result;
     }
+
+    // Stops the stream and plays on the chosen device from here on. The
+    // voices keep their buffers; they wait while no stream runs.
+    Result move()
+    {
+        QuietStderr::mute();
+        Result result;
+        {
+            std::lock_guard pa(paMutex());
+            if (stream_) {
+                Pa_StopStream(stream_);
+                Pa_CloseStream(stream_);
+                stream_ = nullptr;
+            }
+            result = openStream();
+        }
+        QuietStderr::unmute();
+        return result;
+    }
+
+    OutputInUse inUse() const { return {stream_ ? inUse_ : QString(), fellBack_}; }
 
     std::uint64_t underruns() const override { return underruns_.load(std::memory_order_relaxed); }
 
@@ -154,25 +222,50 @@ private:
         if (error != paNoError)
             return Result::failure(errorText(error));
         initialized_ = true;
-        const PaDeviceIndex device = Pa_GetDefaultOutputDevice();
-        if (device == paNoDevice)
+        return openStream();
+    }
+
+    // On the chosen device; one that is gone or does not open gives way to
+    // the default.
+    Result openStream()
+    {
+        const std::vector<OutputDevice> devices = listOutputDevices();
+        const QString wanted = chosenOutputDevice();
+        fellBack_ = false;
+        if (!wanted.isEmpty()) {
+            auto found = std::find_if(devices.begin(), devices.end(),
+                                      [&](const OutputDevice& d) { return d.name == wanted; });
+            if (found != devices.end() && openOn(*found))
+                return Result::success();
+            fellBack_ = true;
+        }
+        if (devices.empty() || devices.front().index != Pa_GetDefaultOutputDevice())
             return Result::failure(QStringLiteral("no sound output device"));
-        const PaDeviceInfo* info = Pa_GetDeviceInfo(device);
+        return openOn(devices.front());
+    }
+
+    Result openOn(const OutputDevice& device)
+    {
+        const PaDeviceInfo* info = Pa_GetDeviceInfo(device.index);
         PaStreamParameters parameters{};
-        parameters.device = device;
+        parameters.device = device.index;
         parameters.channelCount = Channels;
         parameters.sampleFormat = paInt16;
         parameters.suggestedLatency = std::max(info ? info->defaultHighOutputLatency : 0.0, MinimumLatency);
         // The mixer saturates to 16 bits itself.
-        error = Pa_OpenStream(&stream_, nullptr, &parameters, SampleRate, FramesPerCallback,
-                              paClipOff | paDitherOff, &PortAudioOutput::callback, this);
+        PaError error = Pa_OpenStream(&stream_, nullptr, &parameters, SampleRate, FramesPerCallback,
+                                      paClipOff | paDitherOff, &PortAudioOutput::callback, this);
         if (error != paNoError) {
             stream_ = nullptr;
             return Result::failure(errorText(error));
         }
         error = Pa_StartStream(stream_);
-        if (error != paNoError)
+        if (error != paNoError) {
+            Pa_CloseStream(stream_);
+            stream_ = nullptr;
             return Result::failure(errorText(error));
+        }
+        inUse_ = device.name;
         return Result::success();
     }
 
@@ -189,6 +282,8 @@ private:
 
     PaStream* stream_ = nullptr;
     bool initialized_ = false;
+    QString inUse_;
+    bool fellBack_ = false;
     std::atomic<std::uint64_t> underruns_{0};
 };
 
@@ -299,6 +394,64 @@ Result acquirePortAudioOutput(std::shared_ptr<OutputEngine>& engine)
         return Result::failure(QStringLiteral("the sound output stopped while starting"));
     registry->running = engine;
     return Result::success();
+}
+
+QStringList portAudioOutputNames()
+{
+    // Walking the devices may mean starting PortAudio, which waits for the
+    // sound server: off the caller's thread, and not for longer than a start.
+    struct Listing {
+        std::mutex mutex;
+        std::condition_variable done;
+        bool finished = false;
+        QStringList names;
+    };
+    auto listing = std::make_shared<Listing>();
+    std::thread([listing] {
+        silenceHostLibraries();
+        QuietStderr::mute();
+        QStringList names;
+        {
+            std::lock_guard pa(paMutex());
+            if (Pa_Initialize() == paNoError) {
+                for (const OutputDevice& device : listOutputDevices())
+                    names.append(device.name);
+                Pa_Terminate();
+            }
+        }
+        QuietStderr::unmute();
+        std::lock_guard lock(listing->mutex);
+        listing->names = names;
+        listing->finished = true;
+        listing->done.notify_all();
+    }).detach();
+    std::unique_lock lock(listing->mutex);
+    listing->done.wait_for(lock, StartTimeout, [&] { return listing->finished; });
+    return listing->names;
+}
+
+// The engine is declared before the lock: were ours the last reference, its
+// deleter takes the registry lock itself.
+Result movePortAudioOutput()
+{
+    const std::shared_ptr<Registry> registry = shared();
+    std::shared_ptr<OutputEngine> engine;
+    std::lock_guard lock(registry->mutex);
+    engine = registry->running.lock();
+    if (!engine)
+        return Result::success();
+    return static_cast<PortAudioOutput*>(engine.get())->move();
+}
+
+OutputInUse portAudioOutputInUse()
+{
+    const std::shared_ptr<Registry> registry = shared();
+    std::shared_ptr<OutputEngine> engine;
+    std::lock_guard lock(registry->mutex);
+    engine = registry->running.lock();
+    if (!engine)
+        return {};
+    return static_cast<PortAudioOutput*>(engine.get())->inUse();
 }
 
 }  // namespace WaveOut

@@ -12,4 +12,11 @@ namespace WaveOut {
 // seconds (a sound server that does not answer) is reported as a failure.
 Result acquirePortAudioOutput(std::shared_ptr<OutputEngine>& engine);
 
+// Output devices PortAudio reports (two channels or more), the default first.
+QStringList portAudioOutputNames();
+// Moves a running stream to chosenOutputDevice(); nothing when none runs.
+Result movePortAudioOutput();
+// The device the running stream plays on; name "" when none runs.
+OutputInUse portAudioOutputInUse();
+
 }  // namespace WaveOut

@@ -6,6 +6,8 @@
 
 #include <QtGlobal>
 
+#include <mutex>
+
 namespace WaveOut {
 
 std::unique_ptr<Device> createDevice()
@@ -37,6 +39,72 @@ std::unique_ptr<Device> createDevice(const QString& backend)
     return createMixerDevice([message](std::shared_ptr<OutputEngine>&) {
         return Result::failure(message);
     });
+}
+
+namespace {
+
+const QString VirtualDeviceName = QStringLiteral("Virtual output");
+
+// The chosen device, "" for the system default. Never destroyed: a start
+// thread stuck in a sound server may read it after main() has returned.
+struct Choice {
+    std::mutex mutex;
+    QString name;
+};
+
+Choice& choice()
+{
+    static auto* instance = new Choice;
+    return *instance;
+}
+
+bool isPortAudio(const QString& backend)
+{
+    return backend.isEmpty() || backend == QLatin1String("portaudio");
+}
+
+}  // namespace
+
+QStringList outputDeviceNames()
+{
+    return outputDeviceNames(qEnvironmentVariable("DORVANE_AUDIO"));
+}
+
+QStringList outputDeviceNames(const QString& backend)
+{
+    if (isPortAudio(backend))
+        return portAudioOutputNames();
+    return {VirtualDeviceName};
+}
+
+void chooseOutputDevice(const QString& name)
+{
+    {
+        std::lock_guard lock(choice().mutex);
+        if (choice().name == name)
+            return;
+        choice().name = name;
+    }
+    movePortAudioOutput();  // nothing when no PortAudio stream runs
+}
+
+QString chosenOutputDevice()
+{
+    std::lock_guard lock(choice().mutex);
+    return choice().name;
+}
+
+OutputInUse outputInUse()
+{
+    return outputInUse(qEnvironmentVariable("DORVANE_AUDIO"));
+}
+
+OutputInUse outputInUse(const QString& backend)
+{
+    if (isPortAudio(backend))
+        return portAudioOutputInUse();
+    const QString name = chosenOutputDevice();
+    return {VirtualDeviceName, !name.isEmpty() && name != VirtualDeviceName};
 }
 
 }  // namespace WaveOut

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <memory>
@@ -84,5 +85,21 @@ std::unique_ptr<Device> createDevice();
 // The same for a backend named like DORVANE_AUDIO's values. An unknown name
 // gives a device whose open fails with a message naming the accepted values.
 std::unique_ptr<Device> createDevice(const QString& backend);
+
+// The sound output device every device of the process plays on. The names
+// are the backend's own (PortAudio's device names; the virtual backends have
+// one, "Virtual output"), the system default's first.
+QStringList outputDeviceNames();                          // backend of DORVANE_AUDIO
+QStringList outputDeviceNames(const QString& backend);
+// "" for the system default. A running output moves to it at once; a name
+// that is not found (a device that is gone) plays on the default instead.
+void chooseOutputDevice(const QString& name);
+QString chosenOutputDevice();
+struct OutputInUse {
+    QString name;           // the device playing; "" when no output is open
+    bool fellBack = false;  // the chosen device was not found and the default plays
+};
+OutputInUse outputInUse();
+OutputInUse outputInUse(const QString& backend);
 
 }  // namespace WaveOut

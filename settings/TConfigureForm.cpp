@@ -54,6 +54,7 @@ TConfigureForm::TConfigureForm(QWidget* parent)
     buttons->addWidget(OkayButton);
     layout->addLayout(buttons);
     connect(OkayButton, &QPushButton::clicked, this, &TConfigureForm::OkayButtonClick);
+    DescribeControls();
 
     FormCreate();
 }
@@ -168,6 +169,7 @@ void TConfigureForm::buildGeneralPage()
     StraightKeyFistRadioGroup = new TRadioGroup("Straight key Fist", {"Good", "Bad"}, 1, TabSheet2);
     StraightKeyFistRadioGroup->SetItemIndex(0);
     page->addWidget(StraightKeyFistRadioGroup, 3, 1);
+    buildSoundOutputGroup(page, 4);
 }
 
 void TConfigureForm::buildWordsPage()
@@ -253,6 +255,7 @@ void TConfigureForm::FormShow()
     }
     WordFilter = filter;
     RigPortPicker->Load(*IniFile_);
+    LoadSoundOutput();
 }
 
 void TConfigureForm::ShowCharacterBoxes(int count)
@@ -320,6 +323,7 @@ void TConfigureForm::OkayButtonClick()
     IniFile_->WriteInteger(Setup, "Common Words Size", qMax(0, CommonWordsGroupBox->ItemIndex()));
     IniFile_->WriteInteger(Setup, "Max Word Length", WordLengthSpinEdit->value());
     RigPortPicker->Store(*IniFile_);
+    StoreSoundOutput();
     IniFile_->Flush();
     accepting_ = true;
     accept();

@@ -7,6 +7,8 @@
 
 class IniFile;
 class QCheckBox;
+class QComboBox;
+class QGridLayout;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
@@ -62,6 +64,9 @@ public:
     QPushButton* CheckButton = nullptr;
     QPushButton* CommonWordsUncheckAllButton = nullptr;
     QPushButton* Button2 = nullptr;  // letter page "Check All"
+    QComboBox* SoundOutputComboBox = nullptr;  // "Sound Output": item data is the stored name
+    // The device chosen in the list: "" for the system default.
+    QString SoundOutput() const;
 
 public slots:
     void OkayButtonClick();
@@ -87,6 +92,12 @@ private:
     void buildCharacterPage();
     void buildGeneralPage();
     void buildWordsPage();
+    // The "Sound Output" group (TConfigureFormSoundOutput.cpp).
+    void buildSoundOutputGroup(QGridLayout* page, int row);
+    void LoadSoundOutput();
+    void StoreSoundOutput();
+    // Accessible names and descriptions (TConfigureFormAccessibility.cpp).
+    void DescribeControls();
 
     std::unique_ptr<IniFile> IniFile_;
     std::array<QCheckBox*, CharacterBoxTotal> characterBoxes_{};

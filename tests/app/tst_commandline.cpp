@@ -169,6 +169,13 @@ void TestCommandLine::parse_data()
                                   << "No such file: " + files.filePath("missing.txt");
     QTest::newRow("folder") << QStringList{"folder"} << Action::Invalid << "" << 1 << "Not a file";
     QTest::newRow("line break") << QStringList{"a\nstop"} << Action::Invalid << "" << 1 << "line breaks";
+    QTest::newRow("record, relative") << QStringList{"--record", "out/x.mp3"} << Action::Record
+                                      << "record " + files.filePath("out/x.mp3") << 0 << "";
+    QTest::newRow("record, absolute") << QStringList{"--record=/tmp/y.wav"} << Action::Record
+                                      << "record /tmp/y.wav" << 0 << "";
+    QTest::newRow("record and start") << QStringList{"--record", "x.wav", "--start"} << Action::Invalid << ""
+                                      << 2 << "on its own";
+    QTest::newRow("record without name") << QStringList{"--record"} << Action::Invalid << "" << 2 << "record";
 }
 
 void TestCommandLine::parse()
@@ -235,6 +242,11 @@ void TestCommandLine::decide_data()
     QTest::newRow("play, ok") << play << Peer::Accepted << "" << false << 0 << "" << "" << "play";
     QTest::newRow("play, refused") << play << Peer::Refused << "not supported" << false << 1 << ""
                                    << "Refused: not supported\n" << "play";
+    const QStringList record{"--record", "/tmp/x.ogg"};
+    QTest::newRow("record, none") << record << Peer::NoneRunning << "" << true << 0 << "" << "" << "record";
+    QTest::newRow("record, refused") << record << Peer::Refused << "a recording name must end in .wav or .mp3"
+                                     << false << 1 << ""
+                                     << "Refused: a recording name must end in .wav or .mp3\n" << "record";
 }
 
 void TestCommandLine::decide()
@@ -257,7 +269,7 @@ void TestCommandLine::decide()
     QCOMPARE(outcome.standardOutput, standardOutput);
     QCOMPARE(outcome.standardError, standardError);
     QCOMPARE(commandLine.windowCommand(), windowCommand);
-    QCOMPARE(commandLine.windowArgument(), windowCommand == "play" ? lessonPath : QString());
+    QCOMPARE(commandLine.windowArgument(), windowCommand == "play" ? lessonPath : windowCommand == "record" ? QString("/tmp/x.ogg") : QString());
 }
 
 void TestCommandLine::checkPrivateFolder_data()

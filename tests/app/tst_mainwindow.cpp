@@ -75,7 +75,9 @@ void MainWindowTest_::captionToolbarAndMenus()
     for (QAction* action : w.ToolBar1->actions())
         if (!action->isSeparator())
             captions << action->text();
-    QCOMPARE(captions, (QStringList{"Start", "Text FIle", "Words", "QSO's", "Stop", "Setup", "Finish"}));
+    // The progress buttons come after the session's own.
+    QCOMPARE(captions, (QStringList{"Start", "Text FIle", "Words", "QSO's", "Stop", "Setup", "Finish", "Check Copy",
+                                    "Progress"}));
     QCOMPARE(w.ToolBar1->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
     QVERIFY(!w.ToolButton4->isEnabled());
     QCOMPARE(w.ToolButton3->toolTip(), QString("Click here to listen to random groups of Morse"));
@@ -84,7 +86,7 @@ void MainWindowTest_::captionToolbarAndMenus()
     QStringList top;
     for (QAction* action : w.menuBar()->actions())
         top << action->text();
-    QCOMPARE(top, (QStringList{"&File", "About"}));
+    QCOMPARE(top, (QStringList{"&File", "About", "&Progress"}));
     QStringList file;
     for (QAction* action : w.File1->actions())
         file << (action->isSeparator() ? QString("-") : action->text());

@@ -139,6 +139,7 @@ private slots:
     void everyBurstIsHeardOnTime_data();
     void everyBurstIsHeardOnTime();
     void twoDevicesAreHeardMixed();
+    void chosenDeviceIsHeardAndAGoneOneFallsBack();
     void openWithoutServerFailsQuickly();
     void openOnAServerThatNeverAnswersGivesUp();
 
@@ -310,6 +311,55 @@ void TestSoundPortAudio::twoDevicesAreHeardMixed()
     server_.stopRecording();
     QVERIFY2(std::abs(both - SampleRate / 2) <= 1024, qPrintable(QString::number(both)));
     QVERIFY2(std::abs(lowOnly - SampleRate / 2) <= 1024, qPrintable(QString::number(lowOnly)));
+}
+
+// A chosen device that is gone plays on the default; choosing another moves
+// the running stream there, and what is written after the move is heard.
+void TestSoundPortAudio::chosenDeviceIsHeardAndAGoneOneFallsBack()
+{
+    const QStringList names = outputDeviceNames(QStringLiteral("portaudio"));
+    QVERIFY2(names.contains(QStringLiteral("pulse")), qPrintable(names.join(", ")));
+    chooseOutputDevice(QStringLiteral("Gone Card"));
+    QObject window;
+    std::unique_ptr<Device> device = createDevice(QStringLiteral("portaudio"));
+    QVERIFY(device->openWindow(&window));
+    OutputInUse use = outputInUse(QStringLiteral("portaudio"));
+    QCOMPARE(use.name, names.first());
+    QVERIFY(use.fellBack);
+
+    chooseOutputDevice(QStringLiteral("pulse"));
+    use = outputInUse(QStringLiteral("portaudio"));
+    QCOMPARE(use.name, QStringLiteral("pulse"));
+    QVERIFY(!use.fellBack);
+
+    const QString recording = dir_.filePath(QStringLiteral("moved.raw"));
+    QString error;
+    QVERIFY2(server_.startRecording(recording, &error), qPrintable(error));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(recording).size() > BytesPerSecond / 5, 10000);
+    std::vector<std::int16_t> tone(std::size_t(SampleRate) * 2, 2500);  // 1 s
+    Header header;
+    header.data = reinterpret_cast<char*>(tone.data());
+    header.bufferLength = std::uint32_t(tone.size() * 2);
+    QVERIFY(device->prepare(&header));
+    QVERIFY(device->write(&header));
+    QTRY_VERIFY_WITH_TIMEOUT(std::atomic_ref<std::uint32_t>(header.flags).load() & HeaderDone, 10000);
+    QVERIFY(device->unprepare(&header));
+    QVERIFY(device->close());
+    chooseOutputDevice(QString());
+
+    long long heard = 0;
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            const QByteArray raw = readAll(recording);
+            const auto* values = reinterpret_cast<const std::int16_t*>(raw.constData());
+            heard = 0;
+            for (qsizetype f = 0; f < raw.size() / 4; ++f)
+                heard += values[f * 2] == 2500 && values[f * 2 + 1] == 2500;
+            return heard >= SampleRate - 44;
+        }(),
+        10000);
+    server_.stopRecording();
+    QVERIFY2(heard <= SampleRate + 44, qPrintable(QString::number(heard)));
 }
 
 namespace {

@@ -1,0 +1,281 @@
+// After a session: checking the copy, keeping the session in the history and
+// the progress window; and the lesson's characters shown beside the count.
+#include "app/TDorvaneMainForm.h"
+
+#include "history/SessionHistory.h"
+#include "progress/TCheckCopyForm.h"
+#include "progress/TProgressForm.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QEvent>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QSpinBox>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+QIcon progressIcon(const QColor& colour, const QString& mark)
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(colour);
+    painter.setPen(colour.darker(150));
+    painter.drawRoundedRect(3, 3, 26, 26, 5, 5);
+    painter.setPen(Qt::white);
+    QFont font = painter.font();
+    font.setBold(true);
+    font.setPixelSize(16);
+    painter.setFont(font);
+    painter.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, mark);
+    return QIcon(pixmap);
+}
+
+// Runs a function whenever the watched widget is resized or moved.
+class GeometryWatcher : public QObject {
+public:
+    GeometryWatcher(QObject* parent, std::function<void()> changed) : QObject(parent), changed_(std::move(changed)) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Resize || event->type() == QEvent::Move || event->type() == QEvent::Show)
+            changed_();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> changed_;
+};
+
+QString modeName(TDorvaneMainForm::SendModes mode)
+{
+    switch (mode) {
+    case TDorvaneMainForm::SendModes::RandomGroups:
+        return QStringLiteral("Random groups");
+    case TDorvaneMainForm::SendModes::WordList:
+        return QStringLiteral("Word list");
+    case TDorvaneMainForm::SendModes::TextFile:
+        return QStringLiteral("Text file");
+    }
+    return {};
+}
+
+}  // namespace
+
+void TDorvaneMainForm::ConnectProgress()
+{
+    QMenu* menu = menuBar()->addMenu("&Progress");
+    menu->setObjectName("ProgressMenu");
+    CheckCopy1 = menu->addAction(progressIcon(QColor(0, 130, 120), QStringLiteral("\u2713")), "Check Copy");
+    CheckCopy1->setObjectName("CheckCopy1");
+    CheckCopy1->setToolTip("Type in what you copied and see how well you did");
+    CheckCopy1->setEnabled(false);
+    Progress1 = menu->addAction(progressIcon(QColor(70, 70, 160), QStringLiteral("\u2197")), "Progress");
+    Progress1->setObjectName("Progress1");
+    Progress1->setToolTip("Your sessions so far: accuracy and characters learnt");
+    ToolBar1->addSeparator();
+    for (QAction* action : {CheckCopy1, Progress1}) {
+        ToolBar1->addAction(action);
+        if (auto* button = qobject_cast<QToolButton*>(ToolBar1->widgetForAction(action)))
+            button->setMinimumSize(48, 52);
+    }
+    connect(CheckCopy1, &QAction::triggered, this, &TDorvaneMainForm::CheckCopy1Click);
+    connect(Progress1, &QAction::triggered, this, &TDorvaneMainForm::Progress1Click);
+    connect(this, &TDorvaneMainForm::SessionEnded, this, &TDorvaneMainForm::KeepEndedSession);
+    // Check Copy follows Start: off while a session runs.
+    connect(toolActions_[0], &QAction::changed, this,
+            [this] { CheckCopy1->setEnabled(HaveEndedSession && toolActions_[0]->isEnabled()); });
+
+    // Inside the count's group but outside its layout, so nothing else moves.
+    QWidget* group = CharacterCountSpinEdit->parentWidget();
+    LessonLabel = new QLabel(group);
+    LessonLabel->setObjectName("LessonLabel");
+    LessonLabel->setTextFormat(Qt::RichText);
+    LessonLabel->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    QFont font = LessonLabel->font();
+    font.setPixelSize(11);
+    LessonLabel->setFont(font);
+    auto* watcher = new GeometryWatcher(this, [this] { PlaceLessonLabel(); });
+    group->installEventFilter(watcher);
+    CharacterCountSpinEdit->installEventFilter(watcher);
+}
+
+void TDorvaneMainForm::ShowLesson()
+{
+    if (!LessonLabel)
+        return;
+    QStringList characters;
+    for (int i = 1; i < CharacterList_.count(); ++i)
+        characters << QString::fromLatin1(CharacterList_.at(i).display);
+    if (characters.isEmpty()) {
+        LessonLabel->clear();
+        LessonLabel->setToolTip({});
+        LessonLabel->setAccessibleName({});
+        return;
+    }
+    const QString newest = characters.last();
+    LessonLabel->setProperty("lesson", characters.join(QString()));
+    LessonLabel->setToolTip(QStringLiteral("In the lesson: %1 (newest: %2)").arg(characters.join(' '), newest));
+    LessonLabel->setAccessibleName(LessonLabel->toolTip());
+    PlaceLessonLabel();
+}
+
+void TDorvaneMainForm::PlaceLessonLabel()
+{
+    if (!LessonLabel)
+        return;
+    QWidget* group = LessonLabel->parentWidget();
+    const QRect spin = CharacterCountSpinEdit->geometry();
+    const int top = spin.bottom() + 3;
+    const QRect area(4, top, group->width() - 8, group->height() - top - 3);
+    LessonLabel->setGeometry(area);
+
+    // As many characters as the space holds; when the lesson is longer its
+    // newest characters are the ones shown, after an ellipsis.
+    const QString lesson = LessonLabel->property("lesson").toString();
+    if (lesson.isEmpty())
+        return;
+    QFont bold = LessonLabel->font();
+    bold.setBold(true);
+    const QFontMetrics metrics(bold);  // bold is the wider: what fits bold fits plain
+    const int lines = qMax(1, area.height() / qMax(1, metrics.lineSpacing()));
+    const QString ellipsis = QStringLiteral("\u2026");
+    // Lines are filled from the newest character back.
+    QStringList rows;
+    qsizetype next = lesson.size() - 1;
+    while (next >= 0 && rows.size() < lines) {
+        QString row;
+        int width = 0;
+        const bool lastRow = rows.size() == lines - 1;
+        while (next >= 0) {
+            const int advance = metrics.horizontalAdvance(lesson[next]);
+            // The top row keeps room for the ellipsis when characters remain above it.
+            const int reserve = lastRow && next > 0 ? metrics.horizontalAdvance(ellipsis) : 0;
+            if (!row.isEmpty() && width + advance + reserve > area.width())
+                break;
+            row.prepend(lesson[next]);
+            width += advance;
+            --next;
+        }
+        rows.prepend(row);
+    }
+    if (next >= 0)
+        rows.first().prepend(ellipsis);
+    QString html;
+    for (qsizetype r = 0; r < rows.size(); ++r) {
+        if (r > 0)
+            html += QStringLiteral("<br>");
+        const QString& row = rows[r];
+        const bool newestRow = r == rows.size() - 1;
+        // The newest character: bold and underlined, not only coloured.
+        html += (newestRow ? row.left(row.size() - 1) : row).toHtmlEscaped();
+        if (newestRow)
+            html += QStringLiteral("<b><u>%1</u></b>").arg(QString(row.back()).toHtmlEscaped());
+    }
+    LessonLabel->setText(html);
+}
+
+bool TDorvaneMainForm::OpenHistory()
+{
+    if (HistoryReported)
+        return false;
+    if (!History)
+        History = std::make_shared<SessionHistory>();
+    if (History->open())
+        return true;
+    ReportHistoryFailure();
+    return false;
+}
+
+void TDorvaneMainForm::ReportHistoryFailure()
+{
+    // Once per run; the box waits until the session's own steps are over.
+    HistoryReported = true;
+    const QString text = QStringLiteral("The session history cannot be used: %1.\n\nThe trainer carries on without it "
+                                        "and leaves the file as it is.")
+                             .arg(History->errorString());
+    QTimer::singleShot(0, this, [this, text] { ShowMessage("Session History", text); });
+}
+
+void TDorvaneMainForm::KeepEndedSession()
+{
+    LastSentText = CopyText();
+    LastRandomGroups = SendMode == SendModes::RandomGroups;
+    HaveEndedSession = true;
+    EndedSessions += 1;
+    LastSessionId = -1;
+    CheckCopy1->setEnabled(toolActions_[0]->isEnabled());
+    if (CheckCopyForm && CheckCopyForm->isVisible())
+        CheckCopyForm->close();
+    if (!OpenHistory())
+        return;
+
+    SessionHistory::Session session;
+    const int elapsed = qMax(0, ElapsedSeconds());
+    session.startedAt = QDateTime::currentDateTime().addSecs(-elapsed);
+    session.mode = modeName(SendMode);
+    session.characterWpm = CharacterWpm;
+    session.effectiveWpm = CharacterWpm * EffectiveThousandths / 1000;
+    session.characterCount = CharacterCountSpinEdit->value();
+    for (int i = 1; i < CharacterList_.count(); ++i)
+        session.lesson += QString::fromLatin1(CharacterList_.at(i).display);
+    session.durationSeconds = elapsed;
+    session.charactersSent = qMax(0, SentCount);
+    session.sentText = LastSentText;
+    LastSessionId = History->addSession(session);
+    if (LastSessionId < 0)
+        ReportHistoryFailure();
+    if (ProgressForm && ProgressForm->isVisible())
+        ProgressForm->Reload();
+}
+
+void TDorvaneMainForm::CheckCopy1Click()
+{
+    if (!HaveEndedSession)
+        return;
+    if (!CheckCopyForm) {
+        CheckCopyForm = new TCheckCopyForm(this);
+        connect(CheckCopyForm, &TCheckCopyForm::CopyChecked, this,
+                [this](const QString& copy, const CopyScore& score) {
+                    if (LastSessionId < 0 || !History || !History->isOpen())
+                        return;
+                    QList<SessionHistory::CharacterTally> tallies;
+                    for (auto it = score.counts().cbegin(); it != score.counts().cend(); ++it)
+                        tallies.append({QString(it.key()), it.value().sent, it.value().right, it.value().wrong,
+                                        it.value().missed});
+                    if (!History->storeCheck(LastSessionId, copy, score.accuracy(), tallies))
+                        ReportHistoryFailure();
+                    if (ProgressForm && ProgressForm->isVisible())
+                        ProgressForm->Reload();
+                });
+        connect(CheckCopyForm, &TCheckCopyForm::AddNextCharacter, this, [this] {
+            // As the spinner's own arrow does; its change handler follows.
+            if (CharacterCountSpinEdit->isEnabled())
+                CharacterCountSpinEdit->setValue(CharacterCountSpinEdit->value() + 1);
+        });
+    }
+    CheckCopyForm->SetSession({LastSentText, LastRandomGroups, CharacterCountSpinEdit->value(),
+                               CharacterCountSpinEdit->maximum(), EndedSessions});
+    CheckCopyForm->open();
+}
+
+void TDorvaneMainForm::Progress1Click()
+{
+    OpenHistory();
+    if (!History)
+        History = std::make_shared<SessionHistory>();
+    if (!ProgressForm)
+        ProgressForm = new TProgressForm(History.get(), this);
+    else
+        ProgressForm->Reload();
+    ProgressForm->show();
+    ProgressForm->raise();
+    ProgressForm->activateWindow();
+}

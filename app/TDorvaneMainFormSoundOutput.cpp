@@ -1,0 +1,40 @@
+// The sound output device: chosen in the setup dialog, shown in the status
+// bar's tooltip, and reported once when it is gone and the default plays.
+#include "app/TDorvaneMainForm.h"
+
+#include "platform/WaveOut.h"
+
+#include <QStatusBar>
+
+void TDorvaneMainForm::ApplySoundOutput(const QString& name)
+{
+    WaveOut::chooseOutputDevice(name);
+    NoteSoundOutput();
+}
+
+QString TDorvaneMainForm::SoundOutputText() const
+{
+    const WaveOut::OutputInUse use = WaveOut::outputInUse();
+    const QString chosen = WaveOut::chosenOutputDevice();
+    if (use.name.isEmpty())
+        return QStringLiteral("Sound output: none (the sound device could not be opened)");
+    if (use.fellBack)
+        return QStringLiteral("Sound output: %1, the system default (\"%2\" is not connected)").arg(use.name, chosen);
+    if (chosen.isEmpty())
+        return QStringLiteral("Sound output: %1 (the system default)").arg(use.name);
+    return QStringLiteral("Sound output: %1").arg(use.name);
+}
+
+void TDorvaneMainForm::NoteSoundOutput()
+{
+    StatusBar1->setToolTip(SoundOutputText());
+    const WaveOut::OutputInUse use = WaveOut::outputInUse();
+    const QString chosen = WaveOut::chosenOutputDevice();
+    if (!use.fellBack || FallbackNoticeFor == chosen)
+        return;
+    FallbackNoticeFor = chosen;
+    ShowMessage("Sound Output",
+                QStringLiteral("The sound output \"%1\" is not connected. The Morse plays on the system "
+                               "default (\"%2\") instead.")
+                    .arg(chosen, use.name));
+}

@@ -1,0 +1,76 @@
+# Desktop integration: icons rendered from their SVG sources, the launcher,
+# AppStream metainfo, the man page, and a Debian package made by CPack.
+set(DORVANE_APP_ID net.pardune.DorvaneTrainer)
+set(DORVANE_PACKAGING ${CMAKE_CURRENT_SOURCE_DIR}/packaging)
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+
+# Renders svg at size x size pixels to out.
+function(dorvane_render_icon svg size out)
+  add_custom_command(OUTPUT ${out}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_BINARY_DIR}/icons
+    COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} -o ${out} ${svg}
+    DEPENDS ${svg} VERBATIM)
+endfunction()
+
+# Toolbar and window icons, built into the program at 1x and 2x.
+set(DORVANE_ICON_FILES "")
+foreach(name start textfile words qso stop setup finish)
+  foreach(size 32 64)
+    set(png ${CMAKE_BINARY_DIR}/icons/tool-${name}-${size}.png)
+    dorvane_render_icon(${DORVANE_PACKAGING}/icons/tool-${name}.svg ${size} ${png})
+    list(APPEND DORVANE_ICON_FILES ${png})
+  endforeach()
+endforeach()
+
+# The program icon in the sizes the desktop asks for.
+set(DORVANE_APP_ICON_SIZES 16 22 24 32 48 64 128 256)
+set(DORVANE_APP_ICON_PNGS "")
+foreach(size IN LISTS DORVANE_APP_ICON_SIZES)
+  set(png ${CMAKE_BINARY_DIR}/icons/app-${size}.png)
+  dorvane_render_icon(${DORVANE_PACKAGING}/icons/dorvane-trainer.svg ${size} ${png})
+  list(APPEND DORVANE_APP_ICON_PNGS ${png})
+  install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+    RENAME ${DORVANE_APP_ID}.png)
+endforeach()
+list(APPEND DORVANE_ICON_FILES ${DORVANE_APP_ICON_PNGS})
+
+qt_add_resources(dorvane_gui dorvane_icons PREFIX /icons BASE ${CMAKE_BINARY_DIR}/icons
+  FILES ${DORVANE_ICON_FILES})
+
+install(FILES ${DORVANE_PACKAGING}/icons/dorvane-trainer.svg
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${DORVANE_APP_ID}.svg)
+install(FILES ${DORVANE_PACKAGING}/${DORVANE_APP_ID}.desktop
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${DORVANE_PACKAGING}/${DORVANE_APP_ID}.metainfo.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+# Manual pages go compressed, as Debian has them.
+find_program(GZIP gzip REQUIRED)
+set(DORVANE_MAN_GZ ${CMAKE_BINARY_DIR}/dorvane-trainer.1.gz)
+add_custom_command(OUTPUT ${DORVANE_MAN_GZ}
+  COMMAND ${GZIP} -9nc ${DORVANE_PACKAGING}/dorvane-trainer.1 > ${DORVANE_MAN_GZ}
+  DEPENDS ${DORVANE_PACKAGING}/dorvane-trainer.1)
+add_custom_target(dorvane_man ALL DEPENDS ${DORVANE_MAN_GZ})
+install(FILES ${DORVANE_MAN_GZ} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+
+# Debian package: library dependencies from dpkg-shlibdeps; the MP3 encoder
+# is loaded at run time when present, so it is only recommended.
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME dorvane-trainer)
+set(CPACK_PACKAGE_VENDOR "Pardune Software")
+set(CPACK_PACKAGE_CONTACT "Pardune Software <support@pardune.net>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Morse code (CW) trainer with the incremental character method")
+set(CPACK_PACKAGE_DESCRIPTION
+  "Learn to copy Morse code by ear: random groups, words, sample contacts and\n"
+  "text files in timed sessions, with noise, fading, interfering stations,\n"
+  "recording to WAV or MP3 and rig keying through a serial port.")
+string(REPLACE ";" "" CPACK_PACKAGE_DESCRIPTION "${CPACK_PACKAGE_DESCRIPTION}")
+set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libmp3lame0")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "pulseaudio | pipewire-pulse")
+set(CPACK_STRIP_FILES ON)
+include(CPack)

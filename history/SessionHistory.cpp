@@ -1,0 +1,367 @@
+#include "history/SessionHistory.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QIODevice>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QVariant>
+
+#include <atomic>
+
+namespace {
+
+// Each step takes the schema from version n to n + 1.
+const char* const Migrations[][4] = {
+    {"CREATE TABLE sessions ("
+     " id INTEGER PRIMARY KEY,"
+     " started_at TEXT NOT NULL,"
+     " mode TEXT NOT NULL,"
+     " character_wpm INTEGER NOT NULL,"
+     " effective_wpm INTEGER NOT NULL,"
+     " character_count INTEGER NOT NULL,"
+     " lesson TEXT NOT NULL,"
+     " duration_seconds INTEGER NOT NULL,"
+     " characters_sent INTEGER NOT NULL,"
+     " sent_text TEXT NOT NULL)",
+     nullptr, nullptr, nullptr},
+    {"ALTER TABLE sessions ADD COLUMN copy_text TEXT",
+     "ALTER TABLE sessions ADD COLUMN accuracy REAL",
+     "CREATE TABLE character_scores ("
+     " session_id INTEGER NOT NULL REFERENCES sessions(id) ON DELETE CASCADE,"
+     " character TEXT NOT NULL,"
+     " sent INTEGER NOT NULL,"
+     " right_count INTEGER NOT NULL,"
+     " wrong INTEGER NOT NULL,"
+     " missed INTEGER NOT NULL,"
+     " PRIMARY KEY (session_id, character))",
+     nullptr},
+};
+static_assert(std::size(Migrations) == SessionHistory::SchemaVersion);
+
+QString nextConnectionName()
+{
+    static std::atomic<int> counter{0};
+    return QStringLiteral("dorvane-history-%1").arg(++counter);
+}
+
+QString csvField(const QString& value)
+{
+    if (!value.contains(QLatin1Char(',')) && !value.contains(QLatin1Char('"')) &&
+        !value.contains(QLatin1Char('\n')) && !value.contains(QLatin1Char('\r')))
+        return value;
+    QString quoted = value;
+    quoted.replace(QLatin1String("\""), QLatin1String("\"\""));
+    return QLatin1Char('"') + quoted + QLatin1Char('"');
+}
+
+QString storedTime(const QDateTime& time)
+{
+    return time.isValid() ? time.toUTC().toString(Qt::ISODate) : QStringLiteral("");
+}
+
+// Qt binds a null string as NULL; an empty text is still a text.
+QString text(const QString& value)
+{
+    return value.isNull() ? QStringLiteral("") : value;
+}
+
+QDateTime readTime(const QVariant& value)
+{
+    return QDateTime::fromString(value.toString(), Qt::ISODate).toLocalTime();
+}
+
+}  // namespace
+
+QString SessionHistory::defaultFileName()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/history.sqlite");
+}
+
+SessionHistory::SessionHistory(QString fileName) : fileName_(std::move(fileName)), connection_(nextConnectionName())
+{
+}
+
+SessionHistory::~SessionHistory()
+{
+    if (QSqlDatabase::contains(connection_)) {
+        QSqlDatabase::database(connection_, false).close();
+        QSqlDatabase::removeDatabase(connection_);
+    }
+}
+
+bool SessionHistory::fail(const QString& what, const QString& detail)
+{
+    error_ = detail.isEmpty() ? what : QStringLiteral("%1: %2").arg(what, detail);
+    open_ = false;
+    return false;
+}
+
+bool SessionHistory::open()
+{
+    if (open_)
+        return true;
+    const QFileInfo info(fileName_);
+    if (!QDir().mkpath(info.absolutePath()))
+        return fail(QStringLiteral("The folder %1 cannot be made").arg(info.absolutePath()), {});
+    // A file the user marked read-only stays untouched, whoever runs the program.
+    if (info.exists() && !(info.permissions() & QFile::WriteOwner))
+        return fail(QStringLiteral("%1 is read-only").arg(fileName_), {});
+
+    QSqlDatabase db = QSqlDatabase::contains(connection_) ? QSqlDatabase::database(connection_, false)
+                                                          : QSqlDatabase::addDatabase("QSQLITE", connection_);
+    if (!db.isValid())
+        return fail(QStringLiteral("The SQLite driver of Qt is missing"), {});
+    db.setDatabaseName(fileName_);
+    // A second trainer holding the file waits this long before it counts as locked.
+    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
+    if (!db.open())
+        return fail(QStringLiteral("%1 cannot be opened").arg(fileName_), db.lastError().text());
+
+    QSqlQuery query(db);
+    // The first read finds a file that is not a database, or a damaged one.
+    if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
+        const QString detail = query.lastError().text();
+        db.close();
+        return fail(QStringLiteral("%1 cannot be read").arg(fileName_), detail);
+    }
+    if (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !query.next() ||
+        query.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0) {
+        const QString detail = query.lastError().text();
+        db.close();
+        return fail(QStringLiteral("%1 cannot be written").arg(fileName_), detail);
+    }
+    query.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
+    open_ = true;
+    if (!migrate()) {
+        db.close();
+        open_ = false;
+        return false;
+    }
+    return true;
+}
+
+int SessionHistory::schemaVersion() const
+{
+    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    if (!query.exec(QStringLiteral("PRAGMA user_version")) || !query.next())
+        return -1;
+    return query.value(0).toInt();
+}
+
+bool SessionHistory::migrate()
+{
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    const int version = schemaVersion();
+    if (version < 0)
+        return fail(QStringLiteral("%1 cannot be read").arg(fileName_), db.lastError().text());
+    if (version > SchemaVersion)
+        return fail(QStringLiteral("%1 was written by a newer trainer (schema %2)").arg(fileName_).arg(version), {});
+    for (int step = version; step < SchemaVersion; ++step) {
+        if (!db.transaction())
+            return fail(QStringLiteral("%1 cannot be written").arg(fileName_), db.lastError().text());
+        QSqlQuery query(db);
+        bool ok = true;
+        for (const char* statement : Migrations[step])
+            if (statement && !query.exec(QString::fromLatin1(statement))) {
+                ok = false;
+                break;
+            }
+        ok = ok && query.exec(QStringLiteral("PRAGMA user_version=%1").arg(step + 1));
+        if (!ok || !db.commit()) {
+            const QString detail = query.lastError().text();
+            db.rollback();
+            return fail(QStringLiteral("%1 cannot be brought to schema %2").arg(fileName_).arg(step + 1), detail);
+        }
+    }
+    return true;
+}
+
+qint64 SessionHistory::addSession(const Session& session)
+{
+    if (!open_)
+        return -1;
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    if (!db.transaction()) {
+        fail(QStringLiteral("The session could not be kept"), db.lastError().text());
+        return -1;
+    }
+    QSqlQuery query(db);
+    query.prepare(QStringLiteral(
+        "INSERT INTO sessions (started_at, mode, character_wpm, effective_wpm, character_count, lesson,"
+        " duration_seconds, characters_sent, sent_text) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    query.addBindValue(storedTime(session.startedAt));
+    query.addBindValue(text(session.mode));
+    query.addBindValue(session.characterWpm);
+    query.addBindValue(session.effectiveWpm);
+    query.addBindValue(session.characterCount);
+    query.addBindValue(text(session.lesson));
+    query.addBindValue(session.durationSeconds);
+    query.addBindValue(session.charactersSent);
+    query.addBindValue(text(session.sentText));
+    if (!query.exec() || !db.commit()) {
+        const QString detail = query.lastError().isValid() ? query.lastError().text() : db.lastError().text();
+        db.rollback();
+        fail(QStringLiteral("The session could not be kept"), detail);
+        return -1;
+    }
+    return query.lastInsertId().toLongLong();
+}
+
+bool SessionHistory::storeCheck(qint64 id, const QString& copyText, double accuracy,
+                                const QList<CharacterTally>& tallies)
+{
+    if (!open_)
+        return false;
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    if (!db.transaction())
+        return fail(QStringLiteral("The check could not be kept"), db.lastError().text());
+    QSqlQuery query(db);
+    bool ok = query.prepare(QStringLiteral("UPDATE sessions SET copy_text = ?, accuracy = ? WHERE id = ?"));
+    query.addBindValue(text(copyText));
+    query.addBindValue(accuracy);
+    query.addBindValue(id);
+    ok = ok && query.exec() && query.numRowsAffected() == 1;
+    if (ok) {
+        query.prepare(QStringLiteral("DELETE FROM character_scores WHERE session_id = ?"));
+        query.addBindValue(id);
+        ok = query.exec();
+    }
+    if (ok)
+        ok = query.prepare(QStringLiteral(
+            "INSERT INTO character_scores (session_id, character, sent, right_count, wrong, missed)"
+            " VALUES (?, ?, ?, ?, ?, ?)"));
+    for (const CharacterTally& tally : tallies) {
+        if (!ok)
+            break;
+        query.addBindValue(id);
+        query.addBindValue(text(tally.character));
+        query.addBindValue(tally.sent);
+        query.addBindValue(tally.right);
+        query.addBindValue(tally.wrong);
+        query.addBindValue(tally.missed);
+        ok = query.exec();
+    }
+    if (!ok || !db.commit()) {
+        const QString detail = query.lastError().isValid() ? query.lastError().text() : db.lastError().text();
+        db.rollback();
+        return fail(QStringLiteral("The check could not be kept"), detail);
+    }
+    return true;
+}
+
+SessionHistory::Session SessionHistory::session(qint64 id) const
+{
+    Session result;
+    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    query.prepare(QStringLiteral(
+        "SELECT id, started_at, mode, character_wpm, effective_wpm, character_count, lesson, duration_seconds,"
+        " characters_sent, sent_text, copy_text, accuracy FROM sessions WHERE id = ?"));
+    query.addBindValue(id);
+    if (!open_ || !query.exec() || !query.next())
+        return result;
+    result.id = query.value(0).toLongLong();
+    result.startedAt = readTime(query.value(1));
+    result.mode = query.value(2).toString();
+    result.characterWpm = query.value(3).toInt();
+    result.effectiveWpm = query.value(4).toInt();
+    result.characterCount = query.value(5).toInt();
+    result.lesson = query.value(6).toString();
+    result.durationSeconds = query.value(7).toInt();
+    result.charactersSent = query.value(8).toInt();
+    result.sentText = query.value(9).toString();
+    result.checked = !query.value(11).isNull();
+    result.copyText = query.value(10).toString();
+    result.accuracy = query.value(11).toDouble();
+    return result;
+}
+
+QList<SessionHistory::CharacterTally> SessionHistory::tallies(qint64 id) const
+{
+    QList<CharacterTally> result;
+    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    query.prepare(QStringLiteral("SELECT character, sent, right_count, wrong, missed FROM character_scores"
+                                 " WHERE session_id = ? ORDER BY character"));
+    query.addBindValue(id);
+    if (!open_ || !query.exec())
+        return result;
+    while (query.next())
+        result.append({query.value(0).toString(), query.value(1).toInt(), query.value(2).toInt(),
+                       query.value(3).toInt(), query.value(4).toInt()});
+    return result;
+}
+
+QList<SessionHistory::ProgressPoint> SessionHistory::progress() const
+{
+    QList<ProgressPoint> result;
+    if (!open_)
+        return result;
+    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT id, started_at, mode, character_count, accuracy FROM sessions ORDER BY id")))
+        return result;
+    while (query.next()) {
+        ProgressPoint point;
+        point.id = query.value(0).toLongLong();
+        point.startedAt = readTime(query.value(1));
+        point.mode = query.value(2).toString();
+        point.characterCount = query.value(3).toInt();
+        point.checked = !query.value(4).isNull();
+        point.accuracy = query.value(4).toDouble();
+        result.append(point);
+    }
+    return result;
+}
+
+QList<SessionHistory::CharacterAccuracy> SessionHistory::weakestCharacters(int sessions) const
+{
+    QList<CharacterAccuracy> result;
+    if (!open_)
+        return result;
+    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    query.setForwardOnly(true);
+    query.prepare(QStringLiteral(
+        "SELECT character, SUM(sent) AS s, SUM(right_count) AS r FROM character_scores"
+        " WHERE session_id IN (SELECT id FROM sessions WHERE accuracy IS NOT NULL ORDER BY id DESC LIMIT ?)"
+        " GROUP BY character HAVING s > 0 ORDER BY CAST(r AS REAL) / s, s DESC, character"));
+    query.addBindValue(sessions);
+    if (!query.exec())
+        return result;
+    while (query.next())
+        result.append({query.value(0).toString(), query.value(1).toInt(), query.value(2).toInt()});
+    return result;
+}
+
+bool SessionHistory::exportCsv(QIODevice& device) const
+{
+    if (!open_)
+        return false;
+    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral(
+            "SELECT started_at, mode, character_wpm, effective_wpm, character_count, lesson, duration_seconds,"
+            " characters_sent, accuracy, sent_text, copy_text FROM sessions ORDER BY id")))
+        return false;
+    auto writeLine = [&device](const QStringList& fields) {
+        const QByteArray line = (fields.join(QLatin1Char(',')) + QStringLiteral("\r\n")).toUtf8();
+        return device.write(line) == line.size();
+    };
+    if (!writeLine({"started", "mode", "character wpm", "effective wpm", "character count", "lesson",
+                    "duration seconds", "characters sent", "accuracy", "sent text", "copy"}))
+        return false;
+    while (query.next()) {
+        QStringList fields;
+        for (int column = 0; column < 11; ++column) {
+            const QVariant value = query.value(column);
+            if (column == 8)
+                fields << (value.isNull() ? QString() : QString::number(value.toDouble(), 'f', 1));
+            else
+                fields << csvField(value.toString());
+        }
+        if (!writeLine(fields))
+            return false;
+    }
+    return true;
+}

@@ -1,0 +1,95 @@
+#pragma once
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+class QIODevice;
+
+// The learner's history of ended sessions, in an SQLite database of its own
+// (Qt SQL, driver QSQLITE, WAL journal). Each session and each check of a
+// copy is one transaction. The schema carries its version in the file and is
+// brought up to date when the store opens. A file that cannot be read as this
+// history, or may not be written, is left exactly as it is: the store stays
+// closed and says why.
+class SessionHistory {
+public:
+    static constexpr int SchemaVersion = 2;
+
+    struct Session {
+        qint64 id = -1;
+        QDateTime startedAt;   // local time of the session's end minus its duration
+        QString mode;          // "Random groups", "Word list" or "Text file"
+        int characterWpm = 0;
+        int effectiveWpm = 0;
+        int characterCount = 0;
+        QString lesson;        // the lesson's characters in order
+        int durationSeconds = 0;
+        int charactersSent = 0;
+        QString sentText;
+        bool checked = false;  // the copy, accuracy and counts below are set
+        QString copyText;
+        double accuracy = 0.0;  // per cent
+    };
+
+    struct CharacterTally {
+        QString character;  // " " is the word space
+        int sent = 0;
+        int right = 0;
+        int wrong = 0;
+        int missed = 0;
+    };
+
+    // One chart point per session, numbers only.
+    struct ProgressPoint {
+        qint64 id = -1;
+        QDateTime startedAt;
+        QString mode;
+        int characterCount = 0;
+        bool checked = false;
+        double accuracy = 0.0;
+    };
+
+    struct CharacterAccuracy {
+        QString character;
+        int sent = 0;
+        int right = 0;
+        double accuracy() const { return sent > 0 ? 100.0 * right / sent : 0.0; }
+    };
+
+    // The file in the user's data folder (QStandardPaths::AppDataLocation).
+    static QString defaultFileName();
+
+    explicit SessionHistory(QString fileName = defaultFileName());
+    ~SessionHistory();
+    SessionHistory(const SessionHistory&) = delete;
+    SessionHistory& operator=(const SessionHistory&) = delete;
+
+    // Opens, creates or migrates the database; false with errorString() set.
+    bool open();
+    bool isOpen() const { return open_; }
+    QString errorString() const { return error_; }
+    const QString& fileName() const { return fileName_; }
+    int schemaVersion() const;
+
+    // The new session's id, or -1 with errorString() set.
+    qint64 addSession(const Session& session);
+    bool storeCheck(qint64 id, const QString& copyText, double accuracy, const QList<CharacterTally>& tallies);
+
+    Session session(qint64 id) const;
+    QList<CharacterTally> tallies(qint64 id) const;
+    QList<ProgressPoint> progress() const;
+    // Per-character accuracy over the last `sessions` checked sessions, weakest first.
+    QList<CharacterAccuracy> weakestCharacters(int sessions) const;
+    // Every session as CSV (RFC 4180, UTF-8, a header line).
+    bool exportCsv(QIODevice& device) const;
+
+private:
+    bool fail(const QString& what, const QString& detail);
+    bool migrate();
+
+    QString fileName_;
+    QString connection_;
+    QString error_;
+    bool open_ = false;
+};

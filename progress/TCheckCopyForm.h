@@ -1,0 +1,63 @@
+#pragma once
+
+#include "progress/CopyScore.h"
+#include "progress/LessonAdvice.h"
+
+#include <QDialog>
+
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTextBrowser;
+
+// "Check Copy": the learner types or pastes what they copied; the dialog
+// marks the sent text, gives the accuracy and the characters missed or
+// confused most, and for random groups what to do with the lesson.
+class TCheckCopyForm : public QDialog {
+    Q_OBJECT
+public:
+    struct Session {
+        QString sentText;
+        bool randomGroups = true;
+        int characterCount = 2;  // the lesson's count when the check is made
+        int countMaximum = 2;
+        int serial = 0;  // tells sessions with the same text apart
+    };
+
+    explicit TCheckCopyForm(QWidget* parent = nullptr);
+
+    // The session to check; another session than before clears the copy and the result.
+    void SetSession(const Session& session);
+    const CopyScore& score() const { return Score; }
+    LessonAdvice advice() const { return Advice; }
+    // Longest copy that is scored: twice the sent text and a little.
+    static qsizetype MaximumCopyLength(qsizetype sentLength) { return 2 * sentLength + 200; }
+    // The sent text marked up, with a cue besides colour for every mark.
+    static QString markedHtml(const CopyScore& score);
+    // Each mistake in words, for a screen reader: "character 6: m missed; ...".
+    static QString mistakeList(const CopyScore& score);
+    // "Missed most: ..." and "Confused most: ..." lines, empty when all is right.
+    static QString mistakeSummary(const CopyScore& score);
+
+    QPlainTextEdit* CopyEdit = nullptr;
+    QPushButton* CheckButton = nullptr;
+    QTextBrowser* MarkedText = nullptr;
+    QLabel* AccuracyLabel = nullptr;
+    QLabel* MistakesLabel = nullptr;
+    QLabel* AdviceLabel = nullptr;
+    QPushButton* AddCharacterButton = nullptr;
+    QPushButton* CloseButton = nullptr;
+
+public slots:
+    void CheckButtonClick();
+    void AddCharacterButtonClick();
+
+signals:
+    void CopyChecked(const QString& copy, const CopyScore& score);
+    void AddNextCharacter();
+
+private:
+    Session Current;
+    CopyScore Score;
+    LessonAdvice Advice = LessonAdvice::NoLesson;
+};

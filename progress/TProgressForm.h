@@ -1,0 +1,50 @@
+#pragma once
+
+#include <QDialog>
+
+#include <functional>
+
+class QLabel;
+class QPushButton;
+class QTableWidget;
+class SessionHistory;
+
+class QChartView;
+class QLineSeries;
+
+// The learner's progress: accuracy and character count over the sessions
+// kept in the history, per-character accuracy over the last checked sessions
+// (weakest first), and an export of the whole history to CSV.
+class TProgressForm : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int RecentSessions = 20;
+
+    // The history must outlive the window; it may be closed (nothing to show).
+    explicit TProgressForm(SessionHistory* history, QWidget* parent = nullptr);
+
+    // Reads the history again into the chart and the table.
+    void Reload();
+
+    // Runs the save dialog; the chosen file, empty when cancelled.
+    using SaveFileFunction = std::function<QString(QWidget* parent)>;
+    static void SetSaveFileFunction(SaveFileFunction function);  // empty: the real dialog
+    // Shows a message box; tests record instead.
+    using MessageFunction = std::function<void(const QString& caption, const QString& text)>;
+    static void SetMessageFunction(MessageFunction function);
+
+    QChartView* ChartView = nullptr;
+    QLineSeries* AccuracySeries = nullptr;
+    QLineSeries* CountSeries = nullptr;
+    QLineSeries* GoalSeries = nullptr;  // the 90 % that adds a character
+    QTableWidget* CharacterTable = nullptr;
+    QLabel* SummaryLabel = nullptr;
+    QPushButton* ExportButton = nullptr;
+    QPushButton* CloseButton = nullptr;
+
+public slots:
+    void ExportButtonClick();
+
+private:
+    SessionHistory* History;
+};

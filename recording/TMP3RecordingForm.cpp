@@ -1,0 +1,66 @@
+#include "recording/TMP3RecordingForm.h"
+
+#include <QLabel>
+#include <QPushButton>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace {
+
+const char* const Paragraphs[] = {
+    "The trainer records sessions to WAV files at all times. To record MP3 files it uses the "
+    "LAME MP3 encoder, a separate library that is not part of the trainer. When the library is "
+    "installed, the trainer finds it when it starts and offers MP3 in the \"Record Audio File\" "
+    "dialog, with MP3 chosen first.",
+    "On Debian and Ubuntu, install the package libmp3lame0, for example with "
+    "\"sudo apt install libmp3lame0\", then start the trainer again. Other Linux systems ship "
+    "the same library in their LAME package.",
+    "On Windows, place the encoder library lame_enc.dll in the trainer's own folder, beside "
+    "the program, then start the trainer again.",
+    "The LAME project and its source are found at https://lame.sourceforge.io.",
+    "MP3 recording in this trainer is made with the LAME encoder. Our thanks to the LAME "
+    "developers for their work.",
+};
+
+}  // namespace
+
+QString TMP3RecordingForm::ExplanationText()
+{
+    QStringList lines;
+    for (const char* paragraph : Paragraphs)
+        lines << QString::fromLatin1(paragraph);
+    return lines.join(QLatin1Char('\n'));
+}
+
+TMP3RecordingForm::TMP3RecordingForm(QWidget* parent) : QDialog(parent)
+{
+    setWindowTitle("MP3 Recording Support");
+    // A fixed dialog: no resizing, no help button.
+    setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowContextHelpButtonHint);
+
+    Label1 = new QLabel("MP3 Support", this);
+    QFont heading = Label1->font();
+    heading.setPointSize(heading.pointSize() + 6);
+    heading.setBold(true);
+    Label1->setFont(heading);
+
+    Memo1 = new QTextBrowser(this);
+    Memo1->setOpenExternalLinks(true);
+    QString html;
+    for (const char* paragraph : Paragraphs)
+        html += QStringLiteral("<p>%1</p>").arg(QString::fromLatin1(paragraph).toHtmlEscaped());
+    html.replace(QStringLiteral("https://lame.sourceforge.io"),
+                 QStringLiteral("<a href=\"https://lame.sourceforge.io\">https://lame.sourceforge.io</a>"));
+    Memo1->setHtml(html);
+    Memo1->setMinimumSize(460, 340);
+
+    OKButton = new QPushButton("OK", this);
+    OKButton->setDefault(true);
+    connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(Label1);
+    layout->addWidget(Memo1, 1);
+    layout->addWidget(OKButton, 0, Qt::AlignHCenter);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}

@@ -1,0 +1,58 @@
+// Accessible names and descriptions of the setup dialog's controls: the
+// spinners are named after their groups, a group without a hint of its own
+// is described by its control's, and a control without one by its group's.
+#include "settings/TConfigureForm.h"
+
+#include "widgets/TRadioGroup.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QSpinBox>
+
+namespace {
+
+QString descriptionOf(const QWidget* widget)
+{
+    return widget->accessibleDescription().isEmpty() ? widget->toolTip() : widget->accessibleDescription();
+}
+
+}  // namespace
+
+void TConfigureForm::DescribeControls()
+{
+    SessionLengthSpinEdit->setAccessibleName("Session Length in minutes");
+    StartingPauseSpinEdit->setAccessibleName("Starting Delay in seconds");
+    WordLengthSpinEdit->setAccessibleName("Maximum Word Length");
+    WordLengthSpinEdit->setAccessibleDescription("The longest word a word-list session sends");
+    MFJOrderCheckBox->setAccessibleDescription("Add the characters in the MFJ 418's order instead of the standard one");
+    RecentAdditionsCheckBox->setAccessibleDescription("Send the characters added last more often");
+    SpeedDitherSize->setAccessibleDescription("How far Speed Dither varies the speed");
+    StraightKeyFistRadioGroup->setAccessibleDescription("How well the emulated straight key is sent");
+    CommonWordsGroupBox->setAccessibleDescription("How many words of the list a session draws from");
+
+    const QList<QGroupBox*> groups = findChildren<QGroupBox*>();
+    for (QGroupBox* group : groups) {
+        if (!descriptionOf(group).isEmpty())
+            continue;
+        if (group == MFJOrderCheckBox->parentWidget()) {
+            group->setAccessibleDescription("The order in which characters join the lesson");
+            continue;
+        }
+        for (const QWidget* child : group->findChildren<QWidget*>()) {
+            if (!child->toolTip().isEmpty()) {
+                group->setAccessibleDescription(child->toolTip());
+                break;
+            }
+        }
+    }
+    for (QWidget* control : findChildren<QWidget*>()) {
+        if (qobject_cast<QGroupBox*>(control) || !descriptionOf(control).isEmpty())
+            continue;
+        for (QWidget* up = control->parentWidget(); up && up != this; up = up->parentWidget()) {
+            if (qobject_cast<QGroupBox*>(up) && !descriptionOf(up).isEmpty()) {
+                control->setAccessibleDescription(descriptionOf(up));
+                break;
+            }
+        }
+    }
+}

@@ -1,0 +1,58 @@
+// The setup dialog's "Sound Output" choice: the output devices the sound
+// backend reports, the system default first, stored by name.
+#include "settings/TConfigureForm.h"
+
+#include "platform/WaveOut.h"
+#include "settings/IniFile.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QVBoxLayout>
+
+namespace {
+const QString Setup = QStringLiteral("Setup");
+const QString SoundOutputName = QStringLiteral("Sound Output");
+}  // namespace
+
+void TConfigureForm::buildSoundOutputGroup(QGridLayout* page, int row)
+{
+    auto* group = new QGroupBox("Sound Output", TabSheet2);
+    auto* layout = new QVBoxLayout(group);
+    SoundOutputComboBox = new QComboBox(group);
+    SoundOutputComboBox->setObjectName("SoundOutputComboBox");
+    SoundOutputComboBox->setToolTip("Select the sound card that plays the Morse and the interfering stations.");
+    SoundOutputComboBox->setAccessibleName("Sound Output");
+    SoundOutputComboBox->setAccessibleDescription(SoundOutputComboBox->toolTip());
+    SoundOutputComboBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    SoundOutputComboBox->setMinimumContentsLength(30);
+    layout->addWidget(SoundOutputComboBox);
+    page->addWidget(group, row, 0, 1, 2);
+}
+
+// A stored device that is not connected now stays listed and chosen, so that
+// OK keeps it for when it comes back.
+void TConfigureForm::LoadSoundOutput()
+{
+    const QString stored = IniFile_->ReadString(Setup, SoundOutputName, QString());
+    SoundOutputComboBox->clear();
+    SoundOutputComboBox->addItem("System default", QString());
+    for (const QString& name : WaveOut::outputDeviceNames())
+        SoundOutputComboBox->addItem(name, name);
+    int index = SoundOutputComboBox->findData(stored);
+    if (index < 0) {
+        SoundOutputComboBox->addItem(QStringLiteral("%1 (not connected)").arg(stored), stored);
+        index = SoundOutputComboBox->count() - 1;
+    }
+    SoundOutputComboBox->setCurrentIndex(index);
+}
+
+void TConfigureForm::StoreSoundOutput()
+{
+    IniFile_->WriteString(Setup, SoundOutputName, SoundOutput());
+}
+
+QString TConfigureForm::SoundOutput() const
+{
+    return SoundOutputComboBox->currentData().toString();
+}

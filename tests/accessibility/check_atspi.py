@@ -1,0 +1,264 @@
+#!/usr/bin/python3
+"""Starts the trainer on a private X server and D-Bus session with the
+accessibility bus, then checks through AT-SPI that every control, group and
+toolbar button shows a name and a description, and that the clock and the
+status line announce their changes while a session runs.
+
+Run under dbus-run-session:  check_atspi.py PROGRAM
+"""
+import os
+import subprocess
+import sys
+import tempfile
+import warnings
+import time
+
+import gi
+gi.require_version("Atspi", "2.0")
+from gi.repository import Atspi, GLib  # noqa: E402
+
+warnings.filterwarnings("ignore", category=DeprecationWarning)
+
+WINDOW = "Dorvane Method CW Trainer - Pardune"
+# Roles a user reaches and operates; every one needs a name and a description.
+CONTROLS = {Atspi.Role.PUSH_BUTTON, Atspi.Role.TOGGLE_BUTTON, Atspi.Role.CHECK_BOX,
+            Atspi.Role.RADIO_BUTTON, Atspi.Role.COMBO_BOX, Atspi.Role.SPIN_BUTTON,
+            Atspi.Role.TEXT, Atspi.Role.ENTRY, Atspi.Role.SLIDER, Atspi.Role.TOOL_BAR,
+            Atspi.Role.STATUS_BAR}
+GROUPS = {Atspi.Role.PANEL, Atspi.Role.GROUPING}
+
+failures = []
+
+
+def fail(text):
+    failures.append(text)
+    print("FAIL:", text, file=sys.stderr)
+
+
+def start_x(work):
+    read, write = os.pipe()
+    xvfb = subprocess.Popen(["Xvfb", "-displayfd", str(write), "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
+                            pass_fds=[write], stderr=subprocess.DEVNULL)
+    os.close(write)
+    number = b""
+    while not number.endswith(b"\n"):
+        chunk = os.read(read, 16)
+        if not chunk:
+            raise SystemExit("Xvfb did not start")
+        number += chunk
+    os.close(read)
+    return xvfb, ":" + number.decode().strip()
+
+
+def press(node):
+    """Runs the node's press action. A press that opens a modal dialog answers
+    only when the dialog closes, so the reply is not waited for."""
+    for i in range(node.get_n_actions()):
+        if node.get_action_name(i) in ("Press", "press", "click"):
+            Atspi.set_timeout(1500, -1)
+            try:
+                node.do_action(i)
+            except GLib.Error:
+                pass
+            finally:
+                Atspi.set_timeout(-1, -1)
+            return True
+    return False
+
+
+def find_named(frame, role, name):
+    return find(frame, lambda n: n.get_role() == role and n.get_name() == name)
+
+
+def check_setup_dialog(frame, timeout=15):
+    """Opens the setup dialog through the Setup button and checks each page."""
+    setup = find_named(frame, Atspi.Role.PUSH_BUTTON, "Setup")
+    if setup is None or not press(setup):
+        fail("the Setup button cannot be pressed over AT-SPI")
+        return
+    app = frame.get_parent()
+    dialog = None
+    deadline = time.monotonic() + timeout
+    while dialog is None and time.monotonic() < deadline:
+        for i in range(app.get_child_count()):
+            child = app.get_child_at_index(i)
+            if child is not None and child.get_name() == "Configure Codes" and \
+                    child.get_state_set().contains(Atspi.StateType.SHOWING):
+                dialog = child
+        time.sleep(0.2)
+    if dialog is None:
+        fail("the setup dialog did not appear")
+        return
+    # Each page is in front once a control of its own shows.
+    pages = {"Morse Character Setup": "Define", "General Setup": "Use Windows Callbacks",
+             "Common Words": "Maximum Word Length"}
+    for page, marker in pages.items():
+        tab = find_named(dialog, Atspi.Role.PAGE_TAB, page)
+        if tab is None:
+            fail("no page tab " + page)
+            continue
+        if not press(tab):
+            tab.get_parent().get_selection_iface().select_child(tab.get_index_in_parent())
+        deadline = time.monotonic() + timeout
+        while find(dialog, lambda n: n.get_name() == marker) is None and time.monotonic() < deadline:
+            time.sleep(0.1)
+        if find(dialog, lambda n: n.get_name() == marker) is None:
+            fail("the page " + page + " did not come to the front")
+            continue
+        check_tree(dialog, 5, "setup dialog, " + page)
+    ok = find_named(dialog, Atspi.Role.PUSH_BUTTON, "OK")
+    if ok is None or not press(ok):
+        fail("the setup dialog's OK cannot be pressed")
+        return
+    deadline = time.monotonic() + timeout
+    while dialog.get_state_set().contains(Atspi.StateType.SHOWING) and time.monotonic() < deadline:
+        time.sleep(0.2)
+
+
+def find_window(timeout):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        desktop = Atspi.get_desktop(0)
+        for i in range(desktop.get_child_count()):
+            app = desktop.get_child_at_index(i)
+            if app is None:
+                continue
+            for j in range(app.get_child_count()):
+                frame = app.get_child_at_index(j)
+                if frame is not None and frame.get_name() == WINDOW:
+                    return frame
+        time.sleep(0.2)
+    return None
+
+
+def walk(node, path, showing_only=True):
+    """Yields (accessible, path) of every showing node below node."""
+    for i in range(node.get_child_count()):
+        child = node.get_child_at_index(i)
+        if child is None:
+            continue
+        states = child.get_state_set()
+        if showing_only and not states.contains(Atspi.StateType.SHOWING):
+            continue
+        name = child.get_name() or "?"
+        child_path = path + "/" + child.get_role_name() + ":" + name
+        yield child, child_path
+        yield from walk(child, child_path, showing_only)
+
+
+def check_tree(frame, minimum, what):
+    controls = 0
+    for node, path in walk(frame, ""):
+        role = node.get_role()
+        name = (node.get_name() or "").strip()
+        description = (node.get_description() or "").strip()
+        if role in CONTROLS:
+            controls += 1
+            if not name:
+                fail("no name: " + path)
+            if not description:
+                fail("no description: " + path)
+        elif role in GROUPS and name and not description:
+            fail("group without a description: " + path)
+    if controls < minimum:
+        fail("%s: only %d controls in the tree" % (what, controls))
+    print("%s: checked %d controls" % (what, controls))
+    return controls
+
+
+def find(frame, predicate):
+    for node, _ in walk(frame, ""):
+        if predicate(node):
+            return node
+    return None
+
+
+def watch_announcements(frame, trigger, seconds):
+    """Names of the objects that announced a change while trigger() ran."""
+    seen = []
+
+    def on_event(event):
+        source = event.source
+        try:
+            seen.append((event.type, source.get_role(), source.get_description() or ""))
+        except GLib.Error:
+            pass
+
+    listener = Atspi.EventListener.new(on_event)
+    for kind in ("object:property-change:accessible-name", "object:property-change:accessible-value",
+                 "object:text-changed"):
+        listener.register(kind)
+    loop = GLib.MainLoop()
+    GLib.timeout_add(300, lambda: (trigger(), False)[1])
+    GLib.timeout_add(int(seconds * 1000), loop.quit)
+    loop.run()
+    return seen
+
+
+def main():
+    program = os.path.abspath(sys.argv[1])
+    with tempfile.TemporaryDirectory() as work:
+        runtime = os.path.join(work, "run")
+        os.mkdir(runtime, 0o700)
+        config = os.path.join(work, "config")
+        os.makedirs(os.path.join(config, "Pardune Software"))
+        with open(os.path.join(config, "Pardune Software", "Dorvane Morse Trainer.conf"), "w") as f:
+            f.write("[Setup]\nPause=3\nSession=1\n")
+        xvfb, display = start_x(work)
+        env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
+                   XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=config, DORVANE_AUDIO="virtual")
+        env.pop("WAYLAND_DISPLAY", None)
+        trainer = subprocess.Popen([program], env=env)
+        try:
+            frame = find_window(30)
+            if frame is None:
+                fail("the window did not appear on the accessibility bus")
+                return 1
+            check_tree(frame, 40, "main window")
+            start_button = find_named(frame, Atspi.Role.PUSH_BUTTON, "Start")
+            if start_button is None or not (start_button.get_description() or "").endswith("(F5)"):
+                fail("the Start button's description does not name its key")
+            check_setup_dialog(frame)
+
+            clock_hint = "Countdown to the start of a training session"
+            clock = find(frame, lambda n: n.get_role() == Atspi.Role.LABEL
+                         and (n.get_description() or "").startswith(clock_hint))
+            if clock is None:
+                fail("no clock in the tree")
+            status = find(frame, lambda n: n.get_description() == "Session status")
+            if status is None:
+                fail("no status line in the tree")
+
+            def start():
+                subprocess.run([program, "--start"], env=env, check=False)
+
+            events = watch_announcements(frame, start, 8)
+            clock_events = [e for e in events if e[1] == Atspi.Role.LABEL and e[2].startswith(clock_hint)]
+            status_events = [e for e in events if e[2] == "Session status"]
+            print("announcements: clock %d, status line %d" % (len(clock_events), len(status_events)))
+            print("kinds:", sorted({e[0] for e in clock_events + status_events}))
+            if len(clock_events) < 2:
+                fail("the clock announced %d changes in 8 s of countdown and session" % len(clock_events))
+            if not status_events:
+                fail("the status line announced no change while characters were sent")
+            if clock is not None:
+                print("clock now reads", clock.get_name())
+        finally:
+            subprocess.run([program, "--stop"], env=env, check=False, stdout=subprocess.DEVNULL,
+                           stderr=subprocess.DEVNULL)
+            trainer.terminate()
+            try:
+                trainer.wait(10)
+            except subprocess.TimeoutExpired:
+                trainer.kill()
+            xvfb.terminate()
+            xvfb.wait()
+    if failures:
+        print("%d accessibility failures" % len(failures), file=sys.stderr)
+        return 1
+    print("accessibility checks passed")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,241 @@
+// The main window without a mouse: shortcuts reach their commands (and only
+// while those are offered), the spinners keep their own keys, Tab walks the
+// controls in reading order, and the copy area can be selected and copied
+// but not changed.
+#include "common/MainWindowTestSupport.h"
+#include "settings/TConfigureForm.h"
+#include "widgets/TRadioGroup.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
+#include <QTextEdit>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include <utility>
+
+using namespace MainWindowTest;
+
+class KeyboardTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void shortcutReachesItsCommand_data();
+    void shortcutReachesItsCommand();
+    void startAndStopFromTheKeyboard();
+    void fileMenusOpenFromTheKeyboard();
+    void spinnersKeepTheirKeys();
+    void tabWalksTheControlsInReadingOrder();
+    void copyAreaIsSelectableAndCopyableButReadOnly();
+};
+
+void KeyboardTest::init()
+{
+    wipeConfig();
+    boxes() = Boxes{};
+    recordMessageBoxes();
+}
+
+namespace {
+
+QAction* actionOf(TDorvaneMainForm& w, const QString& name)
+{
+    if (name == "Record")
+        return w.RecordAudioFile1;
+    if (name == "About")
+        return w.About1;
+    if (name == "Setup")
+        return w.Setup1;
+    const std::map<QString, QToolButton*> buttons{{"Start", w.ToolButton3}, {"Text File", w.ToolButton6},
+                                                  {"Words", w.ToolButton7}, {"QSO's", w.ToolButton8},
+                                                  {"Stop", w.ToolButton4}, {"Finish", w.ToolButton10}};
+    return buttons.at(name)->defaultAction();
+}
+
+}  // namespace
+
+void KeyboardTest::shortcutReachesItsCommand_data()
+{
+    QTest::addColumn<QKeySequence>("keys");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<int>("letters");  // lesson size; 40 holds every character
+    QTest::addColumn<bool>("triggered");
+    QTest::newRow("F5 Start") << QKeySequence(Qt::Key_F5) << "Start" << 2 << true;
+    QTest::newRow("Ctrl+O Text File") << QKeySequence(Qt::CTRL | Qt::Key_O) << "Text File" << 40 << true;
+    QTest::newRow("F6 Words") << QKeySequence(Qt::Key_F6) << "Words" << 40 << true;
+    QTest::newRow("F7 QSO's") << QKeySequence(Qt::Key_F7) << "QSO's" << 40 << true;
+    QTest::newRow("Ctrl+, Setup") << QKeySequence(Qt::CTRL | Qt::Key_Comma) << "Setup" << 2 << true;
+    QTest::newRow("Ctrl+R Record") << QKeySequence(Qt::CTRL | Qt::Key_R) << "Record" << 2 << true;
+    QTest::newRow("F1 About") << QKeySequence(Qt::Key_F1) << "About" << 2 << true;
+    QTest::newRow("Ctrl+Q Finish") << QKeySequence(Qt::CTRL | Qt::Key_Q) << "Finish" << 2 << true;
+    // Commands the window does not offer at the moment stay out of reach.
+    QTest::newRow("Esc while idle") << QKeySequence(Qt::Key_Escape) << "Stop" << 2 << false;
+    QTest::newRow("Ctrl+O, partial lesson") << QKeySequence(Qt::CTRL | Qt::Key_O) << "Text File" << 2 << false;
+    QTest::newRow("F6, partial lesson") << QKeySequence(Qt::Key_F6) << "Words" << 2 << false;
+}
+
+void KeyboardTest::shortcutReachesItsCommand()
+{
+    QFETCH(QKeySequence, keys);
+    QFETCH(QString, command);
+    QFETCH(int, letters);
+    QFETCH(bool, triggered);
+    store("Letters", letters);
+    TDorvaneMainForm::SetOpenFileFunction([](QWidget*) { return QString(); });
+    TDorvaneMainForm w;
+    w.TextSourceFolder = QStringLiteral(DORVANE_SOURCE_DIR "/data");
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    QAction* action = actionOf(w, command);
+    QSignalSpy spy(action, &QAction::triggered);
+    // The setup dialog is modal: leave it at once.
+    QTimer::singleShot(0, w.configureForm(), [&w] {
+        if (w.configureForm()->isVisible())
+            w.configureForm()->OkayButton->click();
+    });
+    w.PitchSpinner->setFocus();
+    QTest::keySequence(&w, keys);
+    QCOMPARE(spy.count(), triggered ? 1 : 0);
+    w.StopButtonClick();
+    TDorvaneMainForm::SetOpenFileFunction({});
+}
+
+void KeyboardTest::startAndStopFromTheKeyboard()
+{
+    store("Pause", 30);  // a long countdown, so that Stop comes before any sound
+    TDorvaneMainForm w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.CharacterCountSpinEdit->setFocus();
+    QTest::keyClick(&w, Qt::Key_F5);
+    QVERIFY(!w.isIdle());
+    QVERIFY(w.ToolButton4->isEnabled());
+    QTest::keyClick(&w, Qt::Key_Escape);
+    QTRY_VERIFY(w.isIdle());
+    QVERIFY(w.ToolButton3->isEnabled());
+}
+
+// Shift+F6 and Shift+F7 open the drop-down menus of Words and QSO's, with
+// the files of their folders, only while the buttons are shown.
+void KeyboardTest::fileMenusOpenFromTheKeyboard()
+{
+    for (int letters : {40, 2}) {
+        store("Letters", letters);
+        TDorvaneMainForm w;
+        w.TextSourceFolder = QStringLiteral(DORVANE_SOURCE_DIR "/data");
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        for (auto [key, menu] : {std::pair{Qt::Key_F6, w.WordsPopupMenu}, std::pair{Qt::Key_F7, w.QSOPopupMenu}}) {
+            // The menu runs modally inside the key press; the timer reads and closes it.
+            QStringList shown;
+            QTimer reader;
+            reader.setInterval(20);
+            connect(&reader, &QTimer::timeout, menu, [menu, &shown] {
+                if (!menu->isVisible())
+                    return;
+                for (QAction* item : menu->actions())
+                    shown << item->text();
+                menu->close();
+            });
+            reader.start();
+            QTest::keyClick(&w, key, Qt::ShiftModifier);
+            reader.stop();
+            if (letters == 2) {
+                QVERIFY(shown.isEmpty());
+            } else {
+                QVERIFY2(shown.contains("1000 Common Words.txt") || shown.contains("QSO.txt"),
+                         qPrintable(shown.join(", ")));
+            }
+        }
+    }
+}
+
+void KeyboardTest::spinnersKeepTheirKeys()
+{
+    TDorvaneMainForm w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.PitchSpinner->setValue(700);
+    w.PitchSpinner->setFocus();
+    QTest::keyClick(w.PitchSpinner, Qt::Key_Up);
+    QTest::keyClick(w.PitchSpinner, Qt::Key_PageUp);
+    QCOMPARE(w.PitchSpinner->value(), 751);
+    QTest::keyClick(w.PitchSpinner, Qt::Key_PageDown);
+    QTest::keyClick(w.PitchSpinner, Qt::Key_Down);
+    QCOMPARE(w.PitchSpinner->value(), 700);
+    QVERIFY(w.isIdle());
+}
+
+// New controls may come between these; the order of these stays.
+void KeyboardTest::tabWalksTheControlsInReadingOrder()
+{
+    TDorvaneMainForm w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    const QList<QWidget*> expected{w.DisplayDelayComboBox,
+                                   w.PitchSpinner,
+                                   w.CharacterCountSpinEdit,
+                                   w.NoiseRadioGroup->Button(w.NoiseRadioGroup->ItemIndex()),
+                                   w.SignalRadioGroup->Button(w.SignalRadioGroup->ItemIndex()),
+                                   w.QSBCheckBox,
+                                   w.RadioGroup1->Button(w.RadioGroup1->ItemIndex()),
+                                   w.CodeSpeedRadioGroup->Button(w.CodeSpeedRadioGroup->ItemIndex()),
+                                   w.ChirpCheckBox,
+                                   w.HandSentCheckBox,
+                                   w.QRMCheckBox,
+                                   w.SpeedStepCheckBox,
+                                   w.PitchDitherCheckBox,
+                                   w.WeightingCheckBox,
+                                   w.Sent};
+    w.DisplayDelayComboBox->setFocus();
+    QList<QWidget*> walked{QApplication::focusWidget()};
+    for (int i = 0; i < 80 && walked.size() < 200; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QWidget* now = QApplication::focusWidget();
+        if (now == walked.first())
+            break;
+        walked << (qobject_cast<QSpinBox*>(now ? now->parentWidget() : nullptr) ? now->parentWidget() : now);
+    }
+    qsizetype at = 0;
+    for (QWidget* widget : walked)
+        if (at < expected.size() && widget == expected[at])
+            ++at;
+    QVERIFY2(at == expected.size(), qPrintable(QStringLiteral("reached %1 of %2 in order; stopped before %3")
+                                                   .arg(at)
+                                                   .arg(expected.size())
+                                                   .arg(at < expected.size() ? expected[at]->accessibleName() : "")));
+}
+
+void KeyboardTest::copyAreaIsSelectableAndCopyableButReadOnly()
+{
+    TDorvaneMainForm w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.Sent->setPlainText("CQ CQ DE W1AW");
+    w.WeightingCheckBox->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), w.Sent);
+    QTest::keyClicks(w.Sent, "xyz");
+    QTest::keyClick(w.Sent, Qt::Key_Delete);
+    QCOMPARE(w.Sent->toPlainText(), QString("CQ CQ DE W1AW"));
+    QTest::keyClick(w.Sent, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(w.Sent, Qt::Key_Right, Qt::ShiftModifier | Qt::ControlModifier);
+    QCOMPARE(w.Sent->textCursor().selectedText().trimmed(), QString("CQ"));
+    QTest::keyClick(w.Sent, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(w.Sent, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QApplication::clipboard()->text(), QString("CQ CQ DE W1AW"));
+    // Tab leaves the copy area instead of staying in it.
+    QTest::keyClick(w.Sent, Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget() != w.Sent);
+}
+
+QTEST_MAIN(KeyboardTest)
+#include "tst_keyboard.moc"

@@ -1,0 +1,100 @@
+// The sound output choice: listed and stored by the setup dialog, taken by
+// the window at start and after setup, and a gone device reported once.
+#include "common/MainWindowTestSupport.h"
+#include "settings/TConfigureForm.h"
+
+#include <QComboBox>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTimer>
+#include <QtTest>
+
+using namespace MainWindowTest;
+
+class SoundOutputTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void defaultIsListedFirstAndChosenWhenNothingIsStored();
+    void goneDeviceFallsBackWithOneMessageAndIsKept();
+
+private:
+    // Runs the setup sequence; `inDialog` acts on the shown dialog before OK.
+    template <typename Act>
+    void runSetup(TDorvaneMainForm& w, Act inDialog)
+    {
+        TConfigureForm* dialog = w.configureForm();
+        QTimer::singleShot(0, dialog, [dialog, inDialog] {
+            inDialog(dialog);
+            dialog->OkayButton->click();
+        });
+        w.SetupButtonClick();
+    }
+    static QStringList items(const QComboBox* box)
+    {
+        QStringList texts;
+        for (int i = 0; i < box->count(); ++i)
+            texts << box->itemText(i);
+        return texts;
+    }
+};
+
+void SoundOutputTest::init()
+{
+    wipeConfig();
+    boxes() = Boxes{};
+    recordMessageBoxes();
+}
+
+void SoundOutputTest::defaultIsListedFirstAndChosenWhenNothingIsStored()
+{
+    TDorvaneMainForm w;
+    w.show();
+    QCOMPARE(w.StatusBar1->toolTip(), QString("Sound output: Virtual output (the system default)"));
+    QStringList listed;
+    int chosen = -1;
+    runSetup(w, [&](TConfigureForm* dialog) {
+        listed = items(dialog->SoundOutputComboBox);
+        chosen = dialog->SoundOutputComboBox->currentIndex();
+    });
+    QCOMPARE(listed, QStringList({"System default", "Virtual output"}));
+    QCOMPARE(chosen, 0);
+    IniFile ini;
+    QCOMPARE(ini.ReadString("Setup", "Sound Output", "unset"), QString());
+    QVERIFY(boxes().texts.isEmpty());
+}
+
+void SoundOutputTest::goneDeviceFallsBackWithOneMessageAndIsKept()
+{
+    storeString("Sound Output", "USB Headset");
+    TDorvaneMainForm w;
+    w.show();
+    QCOMPARE(boxes().captions, QStringList{"Sound Output"});
+    QVERIFY2(boxes().texts.first().contains("\"USB Headset\" is not connected"), qPrintable(boxes().texts.first()));
+    QCOMPARE(w.StatusBar1->toolTip(),
+             QString("Sound output: Virtual output, the system default (\"USB Headset\" is not connected)"));
+
+    // OK keeps the stored device for when it comes back, and says nothing again.
+    QStringList listed;
+    QString shown;
+    runSetup(w, [&](TConfigureForm* dialog) {
+        listed = items(dialog->SoundOutputComboBox);
+        shown = dialog->SoundOutputComboBox->currentText();
+    });
+    QCOMPARE(listed, QStringList({"System default", "Virtual output", "USB Headset (not connected)"}));
+    QCOMPARE(shown, QString("USB Headset (not connected)"));
+    IniFile ini;
+    QCOMPARE(ini.ReadString("Setup", "Sound Output", ""), QString("USB Headset"));
+    QCOMPARE(boxes().texts.size(), 1);
+
+    // Choosing a device that is there stores it and plays on it.
+    runSetup(w, [](TConfigureForm* dialog) {
+        dialog->SoundOutputComboBox->setCurrentIndex(dialog->SoundOutputComboBox->findText("Virtual output"));
+    });
+    QCOMPARE(IniFile().ReadString("Setup", "Sound Output", ""), QString("Virtual output"));
+    QCOMPARE(w.StatusBar1->toolTip(), QString("Sound output: Virtual output"));
+    QCOMPARE(boxes().texts.size(), 1);
+}
+
+QTEST_MAIN(SoundOutputTest)
+#include "tst_soundoutput.moc"

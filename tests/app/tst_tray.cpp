@@ -1,0 +1,167 @@
+// The tray on a real X11 tray host: the test brings up its own Xvfb with
+// trayer docked in it. Minimising hides the window to the tray, a click on
+// the tray icon brings it back with the showing steps run, and the icon's
+// hint follows the last group sent.
+#include "common/MainWindowTestSupport.h"
+
+#include <QSystemTrayIcon>
+#include <QWindow>
+#include <QtTest>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
+using namespace MainWindowTest;
+
+class TrayTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void minimiseHidesToTheTrayAndAClickBringsItBack();
+    void hintShowsTheLastGroup();
+};
+
+void TrayTest::init()
+{
+    wipeConfig();
+    boxes() = Boxes{};
+    recordMessageBoxes();
+}
+
+namespace {
+
+// Qt's own window that shows the tray icon, found by where the host put it.
+QWindow* trayIconWindow(const QSystemTrayIcon& icon)
+{
+    const QRect at = icon.geometry();
+    for (QWindow* window : QGuiApplication::allWindows()) {
+        if (window->isVisible() && window->type() != Qt::Desktop && !at.isEmpty()
+            && QRect(window->mapToGlobal(QPoint(0, 0)), window->size()).intersects(at) && window->width() <= 64)
+            return window;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void TrayTest::minimiseHidesToTheTrayAndAClickBringsItBack()
+{
+    store("Pause", 1);
+    TDorvaneMainForm w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTRY_VERIFY_WITH_TIMEOUT(!w.TrayIcon1->geometry().isEmpty(), 10000);
+    w.StartButtonClick();  // a session runs; restoring sets MayClose again
+    QTRY_VERIFY_WITH_TIMEOUT(!w.mayClose(), 10000);
+
+    w.showMinimized();
+    QTRY_VERIFY(!w.isVisible());
+
+    QWindow* icon = nullptr;
+    QTRY_VERIFY_WITH_TIMEOUT((icon = trayIconWindow(*w.TrayIcon1)) != nullptr, 10000);
+    QTest::mouseClick(icon, Qt::LeftButton, {}, QPoint(icon->width() / 2, icon->height() / 2));
+    QTRY_VERIFY(w.isVisible());
+    QVERIFY(!w.isMinimized());
+    QVERIFY(w.mayClose());
+    w.StopButtonClick();
+}
+
+void TrayTest::hintShowsTheLastGroup()
+{
+    store("Pause", 1);
+    store("Session", 1);
+    TDorvaneMainForm w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QVERIFY(w.TrayIcon1->isVisible());
+    w.StartButtonClick();
+    QTRY_VERIFY_WITH_TIMEOUT(!w.TrayHint().isEmpty(), 20000);
+    w.StopButtonClick();
+    QTRY_VERIFY_WITH_TIMEOUT(w.isIdle(), 20000);
+    const QStringList words = w.CopyText().split(' ', Qt::SkipEmptyParts);
+    QVERIFY(!words.isEmpty());
+    QCOMPARE(w.TrayIcon1->toolTip(), w.TrayHint());
+    QVERIFY2(words.contains(w.TrayHint()), qPrintable(w.TrayHint() + " | " + w.CopyText()));
+}
+
+namespace {
+
+pid_t spawn(const std::vector<std::string>& command, int keepFd = -1)
+{
+    const pid_t pid = fork();
+    if (pid == 0) {
+        std::vector<char*> argv;
+        for (const std::string& part : command)
+            argv.push_back(const_cast<char*>(part.c_str()));
+        argv.push_back(nullptr);
+        if (keepFd < 0) {
+            std::freopen("/dev/null", "w", stderr);
+        }
+        execvp(argv[0], argv.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+void stop(pid_t pid)
+{
+    if (pid <= 0)
+        return;
+    kill(pid, SIGTERM);
+    waitpid(pid, nullptr, 0);
+}
+
+}  // namespace
+
+// An X server and a tray host of the test's own, whatever platform ctest set.
+int main(int argc, char** argv)
+{
+    int fds[2];
+    if (pipe(fds) != 0)
+        return 2;
+    const pid_t xvfb = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24",
+                              "-nolisten", "tcp"},
+                             fds[1]);
+    close(fds[1]);
+    std::string display;
+    char c;
+    while (read(fds[0], &c, 1) == 1 && c != '\n')
+        display += c;
+    close(fds[0]);
+    if (display.empty()) {
+        std::fprintf(stderr, "Xvfb did not start\n");
+        stop(xvfb);
+        return 2;
+    }
+    setenv("DISPLAY", (":" + display).c_str(), 1);
+    setenv("QT_QPA_PLATFORM", "xcb", 1);
+    setenv("DORVANE_AUDIO", "virtual", 1);  // paced: a session takes real time
+    unsetenv("WAYLAND_DISPLAY");
+    const pid_t trayer = spawn({"trayer", "--edge", "bottom", "--align", "right", "--widthtype", "pixel",
+                                "--width", "120", "--height", "32"});
+    int status = 2;
+    {
+        QApplication app(argc, argv);
+        QElapsedTimer waited;
+        waited.start();
+        while (!QSystemTrayIcon::isSystemTrayAvailable() && waited.elapsed() < 20000) {
+            QCoreApplication::processEvents();
+            usleep(50000);
+        }
+        if (!QSystemTrayIcon::isSystemTrayAvailable()) {
+            std::fprintf(stderr, "trayer did not dock into Xvfb\n");
+        } else {
+            TrayTest test;
+            status = QTest::qExec(&test, argc, argv);
+        }
+    }
+    stop(trayer);
+    stop(xvfb);
+    return status;
+}
+
+#include "tst_tray.moc"

@@ -1,0 +1,253 @@
+#include "history/SessionHistory.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+SessionHistory::Session sampleSession(int count, const QString& sent)
+{
+    SessionHistory::Session s;
+    s.startedAt = QDateTime(QDate(2026, 12, 20), QTime(21, 5, 0));
+    s.mode = "Random groups";
+    s.characterWpm = 25;
+    s.effectiveWpm = 18;
+    s.characterCount = count;
+    s.lesson = "km";
+    s.durationSeconds = 300;
+    s.charactersSent = int(sent.size());
+    s.sentText = sent;
+    return s;
+}
+
+QByteArray contents(const QString& fileName)
+{
+    QFile file(fileName);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The schema of the first version, as an older trainer left it.
+void makeVersionOneFile(const QString& fileName)
+{
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "version-one");
+        db.setDatabaseName(fileName);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec("CREATE TABLE sessions (id INTEGER PRIMARY KEY, started_at TEXT NOT NULL,"
+                       " mode TEXT NOT NULL, character_wpm INTEGER NOT NULL, effective_wpm INTEGER NOT NULL,"
+                       " character_count INTEGER NOT NULL, lesson TEXT NOT NULL, duration_seconds INTEGER NOT NULL,"
+                       " characters_sent INTEGER NOT NULL, sent_text TEXT NOT NULL)"));
+        QVERIFY(q.exec("INSERT INTO sessions VALUES (1, '2026-12-01T10:00:00Z', 'Word list', 20, 20, 41,"
+                       " 'kmr', 600, 12, 'the cat sat ')"));
+        QVERIFY(q.exec("PRAGMA user_version=1"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("version-one");
+}
+
+}  // namespace
+
+class TestSessionHistory : public QObject {
+    Q_OBJECT
+private slots:
+    void createStoreAndReadBack();
+    void migratesOlderSchema();
+    void progressAndWeakestCharacters();
+    void exportsCsv();
+    void refusedFilesAreKept_data();
+    void refusedFilesAreKept();
+    void unwritableFolder();
+
+private:
+    QTemporaryDir dir_;
+};
+
+void TestSessionHistory::createStoreAndReadBack()
+{
+    const QString fileName = dir_.filePath("create.sqlite");
+    qint64 id = -1;
+    {
+        SessionHistory history(fileName);
+        QVERIFY2(history.open(), qPrintable(history.errorString()));
+        QCOMPARE(history.schemaVersion(), SessionHistory::SchemaVersion);
+        id = history.addSession(sampleSession(2, "kmk mmk "));
+        QVERIFY(id > 0);
+        QVERIFY(QFile::exists(fileName + "-wal"));  // the WAL journal is in use
+        QVERIFY(history.storeCheck(id, "kmk mk", 75.0, {{"k", 3, 3, 0, 0}, {"m", 3, 1, 1, 1}, {" ", 2, 2, 0, 0}}));
+    }
+    SessionHistory again(fileName);
+    QVERIFY(again.open());
+    const SessionHistory::Session s = again.session(id);
+    QCOMPARE(s.startedAt, QDateTime(QDate(2026, 12, 20), QTime(21, 5, 0)));
+    QCOMPARE(s.mode, QString("Random groups"));
+    QCOMPARE(s.characterWpm, 25);
+    QCOMPARE(s.effectiveWpm, 18);
+    QCOMPARE(s.characterCount, 2);
+    QCOMPARE(s.lesson, QString("km"));
+    QCOMPARE(s.durationSeconds, 300);
+    QCOMPARE(s.charactersSent, 8);
+    QCOMPARE(s.sentText, QString("kmk mmk "));
+    QVERIFY(s.checked);
+    QCOMPARE(s.copyText, QString("kmk mk"));
+    QCOMPARE(s.accuracy, 75.0);
+    const QList<SessionHistory::CharacterTally> tallies = again.tallies(id);
+    QCOMPARE(tallies.size(), 3);
+    QCOMPARE(tallies[2].character, QString("m"));
+    QCOMPARE(tallies[2].missed, 1);
+    // A second check of the same session replaces the first.
+    QVERIFY(again.storeCheck(id, "kmk mmk", 100.0, {{"k", 3, 3, 0, 0}}));
+    QCOMPARE(again.tallies(id).size(), 1);
+    QCOMPARE(again.session(id).accuracy, 100.0);
+
+    // A session with nothing in its texts (a cleared copy area) is kept too.
+    SessionHistory::Session empty;
+    const qint64 emptyId = again.addSession(empty);
+    QVERIFY2(emptyId > 0, qPrintable(again.errorString()));
+    QVERIFY(again.storeCheck(emptyId, QString(), 0.0, {}));
+    QVERIFY(again.session(emptyId).sentText.isEmpty());
+}
+
+void TestSessionHistory::migratesOlderSchema()
+{
+    const QString fileName = dir_.filePath("version1.sqlite");
+    makeVersionOneFile(fileName);
+    SessionHistory history(fileName);
+    QVERIFY2(history.open(), qPrintable(history.errorString()));
+    QCOMPARE(history.schemaVersion(), SessionHistory::SchemaVersion);
+    const SessionHistory::Session old = history.session(1);
+    QCOMPARE(old.mode, QString("Word list"));
+    QCOMPARE(old.sentText, QString("the cat sat "));
+    QVERIFY(!old.checked);
+    QVERIFY(history.storeCheck(1, "the cat sat", 100.0, {{"t", 3, 3, 0, 0}}));
+    QVERIFY(history.addSession(sampleSession(3, "kmr ")) == 2);
+}
+
+void TestSessionHistory::progressAndWeakestCharacters()
+{
+    SessionHistory history(dir_.filePath("progress.sqlite"));
+    QVERIFY(history.open());
+    const qint64 first = history.addSession(sampleSession(2, "km"));
+    const qint64 second = history.addSession(sampleSession(3, "kmr"));
+    history.addSession(sampleSession(3, "kmr"));  // never checked
+    QVERIFY(history.storeCheck(first, "km", 50.0, {{"k", 10, 2, 4, 4}, {"m", 10, 9, 1, 0}}));
+    QVERIFY(history.storeCheck(second, "kmr", 80.0, {{"k", 10, 8, 2, 0}, {"r", 10, 6, 4, 0}}));
+
+    const QList<SessionHistory::ProgressPoint> points = history.progress();
+    QCOMPARE(points.size(), 3);
+    QCOMPARE(points[1].characterCount, 3);
+    QVERIFY(points[1].checked);
+    QCOMPARE(points[1].accuracy, 80.0);
+    QVERIFY(!points[2].checked);
+
+    // Both checks: k 10/20, r 6/10, m 9/10. The last check only: r 6/10, k 8/10.
+    QList<SessionHistory::CharacterAccuracy> weakest = history.weakestCharacters(10);
+    QCOMPARE(weakest.size(), 3);
+    QCOMPARE(weakest[0].character, QString("k"));
+    QCOMPARE(weakest[0].accuracy(), 50.0);
+    QCOMPARE(weakest[1].character, QString("r"));
+    QCOMPARE(weakest[2].character, QString("m"));
+    weakest = history.weakestCharacters(1);
+    QCOMPARE(weakest.size(), 2);
+    QCOMPARE(weakest[0].character, QString("r"));
+}
+
+void TestSessionHistory::exportsCsv()
+{
+    SessionHistory history(dir_.filePath("export.sqlite"));
+    QVERIFY(history.open());
+    SessionHistory::Session s = sampleSession(12, "say \"hi\", ok");
+    s.lesson = "km,.";
+    const qint64 id = history.addSession(s);
+    QVERIFY(history.storeCheck(id, "say hi\nok", 87.5, {}));
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    QVERIFY(history.exportCsv(buffer));
+    const QList<QByteArray> lines = buffer.data().split('\n');
+    QCOMPARE(lines[0], QByteArray("started,mode,character wpm,effective wpm,character count,lesson,duration "
+                                  "seconds,characters sent,accuracy,sent text,copy\r"));
+    QCOMPARE(lines[1], QByteArray("2026-12-20T21:05:00Z,Random groups,25,18,12,\"km,.\",300,12,87.5,"
+                                  "\"say \"\"hi\"\", ok\",\"say hi").replace("2026-12-20T21:05:00Z",
+                                  QDateTime(QDate(2026, 12, 20), QTime(21, 5, 0)).toUTC().toString(Qt::ISODate).toLatin1()));
+    QCOMPARE(lines[2], QByteArray("ok\"\r"));
+}
+
+void TestSessionHistory::refusedFilesAreKept_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("corrupt") << "corrupt";
+    QTest::newRow("read-only") << "read-only";
+    QTest::newRow("newer schema") << "newer";
+    QTest::newRow("locked by another trainer") << "locked";
+}
+
+void TestSessionHistory::refusedFilesAreKept()
+{
+    QFETCH(QString, kind);
+    const QString fileName = dir_.filePath(kind + ".sqlite");
+    if (kind == "corrupt") {
+        QFile file(fileName);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray("This is not a database. ").repeated(200));
+    } else {
+        {
+            SessionHistory history(fileName);
+            QVERIFY(history.open());
+            QVERIFY(history.addSession(sampleSession(2, "km")) > 0);
+        }
+        if (kind == "newer") {
+            QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "newer");
+            db.setDatabaseName(fileName);
+            QVERIFY(db.open());
+            QSqlQuery(db).exec("PRAGMA user_version=99");
+            db.close();
+            db = QSqlDatabase();
+            QSqlDatabase::removeDatabase("newer");
+        } else if (kind == "read-only") {
+            // Root may write any file, so the store itself honours the
+            // file's mode rather than leaving that to the system.
+            QVERIFY(QFile::setPermissions(fileName, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        }
+    }
+    // Another program holds the file for itself until the check is over.
+    QSqlDatabase holder;
+    if (kind == "locked") {
+        holder = QSqlDatabase::addDatabase("QSQLITE", "holder");
+        holder.setDatabaseName(fileName);
+        QVERIFY(holder.open());
+        QSqlQuery hold(holder);
+        QVERIFY(hold.exec("PRAGMA locking_mode=EXCLUSIVE"));
+        QVERIFY(hold.exec("BEGIN EXCLUSIVE"));
+        QVERIFY(hold.exec("DELETE FROM sessions WHERE id < 0"));
+    }
+    const QByteArray before = contents(fileName);
+    SessionHistory history(fileName);
+    QVERIFY(!history.open());
+    QVERIFY(!history.errorString().isEmpty());
+    QVERIFY(history.errorString().contains(fileName));
+    QCOMPARE(history.addSession(sampleSession(2, "km")), qint64(-1));
+    QCOMPARE(contents(fileName), before);
+    if (holder.isValid()) {
+        holder.close();
+        holder = QSqlDatabase();
+        QSqlDatabase::removeDatabase("holder");
+    }
+}
+
+void TestSessionHistory::unwritableFolder()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("needs a folder nobody may write, as /proc on Linux");
+#endif
+    // Nobody, root included, can make a folder inside /proc.
+    SessionHistory history("/proc/dorvane-history/history.sqlite");
+    QVERIFY(!history.open());
+    QVERIFY(history.errorString().contains("/proc/dorvane-history"));
+}
+
+QTEST_APPLESS_MAIN(TestSessionHistory)
+#include "tst_sessionhistory.moc"

@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Installs the build into a temporary prefix and checks the desktop files
+# there, then makes the Debian package, checks its contents and control
+# fields, unpacks it into a temporary root and runs the program from it.
+# Usage: check_install.sh BUILD_DIR
+set -euo pipefail
+build=$(cd "$1" && pwd)
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+id=net.pardune.DorvaneTrainer
+failures=0
+fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+check() { local what=$1; shift; "$@" || fail "$what"; }
+
+prefix=$work/p
+cmake --install "$build" --prefix "$prefix" >/dev/null
+
+echo "== installed files"
+for f in "bin/dorvane-trainer" \
+  "share/dorvane-trainer/Word Files/1000 Common Words.txt" \
+  "share/dorvane-trainer/QSO Files/QSO.txt" \
+  "share/applications/$id.desktop" \
+  "share/metainfo/$id.metainfo.xml" \
+  "share/icons/hicolor/scalable/apps/$id.svg" \
+  "share/man/man1/dorvane-trainer.1.gz"; do
+  [ -f "$prefix/$f" ] || fail "not installed: $f"
+done
+for size in 16 22 24 32 48 64 128 256; do
+  png=$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png
+  [ "$(identify -format '%wx%h' "$png" 2>/dev/null)" = "${size}x${size}" ] || fail "icon $png is not ${size}x${size}"
+done
+
+echo "== launcher and metainfo"
+check "desktop-file-validate" desktop-file-validate "$prefix/share/applications/$id.desktop"
+check "appstreamcli validate" appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
+grep -qx 'Categories=Education;HamRadio;' "$prefix/share/applications/$id.desktop" || fail "launcher categories"
+grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$prefix/share/metainfo/$id.metainfo.xml" \
+  || fail "metainfo does not name the launcher"
+
+echo "== man page"
+page=$(MANWIDTH=80 man -P cat -l "$prefix/share/man/man1/dorvane-trainer.1.gz" 2>"$work/man.err") || fail "man -l"
+for heading in NAME SYNOPSIS OPTIONS "REMOTE CONTROL" "EXIT STATUS" FILES; do
+  grep -q "^$heading" <<<"$page" || fail "man page lacks $heading"
+done
+grep -q -- "--start" <<<"$page" && grep -q "dorvane-trainer.sock" <<<"$page" || fail "man page lacks the options or the socket"
+man --warnings -P cat -l "$prefix/share/man/man1/dorvane-trainer.1.gz" 2>&1 >/dev/null | grep . && fail "man page warnings"
+
+echo "== installed program"
+version=$("$prefix/bin/dorvane-trainer" --version)
+[ "$version" = "$(cd "$build" && ./dorvane-trainer --version)" ] && [ -n "$version" ] || fail "installed --version: $version"
+
+echo "== Debian package"
+(cd "$work" && cpack --config "$build/CPackConfig.cmake" -B "$work/pkg" >/dev/null) || fail "cpack"
+deb=$(ls "$work"/pkg/*.deb 2>/dev/null | head -n1)
+if [ -z "$deb" ]; then
+  fail "no .deb made"
+else
+  contents=$(dpkg-deb -c "$deb")
+  for f in "./usr/bin/dorvane-trainer" "./usr/share/applications/$id.desktop" \
+    "./usr/share/metainfo/$id.metainfo.xml" "./usr/share/icons/hicolor/scalable/apps/$id.svg" \
+    "./usr/share/icons/hicolor/48x48/apps/$id.png" "./usr/share/man/man1/dorvane-trainer.1.gz" \
+    "./usr/share/dorvane-trainer/Word Files/1000 Common Words.txt"; do
+    grep -qF " $f" <<<"$contents" || fail "package lacks $f"
+  done
+  depends=$(dpkg-deb -f "$deb" Depends)
+  for lib in libqt6widgets6 libqt6network6 libportaudio2; do
+    grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"
+  done
+  grep -q mp3lame <<<"$depends" && fail "the MP3 encoder is a hard dependency: $depends"
+  grep -q libmp3lame0 <<<"$(dpkg-deb -f "$deb" Recommends)" || fail "libmp3lame0 not recommended"
+  dpkg-deb -x "$deb" "$work/root"
+  [ "$("$work/root/usr/bin/dorvane-trainer" --version)" = "$version" ] || fail "packaged program --version"
+fi
+
+[ "$failures" -eq 0 ] && echo "all packaging checks passed"
+exit $((failures > 0))

@@ -1,0 +1,327 @@
+// Checking the copy after a session: the lesson rule, the dialog's marks and
+// offer, the session kept in the history, the progress window and the
+// lesson's characters beside the count.
+#include "app/TDorvaneMainForm.h"
+#include "common/MainWindowTestSupport.h"
+#include "common/Waits.h"
+#include "history/SessionHistory.h"
+#include "progress/LessonAdvice.h"
+#include "progress/TCheckCopyForm.h"
+#include "progress/TProgressForm.h"
+
+#include <QAction>
+#include <QFile>
+#include <QLabel>
+#include <QLineSeries>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QtTest>
+
+using namespace MainWindowTest;
+
+Q_DECLARE_METATYPE(LessonAdvice)
+
+namespace {
+
+// A copy of `sent` with `mistakes` characters changed, from the end.
+QString copyWithMistakes(const QString& sent, int mistakes)
+{
+    QString copy = sent.trimmed();
+    for (int i = int(copy.size()) - 1; i >= 0 && mistakes > 0; --i)
+        if (copy[i] != QLatin1Char(' ')) {
+            copy[i] = QLatin1Char('#');
+            --mistakes;
+        }
+    return copy;
+}
+
+void runShortSession(Window& w)
+{
+    QSignalSpy ended(w.form.get(), &TDorvaneMainForm::SessionEnded);
+    w->StartButtonClick();
+    QTRY_VERIFY_WITH_TIMEOUT(w->sentCount() >= 30, LongWait);
+    w->StopButtonClick();
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, LongWait);
+}
+
+}  // namespace
+
+class CheckCopyTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { recordMessageBoxes(); }
+    void init()
+    {
+        wipeConfig();
+        boxes() = {};
+        store("Pause", 0);
+    }
+
+    void lessonRule_data();
+    void lessonRule();
+    void dialogMarksAndOffers();
+    void sessionKeptCheckedAndCharted();
+    void textSessionScoredWithoutOffer();
+    void lessonBesideTheCount();
+    void brokenHistoryReportedOnceAndKept();
+    void historyLockedLaterReportedOnce();
+    void exportThatCannotBeWrittenIsReported();
+};
+
+void CheckCopyTest::lessonRule_data()
+{
+    QTest::addColumn<bool>("randomGroups");
+    QTest::addColumn<int>("mistakes");  // of 20 characters
+    QTest::addColumn<int>("count");
+    QTest::addColumn<LessonAdvice>("advice");
+    QTest::newRow("all right") << true << 0 << 2 << LessonAdvice::AddNextCharacter;
+    QTest::newRow("exactly 90 %") << true << 2 << 5 << LessonAdvice::AddNextCharacter;
+    QTest::newRow("85 %") << true << 3 << 5 << LessonAdvice::Repeat;
+    QTest::newRow("90 % with every character") << true << 2 << 40 << LessonAdvice::LessonComplete;
+    QTest::newRow("word list, all right") << false << 0 << 40 << LessonAdvice::NoLesson;
+    QTest::newRow("word list, poor") << false << 10 << 40 << LessonAdvice::NoLesson;
+}
+
+void CheckCopyTest::lessonRule()
+{
+    QFETCH(bool, randomGroups);
+    QFETCH(int, mistakes);
+    QFETCH(int, count);
+    QFETCH(LessonAdvice, advice);
+    const QString sent20 = "kmrsu aptlo wijef km";  // 20 characters with the spaces
+    const CopyScore score = CopyScore::score(sent20, copyWithMistakes(sent20, mistakes));
+    QCOMPARE(adviseLesson(randomGroups, score, count, 40), advice);
+
+    TCheckCopyForm form;
+    form.SetSession({sent20, randomGroups, count, 40});
+    form.CopyEdit->setPlainText(copyWithMistakes(sent20, mistakes));
+    form.CheckButtonClick();
+    QCOMPARE(form.advice(), advice);
+    QCOMPARE(form.AddCharacterButton->isVisibleTo(&form), advice == LessonAdvice::AddNextCharacter);
+    QCOMPARE(form.AdviceLabel->text().contains("repeat"), advice == LessonAdvice::Repeat);
+}
+
+void CheckCopyTest::dialogMarksAndOffers()
+{
+    TCheckCopyForm form;
+    form.SetSession({"kmk mmk ", true, 2, 40});
+    form.CopyEdit->setPlainText("kmr mk");  // one wrong, one missed
+    form.CheckButtonClick();
+    QVERIFY(form.AccuracyLabel->text().startsWith("Accuracy: 71.4 %"));
+    const QString html = TCheckCopyForm::markedHtml(form.score());
+    QVERIFY(html.contains("text-decoration:underline;\">k</span><sub"));   // wrong k, with what was written
+    QVERIFY(html.contains("text-decoration:line-through;\">m</span>"));   // missed m
+    QVERIFY(form.MistakesLabel->text().contains("Missed most: m"));
+    QVERIFY(form.MistakesLabel->text().contains("k written as r"));
+    QCOMPARE(form.advice(), LessonAdvice::Repeat);
+    QCOMPARE(form.MarkedText->accessibleDescription(),
+             QString("character 3: k written as r; character 5: m missed"));
+
+    // A copy far longer than the session is refused, not scored.
+    form.CopyEdit->setPlainText(QString("km ").repeated(100));
+    form.CheckButtonClick();
+    QVERIFY(form.AccuracyLabel->text().contains("far more than the 7 sent"));
+    form.CopyEdit->setPlainText("kmr mk");
+    form.CheckButtonClick();
+
+    // Reopening the same session keeps the typed copy; another clears it.
+    form.SetSession({"kmk mmk ", true, 2, 40});
+    QCOMPARE(form.CopyEdit->toPlainText(), QString("kmr mk"));
+    form.SetSession({"mmm ", true, 2, 40});
+    QVERIFY(form.CopyEdit->toPlainText().isEmpty());
+    QVERIFY(form.AccuracyLabel->text().isEmpty());
+    // So does a later session that happened to send the same text.
+    form.CopyEdit->setPlainText("mmm");
+    form.SetSession({"mmm ", true, 2, 40, 1});
+    QVERIFY(form.CopyEdit->toPlainText().isEmpty());
+}
+
+void CheckCopyTest::sessionKeptCheckedAndCharted()
+{
+    Window w;
+    QVERIFY(!w->CheckCopy1->isEnabled());
+    w->CharacterCountSpinEdit->setValue(5);
+    runShortSession(w);
+    QVERIFY(w->CheckCopy1->isEnabled());
+    QVERIFY(QFile::exists(SessionHistory::defaultFileName()));
+    const QString sent = w->CopyText();
+
+    SessionHistory::Session kept = w->sessionHistory()->session(w->lastSessionId());
+    QCOMPARE(kept.mode, QString("Random groups"));
+    QCOMPARE(kept.characterCount, 5);
+    QCOMPARE(kept.lesson, QString("kmrsu"));
+    QCOMPARE(kept.characterWpm, 25);
+    QCOMPARE(kept.sentText, sent);
+    QCOMPARE(kept.charactersSent, w->sentCount());
+    QVERIFY(!kept.checked);
+
+    // A copy with two mistakes in a text of at least 30 characters passes.
+    w->CheckCopy1Click();
+    TCheckCopyForm* form = w->checkCopyForm();
+    QVERIFY(form && form->isVisible());
+    form->CopyEdit->setPlainText(copyWithMistakes(sent, 2));
+    form->CheckButtonClick();
+    QVERIFY(form->score().passes());
+    QCOMPARE(form->score().errors(), 2);
+    kept = w->sessionHistory()->session(w->lastSessionId());
+    QVERIFY(kept.checked);
+    QCOMPARE(kept.accuracy, form->score().accuracy());
+    QVERIFY(!w->sessionHistory()->tallies(w->lastSessionId()).isEmpty());
+
+    // The offer raises the count as the spinner does: the lesson grows.
+    QVERIFY(form->AddCharacterButton->isVisible());
+    form->AddCharacterButton->click();
+    QCOMPARE(w->CharacterCountSpinEdit->value(), 6);
+    QCOMPARE(w->characterList().count(), 7);
+    QCOMPARE(stored("Session1"), 0x3F);
+    form->close();
+
+    // Check Copy is off while the next session runs, and the progress window charts both.
+    w->StartButtonClick();
+    QVERIFY(!w->CheckCopy1->isEnabled());
+    w->StopButtonClick();
+    QTRY_VERIFY_WITH_TIMEOUT(w->isIdle(), LongWait);
+    QTRY_VERIFY_WITH_TIMEOUT(w->CheckCopy1->isEnabled(), LongWait);
+    w->Progress1Click();
+    TProgressForm* progress = w->progressForm();
+    QVERIFY(progress && progress->isVisible());
+    QCOMPARE(progress->CountSeries->count(), 2);
+    QCOMPARE(progress->CountSeries->at(0).y(), 5.0);
+    QCOMPARE(progress->CountSeries->at(1).y(), 6.0);
+    QCOMPARE(progress->AccuracySeries->count(), 1);
+    QCOMPARE(progress->AccuracySeries->at(0), QPointF(1.0, kept.accuracy));
+    QVERIFY(progress->CharacterTable->rowCount() > 0);
+    QVERIFY(boxes().texts.isEmpty());
+
+    // Export to a file the dialog names.
+    QTemporaryDir dir;
+    const QString csv = dir.filePath("history.csv");
+    TProgressForm::SetSaveFileFunction([csv](QWidget*) { return csv; });
+    progress->ExportButton->click();
+    TProgressForm::SetSaveFileFunction({});
+    QFile file(csv);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll().count('\n'), 3);  // a header and two sessions
+}
+
+void CheckCopyTest::textSessionScoredWithoutOffer()
+{
+    Window w;
+    w->CharacterCountSpinEdit->setValue(w->CharacterCountSpinEdit->maximum());
+    QSignalSpy ended(w.form.get(), &TDorvaneMainForm::SessionEnded);
+    QVERIFY(w->BeginTextFileSession({"cq de", "test"}));
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, LongWait);
+    QCOMPARE(w->sessionHistory()->session(w->lastSessionId()).mode, QString("Text file"));
+    w->CheckCopy1Click();
+    w->checkCopyForm()->CopyEdit->setPlainText("CQ DE TEST");
+    w->checkCopyForm()->CheckButtonClick();
+    QCOMPARE(w->checkCopyForm()->score().accuracy(), 100.0);
+    QCOMPARE(w->checkCopyForm()->advice(), LessonAdvice::NoLesson);
+    QVERIFY(!w->checkCopyForm()->AddCharacterButton->isVisible());
+    QVERIFY(w->sessionHistory()->session(w->lastSessionId()).checked);
+}
+
+void CheckCopyTest::lessonBesideTheCount()
+{
+    Window w;
+    const QRect spinner = w->CharacterCountSpinEdit->geometry();
+    QCOMPARE(w->LessonLabel->property("lesson").toString(), QString("km"));
+    QVERIFY(w->LessonLabel->text().contains("<u>m</u>"));  // the newest is marked
+    w->CharacterCountSpinEdit->setValue(4);
+    QCOMPARE(w->LessonLabel->property("lesson").toString(), QString("kmrs"));
+    QVERIFY(w->LessonLabel->text().contains("<u>s</u>"));
+    QVERIFY(w->LessonLabel->toolTip().contains("k m r s"));
+    // A long lesson shows its newest characters, and the count's controls stay put.
+    w->CharacterCountSpinEdit->setValue(w->CharacterCountSpinEdit->maximum());
+    QVERIFY(w->LessonLabel->text().endsWith("<b><u>x</u></b>"));
+    QCOMPARE(w->CharacterCountSpinEdit->geometry(), spinner);
+    QVERIFY(w->LessonLabel->geometry().top() > spinner.bottom());
+}
+
+void CheckCopyTest::brokenHistoryReportedOnceAndKept()
+{
+    const QString fileName = SessionHistory::defaultFileName();
+    QVERIFY(QDir().mkpath(QFileInfo(fileName).absolutePath()));
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const QByteArray garbage = QByteArray("not a history ").repeated(100);
+    file.write(garbage);
+    file.close();
+
+    Window w;
+    runShortSession(w);
+    QTRY_COMPARE_WITH_TIMEOUT(boxes().texts.size(), 1, LongWait);
+    QCOMPARE(boxes().captions[0], QString("Session History"));
+    QVERIFY(boxes().texts[0].contains(fileName));
+    runShortSession(w);
+    w->CheckCopy1Click();  // checking still works, without history
+    w->checkCopyForm()->CopyEdit->setPlainText(w->CopyText());
+    w->checkCopyForm()->CheckButtonClick();
+    QCOMPARE(w->checkCopyForm()->score().accuracy(), 100.0);
+    w->Progress1Click();
+    QVERIFY(w->progressForm()->SummaryLabel->text().contains("not available"));
+    QCoreApplication::processEvents();
+    QCOMPARE(boxes().texts.size(), 1);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), garbage);
+}
+
+void CheckCopyTest::historyLockedLaterReportedOnce()
+{
+    Window w;
+    runShortSession(w);
+    QVERIFY(w->lastSessionId() > 0);
+    {
+        // Another program starts writing and keeps the file's write lock.
+        QSqlDatabase holder = QSqlDatabase::addDatabase("QSQLITE", "holder");
+        holder.setDatabaseName(SessionHistory::defaultFileName());
+        QVERIFY(holder.open());
+        QSqlQuery hold(holder);
+        QVERIFY(hold.exec("BEGIN IMMEDIATE"));
+        QVERIFY(hold.exec("DELETE FROM sessions WHERE id < 0"));
+        runShortSession(w);
+        QCOMPARE(w->lastSessionId(), qint64(-1));
+        QTRY_COMPARE_WITH_TIMEOUT(boxes().texts.size(), 1, LongWait);
+        QVERIFY(boxes().texts[0].contains("could not be kept"));
+        runShortSession(w);  // no second box, and no wait on the lock
+        QCoreApplication::processEvents();
+        QCOMPARE(boxes().texts.size(), 1);
+        hold.exec("ROLLBACK");
+        holder.close();
+    }
+    QSqlDatabase::removeDatabase("holder");
+}
+
+void CheckCopyTest::exportThatCannotBeWrittenIsReported()
+{
+#ifndef Q_OS_LINUX
+    QSKIP("needs a folder nobody may write, as /proc on Linux");
+#endif
+    QTemporaryDir dir;
+    SessionHistory history(dir.filePath("history.sqlite"));
+    QVERIFY(history.open());
+    SessionHistory::Session session;
+    session.mode = "Random groups";
+    session.sentText = "km";
+    QVERIFY(history.addSession(session) > 0);
+    TProgressForm form(&history);
+    QStringList messages;
+    TProgressForm::SetMessageFunction([&messages](const QString&, const QString& text) { messages << text; });
+    TProgressForm::SetSaveFileFunction([](QWidget*) { return QString("/proc/dorvane-export.csv"); });
+    form.ExportButton->click();
+    TProgressForm::SetSaveFileFunction({});
+    TProgressForm::SetMessageFunction({});
+    QCOMPARE(messages.size(), 1);
+    QVERIFY(messages[0].contains("/proc/dorvane-export.csv"));
+}
+
+QTEST_MAIN(CheckCopyTest)
+#include "tst_checkcopy.moc"
