@@ -1,5 +1,6 @@
 #include "alphabet/CharacterTable.h"
 
+#include "alphabet/MorseDefinitions.h"
 #include "settings/IniFile.h"
 
 #include <algorithm>
@@ -26,15 +27,12 @@ void CharacterTable::load(bool useMfjOrder, IniFile& ini)
     for (const MorseEntry& entry : LearningOrder::of(useMfjOrder))
         entries_.push_back(&entry);
 
-    for (int slot = 1; slot <= MaxUserDefinedEntries; ++slot) {
-        const QString section = QString::asprintf("MorseLetter%d", slot);
-        const QString content = ini.ReadString(section, QStringLiteral("Content"), QString());
-        if (content.isEmpty())
-            continue;
+    // The same reading rule as the character editor's.
+    for (const MorseDefinition& definition : MorseDefinitionStore::read(ini)) {
         auto entry = std::make_unique<MorseEntry>();
-        fillField(entry->code, content, 10);
+        fillField(entry->code, definition.Content, 10);
         // Ten display characters would leave no room for the terminator.
-        fillField(entry->display, ini.ReadString(section, QStringLiteral("Display"), QString()), 9);
+        fillField(entry->display, definition.Display, 9);
         entries_.push_back(entry.get());
         userDefined_.push_back(std::move(entry));
     }

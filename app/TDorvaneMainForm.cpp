@@ -1,5 +1,9 @@
 #include "app/TDorvaneMainForm.h"
 
+#include "about/AboutText.h"
+#include "about/TAboutForm.h"
+#include "alphabet/TDefineMorseForm.h"
+#include "app/ProgramFolder.h"
 #include "widgets/TRadioGroup.h"
 #include "platform/Mp3EncoderLibrary.h"
 #include "platform/WindowMessage.h"
@@ -96,7 +100,13 @@ TDorvaneMainForm::TDorvaneMainForm(QWidget* parent)
 
     // The other windows of the program start, created hidden after the main window.
     ConfigureForm = new TConfigureForm(this);
+    AboutForm = new TAboutForm(this);
+    AboutForm->HelpPage = AboutText::helpPagePath(ProgramFolder::dataFolder());
+    // The editor is modal over the setup dialog, from its "Define" button.
+    DefineMorseForm = new TDefineMorseForm(ConfigureForm);
+    connect(ConfigureForm, &TConfigureForm::DefineRequested, DefineMorseForm, &QDialog::exec);
     CreateRecordingDialogs();
+    connect(AboutForm, &TAboutForm::Mp3RecordingRequested, this, &TDorvaneMainForm::ShowMp3RecordingHelp);
     ConnectTextSources();
     ConnectProgress();
 }
@@ -528,6 +538,11 @@ void TDorvaneMainForm::SetupButtonClick()
     ApplySoundOutput(ConfigureForm->SoundOutput());
     LoadCharacterTable();
     BuildCharacterList();
+}
+
+void TDorvaneMainForm::About1Click()
+{
+    AboutForm->exec();
 }
 
 QString TDorvaneMainForm::RemoteCommand(const QString& command, const QString& argument)

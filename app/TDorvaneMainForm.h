@@ -36,9 +36,11 @@ class QTimer;
 class QToolBar;
 class QToolButton;
 class SessionHistory;
+class TAboutForm;
 class TCheckCopyForm;
 class TConfigureForm;
 class TCopyLines;
+class TDefineMorseForm;
 class TMP3RecordingForm;
 class TProgressForm;
 class TRadioGroup;
@@ -107,6 +109,8 @@ public:
     const CharacterList& characterList() const { return CharacterList_; }
     const CharacterTable& characterTable() const { return CharacterTable_; }
     TConfigureForm* configureForm() const { return ConfigureForm; }
+    TAboutForm* aboutForm() const { return AboutForm; }
+    TDefineMorseForm* defineMorseForm() const { return DefineMorseForm; }
     const WaveOut::Header& header(int slot) const { return HeaderRing[size_t(slot)].header; }
 
     // Copies of settings, loaded at creation and after the setup dialog.
@@ -336,6 +340,8 @@ private:
 
     std::unique_ptr<IniFile> IniFile_;
     TConfigureForm* ConfigureForm = nullptr;
+    TAboutForm* AboutForm = nullptr;
+    TDefineMorseForm* DefineMorseForm = nullptr;
     CharacterTable CharacterTable_;
     CharacterList CharacterList_;
     std::unique_ptr<RandomNumber> Random;

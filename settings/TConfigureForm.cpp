@@ -2,6 +2,7 @@
 
 #include "alphabet/LearningOrder.h"
 #include "widgets/TRadioGroup.h"
+#include "widgets/TWindowPlacement.h"
 #include "settings/IniFile.h"
 #include "settings/TRigPortPicker.h"
 
@@ -76,6 +77,10 @@ void TConfigureForm::buildCharacterPage()
     for (int tag = 0; tag < CharacterBoxTotal; ++tag) {
         auto* box = new QCheckBox(group);
         box->setProperty("tag", tag);
+        // A hidden box keeps its cell: the shown ones stay in their rows of ten.
+        QSizePolicy policy = box->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        box->setSizePolicy(policy);
         if (tag < BuiltInEntryCount - 1)
             box->setText(QString::fromLatin1(standard[size_t(tag + 1)].display).toUpper());
         else
@@ -84,6 +89,8 @@ void TConfigureForm::buildCharacterPage()
         characterBoxes_[size_t(tag)] = box;
     }
     groupLayout->addLayout(grid);
+    // The instruction line and the rows stay at the top, whatever the count.
+    groupLayout->addStretch(1);
     page->addWidget(group);
 
     auto* row = new QHBoxLayout;
@@ -191,6 +198,7 @@ void TConfigureForm::buildWordsPage()
         letterBoxes_[size_t(tag)] = box;
     }
     groupLayout->addLayout(grid);
+    groupLayout->addStretch(1);
     auto* letterButtons = new QHBoxLayout;
     CommonWordsUncheckAllButton = new QPushButton("Uncheck All", group);
     CommonWordsUncheckAllButton->setToolTip("Turn off all characters from the session");
@@ -225,8 +233,10 @@ void TConfigureForm::FormCreate()
 
 void TConfigureForm::showEvent(QShowEvent* event)
 {
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
         FormShow();
+        TWindowPlacement::centreOnScreen(this);
+    }
     QDialog::showEvent(event);
 }
 

@@ -11,6 +11,8 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
+#include <QFileDialog>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -96,16 +98,24 @@ void KeyboardTest::shortcutReachesItsCommand()
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QAction* action = actionOf(w, command);
     QSignalSpy spy(action, &QAction::triggered);
-    // The setup dialog is modal: leave it at once.
-    QTimer::singleShot(0, w.configureForm(), [&w] {
+    // The save dialog is answered at once; the setup dialog (OK its only way
+    // out) and the about box are modal: leave whichever opens.
+    TDorvaneMainForm::SetSaveDialogFunction([](QFileDialog&) { return TDorvaneMainForm::SaveChoice{}; });
+    QTimer leaver;
+    QObject::connect(&leaver, &QTimer::timeout, &w, [&w] {
         if (w.configureForm()->isVisible())
             w.configureForm()->OkayButton->click();
+        else if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->reject();
     });
+    leaver.start(10);
     w.PitchSpinner->setFocus();
     QTest::keySequence(&w, keys);
+    leaver.stop();
     QCOMPARE(spy.count(), triggered ? 1 : 0);
     w.StopButtonClick();
     TDorvaneMainForm::SetOpenFileFunction({});
+    TDorvaneMainForm::SetSaveDialogFunction({});
 }
 
 void KeyboardTest::startAndStopFromTheKeyboard()

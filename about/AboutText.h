@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+// What the about box says: the version from the program's file version, the
+// help text on the method and where reports go.
+namespace AboutText {
+
+// The four 16-bit numbers of a file version, most significant first.
+struct FileVersion {
+    quint32 mostSignificant = 0;   // major << 16 | minor
+    quint32 leastSignificant = 0;  // release << 16 | build
+};
+
+// The program's own file version, as the build gives it (9.1.8.0).
+FileVersion programFileVersion();
+
+// "Version major.minor.release", each taken as a signed 16-bit number; the
+// build number is not shown.
+QString versionText(const FileVersion& version);
+
+// About ninety lines of plain prose on learning with the method.
+QString helpText();
+
+// Where comments and reports go, as the build was configured.
+QString reportAddress();
+
+// The trainer's own help page inside its data folder.
+QString helpPagePath(const QString& dataFolder);
+
+}  // namespace AboutText

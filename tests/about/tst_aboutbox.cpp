@@ -1,0 +1,93 @@
+// The about box: its version text, the help page its link opens, and the
+// MP3 Recording button.
+#include "about/AboutText.h"
+#include "about/TAboutForm.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+class AboutBoxTest : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { TAboutForm::SetOpenUrlFunction({}); }
+    void versionText_data();
+    void versionText();
+    void showsTheBuildVersionAndTheHelp();
+    void linkOpensTheShippedHelpPage();
+    void mp3ButtonAsksForTheMp3Help();
+};
+
+void AboutBoxTest::versionText_data()
+{
+    QTest::addColumn<quint32>("most");
+    QTest::addColumn<quint32>("least");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("9.1.8.0") << 0x00090001u << 0x00080000u << "Version 9.1.8";
+    QTest::newRow("the build number is never shown") << 0x00090001u << 0x0008FFFFu << "Version 9.1.8";
+    QTest::newRow("numbers are signed 16-bit") << 0xFFFF8000u << 0x7FFF0001u << "Version -1.-32768.32767";
+}
+
+void AboutBoxTest::versionText()
+{
+    QFETCH(quint32, most);
+    QFETCH(quint32, least);
+    QFETCH(QString, text);
+    QCOMPARE(AboutText::versionText({most, least}), text);
+}
+
+void AboutBoxTest::showsTheBuildVersionAndTheHelp()
+{
+    TAboutForm about;
+    QCOMPARE(about.windowTitle(), QString("About Dorvane Method Trainer"));
+    for (int round = 0; round < 2; ++round) {
+        about.VersionLabel->setText("stale");
+        about.show();
+        QCOMPARE(about.VersionText, QString("Version 9.1.8"));
+        QCOMPARE(about.VersionLabel->text(), QString("Version 9.1.8"));
+        about.BitBtn1->click();
+        QVERIFY(!about.isVisible());
+    }
+    QVERIFY(about.Memo1->isReadOnly());
+    const QString help = about.Memo1->toPlainText();
+    QVERIFY(help.count('\n') >= 80);
+    for (const char* point : {"90 percent", "five minutes", "two", "call signs", "luck"})
+        QVERIFY2(help.contains(QLatin1String(point)), point);
+    QVERIFY(!about.Image2->text().isEmpty());
+}
+
+void AboutBoxTest::linkOpensTheShippedHelpPage()
+{
+    // The build puts the data folder, help page included, beside the program.
+    const QString page = AboutText::helpPagePath(QStringLiteral(DORVANE_BINARY_DIR));
+    QVERIFY2(QFile::exists(page), qPrintable(page));
+    QList<QUrl> opened;
+    TAboutForm::SetOpenUrlFunction([&](const QUrl& url) { opened << url; });
+    TAboutForm about;
+    about.HelpPage = page;
+    about.show();
+    QTest::mouseClick(about.Label4, Qt::LeftButton);
+    QCOMPARE(opened.size(), 1);
+    QVERIFY(opened[0].isLocalFile());
+    QCOMPARE(opened[0].toLocalFile(), page);
+    QTest::mouseClick(about.Label4, Qt::RightButton);
+    QCOMPARE(opened.size(), 1);
+    QTest::keyClick(about.Label4, Qt::Key_Space);  // from the keyboard
+    QCOMPARE(opened.size(), 2);
+}
+
+void AboutBoxTest::mp3ButtonAsksForTheMp3Help()
+{
+    TAboutForm about;
+    about.show();
+    QSignalSpy asked(&about, &TAboutForm::Mp3RecordingRequested);
+    about.Button1->click();
+    QCOMPARE(asked.count(), 1);
+    QVERIFY(about.isVisible());  // the box stays open under the MP3 help
+}
+
+QTEST_MAIN(AboutBoxTest)
+#include "tst_aboutbox.moc"
