@@ -27,6 +27,22 @@ void addHiddenToolkitOptions(QCommandLineParser& parser)
     }
 }
 
+// A file named for reading; empty when it can be read, else the reason.
+QString readableFileProblem(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        return QStringLiteral("No such file: %1").arg(path);
+    if (!info.isFile())
+        return QStringLiteral("Not a file: %1").arg(path);
+    if (!info.isReadable())
+        return QStringLiteral("Cannot read %1").arg(path);
+    return QString();
+}
+
+const char* const RenderUsage =
+    "Usage: dorvane-trainer --render OUT.wav [--minutes N] [--seed N] [FILE.txt | --words FILE | --qso FILE]";
+
 }  // namespace
 
 CommandLine CommandLine::parse(const QStringList& arguments, const QString& workingFolder)
@@ -50,6 +66,22 @@ CommandLine CommandLine::parse(const QStringList& arguments, const QString& work
         QStringLiteral("Stop the session of the running trainer."));
     const QCommandLineOption versionOption(QStringLiteral("version"),
         QStringLiteral("Show the version and exit."));
+    const QCommandLineOption renderOption(QStringLiteral("render"),
+        QStringLiteral("Write one lesson with the stored settings to OUT.wav (and its copy text "
+                       "to OUT.txt) as fast as the machine allows, then exit. Needs no display, "
+                       "no sound card and no running trainer."),
+        QStringLiteral("OUT"));
+    const QCommandLineOption minutesOption(QStringLiteral("minutes"),
+        QStringLiteral("With --render: minutes of audio, 1 to 60 (default the stored session length)."),
+        QStringLiteral("N"));
+    const QCommandLineOption seedOption(QStringLiteral("seed"),
+        QStringLiteral("Fix the random source (0 to 4294967295), for --render or for a trainer "
+                       "started now: the same seed and settings send the same lesson."),
+        QStringLiteral("N"));
+    const QCommandLineOption wordsOption(QStringLiteral("words"),
+        QStringLiteral("With --render: send words drawn from this word list."), QStringLiteral("FILE"));
+    const QCommandLineOption qsoOption(QStringLiteral("qso"),
+        QStringLiteral("With --render: send one sample contact from this file."), QStringLiteral("FILE"));
     const QCommandLineOption recordOption(QStringLiteral("record"),
         QStringLiteral("Arm the running trainer (or one started for it) to record the next "
                        "session to FILE, a .wav or .mp3 file, with the copy text beside it."),
@@ -58,6 +90,11 @@ CommandLine CommandLine::parse(const QStringList& arguments, const QString& work
     parser.addOption(stopOption);
     parser.addOption(recordOption);
     parser.addOption(versionOption);
+    parser.addOption(renderOption);
+    parser.addOption(minutesOption);
+    parser.addOption(seedOption);
+    parser.addOption(wordsOption);
+    parser.addOption(qsoOption);
     const QCommandLineOption helpOption = parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("FILE"),
         QStringLiteral("A text file to play in Morse, in the running trainer "
@@ -82,6 +119,27 @@ CommandLine CommandLine::parse(const QStringList& arguments, const QString& work
     const QStringList files = parser.positionalArguments();
     const bool start = parser.isSet(startOption);
     const bool stop = parser.isSet(stopOption);
+    if (parser.isSet(seedOption)) {
+        bool ok = false;
+        const qulonglong value = parser.value(seedOption).toULongLong(&ok, 10);
+        if (!ok || value > 0xFFFFFFFFull)
+            return fail(QStringLiteral("--seed takes a whole number from 0 to 4294967295."), 2);
+        if (stop)
+            return fail(QStringLiteral("--seed cannot be used with --stop."), 2);
+        result.seeded = true;
+        result.seedValue = quint32(value);
+    }
+    if (parser.isSet(renderOption)) {
+        if (start || stop || parser.isSet(recordOption))
+            return fail(QStringLiteral("--render cannot be combined with --start, --stop or --record."), 2);
+        return parseRender(result, parser.value(renderOption),
+                           parser.isSet(minutesOption) ? parser.value(minutesOption) : QString(), files,
+                           parser.value(wordsOption), parser.value(qsoOption), workingFolder);
+    }
+    for (const QCommandLineOption* only : {&minutesOption, &wordsOption, &qsoOption}) {
+        if (parser.isSet(*only))
+            return fail(QStringLiteral("--%1 needs --render.").arg(only->names().first()), 2);
+    }
     if (start && stop)
         return fail(QStringLiteral("--start and --stop cannot be used together."), 2);
     if (files.size() > 1)
@@ -119,6 +177,67 @@ CommandLine CommandLine::parse(const QStringList& arguments, const QString& work
         result.file = path;
     }
     return result;
+}
+
+CommandLine CommandLine::parseRender(CommandLine result, const QString& out, const QString& minutesText,
+                                     const QStringList& files, const QString& words, const QString& qso,
+                                     const QString& workingFolder)
+{
+    auto fail = [&result](const QString& message, int status) {
+        result.chosen = Action::Invalid;
+        result.text = status == 2 ? message + QLatin1Char('\n') + QLatin1String(RenderUsage) : message;
+        result.status = status;
+        return result;
+    };
+    const QDir folder(workingFolder);
+    const QString suffix = QFileInfo(out).suffix().toLower();
+    if (out.isEmpty() || QFileInfo(out).fileName().isEmpty())
+        return fail(QStringLiteral("--render needs a file name ending in .wav."), 2);
+    if (suffix == QLatin1String("mp3"))
+        return fail(QStringLiteral("MP3 is not available in this build; render to a .wav file."), 2);
+    if (suffix != QLatin1String("wav"))
+        return fail(QStringLiteral("--render writes .wav files: %1").arg(out), 2);
+    result.output = QDir::cleanPath(folder.absoluteFilePath(out));
+
+    const int named = int(!files.isEmpty()) + int(!words.isEmpty()) + int(!qso.isEmpty());
+    if (files.size() > 1 || named > 1)
+        return fail(QStringLiteral("--render sends one source: a FILE, --words or --qso."), 2);
+    if (!minutesText.isNull()) {
+        bool ok = false;
+        const int value = minutesText.toInt(&ok, 10);
+        if (!ok || value < 1 || value > 60)
+            return fail(QStringLiteral("--minutes takes a whole number from 1 to 60."), 2);
+        if (!files.isEmpty() || !qso.isEmpty())
+            return fail(QStringLiteral("--minutes applies to random groups and word lists only."), 2);
+        result.minutes = value;
+    }
+
+    QString named_;
+    if (!files.isEmpty()) {
+        result.source = Source::TextFile;
+        named_ = files.first();
+    } else if (!words.isEmpty()) {
+        result.source = Source::WordList;
+        named_ = words;
+    } else if (!qso.isEmpty()) {
+        result.source = Source::SampleQso;
+        named_ = qso;
+    }
+    if (!named_.isEmpty()) {
+        result.file = QDir::cleanPath(folder.absoluteFilePath(named_));
+        if (const QString problem = readableFileProblem(result.file); !problem.isEmpty())
+            return fail(problem, 1);
+    }
+    if (!result.file.isEmpty() && (result.file == result.output || result.file == result.copyTextPath()))
+        return fail(QStringLiteral("OUT and its .txt must not overwrite the file to send."), 2);
+    result.chosen = Action::Render;
+    return result;
+}
+
+QString CommandLine::copyTextPath() const
+{
+    const QFileInfo info(output);
+    return info.dir().filePath(info.completeBaseName() + QStringLiteral(".txt"));
 }
 
 QString CommandLine::versionText()

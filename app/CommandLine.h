@@ -15,6 +15,7 @@ public:
         Record,       // --record FILE.wav|FILE.mp3
         ShowVersion,  // --version
         ShowHelp,     // --help
+        Render,       // --render OUT: a lesson written to a file, no window
         Invalid,      // a usage or file error, see message()
     };
 
@@ -60,8 +61,28 @@ public:
 
     static QString versionText();
 
+    // --seed N, for Render and for a trainer started now.
+    bool hasSeed() const { return seeded; }
+    quint32 seed() const { return seedValue; }
+
+    // Render: what to send and where to.
+    enum class Source { RandomGroups, TextFile, WordList, SampleQso };
+    QString renderPath() const { return output; }    // absolute, ends in .wav
+    QString copyTextPath() const;                    // renderPath() with .txt
+    int renderMinutes() const { return minutes; }    // 0: the stored "Session"
+    Source renderSource() const { return source; }
+    QString sourcePath() const { return file; }      // absolute, for a named source
+
 private:
+    static CommandLine parseRender(CommandLine result, const QString& out, const QString& minutesText,
+                                   const QStringList& files, const QString& words, const QString& qso,
+                                   const QString& workingFolder);
     Action chosen = Action::Run;
+    bool seeded = false;
+    quint32 seedValue = 0;
+    QString output;
+    int minutes = 0;
+    Source source = Source::RandomGroups;
     QString file;
     QString text;
     int status = 0;

@@ -11,6 +11,7 @@
 #include "settings/RigPortDevices.h"
 #include "settings/TConfigureForm.h"
 #include "signal/MorseCode.h"
+#include "widgets/TCopyLines.h"
 
 #include <QAction>
 #include <QApplication>
@@ -81,9 +82,7 @@ void TDorvaneMainForm::SetDeviceFactory(DeviceFactory factory)
 TDorvaneMainForm::TDorvaneMainForm(QWidget* parent)
     : QMainWindow(parent), IniFile_(std::make_unique<IniFile>())
 {
-    auto steady = std::make_shared<QElapsedTimer>();
-    steady->start();
-    MillisecondClock = [steady] { return std::int64_t(steady->elapsed()); };
+    UseSessionClock();
 
     setWindowTitle("Dorvane Method CW Trainer - Pardune");
     QFont windowFont("MS Sans Serif");
@@ -92,6 +91,7 @@ TDorvaneMainForm::TDorvaneMainForm(QWidget* parent)
     buildToolBar();
     buildMenus();
     buildControls();
+    CopyLines = new TCopyLines(Sent);
     SetUpKeyboardAndAccessibility();
     resize(668, 535);
     applyMinimumSize();
@@ -170,7 +170,7 @@ void TDorvaneMainForm::FormCreate()
     SingleWordsOnly1->setChecked(SingleWordOnly);
     SetSenderCallbacksHook(UseCallbacks);
     CharacterWpm = 15 + 5 * qMax(0, RadioGroup1->ItemIndex());
-    Random = std::make_unique<RandomNumber>();
+    Random = MakeRandomSource();
     WaveOut::chooseOutputDevice(ini.ReadString(Setup, "Sound Output", QString()));
     openDevice();
     NoteSoundOutput();
@@ -195,6 +195,7 @@ void TDorvaneMainForm::openDevice()
     }
     if (!result)
         ShowMessage("waveOutOpen", result.message);
+    AudioClockDevice = result && !WaveOutHandle->paced();
     for (Slot& slot : HeaderRing) {
         slot.header = WaveOut::Header{};
         slot.block.reset(new char[DataBlockBytes]);
@@ -470,7 +471,7 @@ void TDorvaneMainForm::SaveToFile1Click()
     Sent->setAcceptRichText(false);
     QFile file(dialog.selectedFiles().first());
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-        file.write(Sent->toPlainText().toLatin1());
+        file.write(CopyText().toLatin1());
 }
 
 void TDorvaneMainForm::DecreadFontSize1Click()

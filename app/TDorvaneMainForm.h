@@ -16,6 +16,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class IniFile;
 class Mp3EncoderLibrary;
@@ -38,6 +39,7 @@ class SessionHistory;
 class TAboutForm;
 class TCheckCopyForm;
 class TConfigureForm;
+class TCopyLines;
 class TDefineMorseForm;
 class TMP3RecordingForm;
 class TProgressForm;
@@ -397,6 +399,40 @@ private:
 
     std::array<QAction*, 7> toolActions_{};
 
+    // Sessions on an unpaced device and lessons rendered to a file
+    // (TDorvaneMainFormRender.cpp). On an unpaced device the session's time is
+    // the audio that has played: the clock, the length limit and the 50 ms
+    // ticks follow it, so a session there runs as fast as it can be made.
+public:
+    // Seeds the random source of every window made from now on; none: the clock.
+    static void SetRandomSeed(std::optional<std::uint32_t> seed);
+    // True while the session's time is the played audio.
+    bool onAudioClock() const;
+    std::int64_t playedMilliseconds() const;
+    // A window that is never shown: runs the first showing's set-up.
+    void PrepareWithoutShowing();
+    // Copy text kept as plain text only, never laid out: for a window nobody sees.
+    void SetCopyDetached(bool detached);
+    // Starts a random-group session at once, without the starting delay but
+    // with the fading where that delay would have left it.
+    bool BeginRandomGroupSession();
+    // A word-list (or, sampleContact, one-contact) session from any file;
+    // false when it did not start (a refusal has been shown).
+    bool BeginWordSource(const QString& path, bool sampleContact);
+private:
+    struct SessionClock;
+    void AdvanceFadePhases();  // one 50 ms tick of fading
+    void UseSessionClock();
+    static std::unique_ptr<RandomNumber> MakeRandomSource();
+    void AudioClockStep(std::uint32_t bytes);
+    void AppendCopy(const QString& text);
+    void ClearCopy();
+    TCopyLines* CopyLines = nullptr;
+    bool AudioClockDevice = false;  // the device plays unpaced
+    bool CopyDetached = false;
+    QString DetachedCopy;
+    std::uint64_t PlayedBytes = 0;      // of every buffer returned so far
+    std::int64_t NextAudioTick = 0;     // played milliseconds of the next 50 ms tick
     // Recording (TDorvaneMainFormRecording.cpp): the armed targets, the
     // encoder found at the first showing and the MP3 help dialog.
 public:

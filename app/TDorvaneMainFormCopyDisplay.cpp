@@ -7,6 +7,7 @@
 #include "settings/IniFile.h"
 #include "settings/TConfigureForm.h"
 #include "signal/MorseCode.h"
+#include "widgets/TCopyLines.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -34,18 +35,11 @@ namespace {
 const char* const HideNoticeFirst = "Display will reveal at the end of the training session.";
 const char* const HideNoticeSecond = "(Display Delay 'Hide' option selected).";
 
-void appendAtEnd(QTextEdit* edit, const QString& text)
-{
-    QTextCursor cursor = edit->textCursor();
-    cursor.movePosition(QTextCursor::End);
-    cursor.insertText(text);
-    edit->setTextCursor(cursor);
-}
 }  // namespace
 
 QString TDorvaneMainForm::CopyText() const
 {
-    return Sent->toPlainText();
+    return CopyDetached ? DetachedCopy : CopyLines->Text();
 }
 
 QString TDorvaneMainForm::StatusText() const
@@ -106,7 +100,7 @@ void TDorvaneMainForm::ShowPending()
     Sent->setTextCursor(cursor);
     while (PendingDisplay.size() > DisplayDelay) {
         const QString entry = PendingDisplay.first();
-        appendAtEnd(Sent, entry);
+        AppendCopy(entry);
         if (!(SingleWordOnly && SendMode == SendModes::WordList)) {
             TrayWord += entry;
             if (entry.endsWith(' ')) {
@@ -136,11 +130,11 @@ void TDorvaneMainForm::EndSession(const char* text)
 {
     EndPhaseDisplayStep(text);
     if (DisplayDelay == -1)
-        Sent->clear();
+        ClearCopy();
     for (const QString& entry : std::as_const(PendingDisplay))
-        appendAtEnd(Sent, entry);
+        AppendCopy(entry);
     PendingDisplay.clear();
-    appendAtEnd(Sent, DisplayWord);
+    AppendCopy(DisplayWord);
     DisplayWord.clear();
 
     SetRunningControls(false);
@@ -150,7 +144,7 @@ void TDorvaneMainForm::EndSession(const char* text)
         Sent->setAcceptRichText(false);
         QFile file(CopyTextFile);
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-            file.write(Sent->toPlainText().toLatin1() + '\n');
+            file.write(CopyText().toLatin1() + '\n');
         CopyTextFile.clear();
     }
     ReleaseRigLineHook();

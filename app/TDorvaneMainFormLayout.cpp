@@ -327,7 +327,11 @@ void TDorvaneMainForm::buildControls()
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(50);
-    connect(Timer1, &QTimer::timeout, this, &TDorvaneMainForm::Timer1Timer);
+    // On the audio clock a session's ticks come with the played audio instead.
+    connect(Timer1, &QTimer::timeout, this, [this] {
+        if (!onAudioClock() || Countdown > 0)
+            Timer1Timer();
+    });
 
     TrayIcon1 = new QSystemTrayIcon(programIcon(), this);
     setWindowIcon(TrayIcon1->icon());

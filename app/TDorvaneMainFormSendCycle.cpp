@@ -61,6 +61,8 @@ void TDorvaneMainForm::SendNextBuffer(std::uintptr_t lParam)
         return;
     const auto* returned = reinterpret_cast<const WaveOut::Header*>(lParam);
     const char* text = returned ? reinterpret_cast<const char*>(returned->user) : nullptr;
+    if (returned)
+        AudioClockStep(returned->bufferLength);
 
     SentCountStep();
     switch (SessionPhase) {

@@ -108,6 +108,7 @@ bool TDorvaneMainForm::BeginSending()
     if (InFlight + PendingPrimes > 0)
         return false;
     StartSecond = NowSeconds();
+    NextAudioTick = playedMilliseconds() + 50;
     MayClose = false;
     JoinCount = 0;
     SetVariableWeight(WeightingCheckBox->isChecked());
@@ -116,7 +117,7 @@ bool TDorvaneMainForm::BeginSending()
     SentCount = -2;
     StatusPanel->clear();
     GroupCountdown = Random->Next(8) + 1;
-    Sent->clear();
+    ClearCopy();
     SessionPhase = 0;
     CurrentEntry = nullptr;
     TickCount = 1;
@@ -129,7 +130,7 @@ bool TDorvaneMainForm::BeginSending()
     return true;
 }
 
-void TDorvaneMainForm::Timer1Timer()
+void TDorvaneMainForm::AdvanceFadePhases()
 {
     FastFadePhase += 0.05;
     if (FastFadePhase > TwoPi)
@@ -137,6 +138,11 @@ void TDorvaneMainForm::Timer1Timer()
     SlowFadePhase += 0.008;
     if (SlowFadePhase > TwoPi)
         SlowFadePhase -= TwoPi;
+}
+
+void TDorvaneMainForm::Timer1Timer()
+{
+    AdvanceFadePhases();
 
     if (TickCount % 20 == 0) {
         if (Countdown > 0) {

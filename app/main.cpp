@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/TDorvaneMainForm.h"
+#include "app/TLessonRenderer.h"
 #include "platform/LocalControl.h"
 #include "platform/SignalWatcher.h"
 
@@ -127,6 +128,8 @@ int runTrainer(int& argc, char** argv, const CommandLine& commandLine, const QSt
     // Ties the window to its launcher and icon (Wayland app id, task bars).
     QGuiApplication::setDesktopFileName(QStringLiteral("net.pardune.DorvaneTrainer"));
 
+    if (commandLine.hasSeed())
+        TDorvaneMainForm::SetRandomSeed(commandLine.seed());
     std::unique_ptr<TDorvaneMainForm> window;
     bool closing = false;
     SignalWatcher signalWatcher;
@@ -197,15 +200,22 @@ int main(int argc, char** argv)
     CommandLine::Outcome outcome;
     QString socketPath;
     QString folderError;
+    bool render = false;
     {
         // Talking to a running trainer needs no display.
         QCoreApplication client(argc, argv);
         commandLine = CommandLine::parse(QCoreApplication::arguments(), QDir::currentPath());
-        if (!commandLine.asksRunningTrainer())
+        render = commandLine.action() == CommandLine::Action::Render;
+        if (!render && !commandLine.asksRunningTrainer())
             return finish(commandLine.immediate());
-        socketPath = LocalControl::socketPath(&folderError);
-        outcome = askRunningTrainer(commandLine, socketPath, folderError);
+        if (!render) {
+            socketPath = LocalControl::socketPath(&folderError);
+            outcome = askRunningTrainer(commandLine, socketPath, folderError);
+        }
     }
+    // A render asks no trainer and takes neither the socket nor the settings.
+    if (render)
+        return TLessonRenderer::Run(argc, argv, commandLine);
     if (!outcome.openWindow)
         return finish(outcome);
     print(stderr, outcome.standardError);

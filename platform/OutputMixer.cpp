@@ -14,6 +14,24 @@ std::uint32_t playableBytes(const Header* header)
     return header->data ? header->bufferLength / BytesPerFrame * BytesPerFrame : 0;
 }
 
+// target[i] += the i-th 16-bit value at source. Buffers are the callers'
+// bytes; an aligned one (every one the program makes) is summed in place,
+// which the compiler turns into vector adds.
+void addValues(std::int32_t* target, const char* source, int count)
+{
+    if (reinterpret_cast<std::uintptr_t>(source) % alignof(std::int16_t) == 0) {
+        const auto* values = reinterpret_cast<const std::int16_t*>(source);
+        for (int i = 0; i < count; ++i)
+            target[i] += values[i];
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        std::int16_t value;
+        std::memcpy(&value, source + i * 2, 2);
+        target[i] += value;
+    }
+}
+
 }  // namespace
 
 OutputMixer::OutputMixer() = default;
@@ -144,6 +162,18 @@ void OutputMixer::mix(std::int16_t* out, int frames)
 void OutputMixer::mixLocked(std::int16_t* out, int frames)
 {
     service();
+    MixerVoice* only = nullptr;
+    int active = 0;
+    for (MixerVoice& voice : voices_) {
+        if (voice.state.load(std::memory_order_acquire) == MixerVoice::Active) {
+            only = &voice;
+            ++active;
+        }
+    }
+    if (active == 1) {
+        copyVoice(*only, out, frames);
+        return;
+    }
     while (frames > 0) {
         const int chunk = std::min(frames, ChunkFrames);
         const int values = chunk * Channels;
@@ -157,11 +187,7 @@ void OutputMixer::mixLocked(std::int16_t* out, int frames)
                 const int n = int(std::min<std::uint32_t>(left, std::uint32_t(chunk - done)));
                 const char* source = voice.current->data + voice.offset;
                 std::int32_t* target = sum_.data() + done * Channels;
-                for (int i = 0; i < n * Channels; ++i) {
-                    std::int16_t value;
-                    std::memcpy(&value, source + i * 2, 2);
-                    target[i] += value;
-                }
+                addValues(target, source, n * Channels);
                 voice.offset += std::uint32_t(n) * BytesPerFrame;
                 done += n;
             }
@@ -174,6 +200,23 @@ void OutputMixer::mixLocked(std::int16_t* out, int frames)
         out += values;
         frames -= chunk;
     }
+}
+
+// One voice alone is the output as it stands: no sum, no limit.
+void OutputMixer::copyVoice(MixerVoice& voice, std::int16_t* out, int frames)
+{
+    auto* target = reinterpret_cast<char*>(out);
+    int done = 0;
+    while (done < frames && fetch(voice)) {
+        const std::uint32_t left = (playableBytes(voice.current) - voice.offset) / BytesPerFrame;
+        const int n = int(std::min<std::uint32_t>(left, std::uint32_t(frames - done)));
+        std::memcpy(target + std::size_t(done) * BytesPerFrame, voice.current->data + voice.offset,
+                    std::size_t(n) * BytesPerFrame);
+        voice.offset += std::uint32_t(n) * BytesPerFrame;
+        done += n;
+    }
+    fetch(voice);
+    std::fill_n(out + std::size_t(done) * Channels, std::size_t(frames - done) * Channels, std::int16_t(0));
 }
 
 int OutputMixer::readyFrames(bool& anyQueued)

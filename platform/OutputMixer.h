@@ -130,6 +130,7 @@ private:
     bool enterAudioSide(int who);
     void leaveAudioSide();
     void mixLocked(std::int16_t* out, int frames);
+    static void copyVoice(MixerVoice& voice, std::int16_t* out, int frames);
     int readyFramesLocked(bool& anyQueued);
 
     std::atomic<int> busy_{0};  // 0 idle, 1 audio side inside, 2 taken over

@@ -247,6 +247,12 @@ public:
         return channel_ && !closing_;
     }
 
+    bool paced() const override
+    {
+        std::lock_guard lock(mutex_);
+        return !channel_ || channel_->engine->paced();
+    }
+
     std::uint64_t underruns() const override
     {
         std::lock_guard lock(mutex_);

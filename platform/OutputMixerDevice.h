@@ -19,6 +19,7 @@ public:
     // New buffers or requests for an audio side that sleeps while idle.
     virtual void wake() {}
     virtual std::uint64_t underruns() const { return 0; }
+    virtual bool paced() const { return true; }
 
 private:
     OutputMixer mixer_;

@@ -6,11 +6,13 @@
 #include <array>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <cstring>
 #include <limits>
 #include <mutex>
 #include <optional>
 #include <thread>
+#include <vector>
 
 namespace WaveOut {
 
@@ -22,19 +24,29 @@ using Clock = std::chrono::steady_clock;
 constexpr int PacedBlockFrames = SampleRate / 100;
 // An empty device holds the unpaced clock back this long before it is given way to.
 constexpr auto LapseAfter = std::chrono::milliseconds(200);
+// An unpaced output idle this long writes out what its capture has gathered.
+constexpr auto IdleFlushAfter = std::chrono::milliseconds(50);
 // Header of the capture: RIFF, an 18-byte format chunk, then the data chunk.
 constexpr int WavHeaderBytes = 46;
 
-// The mixed output as a 16-bit stereo WAV file whose header is current after
-// every append, so that it can be read while the output runs.
+// The mixed output as a 16-bit stereo WAV file. Frames are gathered in memory
+// and written in large blocks, the header brought up to date after each block
+// and whenever the output falls idle, so that a finished session can be read
+// while the program runs. A paced output writes every step at once.
 class WaveCapture {
 public:
-    Result open(const QString& path)
+    // Unpaced output: ~6 s of audio per write.
+    static constexpr qint64 BlockBytes = 1 << 20;
+
+    Result open(const QString& path, bool writeEveryStep)
     {
         file_.setFileName(path);
-        if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
             return Result::failure(QStringLiteral("cannot write %1: %2").arg(path, file_.errorString()));
         dataBytes_ = 0;
+        writeEveryStep_ = writeEveryStep;
+        pending_.clear();
+        pending_.reserve(std::size_t(BlockBytes + OutputMixer::ChunkFrames * BytesPerFrame));
         std::array<char, WavHeaderBytes> header{};
         auto put16 = [&](int at, std::uint16_t v) { qToLittleEndian(v, header.data() + at); };
         auto put32 = [&](int at, std::uint32_t v) { qToLittleEndian(v, header.data() + at); };
@@ -51,7 +63,7 @@ public:
         put16(36, 0);
         std::memcpy(header.data() + 38, "data", 4);
         put32(42, 0);
-        if (file_.write(header.data(), WavHeaderBytes) != WavHeaderBytes || !file_.flush())
+        if (file_.write(header.data(), WavHeaderBytes) != WavHeaderBytes)
             return Result::failure(QStringLiteral("cannot write %1: %2").arg(path, file_.errorString()));
         return Result::success();
     }
@@ -60,27 +72,42 @@ public:
 
     void append(const std::int16_t* values, int frames)
     {
-        const std::uint64_t bytes = std::uint64_t(frames) * BytesPerFrame;
-        // The sizes are 32-bit: a capture stops growing before it would overflow them.
-        if (!file_.isOpen() || dataBytes_ + bytes + WavHeaderBytes > std::numeric_limits<std::uint32_t>::max())
+        if (!file_.isOpen())
             return;
-        std::array<char, 4> size{};
-        file_.seek(WavHeaderBytes + qint64(dataBytes_));
-        if (file_.write(reinterpret_cast<const char*>(values), qint64(bytes)) != qint64(bytes))
+        const auto* bytes = reinterpret_cast<const char*>(values);
+        pending_.insert(pending_.end(), bytes, bytes + std::size_t(frames) * BytesPerFrame);
+        if (writeEveryStep_ || qint64(pending_.size()) >= BlockBytes)
+            writeOut();
+    }
+
+    // Writes what is gathered and brings the header up to date.
+    void writeOut()
+    {
+        if (!file_.isOpen() || pending_.empty())
+            return;
+        const std::uint64_t bytes = pending_.size();
+        // The sizes are 32-bit: a capture stops growing before it would overflow them.
+        const bool fits = dataBytes_ + bytes + WavHeaderBytes <= std::numeric_limits<std::uint32_t>::max();
+        const bool written = fits && file_.seek(WavHeaderBytes + qint64(dataBytes_))
+            && file_.write(pending_.data(), qint64(bytes)) == qint64(bytes);
+        pending_.clear();
+        if (!written)
             return;
         dataBytes_ += bytes;
+        std::array<char, 4> size{};
         qToLittleEndian(std::uint32_t(dataBytes_ + WavHeaderBytes - 8), size.data());
         file_.seek(4);
         file_.write(size.data(), 4);
         qToLittleEndian(std::uint32_t(dataBytes_), size.data());
         file_.seek(42);
         file_.write(size.data(), 4);
-        file_.flush();
     }
 
 private:
     QFile file_;
+    std::vector<char> pending_;
     std::uint64_t dataBytes_ = 0;
+    bool writeEveryStep_ = true;
 };
 
 class VirtualOutput final : public OutputEngine {
@@ -93,12 +120,13 @@ public:
         wake();
         if (thread_.joinable())
             thread_.join();
+        capture_.writeOut();
     }
 
     Result start()
     {
         if (!config_.capturePath.isEmpty()) {
-            if (Result opened = capture_.open(config_.capturePath); !opened)
+            if (Result opened = capture_.open(config_.capturePath, config_.paced); !opened)
                 return opened;
         }
         thread_ = std::thread([this] { config_.paced ? runPaced() : runUnpaced(); });
@@ -107,14 +135,47 @@ public:
 
     void wake() override
     {
-        work_.fetch_add(1, std::memory_order_release);
+        // Unpaced, what can play is played here and now, on the caller's
+        // thread: no hand-over to the output's thread and back for every
+        // buffer. The thread only hears of it when it sleeps for good, so
+        // that it writes the capture out after a lull.
+        if (!config_.paced && !stop_.load() && playHere()) {
+            work_.fetch_add(1);
+            if (sleeping_.load())
+                work_.notify_all();
+            return;
+        }
+        work_.fetch_add(1);
         work_.notify_all();
+        if (idleWaiting_.load()) {
+            std::lock_guard lock(idleMutex_);
+            idle_.notify_all();
+        }
     }
 
     // Paced only: times the clock fell so far behind that it skipped ahead.
     std::uint64_t underruns() const override { return underruns_.load(std::memory_order_relaxed); }
+    bool paced() const override { return config_.paced; }
 
 private:
+    // Plays while every device has data; true when nothing is left queued,
+    // false when the output's thread has to take over (a device waited for,
+    // or the output busy elsewhere).
+    bool playHere()
+    {
+        std::unique_lock lock(produceMutex_, std::try_to_lock);
+        if (!lock.owns_lock())
+            return false;
+        bool anyQueued = false;
+        for (;;) {
+            const int ready = mixer().readyFrames(anyQueued);
+            if (ready <= 0)
+                break;
+            produce(ready);
+        }
+        return !anyQueued;
+    }
+
     void produce(int frames)
     {
         mixer().mix(block_.data(), frames);
@@ -145,15 +206,22 @@ private:
         while (!stop_.load(std::memory_order_acquire)) {
             const std::uint32_t seen = work_.load(std::memory_order_acquire);
             bool anyQueued = false;
-            const int ready = mixer().readyFrames(anyQueued);
+            int ready = 0;
+            {
+                // Counted and mixed in one go: frames counted ready must not
+                // be taken by a caller playing in between.
+                std::lock_guard lock(produceMutex_);
+                ready = mixer().readyFrames(anyQueued);
+                if (ready > 0)
+                    produce(ready);
+            }
             if (ready > 0) {
                 stalledSince.reset();
-                produce(ready);
                 continue;
             }
             if (!anyQueued) {
                 stalledSince.reset();
-                work_.wait(seen, std::memory_order_acquire);
+                waitIdle(seen);
                 continue;
             }
             // Some device has data while another has none: wait for the
@@ -170,8 +238,35 @@ private:
         }
     }
 
+    // Nothing queued: a session refills within moments; an output idle for
+    // longer brings its capture up to date before it sleeps.
+    void waitIdle(std::uint32_t seen)
+    {
+        idleWaiting_.store(true);
+        bool woken = false;
+        {
+            std::unique_lock lock(idleMutex_);
+            woken = idle_.wait_for(lock, IdleFlushAfter, [&] { return work_.load() != seen; });
+        }
+        idleWaiting_.store(false);
+        if (!woken) {
+            {
+                std::lock_guard lock(produceMutex_);
+                capture_.writeOut();
+            }
+            sleeping_.store(true);
+            work_.wait(seen, std::memory_order_acquire);
+            sleeping_.store(false);
+        }
+    }
+
     VirtualOutputConfig config_;
     WaveCapture capture_;
+    std::mutex produceMutex_;  // the mixing and the capture: one caller at a time
+    std::atomic<bool> idleWaiting_{false};
+    std::atomic<bool> sleeping_{false};
+    std::mutex idleMutex_;
+    std::condition_variable idle_;
     std::array<std::int16_t, OutputMixer::ChunkFrames * Channels> block_{};
     std::atomic<bool> stop_{false};
     std::atomic<std::uint64_t> underruns_{0};

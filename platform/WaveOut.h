@@ -73,6 +73,9 @@ public:
     // Times the output ran dry (the sound card's stream underflowed) while
     // this device was open.
     virtual std::uint64_t underruns() const { return 0; }
+    // False for an output that plays as fast as buffers come (virtual-fast):
+    // its played audio, not the wall clock, is then the time that passes.
+    virtual bool paced() const { return true; }
 };
 
 // A new device of the backend that DORVANE_AUDIO selects: "portaudio"

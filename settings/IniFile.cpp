@@ -2,10 +2,24 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSettings>
 #include <QStringList>
 
+#include <atomic>
+#include <mutex>
+
 namespace {
+
+std::atomic<bool> readOnlyStore{false};
+std::mutex overlayMutex;
+
+// Writes of a read-only process, by key.
+QHash<QString, QVariant>& overlay()
+{
+    static QHash<QString, QVariant> values;
+    return values;
+}
 
 QString keyOf(const QString& section, const QString& name)
 {
@@ -38,7 +52,7 @@ std::unique_ptr<QSettings> openStore()
 
 IniFile::IniFile() : settings_(openStore())
 {
-    if (settings_->status() == QSettings::FormatError)
+    if (settings_->status() == QSettings::FormatError && !readOnlyStore.load())
         setAsideUnreadableStore();
 }
 
@@ -62,9 +76,44 @@ void IniFile::setAsideUnreadableStore()
 
 IniFile::~IniFile() = default;
 
+void IniFile::SetReadOnly(bool readOnly)
+{
+    readOnlyStore.store(readOnly);
+    if (!readOnly) {
+        std::lock_guard lock(overlayMutex);
+        overlay().clear();
+    }
+}
+
+bool IniFile::IsReadOnly()
+{
+    return readOnlyStore.load();
+}
+
+QVariant IniFile::lookUp(const QString& key) const
+{
+    if (readOnlyStore.load()) {
+        std::lock_guard lock(overlayMutex);
+        const auto kept = overlay().constFind(key);
+        if (kept != overlay().constEnd())
+            return kept.value();
+    }
+    return settings_->value(key);
+}
+
+void IniFile::store(const QString& key, const QVariant& value)
+{
+    if (readOnlyStore.load()) {
+        std::lock_guard lock(overlayMutex);
+        overlay().insert(key, value);
+        return;
+    }
+    settings_->setValue(key, value);
+}
+
 int IniFile::ReadInteger(const QString& section, const QString& name, int defaultValue)
 {
-    const QVariant value = settings_->value(keyOf(section, name));
+    const QVariant value = lookUp(keyOf(section, name));
     if (!value.isValid())
         return defaultValue;
     // A stored 32-bit word reads back as a signed integer.
@@ -81,15 +130,15 @@ void IniFile::WriteInteger(const QString& section, const QString& name, int valu
 {
     const QString key = keyOf(section, name);
     // A value that already exists as text stays text.
-    if (settings_->value(key).typeId() == QMetaType::QString)
-        settings_->setValue(key, QString::number(value));
+    if (lookUp(key).typeId() == QMetaType::QString)
+        store(key, QString::number(value));
     else
-        settings_->setValue(key, value);
+        store(key, value);
 }
 
 QString IniFile::ReadString(const QString& section, const QString& name, const QString& defaultValue)
 {
-    const QVariant value = settings_->value(keyOf(section, name));
+    const QVariant value = lookUp(keyOf(section, name));
     if (!value.isValid())
         return defaultValue;
     // A hand-edited line with unquoted commas is read back as a list.
@@ -100,7 +149,7 @@ QString IniFile::ReadString(const QString& section, const QString& name, const Q
 
 void IniFile::WriteString(const QString& section, const QString& name, const QString& value)
 {
-    settings_->setValue(keyOf(section, name), value);
+    store(keyOf(section, name), value);
 }
 
 bool IniFile::ReadBool(const QString& section, const QString& name, bool defaultValue)
@@ -110,7 +159,7 @@ bool IniFile::ReadBool(const QString& section, const QString& name, bool default
 
 void IniFile::WriteBool(const QString& section, const QString& name, bool value)
 {
-    settings_->setValue(keyOf(section, name), value ? QStringLiteral("1") : QStringLiteral("0"));
+    store(keyOf(section, name), value ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 void IniFile::EraseSection(const QString& section)
@@ -118,11 +167,15 @@ void IniFile::EraseSection(const QString& section)
     // An empty group name would remove every setting.
     if (section.isEmpty())
         return;
+    if (readOnlyStore.load())
+        return;
     settings_->remove(section);
 }
 
 bool IniFile::Flush()
 {
+    if (readOnlyStore.load())
+        return true;
     settings_->sync();
     return settings_->status() == QSettings::NoError;
 }

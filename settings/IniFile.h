@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariant>
 
 #include <memory>
 
@@ -33,8 +34,17 @@ public:
     QString SetAsideFile() const { return setAside_; }
     QString SetAsideError() const { return setAsideError_; }
 
+    // Process-wide: from now on writes are kept in memory for this process
+    // and read back from there; the store itself is left as it is, an
+    // unreadable one included. For runs that must not disturb the trainer's
+    // settings (a lesson rendered to a file).
+    static void SetReadOnly(bool readOnly);
+    static bool IsReadOnly();
+
 private:
     void setAsideUnreadableStore();
+    QVariant lookUp(const QString& key) const;
+    void store(const QString& key, const QVariant& value);
 
     std::unique_ptr<QSettings> settings_;
     QString setAside_;

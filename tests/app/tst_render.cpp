@@ -1,0 +1,336 @@
+// Lessons rendered to a file: the options, and the program run as a learner
+// would run it, with no display, no sound card and no trainer.
+#include "alphabet/CharacterTable.h"
+#include "app/CommandLine.h"
+#include "common/MorseBursts.h"
+#include "common/TrainerProcess.h"
+#include "common/Waits.h"
+#include "settings/IniFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QHash>
+#include <QSet>
+#include <QTest>
+
+#include <csignal>
+
+#include <sys/types.h>
+
+using Action = CommandLine::Action;
+using Source = CommandLine::Source;
+
+Q_DECLARE_METATYPE(CommandLine::Action)
+Q_DECLARE_METATYPE(CommandLine::Source)
+
+namespace {
+
+constexpr int WavHeaderBytes = 46;
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+// The data chunk's size as the header gives it.
+qint64 dataSize(const QByteArray& wav)
+{
+    if (wav.size() < WavHeaderBytes)
+        return -1;
+    const auto* at = reinterpret_cast<const unsigned char*>(wav.constData() + 42);
+    return qint64(at[0]) | qint64(at[1]) << 8 | qint64(at[2]) << 16 | qint64(at[3]) << 24;
+}
+
+}  // namespace
+
+class TestRender : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase();
+    void options_data();
+    void options();
+    void rendersLessonWithoutDisturbingAnything();
+    void copyTextIsWhatTheAudioSays();
+    void sameSeedSameFile();
+    void renderEqualsCapturedSession();
+    void failuresLeaveNoFile_data();
+    void failuresLeaveNoFile();
+
+private:
+    // Environment of a learner's shell: no display, their settings, a runtime folder.
+    QProcessEnvironment learner(const QString& audio = QStringLiteral("portaudio")) const;
+    TrainerProcess::Result render(const QStringList& arguments) const;
+    void storeSettings(const QByteArray& setup) const;
+
+    QTemporaryDir files;
+    QTemporaryDir config;
+    QTemporaryDir runtime;
+    QString lessonPath;
+};
+
+void TestRender::initTestCase()
+{
+    QVERIFY(files.isValid() && config.isValid() && runtime.isValid());
+    lessonPath = files.filePath("lesson.txt");
+    writeFile(lessonPath, "cq cq de test\n");
+    QVERIFY(QDir(files.path()).mkdir("folder"));
+}
+
+QProcessEnvironment TestRender::learner(const QString& audio) const
+{
+    QProcessEnvironment env = TrainerProcess::environment(config.path(), runtime.path(), QString(), audio);
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    return env;
+}
+
+TrainerProcess::Result TestRender::render(const QStringList& arguments) const
+{
+    return TrainerProcess::run(QStringList{"--render"} + arguments, learner(), files.path(), LongWait);
+}
+
+void TestRender::storeSettings(const QByteArray& setup) const
+{
+    QDir(config.path()).removeRecursively();
+    QVERIFY(QDir().mkpath(config.filePath("Pardune Software")));
+    writeFile(config.filePath("Pardune Software/Dorvane Morse Trainer.conf"), "[Setup]\n" + setup);
+}
+
+void TestRender::options_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<Action>("action");
+    QTest::addColumn<int>("errorStatus");
+    QTest::addColumn<QString>("messagePart");
+    QTest::addColumn<Source>("source");
+    QTest::addColumn<int>("minutes");
+    QTest::addColumn<qlonglong>("seed");  // -1: none
+
+    const Source groups = Source::RandomGroups;
+    QTest::newRow("plain") << QStringList{"--render", "a.wav"} << Action::Render << 0 << "" << groups << 0
+                           << -1LL;
+    QTest::newRow("minutes and seed") << QStringList{"--render", "A.WAV", "--minutes", "60", "--seed", "4294967295"}
+                                      << Action::Render << 0 << "" << groups << 60 << 4294967295LL;
+    QTest::newRow("text file") << QStringList{"--render", "a.wav", "lesson.txt"} << Action::Render << 0 << ""
+                               << Source::TextFile << 0 << -1LL;
+    QTest::newRow("word list") << QStringList{"--render", "a.wav", "--words", "lesson.txt", "--minutes", "2"}
+                               << Action::Render << 0 << "" << Source::WordList << 2 << -1LL;
+    QTest::newRow("contact") << QStringList{"--qso", "lesson.txt", "--render", "a.wav"} << Action::Render << 0
+                             << "" << Source::SampleQso << 0 << -1LL;
+    QTest::newRow("seeded start") << QStringList{"--seed", "0", "--start"} << Action::Start << 0 << "" << groups
+                                  << 0 << 0LL;
+
+    QTest::newRow("mp3") << QStringList{"--render", "a.mp3"} << Action::Invalid << 2 << "MP3" << groups << 0 << -1LL;
+    QTest::newRow("other type") << QStringList{"--render", "a.ogg"} << Action::Invalid << 2 << ".wav" << groups << 0
+                                << -1LL;
+    QTest::newRow("no name") << QStringList{"--render"} << Action::Invalid << 2 << "render" << groups << 0 << -1LL;
+    QTest::newRow("folder name") << QStringList{"--render", "folder/"} << Action::Invalid << 2 << "Usage"
+                                 << groups << 0 << -1LL;
+    for (const char* minutes : {"0", "61", "five", ""})
+        QTest::addRow("minutes '%s'", minutes) << QStringList{"--render", "a.wav", "--minutes", minutes}
+                                               << Action::Invalid << 2 << "1 to 60" << groups << 0 << -1LL;
+    for (const char* seed : {"-1", "4294967296", "x"})
+        QTest::addRow("seed '%s'", seed) << QStringList{"--render", "a.wav", "--seed", seed} << Action::Invalid << 2
+                                         << "--seed" << groups << 0 << -1LL;
+    QTest::newRow("minutes alone") << QStringList{"--minutes", "5"} << Action::Invalid << 2 << "needs --render"
+                                   << groups << 0 << -1LL;
+    QTest::newRow("words alone") << QStringList{"--words", "lesson.txt"} << Action::Invalid << 2
+                                 << "needs --render" << groups << 0 << -1LL;
+    QTest::newRow("seed and stop") << QStringList{"--seed", "1", "--stop"} << Action::Invalid << 2 << "--stop"
+                                   << groups << 0 << -1LL;
+    QTest::newRow("render and start") << QStringList{"--render", "a.wav", "--start"} << Action::Invalid << 2
+                                      << "--start" << groups << 0 << -1LL;
+    QTest::newRow("two sources") << QStringList{"--render", "a.wav", "lesson.txt", "--qso", "lesson.txt"}
+                                 << Action::Invalid << 2 << "one source" << groups << 0 << -1LL;
+    QTest::newRow("minutes of a text") << QStringList{"--render", "a.wav", "--minutes", "3", "lesson.txt"}
+                                       << Action::Invalid << 2 << "random groups and word lists" << groups << 0
+                                       << -1LL;
+    QTest::newRow("copy over the text") << QStringList{"--render", "lesson.wav", "lesson.txt"} << Action::Invalid
+                                        << 2 << "overwrite" << groups << 0 << -1LL;
+    QTest::newRow("missing source") << QStringList{"--render", "a.wav", "--words", "missing.txt"}
+                                    << Action::Invalid << 1 << "No such file" << groups << 0 << -1LL;
+}
+
+void TestRender::options()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(Action, action);
+    QFETCH(int, errorStatus);
+    QFETCH(QString, messagePart);
+    QFETCH(Source, source);
+    QFETCH(int, minutes);
+    QFETCH(qlonglong, seed);
+
+    const CommandLine line = CommandLine::parse(QStringList{"dorvane-trainer"} + arguments, files.path());
+    QCOMPARE(line.action(), action);
+    QCOMPARE(line.errorStatus(), errorStatus);
+    QVERIFY2(line.message().contains(messagePart), qPrintable(line.message()));
+    QCOMPARE(line.hasSeed(), seed >= 0);
+    if (seed >= 0)
+        QCOMPARE(qlonglong(line.seed()), seed);
+    if (action != Action::Render)
+        return;
+    QVERIFY(!line.asksRunningTrainer());
+    QCOMPARE(line.renderSource(), source);
+    QCOMPARE(line.renderMinutes(), minutes);
+    QCOMPARE(QFileInfo(line.renderPath()).dir(), QDir(files.path()));
+    QVERIFY(line.copyTextPath().endsWith(".txt"));
+    QCOMPARE(QFileInfo(line.copyTextPath()).completeBaseName(), QFileInfo(line.renderPath()).completeBaseName());
+    if (source != Source::RandomGroups)
+        QCOMPARE(line.sourcePath(), lessonPath);
+}
+
+void TestRender::rendersLessonWithoutDisturbingAnything()
+{
+    // Stored settings shape the lesson: 5 characters at 25 wpm, noise S5.
+    storeSettings("Letters=5\nSpeed=2\nNoise%20Level=2\nSession=7\n");
+    const QByteArray settingsBefore = readAll(config.filePath("Pardune Software/Dorvane Morse Trainer.conf"));
+
+    const TrainerProcess::Result result = render({"lesson.wav", "--minutes", "1", "--seed", "3"});
+    QVERIFY2(result.exitCode == 0, qPrintable(result.standardError));
+    QVERIFY2(result.standardOutput.startsWith("Wrote " + files.filePath("lesson.wav")),
+             qPrintable(result.standardOutput));
+    QVERIFY(!result.standardOutput.contains('\r'));  // progress only on a terminal
+
+    const QByteArray wav = readAll(files.filePath("lesson.wav"));
+    QCOMPARE(dataSize(wav), qint64(wav.size() - WavHeaderBytes));
+    // One minute, then the two characters in flight: a few seconds at most.
+    const double seconds = double(dataSize(wav)) / 176400;
+    QVERIFY2(seconds >= 60 && seconds < 66, qPrintable(QString::number(seconds)));
+
+    // The copy text: groups of the first five characters of the learning order.
+    const QByteArray text = readAll(files.filePath("lesson.txt")).trimmed();
+    QVERIFY(text.size() > 50);
+    QSet<char> characters;
+    for (char c : text)
+        if (c != ' ')
+            characters.insert(c);
+    QCOMPARE(characters.size(), 5);
+
+    // Nothing of the learner's was touched: settings, socket, stray files.
+    QCOMPARE(readAll(config.filePath("Pardune Software/Dorvane Morse Trainer.conf")), settingsBefore);
+    QVERIFY(QDir(runtime.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
+    const QStringList left = QDir(files.path()).entryList(QDir::Files | QDir::Hidden);
+    QCOMPARE(left, QStringList({"lesson.txt", "lesson.wav"}));
+}
+
+void TestRender::copyTextIsWhatTheAudioSays()
+{
+    // 25 wpm, every character, no noise: the bursts can be read back.
+    storeSettings("Letters=40\nSpeed=2\n");
+    const TrainerProcess::Result result = render({"heard.wav", "--minutes", "1", "--seed", "2"});
+    QVERIFY2(result.exitCode == 0, qPrintable(result.standardError));
+    const QByteArray wav = readAll(files.filePath("heard.wav"));
+    const auto* values = reinterpret_cast<const std::int16_t*>(wav.constData() + WavHeaderBytes);
+    const std::vector<MorseBursts::Burst> bursts = MorseBursts::find(values, dataSize(wav) / 4);
+
+    IniFile ini;
+    CharacterTable table;
+    table.load(false, ini);
+    QHash<QByteArray, QByteArray> byCode;
+    for (int p = 1; p < table.count(); ++p)
+        byCode.insert(table.at(p).code, table.at(p).display);
+    const long long dot = MorseBursts::dotFrames(25);
+    QByteArray decoded, code;
+    for (std::size_t i = 0; i < bursts.size(); ++i) {
+        code += bursts[i].length < 2 * dot ? '.' : '-';
+        const long long gap = i + 1 < bursts.size()
+            ? bursts[i + 1].start - (bursts[i].start + bursts[i].length) : 100 * dot;
+        if (gap > 2 * dot) {
+            QVERIFY2(byCode.contains(code), code.constData());
+            decoded += byCode.value(code);
+            code.clear();
+        }
+        if (gap > 5 * dot && i + 1 < bursts.size())
+            decoded += ' ';
+    }
+    QVERIFY2(decoded.size() > 100, decoded.constData());
+    QCOMPARE(decoded, readAll(files.filePath("heard.txt")).trimmed());
+}
+
+void TestRender::sameSeedSameFile()
+{
+    storeSettings("Letters=12\nSpeed=3\nNoise%20Level=3\nQSB=1\nPitch%20Dither=1\nSpeed%20Step=1\n"
+                  "Straight%20Key=1\nVariable%20Weighting=1\nChirp=1\n");
+    QByteArray first;
+    for (const QString name : {"one.wav", "two.wav"}) {
+        const TrainerProcess::Result result = render({name, "--minutes", "1", "--seed", "11"});
+        QVERIFY2(result.exitCode == 0, qPrintable(result.standardError));
+        const QByteArray wav = readAll(files.filePath(name));
+        QVERIFY(wav.size() > 60 * 176400);
+        if (first.isEmpty())
+            first = wav;
+        else
+            QVERIFY(wav == first);
+    }
+    QCOMPARE(readAll(files.filePath("one.txt")), readAll(files.filePath("two.txt")));
+    const TrainerProcess::Result other = render({"three.wav", "--minutes", "1", "--seed", "12"});
+    QCOMPARE(other.exitCode, 0);
+    QVERIFY(readAll(files.filePath("three.wav")) != first);
+}
+
+void TestRender::renderEqualsCapturedSession()
+{
+    // Fading and dither on: the trainer's ticks on the unpaced device follow
+    // the audio, so they fall where the render's do.
+    storeSettings("Letters=8\nNoise%20Level=1\nQSB=1\nPitch%20Dither=1\nSession=1\nPause=1\n");
+    const TrainerProcess::Result rendered = render({"render.wav", "--seed", "5"});
+    QVERIFY2(rendered.exitCode == 0, qPrintable(rendered.standardError));
+    const QByteArray expected = readAll(files.filePath("render.wav"));
+    QVERIFY(expected.size() > 60 * 176400);
+
+    const QString capture = files.filePath("capture.wav");
+    QProcess trainer;
+    QProcessEnvironment env = learner("virtual-fast:" + capture);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    trainer.setProcessEnvironment(env);
+    trainer.start(TrainerProcess::binary(), {"--seed", "5", "--start"});
+    QVERIFY(trainer.waitForStarted());
+    // The capture only grows; it holds the whole session once the trainer is idle.
+    QTRY_VERIFY_WITH_TIMEOUT(readAll(capture).size() >= expected.size(), LongWait);
+    const QByteArray captured = readAll(capture);
+    ::kill(pid_t(trainer.processId()), SIGTERM);
+    QVERIFY(trainer.waitForFinished(LongWait));
+    QCOMPARE(captured.size(), expected.size());
+    QVERIFY(captured == expected);
+}
+
+void TestRender::failuresLeaveNoFile_data()
+{
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("messagePart");
+    QTest::newRow("missing folder") << "nowhere/a.wav" << "Cannot write";
+    QTest::newRow("read-only folder") << "locked/a.wav" << "Cannot write";
+}
+
+void TestRender::failuresLeaveNoFile()
+{
+    QFETCH(QString, out);
+    QFETCH(QString, messagePart);
+    storeSettings("Letters=2\n");
+    const QString locked = files.filePath("locked");
+    QDir().mkpath(locked);
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::ExeOwner);
+    if (out.startsWith("locked") && QFileInfo(locked).isWritable())
+        QSKIP("this user may write anywhere");
+    const TrainerProcess::Result result = render({out, "--minutes", "1"});
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.standardError.contains(messagePart), qPrintable(result.standardError));
+    QVERIFY(!QFileInfo::exists(files.filePath(out)));
+    QVERIFY(QDir(locked).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
+    QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+QTEST_GUILESS_MAIN(TestRender)
+#include "tst_render.moc"

@@ -1,0 +1,102 @@
+#include "widgets/TCopyLines.h"
+
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QMetaObject>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+
+namespace {
+// Paragraphs that continue the one before them on the next display line.
+constexpr int Continuation = 1;
+// Room kept free at the right, so that the box itself never wraps a line.
+constexpr qreal Slack = 4.0;
+}  // namespace
+
+TCopyLines::TCopyLines(QTextEdit* edit) : QObject(edit), edit_(edit)
+{
+    edit_->installEventFilter(this);
+    edit_->viewport()->installEventFilter(this);
+}
+
+qreal TCopyLines::lineWidth() const
+{
+    const QTextDocument* document = edit_->document();
+    return edit_->viewport()->width() - 2 * document->documentMargin() - Slack;
+}
+
+void TCopyLines::Append(const QString& text)
+{
+    laidOutWidth_ = edit_->viewport()->width();
+    const qreal width = lineWidth();
+    for (QChar character : text)
+        appendCharacter(character, width);
+    QTextCursor end(edit_->document());
+    end.movePosition(QTextCursor::End);
+    edit_->setTextCursor(end);
+}
+
+void TCopyLines::appendCharacter(QChar character, qreal width)
+{
+    QTextCursor cursor(edit_->document());
+    cursor.movePosition(QTextCursor::End);
+    if (character == QLatin1Char('\n')) {
+        cursor.insertBlock();
+        return;
+    }
+    const QString line = cursor.block().text() + character;
+    const QFontMetricsF metrics(edit_->document()->defaultFont());
+    // A blank never starts a line, and a narrow box (not laid out yet) takes all.
+    if (character == QLatin1Char(' ') || width <= 0 || metrics.horizontalAdvance(line) <= width) {
+        cursor.insertText(QString(character));
+        return;
+    }
+    // The word being written moves to a new line; a word longer than the
+    // line is broken where it overflows.
+    const qsizetype blank = line.lastIndexOf(QLatin1Char(' '));
+    QString carried(character);
+    if (blank >= 0) {
+        const qsizetype moved = line.size() - 1 - (blank + 1);
+        if (moved > 0) {
+            cursor.movePosition(QTextCursor::Left, QTextCursor::KeepAnchor, int(moved));
+            carried = cursor.selectedText() + character;
+            cursor.removeSelectedText();
+        }
+    }
+    cursor.insertBlock();
+    cursor.block().setUserState(Continuation);
+    cursor.insertText(carried);
+}
+
+QString TCopyLines::Text() const
+{
+    QString text;
+    for (QTextBlock block = edit_->document()->begin(); block.isValid(); block = block.next()) {
+        if (block != edit_->document()->begin() && block.userState() != Continuation)
+            text += QLatin1Char('\n');
+        text += block.text();
+    }
+    return text;
+}
+
+void TCopyLines::reflow()
+{
+    const QString text = Text();
+    edit_->clear();
+    Append(text);
+}
+
+bool TCopyLines::eventFilter(QObject* watched, QEvent* event)
+{
+    const bool resized = watched == edit_->viewport() && event->type() == QEvent::Resize;
+    const bool refont = watched == edit_ && event->type() == QEvent::FontChange;
+    if ((resized && edit_->viewport()->width() != laidOutWidth_) || refont) {
+        // Only text laid out here; a box holding none is left alone.
+        // After the box has taken the new font or size.
+        if (laidOutWidth_ >= 0 && !edit_->document()->isEmpty())
+            QMetaObject::invokeMethod(this, [this] { reflow(); }, Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(watched, event);
+}
