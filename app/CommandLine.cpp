@@ -192,11 +192,9 @@ CommandLine CommandLine::parseRender(CommandLine result, const QString& out, con
     const QDir folder(workingFolder);
     const QString suffix = QFileInfo(out).suffix().toLower();
     if (out.isEmpty() || QFileInfo(out).fileName().isEmpty())
-        return fail(QStringLiteral("--render needs a file name ending in .wav."), 2);
-    if (suffix == QLatin1String("mp3"))
-        return fail(QStringLiteral("MP3 is not available in this build; render to a .wav file."), 2);
-    if (suffix != QLatin1String("wav"))
-        return fail(QStringLiteral("--render writes .wav files: %1").arg(out), 2);
+        return fail(QStringLiteral("--render needs a file name ending in .wav or .mp3."), 2);
+    if (suffix != QLatin1String("wav") && suffix != QLatin1String("mp3"))
+        return fail(QStringLiteral("--render writes .wav or .mp3 files: %1").arg(out), 2);
     result.output = QDir::cleanPath(folder.absoluteFilePath(out));
 
     const int named = int(!files.isEmpty()) + int(!words.isEmpty()) + int(!qso.isEmpty());

@@ -2,7 +2,10 @@
 
 #include "app/CommandLine.h"
 #include "app/TDorvaneMainForm.h"
+#include "platform/Mp3EncoderLibrary.h"
 #include "platform/WaveOut.h"
+#include "recording/ByteSink.h"
+#include "recording/Mp3Target.h"
 #include "sender/TCWSender.h"
 #include "settings/IniFile.h"
 #include "settings/TConfigureForm.h"
@@ -20,7 +23,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <algorithm>
 #include <memory>
+#include <vector>
 
 #include <sys/resource.h>
 #include <unistd.h>
@@ -65,6 +70,52 @@ qint64 capturedBytes(const QString& path)
     return file.size() == WavHeaderBytes + data ? data : -1;
 }
 
+// Encodes the complete capture at wavPath into a temporary MP3 file beside
+// out, tagged with out's name. Gives that file's name, "!" and the reason when
+// it could not be written, or nothing when the encoder failed.
+QString encodeCapture(const QString& wavPath, qint64 dataBytes, const QString& out,
+                      const Mp3Encoder::EntryPoints& encoder, qint64* outBytes)
+{
+    const QFileInfo outInfo(out);
+    QTemporaryFile partial(outInfo.dir().filePath(QStringLiteral(".%1.XXXXXX").arg(outInfo.fileName())));
+    partial.setAutoRemove(false);
+    if (!partial.open())
+        return QStringLiteral("!") + partial.errorString();
+    const QString path = partial.fileName();
+    partial.close();
+    auto fail = [&path](const QString& reason) {
+        QFile::remove(path);
+        return reason;
+    };
+
+    QFile wav(wavPath);
+    if (!wav.open(QIODevice::ReadOnly) || !wav.seek(WavHeaderBytes))
+        return fail(QStringLiteral("!") + wav.errorString());
+    auto sink = std::make_unique<FileSink>(path);
+    if (!sink->isOpen())
+        return fail(QStringLiteral("!") + sink->errorString());
+    Mp3Target target(encoder);
+    if (target.open(out, std::move(sink)) != Mp3Target::OpenResult::Opened)
+        return fail(QString());
+    // Whole seconds of frames at a time; the target cuts them into chunks.
+    std::vector<char> block(176400 * 4);
+    qint64 left = dataBytes;
+    while (left > 0 && !target.writeFailed()) {
+        const qint64 got = wav.read(block.data(), std::min<qint64>(left, qint64(block.size())));
+        if (got <= 0)
+            return fail(QStringLiteral("!") + wav.errorString());
+        target.encode(block.data(), std::uint32_t(got));
+        left -= got;
+    }
+    target.finish();
+    if (target.writeFailed())
+        return fail(QStringLiteral("!") + target.errorString());
+    if (target.lastResult() != Mp3Encoder::Success)
+        return fail(QString());
+    *outBytes = QFileInfo(path).size();
+    return path;
+}
+
 }  // namespace
 
 int TLessonRenderer::Run(int& argc, char** argv, const CommandLine& commandLine)
@@ -79,6 +130,19 @@ int TLessonRenderer::Run(int& argc, char** argv, const CommandLine& commandLine)
 
     const QString out = commandLine.renderPath();
     const QString copyPath = commandLine.copyTextPath();
+    // An MP3 lesson is the same capture, encoded once it is complete, so that
+    // the interfering stations are in it as heard.
+    const bool mp3 = QFileInfo(out).suffix().compare(QLatin1String("mp3"), Qt::CaseInsensitive) == 0;
+    std::unique_ptr<Mp3EncoderLibrary> encoderLibrary;
+    if (mp3) {
+        encoderLibrary = Mp3EncoderLibrary::load();
+        if (!encoderLibrary || !encoderLibrary->entryPoints().complete()) {
+            say(stderr, QStringLiteral("Cannot render %1: MP3 needs the LAME encoder library (%2), which was not "
+                                       "found. Install it (Debian: libmp3lame0) or render to a .wav file.\n")
+                            .arg(out, QString::fromLatin1(Mp3EncoderLibrary::DefaultFileName)));
+            return 2;
+        }
+    }
     // Written under a temporary name beside OUT and renamed when complete, so
     // that a failure leaves nothing behind.
     const QFileInfo outInfo(out);
@@ -87,7 +151,7 @@ int TLessonRenderer::Run(int& argc, char** argv, const CommandLine& commandLine)
         say(stderr, QStringLiteral("Cannot write %1: %2\n").arg(out, partial.errorString()));
         return 1;
     }
-    const QString partialPath = partial.fileName();
+    QString partialPath = partial.fileName();
     partial.close();
 
     bool failed = false;
@@ -194,6 +258,21 @@ int TLessonRenderer::Run(int& argc, char** argv, const CommandLine& commandLine)
         return 1;
     }
 
+    qint64 outBytes = dataBytes + WavHeaderBytes;
+    if (mp3) {
+        const QString encoded = encodeCapture(partialPath, dataBytes, out, encoderLibrary->entryPoints(), &outBytes);
+        discard();
+        if (encoded.isEmpty()) {
+            say(stderr, QStringLiteral("Cannot write %1: the MP3 encoder failed\n").arg(out));
+            return 1;
+        }
+        if (encoded.startsWith(QLatin1Char('!'))) {
+            say(stderr, QStringLiteral("Cannot write %1: %2\n").arg(out, encoded.mid(1)));
+            return 1;
+        }
+        partialPath = encoded;
+    }
+
     QSaveFile copy(copyPath);
     if (!copy.open(QIODevice::WriteOnly | QIODevice::Text) || copy.write(copyText.toLatin1() + '\n') < 0
         || !copy.commit()) {
@@ -212,7 +291,7 @@ int TLessonRenderer::Run(int& argc, char** argv, const CommandLine& commandLine)
     const double seconds = wallClock.elapsed() / 1000.0;
     const double cpu = cpuSeconds();
     say(stdout, QStringLiteral("Wrote %1 (%2 of audio, %3 MB) and %4 in %5 s, %6 s of CPU\n")
-                    .arg(out, clock(played), QString::number((dataBytes + WavHeaderBytes) / 1e6, 'f', 1),
+                    .arg(out, clock(played), QString::number(outBytes / 1e6, 'f', 1),
                          copyPath, QString::number(seconds, 'f', 2), QString::number(cpu, 'f', 2)));
     return 0;
 }

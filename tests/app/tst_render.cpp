@@ -12,6 +12,8 @@
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QHash>
+#include <QLibrary>
+#include <QStandardPaths>
 #include <QSet>
 #include <QTest>
 
@@ -62,6 +64,7 @@ private slots:
     void rendersLessonWithoutDisturbingAnything();
     void copyTextIsWhatTheAudioSays();
     void sameSeedSameFile();
+    void mp3RenderIsTheSameLesson();
     void renderEqualsCapturedSession();
     void failuresLeaveNoFile_data();
     void failuresLeaveNoFile();
@@ -131,9 +134,10 @@ void TestRender::options_data()
     QTest::newRow("seeded start") << QStringList{"--seed", "0", "--start"} << Action::Start << 0 << "" << groups
                                   << 0 << 0LL;
 
-    QTest::newRow("mp3") << QStringList{"--render", "a.mp3"} << Action::Invalid << 2 << "MP3" << groups << 0 << -1LL;
-    QTest::newRow("other type") << QStringList{"--render", "a.ogg"} << Action::Invalid << 2 << ".wav" << groups << 0
-                                << -1LL;
+    QTest::newRow("mp3") << QStringList{"--render", "a.MP3", "--minutes", "3"} << Action::Render << 0 << "" << groups
+                         << 3 << -1LL;
+    QTest::newRow("other type") << QStringList{"--render", "a.ogg"} << Action::Invalid << 2 << ".wav or .mp3" << groups
+                                << 0 << -1LL;
     QTest::newRow("no name") << QStringList{"--render"} << Action::Invalid << 2 << "render" << groups << 0 << -1LL;
     QTest::newRow("folder name") << QStringList{"--render", "folder/"} << Action::Invalid << 2 << "Usage"
                                  << groups << 0 << -1LL;
@@ -278,6 +282,40 @@ void TestRender::sameSeedSameFile()
     const TrainerProcess::Result other = render({"three.wav", "--minutes", "1", "--seed", "12"});
     QCOMPARE(other.exitCode, 0);
     QVERIFY(readAll(files.filePath("three.wav")) != first);
+}
+
+void TestRender::mp3RenderIsTheSameLesson()
+{
+    const QString decoder = QStandardPaths::findExecutable(QStringLiteral("mpg123"));
+    if (decoder.isEmpty())
+        QSKIP("mpg123 is not installed");
+    if (!QLibrary(QStringLiteral("libmp3lame.so.0")).load())
+        QSKIP("the LAME encoder library is not installed");
+    // MP3 is lossy: the same seed's lesson is checked by its length and tag.
+    storeSettings("Letters=8\nNoise%20Level=1\n");
+    for (const QString name : {"lesson.wav", "lesson.mp3"}) {
+        const TrainerProcess::Result result = render({name, "--minutes", "1", "--seed", "7"});
+        QVERIFY2(result.exitCode == 0, qPrintable(result.standardError));
+    }
+    const QByteArray wav = readAll(files.filePath("lesson.wav"));
+    const QByteArray mp3 = readAll(files.filePath("lesson.mp3"));
+    QVERIFY(mp3.startsWith("\xff") || mp3.startsWith("ID3"));
+    QCOMPARE(mp3.mid(mp3.size() - 128, 3), QByteArray("TAG"));
+    QCOMPARE(mp3.mid(mp3.size() - 125, 6), QByteArray("lesson"));
+    QCOMPARE(mp3.at(mp3.size() - 119), '\0');
+
+    QProcess decode;
+    decode.start(decoder, {"-q", "-s", files.filePath("lesson.mp3")});
+    QVERIFY(decode.waitForFinished(60000));
+    QCOMPARE(decode.exitCode(), 0);
+    const qint64 decodedFrames = decode.readAllStandardOutput().size() / 4;
+    const qint64 wavFrames = dataSize(wav) / 4;
+    // The encoder's start delay and end padding, both under one frame each.
+    const qint64 off = decodedFrames - wavFrames;
+    QVERIFY2(off >= 0 && off <= 2 * 1152, qPrintable(QStringLiteral("%1 frames decoded, %2 rendered")
+                                                        .arg(decodedFrames).arg(wavFrames)));
+    QVERIFY(wavFrames >= 60 * 44100);
+    QCOMPARE(readAll(files.filePath("lesson.txt")).isEmpty(), false);
 }
 
 void TestRender::renderEqualsCapturedSession()
