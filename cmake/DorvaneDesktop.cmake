@@ -57,7 +57,7 @@ install(FILES ${DORVANE_MAN_GZ} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME dorvane-trainer)
 set(CPACK_PACKAGE_VENDOR "Pardune Software")
-set(CPACK_PACKAGE_CONTACT "Pardune Software <support@pardune.net>")
+set(CPACK_PACKAGE_CONTACT "Pardune Software <dorvane-trainer@example.org>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Morse code (CW) trainer with the incremental character method")
 set(CPACK_PACKAGE_DESCRIPTION
   "Learn to copy Morse code by ear: random groups, words, sample contacts and\n"
