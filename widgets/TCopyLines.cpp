@@ -15,10 +15,10 @@ constexpr int Continuation = 1;
 constexpr qreal Slack = 4.0;
 }  // namespace
 
-TCopyLines::TCopyLines(QTextEdit* edit) : QObject(edit), edit_(edit)
+TCopyLines::TCopyLines(QTextEdit* edit) : QObject(edit), edit_(edit), viewport_(edit->viewport())
 {
     edit_->installEventFilter(this);
-    edit_->viewport()->installEventFilter(this);
+    viewport_->installEventFilter(this);
 }
 
 qreal TCopyLines::lineWidth() const
@@ -90,8 +90,10 @@ void TCopyLines::reflow()
 
 bool TCopyLines::eventFilter(QObject* watched, QEvent* event)
 {
-    const bool resized = watched == edit_->viewport() && event->type() == QEvent::Resize;
-    const bool refont = watched == edit_ && event->type() == QEvent::FontChange;
+    // Only the two events that matter touch the box: others also come while
+    // it is being destroyed, when it is no longer a text edit.
+    const bool resized = event->type() == QEvent::Resize && watched == viewport_;
+    const bool refont = event->type() == QEvent::FontChange && watched == edit_;
     if ((resized && edit_->viewport()->width() != laidOutWidth_) || refont) {
         // Only text laid out here; a box holding none is left alone.
         // After the box has taken the new font or size.

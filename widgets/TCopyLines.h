@@ -29,5 +29,6 @@ private:
     void reflow();
 
     QTextEdit* edit_;
+    QObject* viewport_;  // compared only, never called
     int laidOutWidth_ = -1;
 };
