@@ -456,7 +456,7 @@ void TDorvaneMainForm::keyPressEvent(QKeyEvent* event)
 
 void TDorvaneMainForm::Clear1Click()
 {
-    Sent->clear();
+    ClearCopy();
 }
 
 void TDorvaneMainForm::SaveToFile1Click()

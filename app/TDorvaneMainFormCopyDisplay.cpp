@@ -170,7 +170,7 @@ void TDorvaneMainForm::ReleaseSessionText()
 
 void TDorvaneMainForm::DisplayDelayComboBoxChange()
 {
-    Sent->clear();
+    ClearCopy();
     const int item = DisplayDelayComboBox->currentIndex();
     if (item == 0)
         DisplayDelay = -1;

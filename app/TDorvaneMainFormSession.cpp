@@ -292,7 +292,7 @@ bool TDorvaneMainForm::BeginWordListSession(const QStringList& entries, bool one
     }
     SetRunningControls(true);
     TickCount = 1;
-    Sent->clear();
+    ClearCopy();
     SendTextIndex = 0;
     SendTextPos = 1000;
     EntryDrawn = false;
@@ -319,7 +319,7 @@ bool TDorvaneMainForm::BeginTextFileSession(const QStringList& lines)
     SetRunningControls(true);
     TickCount = 1;
     SendText = lines;
-    Sent->clear();
+    ClearCopy();
     SendTextIndex = 0;
     SendTextPos = 0;
     SessionPhase = 0;
