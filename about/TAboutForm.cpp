@@ -15,12 +15,6 @@
 
 namespace {
 
-TAboutForm::OpenUrlFunction& openUrlFunction()
-{
-    static TAboutForm::OpenUrlFunction function;
-    return function;
-}
-
 QLabel* label(const QString& text, bool bold, QWidget* parent)
 {
     auto* l = new QLabel(text, parent);
@@ -33,12 +27,8 @@ QLabel* label(const QString& text, bool bold, QWidget* parent)
 
 }  // namespace
 
-void TAboutForm::SetOpenUrlFunction(OpenUrlFunction function)
-{
-    openUrlFunction() = std::move(function);
-}
-
-TAboutForm::TAboutForm(QWidget* parent) : QDialog(parent)
+TAboutForm::TAboutForm(QWidget* parent, Services services)
+    : QDialog(parent), Services_(std::move(services))
 {
     setWindowTitle("About Dorvane Method Trainer");
     setModal(true);
@@ -139,8 +129,8 @@ void TAboutForm::Label4Click()
 {
     // A failure to open the page shows nothing.
     const QUrl url = QUrl::fromLocalFile(HelpPage);
-    if (openUrlFunction())
-        openUrlFunction()(url);
+    if (Services_.openUrl)
+        Services_.openUrl(url);
     else
         QDesktopServices::openUrl(url);
 }

@@ -16,11 +16,14 @@ class QPushButton;
 class TAboutForm : public QDialog {
     Q_OBJECT
 public:
-    explicit TAboutForm(QWidget* parent = nullptr);
-
     // Opens an address with the desktop's default action; tests replace it.
     using OpenUrlFunction = std::function<void(const QUrl& url)>;
-    static void SetOpenUrlFunction(OpenUrlFunction function);  // empty: QDesktopServices
+    // What the box asks of the desktop; an empty member is the real thing.
+    struct Services {
+        OpenUrlFunction openUrl;  // empty: QDesktopServices
+    };
+
+    explicit TAboutForm(QWidget* parent = nullptr, Services services = {});
 
     QString HelpPage;  // full path of the help page the link opens
     QString VersionText;  // formatted anew at every showing
@@ -49,4 +52,6 @@ protected:
 
 private:
     void FormShow();
+
+    Services Services_;
 };

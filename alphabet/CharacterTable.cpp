@@ -1,7 +1,7 @@
 #include "alphabet/CharacterTable.h"
 
 #include "alphabet/MorseDefinitions.h"
-#include "settings/IniFile.h"
+#include "store/TrainerSettings.h"
 
 #include <algorithm>
 #include <cstring>
@@ -21,6 +21,12 @@ void fillField(char (&field)[N], const QString& text, int maxChars)
 
 void CharacterTable::load(bool useMfjOrder, IniFile& ini)
 {
+    TrainerSettings settings(ini);
+    load(useMfjOrder, settings);
+}
+
+void CharacterTable::load(bool useMfjOrder, TrainerSettings& settings)
+{
     useMfjOrder_ = useMfjOrder;
     entries_.clear();
     userDefined_.clear();
@@ -28,7 +34,7 @@ void CharacterTable::load(bool useMfjOrder, IniFile& ini)
         entries_.push_back(&entry);
 
     // The same reading rule as the character editor's.
-    for (const MorseDefinition& definition : MorseDefinitionStore::read(ini)) {
+    for (const MorseDefinition& definition : MorseDefinitionStore::read(settings)) {
         auto entry = std::make_unique<MorseEntry>();
         fillField(entry->code, definition.Content, 10);
         // Ten display characters would leave no room for the terminator.
@@ -66,17 +72,26 @@ void CharacterList::build(const CharacterTable& table, int characterCount, int c
 
 namespace InclusionBits {
 
+quint64 read(TrainerSettings& settings)
+{
+    return settings.inclusionBits();
+}
+
+void write(TrainerSettings& settings, quint64 bits)
+{
+    settings.setInclusionBits(bits);
+}
+
 quint64 read(IniFile& ini)
 {
-    const auto low = quint32(ini.ReadInteger(QStringLiteral("Setup"), QStringLiteral("Session1"), -1));
-    const auto high = quint32(ini.ReadInteger(QStringLiteral("Setup"), QStringLiteral("Session2"), -1));
-    return quint64(low) | (quint64(high) << 32);
+    TrainerSettings settings(ini);
+    return read(settings);
 }
 
 void write(IniFile& ini, quint64 bits)
 {
-    ini.WriteInteger(QStringLiteral("Setup"), QStringLiteral("Session1"), qint32(quint32(bits)));
-    ini.WriteInteger(QStringLiteral("Setup"), QStringLiteral("Session2"), qint32(quint32(bits >> 32)));
+    TrainerSettings settings(ini);
+    write(settings, bits);
 }
 
 quint64 forCount(int characterCount)

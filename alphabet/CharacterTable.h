@@ -8,13 +8,15 @@
 #include <vector>
 
 class IniFile;
+class TrainerSettings;
 
 // Every character the program knows: the built-in order, then the
 // user-defined entries of the "MorseLetter%d" store, which the table owns.
 class CharacterTable {
 public:
     // Rebuilds the table: the built-in order, then the filled store slots 1..24.
-    void load(bool useMfjOrder, IniFile& ini);
+    void load(bool useMfjOrder, TrainerSettings& settings);
+    void load(bool useMfjOrder, IniFile& ini);  // the settings of that store
     int count() const { return int(entries_.size()); }
     const MorseEntry& at(int position) const { return *entries_[size_t(position)]; }
     bool usesMfjOrder() const { return useMfjOrder_; }
@@ -44,7 +46,9 @@ private:
 
 // The 64-bit lesson selection kept as "Session1" (bits 0..31) and "Session2" (32..63).
 namespace InclusionBits {
-quint64 read(IniFile& ini);
+quint64 read(TrainerSettings& settings);
+void write(TrainerSettings& settings, quint64 bits);
+quint64 read(IniFile& ini);  // the settings of that store
 void write(IniFile& ini, quint64 bits);
 quint64 forCount(int characterCount);  // exactly bits 0..count-1
 }  // namespace InclusionBits

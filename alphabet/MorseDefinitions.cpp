@@ -1,59 +1,77 @@
 #include "alphabet/MorseDefinitions.h"
 
-#include "settings/IniFile.h"
-
-namespace {
-const QString Content = QStringLiteral("Content");
-const QString Display = QStringLiteral("Display");
-}  // namespace
+#include "store/TrainerSettings.h"
 
 namespace MorseDefinitionStore {
 
 QString sectionName(int number)
 {
-    return QStringLiteral("MorseLetter%1").arg(number);
+    return TrainerSettings::morseLetterSection(number);
 }
 
-std::vector<MorseDefinition> read(IniFile& ini)
+std::vector<MorseDefinition> read(TrainerSettings& settings)
 {
     std::vector<MorseDefinition> definitions;
     for (int n = 1; n <= MaxDefinitions; ++n) {
-        const QString section = sectionName(n);
-        const QString code = ini.ReadString(section, Content, QString());
+        const QString code = settings.morseLetterContent(n);
         if (code.isEmpty())
             continue;
-        definitions.push_back({ini.ReadString(section, Display, QString()), code});
+        definitions.push_back({settings.morseLetterDisplay(n), code});
     }
     return definitions;
 }
 
-void write(IniFile& ini, const std::vector<MorseDefinition>& definitions)
+std::vector<MorseDefinition> read(IniFile& ini)
+{
+    TrainerSettings settings(ini);
+    return read(settings);
+}
+
+void write(TrainerSettings& settings, const std::vector<MorseDefinition>& definitions)
 {
     int n = 0;
     for (const MorseDefinition& definition : definitions) {
         if (++n > MaxDefinitions)
             break;
-        ini.WriteString(sectionName(n), Content, definition.Content);
-        ini.WriteString(sectionName(n), Display, definition.Display);
+        settings.setMorseLetterContent(n, definition.Content);
+        settings.setMorseLetterDisplay(n, definition.Display);
     }
     for (++n; n <= MaxDefinitions; ++n)
-        ini.EraseSection(sectionName(n));
-    ini.Flush();
+        settings.eraseMorseLetter(n);
+    settings.flush();
+}
+
+void write(IniFile& ini, const std::vector<MorseDefinition>& definitions)
+{
+    TrainerSettings settings(ini);
+    write(settings, definitions);
 }
 
 }  // namespace MorseDefinitionStore
 
+void MorseDefinitionEditor::Load(TrainerSettings& settings)
+{
+    Definitions = MorseDefinitionStore::read(settings);
+    CurrentDefinition = Definitions.empty() ? -1 : 0;
+}
+
+void MorseDefinitionEditor::Save(TrainerSettings& settings)
+{
+    MorseDefinitionStore::write(settings, Definitions);
+    Definitions.clear();
+    CurrentDefinition = -1;
+}
+
 void MorseDefinitionEditor::Load(IniFile& ini)
 {
-    Definitions = MorseDefinitionStore::read(ini);
-    CurrentDefinition = Definitions.empty() ? -1 : 0;
+    TrainerSettings settings(ini);
+    Load(settings);
 }
 
 void MorseDefinitionEditor::Save(IniFile& ini)
 {
-    MorseDefinitionStore::write(ini, Definitions);
-    Definitions.clear();
-    CurrentDefinition = -1;
+    TrainerSettings settings(ini);
+    Save(settings);
 }
 
 QStringList MorseDefinitionEditor::DisplayTexts() const

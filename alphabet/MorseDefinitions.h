@@ -1,5 +1,7 @@
 #pragma once
 
+#include "store/TrainerSettings.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -16,12 +18,15 @@ struct MorseDefinition {
 // The store: sections "MorseLetter1".."MorseLetter24", values "Content" and
 // "Display". A section with an empty "Content" holds no definition.
 namespace MorseDefinitionStore {
-constexpr int MaxDefinitions = 24;
+constexpr int MaxDefinitions = TrainerSettings::MorseLetterCount;
 QString sectionName(int number);  // "MorseLetter%d"
 // The filled sections 1..24 in the order of their numbers; gaps are skipped.
+std::vector<MorseDefinition> read(TrainerSettings& settings);
 std::vector<MorseDefinition> read(IniFile& ini);
 // Numbered from 1 without gaps; every section above the last one written is removed.
+void write(TrainerSettings& settings, const std::vector<MorseDefinition>& definitions);
 void write(IniFile& ini, const std::vector<MorseDefinition>& definitions);
+// The IniFile forms work on the settings of that store.
 }  // namespace MorseDefinitionStore
 
 // What the character editor works on between its showing and its hiding.
@@ -30,8 +35,10 @@ class MorseDefinitionEditor {
 public:
     static constexpr int MaxDisplayLength = 6;
 
-    void Load(IniFile& ini);  // a new list from the store; the first one current
-    void Save(IniFile& ini);  // writes the list back and empties it
+    void Load(TrainerSettings& settings);  // a new list from the store; the first one current
+    void Save(TrainerSettings& settings);  // writes the list back and empties it
+    void Load(IniFile& ini);
+    void Save(IniFile& ini);
 
     int Count() const { return int(Definitions.size()); }
     const MorseDefinition& At(int index) const { return Definitions[size_t(index)]; }

@@ -1,6 +1,6 @@
 #include "alphabet/TDefineMorseForm.h"
 
-#include "settings/IniFile.h"
+#include "store/TrainerSettings.h"
 #include "widgets/TWindowPlacement.h"
 
 #include <QComboBox>
@@ -53,7 +53,7 @@ QLineEdit* bigEdit(const QString& hint)
 }  // namespace
 
 TDefineMorseForm::TDefineMorseForm(QWidget* parent)
-    : QDialog(parent), IniFile_(std::make_unique<IniFile>())
+    : QDialog(parent), Settings_(std::make_unique<TrainerSettings>())
 {
     setWindowTitle("Define New Morse Characters");
     setModal(true);
@@ -133,14 +133,14 @@ void TDefineMorseForm::hideEvent(QHideEvent* event)
 
 void TDefineMorseForm::FormShow()
 {
-    Editor.Load(*IniFile_);
+    Editor.Load(*Settings_);
     FillSelector(0);
     NewButton->setEnabled(Editor.NewEnabled());
 }
 
 void TDefineMorseForm::FormHide()
 {
-    Editor.Save(*IniFile_);
+    Editor.Save(*Settings_);
 }
 
 void TDefineMorseForm::FillSelector(int selected)

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-class IniFile;
+class TrainerSettings;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
@@ -47,6 +47,6 @@ private:
     void FillSelector(int selected);
     void ShowCurrent();
 
-    std::unique_ptr<IniFile> IniFile_;
+    std::unique_ptr<TrainerSettings> Settings_;
     MorseDefinitionEditor Editor;
 };

@@ -6,8 +6,11 @@
 #include "app/ProgramFolder.h"
 #include "widgets/TRadioGroup.h"
 #include "platform/Mp3EncoderLibrary.h"
-#include "platform/WindowMessage.h"
-#include "settings/IniFile.h"
+#include "audio/WindowMessage.h"
+#include "platform/WaveOut.h"
+#include "signal/RandomNumber.h"
+#include "store/IniFile.h"
+#include "store/TrainerSettings.h"
 #include "settings/RigPortDevices.h"
 #include "settings/TConfigureForm.h"
 #include "signal/MorseCode.h"
@@ -47,20 +50,6 @@
 #include <cstdio>
 
 namespace {
-const QString Setup = QStringLiteral("Setup");
-const QString FormState = QStringLiteral("FormState");
-
-TDorvaneMainForm::MessageBoxFunction& messageBoxFunction()
-{
-    static TDorvaneMainForm::MessageBoxFunction function;
-    return function;
-}
-
-TDorvaneMainForm::DeviceFactory& deviceFactory()
-{
-    static TDorvaneMainForm::DeviceFactory factory;
-    return factory;
-}
 
 // Stored list items outside the list fall back to the default.
 int itemOrDefault(int value, int count, int defaultValue)
@@ -69,20 +58,10 @@ int itemOrDefault(int value, int count, int defaultValue)
 }
 }  // namespace
 
-void TDorvaneMainForm::SetMessageBoxFunction(MessageBoxFunction function)
+TDorvaneMainForm::TDorvaneMainForm(TrainerServices services, QWidget* parent)
+    : QMainWindow(parent), Services(std::move(services)), IniFile_(std::make_unique<IniFile>())
 {
-    messageBoxFunction() = std::move(function);
-}
-
-void TDorvaneMainForm::SetDeviceFactory(DeviceFactory factory)
-{
-    deviceFactory() = std::move(factory);
-}
-
-TDorvaneMainForm::TDorvaneMainForm(QWidget* parent)
-    : QMainWindow(parent), IniFile_(std::make_unique<IniFile>())
-{
-    UseSessionClock();
+    CreateSession();
 
     setWindowTitle("Dorvane Method CW Trainer - Pardune");
     QFont windowFont("MS Sans Serif");
@@ -99,12 +78,15 @@ TDorvaneMainForm::TDorvaneMainForm(QWidget* parent)
     FormCreate();
 
     // The other windows of the program start, created hidden after the main window.
-    ConfigureForm = new TConfigureForm(this);
-    AboutForm = new TAboutForm(this);
+    ConfigureForm = new TConfigureForm(this, {});
+    AboutForm = new TAboutForm(this, {});
     AboutForm->HelpPage = AboutText::helpPagePath(ProgramFolder::dataFolder());
     // The editor is modal over the setup dialog, from its "Define" button.
     DefineMorseForm = new TDefineMorseForm(ConfigureForm);
     connect(ConfigureForm, &TConfigureForm::DefineRequested, DefineMorseForm, &QDialog::exec);
+    // The session length is read live by a running session.
+    connect(ConfigureForm, &TConfigureForm::SessionLengthChanged, this, &TDorvaneMainForm::PassControls);
+    PassControls();
     CreateRecordingDialogs();
     connect(AboutForm, &TAboutForm::Mp3RecordingRequested, this, &TDorvaneMainForm::ShowMp3RecordingHelp);
     ConnectTextSources();
@@ -115,7 +97,7 @@ TDorvaneMainForm::~TDorvaneMainForm()
 {
     if (!Closing) {
         CloseRigPortHook();
-        closeDevice();
+        Session->CloseDevice();
     }
 }
 
@@ -124,104 +106,75 @@ TDorvaneMainForm::~TDorvaneMainForm()
 // the control's raises the control's handler, as a click would.
 void TDorvaneMainForm::FormCreate()
 {
-    IniFile& ini = *IniFile_;
-    PitchSpinner->setValue(ini.ReadInteger(Setup, "Pitch", 750));
-    CharacterCountSpinEdit->setValue(ini.ReadInteger(Setup, "Letters", 2));
-    RadioGroup1->SetItemIndex(itemOrDefault(ini.ReadInteger(Setup, "Speed", 2), RadioGroup1->Count(), 2));
+    TrainerSettings& ini = Settings_;
+    PitchSpinner->setValue(ini.pitch());
+    CharacterCountSpinEdit->setValue(ini.letters());
+    RadioGroup1->SetItemIndex(itemOrDefault(ini.speed(), RadioGroup1->Count(), TrainerSettings::SpeedDefault));
     CodeSpeedRadioGroup->SetItemIndex(
-        itemOrDefault(ini.ReadInteger(Setup, "Delay", 0), CodeSpeedRadioGroup->Count(), 0));
+        itemOrDefault(ini.delay(), CodeSpeedRadioGroup->Count(), TrainerSettings::DelayDefault));
     {
         // The list's item is set without raising its handler; step 7 runs it.
         const QSignalBlocker blocker(DisplayDelayComboBox);
         const int count = DisplayDelayComboBox->count();
-        DisplayDelayComboBox->setCurrentIndex(itemOrDefault(ini.ReadInteger(Setup, "Display", 1), count, 1));
+        DisplayDelayComboBox->setCurrentIndex(itemOrDefault(ini.display(), count, TrainerSettings::DisplayDefault));
         DisplayDelayComboBox->setCurrentIndex(
-            itemOrDefault(ini.ReadInteger(Setup, "Display Delay", 1), count, 1));
+            itemOrDefault(ini.displayDelay(), count, TrainerSettings::DisplayDelayDefault));
     }
-    UseMfjOrder = ini.ReadInteger(Setup, "Use MFJ", 0) != 0;
-    UseCallbacks = ini.ReadInteger(Setup, "Callback", 0) != 0;
-    Port = ini.ReadInteger(Setup, "Port", 0);
+    UseMfjOrder = ini.useMfj();
+    UseCallbacks = ini.callback() != 0;
+    Port = ini.port();
     NoiseRadioGroup->SetItemIndex(
-        itemOrDefault(ini.ReadInteger(Setup, "Noise Level", 0), NoiseRadioGroup->Count(), 0));
-    ChirpCheckBox->setChecked(ini.ReadInteger(Setup, "Chirp", 0) != 0);
-    HandSentCheckBox->setChecked(ini.ReadInteger(Setup, "Straight Key", 0) != 0);
-    QRMCheckBox->setChecked(ini.ReadInteger(Setup, "QRM", 0) != 0);
+        itemOrDefault(ini.noiseLevel(), NoiseRadioGroup->Count(), TrainerSettings::NoiseLevelDefault));
+    ChirpCheckBox->setChecked(ini.chirp());
+    HandSentCheckBox->setChecked(ini.straightKey());
+    QRMCheckBox->setChecked(ini.qrm());
     SignalRadioGroup->SetItemIndex(
-        itemOrDefault(ini.ReadInteger(Setup, "Signal Level", 7), SignalRadioGroup->Count(), 7));
-    QSBCheckBox->setChecked(ini.ReadInteger(Setup, "QSB", 0) != 0);
+        itemOrDefault(ini.signalLevel(), SignalRadioGroup->Count(), TrainerSettings::SignalLevelDefault));
+    QSBCheckBox->setChecked(ini.qsb());
     QSBModeRadioGroup->SetItemIndex(
-        itemOrDefault(ini.ReadInteger(Setup, "QSB Mode", 0), QSBModeRadioGroup->Count(), 0));
+        itemOrDefault(ini.qsbMode(), QSBModeRadioGroup->Count(), TrainerSettings::QsbModeDefault));
     QSBTypeRadioGroup->SetItemIndex(
-        itemOrDefault(ini.ReadInteger(Setup, "QSB Type", 0), QSBTypeRadioGroup->Count(), 0));
-    SpeedStepCheckBox->setChecked(ini.ReadInteger(Setup, "Speed Step", 0) != 0);
-    PitchDitherCheckBox->setChecked(ini.ReadInteger(Setup, "Pitch Dither", 0) != 0);
-    WeightingCheckBox->setChecked(ini.ReadInteger(Setup, "Variable Weighting", 0) != 0);
-    SpeedDitherSizeSetting = ini.ReadInteger(Setup, "Speed Dither Size", 0);
-    StraightKeyFist = ini.ReadInteger(Setup, "Straight Key Fist", 0);
-    FavourRecent = ini.ReadInteger(Setup, "Favour Recent", 0) != 0;
-    WordFilter = quint32(ini.ReadInteger(Setup, "Word Filter", 0x3FFFFFF));
-    SingleWordOnly = ini.ReadInteger(Setup, "Single Word Only", 0) != 0;
-    MaxWordLength = ini.ReadInteger(Setup, "Max Word Length", 20);
-    WordFilePath = ini.ReadString(Setup, "Common Word File", "Word Files\\1000 Common Words.txt");
-    QsoFilePath = ini.ReadString(Setup, "QSO File", "QSO Files\\QSO.txt");
+        itemOrDefault(ini.qsbType(), QSBTypeRadioGroup->Count(), TrainerSettings::QsbTypeDefault));
+    SpeedStepCheckBox->setChecked(ini.speedStep());
+    PitchDitherCheckBox->setChecked(ini.pitchDither());
+    WeightingCheckBox->setChecked(ini.variableWeighting());
+    SpeedDitherSizeSetting = ini.speedDitherSize();
+    StraightKeyFist = ini.straightKeyFist();
+    FavourRecent = ini.favourRecent();
+    WordFilter = ini.wordFilter();
+    SingleWordOnly = ini.singleWordOnly();
+    MaxWordLength = ini.maxWordLength();
+    WordFilePath = ini.commonWordFile();
+    QsoFilePath = ini.qsoFile();
     if (RigPortDevices::Named)
         PortDevices = RigPortDevices::Read(ini);
 
     SingleWordsOnly1->setChecked(SingleWordOnly);
-    SetSenderCallbacksHook(UseCallbacks);
     CharacterWpm = 15 + 5 * qMax(0, RadioGroup1->ItemIndex());
-    Random = MakeRandomSource();
-    WaveOut::chooseOutputDevice(ini.ReadString(Setup, "Sound Output", QString()));
+    WaveOut::chooseOutputDevice(ini.soundOutput());
     openDevice();
     NoteSoundOutput();
     DisplayDelayComboBoxChange();
     CodeSpeedRadioGroupClick();
     if (Port > 0)
         OpenRigPortHook();
-    PendingDisplay.clear();
-    PitchDither = 25;
-    SpeedDither = 0;
+    PassControls();
     connect(CharacterCountSpinEdit, &QSpinBox::valueChanged, this,
             &TDorvaneMainForm::CharacterCountSpinEditChange);
 }
 
 void TDorvaneMainForm::openDevice()
 {
-    WaveOutHandle = deviceFactory() ? deviceFactory()() : WaveOut::createDevice();
-    WaveOut::Result result = WaveOut::Result::failure("No wave output device is available.");
-    if (WaveOutHandle) {
-        result = UseCallbacks ? WaveOutHandle->openCallback(&TDorvaneMainForm::WaveOutCallback, this)
-                              : WaveOutHandle->openWindow(this);
-    }
+    const WaveOut::Result result =
+        Session->OpenDevice(Services.waveDevice ? Services.waveDevice() : WaveOut::createDevice(), UseCallbacks);
     if (!result)
         ShowMessage("waveOutOpen", result.message);
-    AudioClockDevice = result && !WaveOutHandle->paced();
-    for (Slot& slot : HeaderRing) {
-        slot.header = WaveOut::Header{};
-        slot.block.reset(new char[DataBlockBytes]);
-        slot.header.data = slot.block.get();
-        slot.text[0] = 0;
-    }
-}
-
-void TDorvaneMainForm::closeDevice()
-{
-    if (!WaveOutHandle)
-        return;
-    // Reset first so that the device holds no buffer when it closes.
-    WaveOutHandle->reset();
-    for (Slot& slot : HeaderRing)
-        if (slot.header.flags & WaveOut::HeaderPrepared)
-            WaveOutHandle->unprepare(&slot.header);
-    WaveOutHandle->close();
-    WaveOutHandle.reset();
-    InFlight = 0;
 }
 
 void TDorvaneMainForm::ShowMessage(const QString& caption, const QString& text, bool error)
 {
-    if (messageBoxFunction())
-        messageBoxFunction()(caption, text);
+    if (Services.messageBox)
+        Services.messageBox(caption, text);
     else if (error)
         QMessageBox::critical(this, caption, text);
     else
@@ -241,12 +194,12 @@ void TDorvaneMainForm::showEvent(QShowEvent* event)
 void TDorvaneMainForm::FormShow()
 {
     restorePlacement();
-    MayClose = true;
+    Session->SetMayClose(true);
     QFont font = Sent->font();
-    const int size = IniFile_->ReadInteger(Setup, "FontSize", 10);
+    const int size = Settings_.fontSize();
     if (size > 0)
         font.setPointSize(size);
-    font.setFamily(IniFile_->ReadString(Setup, "Font Name", "Arial"));
+    font.setFamily(Settings_.fontName());
     Sent->setFont(font);
     if (!FirstShowDone) {
         FirstShowDone = true;
@@ -259,17 +212,17 @@ void TDorvaneMainForm::FormShow()
 
 void TDorvaneMainForm::restorePlacement()
 {
-    IniFile& ini = *IniFile_;
+    TrainerSettings& ini = Settings_;
     const QRect current = normalGeometry().isValid() ? normalGeometry() : geometry();
     // Stored values may be anything: kept to what a window can be, and the
     // sizes worked out in 64 bits.
     static constexpr qint64 Limit = QWIDGETSIZE_MAX;
     auto coordinate = [](qint64 value) { return int(std::clamp(value, -Limit, Limit)); };
     auto extent = [](qint64 value) { return int(std::clamp<qint64>(value, 1, Limit)); };
-    const int left = coordinate(ini.ReadInteger(FormState, "Left", current.left()));
-    const int top = coordinate(ini.ReadInteger(FormState, "Top", current.top()));
-    const qint64 right = ini.ReadInteger(FormState, "Right", left + current.width());
-    const qint64 bottom = ini.ReadInteger(FormState, "Bottom", top + current.height());
+    const int left = coordinate(ini.formLeft(current.left()));
+    const int top = coordinate(ini.formTop(current.top()));
+    const qint64 right = ini.formRight(left + current.width());
+    const qint64 bottom = ini.formBottom(top + current.height());
     const QRect rect(QPoint(left, top), QSize(extent(right - left), extent(bottom - top)));
     setGeometry(rect);
     if (!QGuiApplication::screenAt(rect.topLeft())) {
@@ -277,21 +230,21 @@ void TDorvaneMainForm::restorePlacement()
         const QScreen* primary = QGuiApplication::primaryScreen();
         move(primary ? primary->geometry().topLeft() : QPoint(0, 0));
     }
-    if (ini.ReadBool(FormState, "Maximized", false))
+    if (ini.formMaximized())
         setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void TDorvaneMainForm::savePlacement()
 {
-    IniFile& ini = *IniFile_;
+    TrainerSettings& ini = Settings_;
     // Qt places a window by its client rectangle, so that is what is kept.
     const QRect rect = isMaximized() || isMinimized() ? normalGeometry() : geometry();
-    ini.WriteBool(FormState, "Maximized", isMaximized());
-    ini.WriteInteger(FormState, "Left", rect.left());
-    ini.WriteInteger(FormState, "Top", rect.top());
-    ini.WriteInteger(FormState, "Right", rect.left() + rect.width());
-    ini.WriteInteger(FormState, "Bottom", rect.top() + rect.height());
-    ini.WriteBool(FormState, "Saved", true);
+    ini.setFormMaximized(isMaximized());
+    ini.setFormLeft(rect.left());
+    ini.setFormTop(rect.top());
+    ini.setFormRight(rect.left() + rect.width());
+    ini.setFormBottom(rect.top() + rect.height());
+    ini.setFormSaved(true);
 }
 
 void TDorvaneMainForm::closeEvent(QCloseEvent* event)
@@ -300,7 +253,7 @@ void TDorvaneMainForm::closeEvent(QCloseEvent* event)
         event->accept();
         return;
     }
-    if (!ForceClose && !MayClose) {
+    if (!ForceClose && !Session->mayClose()) {
         // The close rule: stop the session and keep the window open.
         StopButtonClick();
         event->ignore();
@@ -317,35 +270,33 @@ void TDorvaneMainForm::FormClose()
     if (Closing)
         return;
     Closing = true;
-    Timer1->stop();
     savePlacement();
-    IniFile& ini = *IniFile_;
-    if (!ini.Flush())
+    TrainerSettings& ini = Settings_;
+    if (!ini.flush())
         reportUnsavedSettings();
     const int delayItem = DisplayDelayComboBox->currentIndex();
-    ini.WriteInteger(Setup, "Letters", CharacterCountSpinEdit->value());
-    ini.WriteInteger(Setup, "Speed", RadioGroup1->ItemIndex());
-    ini.WriteInteger(Setup, "Delay", CodeSpeedRadioGroup->ItemIndex());
-    ini.WriteInteger(Setup, "Pitch", PitchSpinner->value());
-    ini.WriteInteger(Setup, "Display", delayItem);
-    ini.WriteInteger(Setup, "FontSize", Sent->font().pointSize());
-    ini.WriteInteger(Setup, "Display Delay", delayItem);
-    ini.WriteInteger(Setup, "Noise Level", NoiseRadioGroup->ItemIndex());
-    ini.WriteInteger(Setup, "Chirp", ChirpCheckBox->isChecked() ? 1 : 0);
-    ini.WriteInteger(Setup, "Straight Key", HandSentCheckBox->isChecked() ? 1 : 0);
-    ini.WriteInteger(Setup, "QRM", QRMCheckBox->isChecked() ? 1 : 0);
-    ini.WriteInteger(Setup, "Signal Level", SignalRadioGroup->ItemIndex());
-    ini.WriteInteger(Setup, "QSB", QSBCheckBox->isChecked() ? 1 : 0);
-    ini.WriteInteger(Setup, "QSB Mode", QSBModeRadioGroup->ItemIndex());
-    ini.WriteInteger(Setup, "QSB Type", QSBTypeRadioGroup->ItemIndex());
-    ini.WriteInteger(Setup, "Speed Step", SpeedStepCheckBox->isChecked() ? 1 : 0);
-    ini.WriteInteger(Setup, "Pitch Dither", PitchDitherCheckBox->isChecked() ? 1 : 0);
-    ini.WriteInteger(Setup, "Variable Weighting", WeightingCheckBox->isChecked() ? 1 : 0);
-    ini.WriteInteger(Setup, "Single Word Only", SingleWordOnly ? 1 : 0);
-    ini.Flush();
+    ini.setLetters(CharacterCountSpinEdit->value());
+    ini.setSpeed(RadioGroup1->ItemIndex());
+    ini.setDelay(CodeSpeedRadioGroup->ItemIndex());
+    ini.setPitch(PitchSpinner->value());
+    ini.setDisplay(delayItem);
+    ini.setFontSize(Sent->font().pointSize());
+    ini.setDisplayDelay(delayItem);
+    ini.setNoiseLevel(NoiseRadioGroup->ItemIndex());
+    ini.setChirp(ChirpCheckBox->isChecked());
+    ini.setStraightKey(HandSentCheckBox->isChecked());
+    ini.setQrm(QRMCheckBox->isChecked());
+    ini.setSignalLevel(SignalRadioGroup->ItemIndex());
+    ini.setQsb(QSBCheckBox->isChecked());
+    ini.setQsbMode(QSBModeRadioGroup->ItemIndex());
+    ini.setQsbType(QSBTypeRadioGroup->ItemIndex());
+    ini.setSpeedStep(SpeedStepCheckBox->isChecked());
+    ini.setPitchDither(PitchDitherCheckBox->isChecked());
+    ini.setVariableWeighting(WeightingCheckBox->isChecked());
+    ini.setSingleWordOnly(SingleWordOnly);
+    ini.flush();
     CloseRigPortHook();
-    CloseInterferingStationsHook();
-    closeDevice();
+    Session->ShutDown();
     FinishRecordingAtClose();
 }
 
@@ -381,8 +332,8 @@ void TDorvaneMainForm::reportUnsavedSettings()
 // it stands.
 void TDorvaneMainForm::showNotice(const QString& caption, const QString& text, QWidget* parent)
 {
-    if (messageBoxFunction()) {
-        messageBoxFunction()(caption, text);
+    if (Services.messageBox) {
+        Services.messageBox(caption, text);
         return;
     }
     auto* box = new QMessageBox(QMessageBox::Warning, caption, text, QMessageBox::Ok, parent);
@@ -481,14 +432,15 @@ void TDorvaneMainForm::DecreadFontSize1Click()
     if (!ok)
         return;
     Sent->setFont(chosen);
-    IniFile_->WriteInteger(Setup, "FontSize", chosen.pointSize());
-    IniFile_->WriteString(Setup, "Font Name", chosen.family());
-    IniFile_->Flush();
+    Settings_.setFontSize(chosen.pointSize());
+    Settings_.setFontName(chosen.family());
+    Settings_.flush();
 }
 
 void TDorvaneMainForm::SingleWordsOnly1Click()
 {
     SingleWordOnly = SingleWordsOnly1->isChecked();
+    PassControls();
 }
 
 void TDorvaneMainForm::PitchComboBoxChange()
@@ -511,18 +463,12 @@ void TDorvaneMainForm::ChirpCheckBoxClick()
 
 void TDorvaneMainForm::WeightingCheckBoxClick()
 {
-    if (CharacterList_.count() > 0)
-        SetVariableWeight(WeightingCheckBox->isChecked());
+    Session->SetVariableWeighting(WeightingCheckBox->isChecked());
 }
 
 void TDorvaneMainForm::QRMCheckBoxClick()
 {
-    if (QRMCheckBox->isChecked()) {
-        if (!StartButton->isEnabled())
-            StartInterferingStationsHook();
-    } else {
-        CloseInterferingStationsHook();
-    }
+    Session->SetQrm(QRMCheckBox->isChecked());
 }
 
 void TDorvaneMainForm::SetupButtonClick()
@@ -531,11 +477,12 @@ void TDorvaneMainForm::SetupButtonClick()
     ConfigureForm->CharacterBoxCount = CharacterCountSpinEdit->value();
     ConfigureForm->SetCommonWordsPageVisible(ToolButton6->defaultAction()->isVisible());
     ConfigureForm->exec();
-    UseMfjOrder = ConfigureForm->MFJOrderCheckBox->isChecked();
-    FavourRecent = ConfigureForm->RecentAdditionsCheckBox->isChecked();
+    UseMfjOrder = ConfigureForm->mfjOrder();
+    FavourRecent = ConfigureForm->favourRecent();
     WordFilter = ConfigureForm->WordFilter;
-    MaxWordLength = ConfigureForm->WordLengthSpinEdit->value();
+    MaxWordLength = ConfigureForm->maxWordLength();
     ApplySoundOutput(ConfigureForm->SoundOutput());
+    PassControls();
     LoadCharacterTable();
     BuildCharacterList();
 }
@@ -575,9 +522,6 @@ bool TDorvaneMainForm::event(QEvent* event)
         return QMainWindow::event(event);
     const auto* message = static_cast<const WindowMessageEvent*>(event);
     switch (message->message) {
-    case MM_WOM_DONE:
-        WaveOutDone(message->message, message->wParam, message->lParam);
-        return true;
     case WM_STARTSESSION:
         // Another set of buffers while two are in flight would overrun the ring.
         if (isIdle() && !Closing)
@@ -586,12 +530,6 @@ bool TDorvaneMainForm::event(QEvent* event)
     case WM_STOPSESSION:
         if (!Closing)
             StopButtonClick();
-        return true;
-    case WM_SENDNEXT:
-        SendNextBuffer(message->lParam);
-        return true;
-    case WM_SHOWPENDING:
-        ShowPending();
         return true;
     default:
         return QMainWindow::event(event);

@@ -2,12 +2,13 @@
 
 #include "alphabet/CharacterTable.h"
 #include "app/DropRule.h"
-#include "app/RandomNumber.h"
+#include "app/TrainerServices.h"
 #include "platform/RigPort.h"
-#include "platform/WaveOut.h"
+#include "session/LessonSession.h"
+#include "store/TrainerSettings.h"
 #include "recording/RecordingName.h"
 #include "recording/RecordingTargets.h"
-#include "sender/TCWSender.h"
+#include "progress/TProgressForm.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -19,6 +20,8 @@
 #include <optional>
 
 class IniFile;
+class RandomNumber;
+class TCWSender;
 class Mp3EncoderLibrary;
 class QAction;
 class QCheckBox;
@@ -47,19 +50,17 @@ class TRadioGroup;
 struct MorseEntry;
 
 // The program's one working window: lesson and signal controls, the toolbar
-// that starts and stops sessions, the copy area, and every session's state.
-// Everything here runs on the user-interface thread; only WaveOutDone may be
-// called from the device's thread, and it only posts.
+// that starts and stops sessions, and the copy area. It shows what its
+// LessonSession emits and passes on what the learner changes; everything here
+// runs on the user-interface thread.
 class TDorvaneMainForm : public QMainWindow {
     Q_OBJECT
 public:
-    enum class SendModes { RandomGroups, WordList, TextFile };
+    using SendModes = LessonSession::SendModes;
+    static constexpr std::uint32_t DataBlockBytes = LessonSession::DataBlockBytes;
+    static constexpr int HeaderCount = LessonSession::HeaderCount;
 
-    // Bytes of one audio data block: 12.5 s of 16-bit stereo at 44100 Hz.
-    static constexpr std::uint32_t DataBlockBytes = 2205000;
-    static constexpr int HeaderCount = 4;
-
-    explicit TDorvaneMainForm(QWidget* parent = nullptr);
+    explicit TDorvaneMainForm(TrainerServices services = {}, QWidget* parent = nullptr);
     ~TDorvaneMainForm() override;
 
     // Commands from the local socket: "start", "stop", "play <file>". Empty when
@@ -74,52 +75,46 @@ public:
     // Text-file playback of the file's lines. Refuses an empty list.
     bool BeginTextFileSession(const QStringList& lines);
 
-    // Injection points for tests and for the platform.
-    using MessageBoxFunction = std::function<void(const QString& caption, const QString& text)>;
-    using DeviceFactory = std::function<std::unique_ptr<WaveOut::Device>()>;
-    static void SetMessageBoxFunction(MessageBoxFunction function);  // empty: the real box
-    static void SetDeviceFactory(DeviceFactory factory);             // empty: createDevice()
-    using SerialLinesFactory = std::function<std::unique_ptr<SerialLines>()>;
-    static void SetSerialLinesFactory(SerialLinesFactory factory);   // empty: createSerialLines()
-    // Milliseconds of a steady clock; the session's elapsed seconds derive from it.
-    std::function<std::int64_t()> MillisecondClock;
+    // Milliseconds of a steady clock for the session from now on (tests).
+    void SetMillisecondClock(std::function<std::int64_t()> clock);
 
     // State, read by tests and by the other parts of the window.
+    LessonSession& session() const { return *Session; }
     // Idle: no countdown, no session, and no buffer of an earlier session still out.
-    bool isIdle() const { return !Running && InFlight + PendingPrimes == 0; }
-    int sessionPhase() const { return SessionPhase; }
-    SendModes sendMode() const { return SendMode; }
-    qsizetype sessionTextLines() const { return SendText.size(); }  // kept only while a session runs
+    bool isIdle() const { return Session->isIdle(); }
+    int sessionPhase() const { return Session->sessionPhase(); }
+    SendModes sendMode() const { return Session->sendMode(); }
+    qsizetype sessionTextLines() const { return Session->sessionTextLines(); }  // kept only while a session runs
     QString CopyText() const;
     QString StatusText() const;
-    QString TrayHint() const { return TrayHintText; }
-    int sentCount() const { return SentCount; }
-    int displayDelay() const { return DisplayDelay; }
+    QString TrayHint() const { return Session->trayHint(); }
+    int sentCount() const { return Session->sentCount(); }
+    int displayDelay() const { return Session->displayDelay(); }
     int characterWpm() const { return CharacterWpm; }
     int effectiveThousandths() const { return EffectiveThousandths; }
-    bool mayClose() const { return MayClose; }
+    bool mayClose() const { return Session->mayClose(); }
     bool firstShowDone() const { return FirstShowDone; }
-    int headerIndex() const { return HeaderIndex; }
-    int buffersInFlight() const { return InFlight; }
+    int headerIndex() const { return Session->headerIndex(); }
+    int buffersInFlight() const { return Session->buffersInFlight(); }
     bool useCallbacks() const { return UseCallbacks; }
     bool useMfjOrder() const { return UseMfjOrder; }
     int rigPortNumber() const { return Port; }
     const RigPort::Devices& rigPortDevices() const { return PortDevices; }
     const RigPort* rigPort() const { return RigPort_.get(); }  // null unless "Port" named one
-    const CharacterList& characterList() const { return CharacterList_; }
-    const CharacterTable& characterTable() const { return CharacterTable_; }
+    const CharacterList& characterList() const { return Session->characterList(); }
+    const CharacterTable& characterTable() const { return Session->characterTable(); }
     TConfigureForm* configureForm() const { return ConfigureForm; }
     TAboutForm* aboutForm() const { return AboutForm; }
     TDefineMorseForm* defineMorseForm() const { return DefineMorseForm; }
-    const WaveOut::Header& header(int slot) const { return HeaderRing[size_t(slot)].header; }
+    const WaveOut::Header& header(int slot) const { return Session->header(slot); }
 
     // Copies of settings, loaded at creation and after the setup dialog.
     int SpeedDitherSizeSetting = 0;
     int StraightKeyFist = 0;
     bool FavourRecent = false;
-    quint32 WordFilter = 0x3FFFFFF;
+    quint32 WordFilter = TrainerSettings::WordFilterDefault;
     bool SingleWordOnly = false;
-    int MaxWordLength = 20;
+    int MaxWordLength = TrainerSettings::MaxWordLengthDefault;
     QString WordFilePath;
     QString QsoFilePath;
     QString CopyTextFile;  // copy display saved here at session end when set
@@ -178,7 +173,6 @@ public:
     QCheckBox* WeightingCheckBox = nullptr;
     QTextEdit* Sent = nullptr;  // the copy area
     QStatusBar* StatusBar1 = nullptr;
-    QTimer* Timer1 = nullptr;
     QSystemTrayIcon* TrayIcon1 = nullptr;
 
 public slots:
@@ -186,7 +180,7 @@ public slots:
     void StopButtonClick();
     void FinishButtonClick();
     void Exit1Click();
-    void Timer1Timer();
+    void Timer1Timer();  // one 50 ms tick of the session's timer, as the timer makes it
     void SetupButtonClick();
     void TrayIcon1Click();
     void Clear1Click();
@@ -204,12 +198,10 @@ public slots:
     void QRMCheckBoxClick();
 
 signals:
-    // EndSession has run: the copy display holds the whole session.
+    // The session has ended: the copy display holds the whole session.
     void SessionEnded();
 
 public:
-    // Posts WM_SENDNEXT for a device notification; any thread.
-    void WaveOutDone(int message, std::uintptr_t wParam, std::uintptr_t lParam);
     // Outer-size rule for resizing: raises width below 651 and height below 508.
     static void FormCanResize(int& newWidth, int& newHeight);
     static constexpr int MinimumOuterWidth = 651;
@@ -223,12 +215,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    struct Slot {
-        WaveOut::Header header;
-        std::unique_ptr<char[]> block;
-        char text[16];  // zero-terminated display text of the queued character
-    };
-
     // Controls, toolbar and menus (TDorvaneMainFormLayout.cpp).
     void buildControls();
     void buildToolBar();
@@ -246,51 +232,35 @@ private:
     void reportUnsavedSettings();
     void showNotice(const QString& caption, const QString& text, QWidget* parent);
     void openDevice();
-    void closeDevice();
     void applyMinimumSize();
 
-    // Session control (TDorvaneMainFormSession.cpp).
-    bool BeginSending();
-    void ImmediateStop();
+    // Session control (TDorvaneMainFormSession.cpp): the session made, its
+    // signals shown, the controls passed in as they change.
+    void CreateSession();
+    void ConnectSession();
+    SessionParameters ControlParameters() const;
+    void PassControls();
     void SetRunningControls(bool running);
+    void ShowRunning(bool running, bool startOffered);
     void ModeSpinEditChange();
     void LoadCharacterTable();
     void BuildCharacterList();
     void ShowTextSources(bool shown);
-    std::int64_t NowSeconds() const;
-    int ElapsedSeconds() const;
     void IncludeWholeLesson();
-    // Send cycle (TDorvaneMainFormSendCycle.cpp).
-    void PrimeSendCycle();
-    void SendNextBuffer(std::uintptr_t lParam);
-    int NextItem();
-    int NextWordListItem();
-    int NextTextFileItem();
-    std::uint8_t MapCharacter(QChar character) const;
-    void DitherDraw();
-    void RenderAndQueue(int item);
-    int SignalLevel() const;
-    // Copy display and session end (TDorvaneMainFormCopyDisplay.cpp).
-    void SentCountStep();
-    void DisplayStep(const char* text);
-    void EndPhaseDisplayStep(const char* text);
+    // Copy display (TDorvaneMainFormCopyDisplay.cpp).
+    void ShowSentCount(int count);
     void ShowHideNotice();
-    void ShowPending();
-    void EndSession(const char* text);
+    void MoveCopyCursorToEnd();
     void ShowMessage(const QString& caption, const QString& text, bool error = false);
 
     // Steps called at their places in the session: recording
-    // (TDorvaneMainFormRecording.cpp), rig (TDorvaneMainFormRig.cpp),
-    // interfering stations and text sources (their own files).
-    void RecordBufferHook(const char* data, std::uint32_t byteCount);
-    void CloseRecordingHook();
+    // (TDorvaneMainFormRecording.cpp), rig (TDorvaneMainFormRig.cpp) and
+    // text sources (their own file).
+    void CloseRecordingHook(const QString& problem);
     void OpenRigPortHook();
     void RaiseRigLineHook();
     void ReleaseRigLineHook();
     void CloseRigPortHook();
-    void StartInterferingStationsHook();
-    void CloseInterferingStationsHook();
-    void SetSenderCallbacksHook(bool useCallbacks);
     void LookForMp3EncoderHook();
     void SendFileClick();
     void ToolButton7Click();
@@ -301,9 +271,6 @@ private:
     // Text sources (TDorvaneMainFormTextSources.cpp): word lists, sample
     // contacts, and text files from the open dialog, a drop or the command line.
 public:
-    // Runs the open dialog; the chosen file's full name, empty when cancelled.
-    using OpenFileFunction = std::function<QString(QWidget* parent)>;
-    static void SetOpenFileFunction(OpenFileFunction function);  // empty: the real dialog
     // Folder holding "Word Files" and "QSO Files"; empty: ProgramFolder::dataFolder().
     QString TextSourceFolder;
     // Loads the file and starts its session. Empty when it started, else the
@@ -335,18 +302,15 @@ private:
     bool IsWordFile = false;
     DropRule DnDForm1;
 
-    static void WaveOutCallback(WaveOut::Device* device, int message, void* instance,
-                                std::uintptr_t param1, std::uintptr_t param2);
-
+    TrainerServices Services;
     std::unique_ptr<IniFile> IniFile_;
+    TrainerSettings Settings_{*IniFile_};  // every key, on the window's own store
     TConfigureForm* ConfigureForm = nullptr;
     TAboutForm* AboutForm = nullptr;
     TDefineMorseForm* DefineMorseForm = nullptr;
-    CharacterTable CharacterTable_;
-    CharacterList CharacterList_;
     std::unique_ptr<RandomNumber> Random;
-    std::unique_ptr<WaveOut::Device> WaveOutHandle;
-    std::array<Slot, HeaderCount> HeaderRing{};
+    // Declared after the settings and the random source it refers to.
+    std::unique_ptr<LessonSession> Session;
 
     // Settings copied at creation.
     bool UseMfjOrder = false;
@@ -355,98 +319,32 @@ private:
     RigPort::Devices PortDevices;
     std::unique_ptr<RigPort> RigPort_;
 
-    // Session control.
-    bool Running = false;
     bool FirstShowDone = false;
-    bool MayClose = false;
     bool Closing = false;      // FormClose has run; device notifications are ignored
     bool ForceClose = false;   // CloseNow: skip the close rule
-    int SessionPhase = 2;      // nothing sending at program start
-    int Countdown = 0;
-    int TickCount = 0;
-    std::int64_t StartSecond = 0;
-    SendModes SendMode = SendModes::RandomGroups;
+    bool OneEntryOnly = false;  // the next word-list session sends one entry
     int CharacterWpm = 25;
     int EffectiveThousandths = 1000;
-    double FastFadePhase = 0.0;
-    double SlowFadePhase = 0.0;
-
-    // Send cycle.
-    int HeaderIndex = 0;
-    int InFlight = 0;       // buffers written and not yet returned
-    int PendingPrimes = 0;  // priming steps posted and not yet run
-    const MorseEntry* CurrentEntry = nullptr;
-    int JoinCount = 0;
-    int GroupCountdown = 0;
-    int SpeedDither = 0;
-    int PitchDither = 25;
-    bool OneEntryOnly = false;
-    bool EntryDrawn = false;  // the word-list session has drawn its first entry
-    bool AfterSpace = false;
-    QStringList SendText;
-    int SendTextIndex = 0;
-    int SendTextPos = 0;
-
-    // Copy display.
-    int SentCount = 0;
-    int DisplayDelay = 0;
-    QStringList PendingDisplay;
-    QString DisplayWord;
-    QString TrayWord;
-    QString TrayHintText;
     QLabel* StatusPanel = nullptr;
     bool PlainTextMode = false;
 
     std::array<QAction*, 7> toolActions_{};
 
-    // Sessions on an unpaced device and lessons rendered to a file
-    // (TDorvaneMainFormRender.cpp). On an unpaced device the session's time is
-    // the audio that has played: the clock, the length limit and the 50 ms
-    // ticks follow it, so a session there runs as fast as it can be made.
+    // On an unpaced device the session's time is the audio that has played:
+    // the clock, the length limit and the 50 ms ticks follow it, so a session
+    // there runs as fast as it can be made.
 public:
-    // Seeds the random source of every window made from now on; none: the clock.
-    static void SetRandomSeed(std::optional<std::uint32_t> seed);
     // True while the session's time is the played audio.
-    bool onAudioClock() const;
-    std::int64_t playedMilliseconds() const;
-    // A window that is never shown: runs the first showing's set-up.
-    void PrepareWithoutShowing();
-    // Copy text kept as plain text only, never laid out: for a window nobody sees.
-    void SetCopyDetached(bool detached);
-    // Starts a random-group session at once, without the starting delay but
-    // with the fading where that delay would have left it.
-    bool BeginRandomGroupSession();
-    // A word-list (or, sampleContact, one-contact) session from any file;
-    // false when it did not start (a refusal has been shown).
-    bool BeginWordSource(const QString& path, bool sampleContact);
+    bool onAudioClock() const { return Session->onAudioClock(); }
+    std::int64_t playedMilliseconds() const { return Session->playedMilliseconds(); }
 private:
-    struct SessionClock;
-    void AdvanceFadePhases();  // one 50 ms tick of fading
-    void UseSessionClock();
-    static std::unique_ptr<RandomNumber> MakeRandomSource();
-    void AudioClockStep(std::uint32_t bytes);
     void AppendCopy(const QString& text);
     void ClearCopy();
     TCopyLines* CopyLines = nullptr;
-    bool AudioClockDevice = false;  // the device plays unpaced
-    bool CopyDetached = false;
-    QString DetachedCopy;
-    std::uint64_t PlayedBytes = 0;      // of every buffer returned so far
-    std::int64_t NextAudioTick = 0;     // played milliseconds of the next 50 ms tick
     // Recording (TDorvaneMainFormRecording.cpp): the armed targets, the
     // encoder found at the first showing and the MP3 help dialog.
 public:
-    // What the save dialog gave: accepted, the full name and the 0-based filter.
-    struct SaveChoice {
-        bool accepted = false;
-        QString fileName;
-        int filterIndex = 0;
-    };
-    using SaveDialogFunction = std::function<SaveChoice(QFileDialog& dialog)>;
-    static void SetSaveDialogFunction(SaveDialogFunction function);  // empty: the real dialog
-    // Replaces the library look-up of the first showing; empty: load the library.
-    using EncoderLookupFunction = std::function<Mp3Encoder::EntryPoints()>;
-    static void SetEncoderLookupFunction(EncoderLookupFunction function);
+    using SaveChoice = TrainerServices::SaveChoice;
     // Arms a recording as the dialog would with that name and the filter its
     // extension names. Empty when armed, else the reason.
     QString RecordNamedFile(const QString& fileName);
@@ -472,6 +370,8 @@ public:
     QLabel* LessonLabel = nullptr;  // the lesson's characters, beside the count
     TCheckCopyForm* checkCopyForm() const { return CheckCopyForm; }
     TProgressForm* progressForm() const { return ProgressForm; }
+    // Given to the progress window when it is first opened; empty members are the real thing.
+    TProgressForm::Services ProgressServices;
     SessionHistory* sessionHistory() const { return History.get(); }
     qint64 lastSessionId() const { return LastSessionId; }
 public slots:
@@ -479,7 +379,7 @@ public slots:
     void Progress1Click();
 private:
     void ConnectProgress();  // once, from the constructor
-    void KeepEndedSession();
+    void KeepEndedSession(const SessionRecord& record);
     void ShowLesson();       // after every BuildCharacterList
     void PlaceLessonLabel();
     bool OpenHistory();
@@ -494,19 +394,10 @@ private:
     TCheckCopyForm* CheckCopyForm = nullptr;
     TProgressForm* ProgressForm = nullptr;
 
-    // Interfering stations (TDorvaneMainFormQrm.cpp). Made with the window
-    // and declared after its wave device, so that destroying the window
-    // closes them before anything else of the sound side goes.
+    // The session's interfering stations.
 public:
-    TCWSender* cwSender1() const { return CWSender1.get(); }
-    TCWSender* cwSender2() const { return CWSender2.get(); }
-public slots:
-    void CWSender1MorseSent(TCWSender* sender);
-    void CWSender2MorseSent(TCWSender* sender);
-private:
-    std::unique_ptr<TCWSender> CreateInterferingStation(void (TDorvaneMainForm::*morseSent)(TCWSender*));
-    std::unique_ptr<TCWSender> CWSender1 = CreateInterferingStation(&TDorvaneMainForm::CWSender1MorseSent);
-    std::unique_ptr<TCWSender> CWSender2 = CreateInterferingStation(&TDorvaneMainForm::CWSender2MorseSent);
+    TCWSender* cwSender1() const { return Session->cwSender1(); }
+    TCWSender* cwSender2() const { return Session->cwSender2(); }
 
     // Sound output device (TDorvaneMainFormSoundOutput.cpp): the lesson and
     // both interfering stations play on the one chosen in the setup dialog.

@@ -2,8 +2,8 @@
 #include "app/TDorvaneMainForm.h"
 
 #include "widgets/TRadioGroup.h"
-#include "platform/WindowMessage.h"
-#include "settings/IniFile.h"
+#include "audio/WindowMessage.h"
+#include "store/TrainerSettings.h"
 #include "settings/TConfigureForm.h"
 #include "signal/MorseCode.h"
 
@@ -218,7 +218,7 @@ void TDorvaneMainForm::buildControls()
     auto* pitchGroup = new QGroupBox("Pitch", central);
     auto* pitchLayout = new QVBoxLayout(pitchGroup);
     PitchSpinner = new PagedSpinBox(50, pitchGroup);
-    PitchSpinner->setRange(350, 1500);
+    PitchSpinner->setRange(TrainerSettings::PitchMinimum, TrainerSettings::PitchMaximum);
     PitchSpinner->setSingleStep(1);
     PitchSpinner->setValue(750);
     PitchSpinner->setToolTip("Set the pitch of the Morse being sent");
@@ -228,7 +228,7 @@ void TDorvaneMainForm::buildControls()
     auto* countGroup = new QGroupBox("Characters", central);
     auto* countLayout = new QVBoxLayout(countGroup);
     CharacterCountSpinEdit = new PagedSpinBox(1, countGroup);
-    CharacterCountSpinEdit->setRange(2, 64);
+    CharacterCountSpinEdit->setRange(TrainerSettings::LettersMinimum, TrainerSettings::LettersMaximum);
     CharacterCountSpinEdit->setValue(2);
     CharacterCountSpinEdit->setToolTip("Select the number of characters in the session");
     countLayout->addWidget(CharacterCountSpinEdit);
@@ -325,14 +325,6 @@ void TDorvaneMainForm::buildControls()
     StatusPanel = new QLabel(StatusBar1);
     StatusBar1->addWidget(StatusPanel, 1);
 
-    Timer1 = new QTimer(this);
-    Timer1->setInterval(50);
-    // On the audio clock a session's ticks come with the played audio instead.
-    connect(Timer1, &QTimer::timeout, this, [this] {
-        if (!onAudioClock() || Countdown > 0)
-            Timer1Timer();
-    });
-
     TrayIcon1 = new QSystemTrayIcon(programIcon(), this);
     setWindowIcon(TrayIcon1->icon());
     connect(TrayIcon1, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason) {
@@ -343,6 +335,17 @@ void TDorvaneMainForm::buildControls()
     // only while one runs.
     if (QSystemTrayIcon::isSystemTrayAvailable() || QGuiApplication::platformName() == QLatin1String("xcb"))
         TrayIcon1->show();
+
+    // Every control the session reads passes its change in first, so that
+    // its handler and the next character see the same value.
+    for (QSpinBox* spinner : {PitchSpinner})
+        connect(spinner, &QSpinBox::valueChanged, this, &TDorvaneMainForm::PassControls);
+    for (TRadioGroup* group : {NoiseRadioGroup, SignalRadioGroup, QSBModeRadioGroup, QSBTypeRadioGroup,
+                               RadioGroup1, CodeSpeedRadioGroup})
+        connect(group, &TRadioGroup::Click, this, &TDorvaneMainForm::PassControls);
+    for (QCheckBox* box : {QSBCheckBox, HandSentCheckBox, SpeedStepCheckBox, PitchDitherCheckBox, WeightingCheckBox,
+                           QRMCheckBox, ChirpCheckBox})
+        connect(box, &QCheckBox::toggled, this, &TDorvaneMainForm::PassControls);
 
     // Handlers bound at design; the count spinner's is attached after loading.
     connect(DisplayDelayComboBox, &QComboBox::currentIndexChanged, this,

@@ -54,14 +54,14 @@ private:
     std::function<void()> changed_;
 };
 
-QString modeName(TDorvaneMainForm::SendModes mode)
+QString modeName(SessionRecord::Mode mode)
 {
     switch (mode) {
-    case TDorvaneMainForm::SendModes::RandomGroups:
+    case SessionRecord::Mode::RandomGroups:
         return QStringLiteral("Random groups");
-    case TDorvaneMainForm::SendModes::WordList:
+    case SessionRecord::Mode::WordList:
         return QStringLiteral("Word list");
-    case TDorvaneMainForm::SendModes::TextFile:
+    case SessionRecord::Mode::TextFile:
         return QStringLiteral("Text file");
     }
     return {};
@@ -88,7 +88,6 @@ void TDorvaneMainForm::ConnectProgress()
     }
     connect(CheckCopy1, &QAction::triggered, this, &TDorvaneMainForm::CheckCopy1Click);
     connect(Progress1, &QAction::triggered, this, &TDorvaneMainForm::Progress1Click);
-    connect(this, &TDorvaneMainForm::SessionEnded, this, &TDorvaneMainForm::KeepEndedSession);
     // Check Copy follows Start: off while a session runs.
     connect(toolActions_[0], &QAction::changed, this,
             [this] { CheckCopy1->setEnabled(HaveEndedSession && toolActions_[0]->isEnabled()); });
@@ -112,8 +111,9 @@ void TDorvaneMainForm::ShowLesson()
     if (!LessonLabel)
         return;
     QStringList characters;
-    for (int i = 1; i < CharacterList_.count(); ++i)
-        characters << QString::fromLatin1(CharacterList_.at(i).display);
+    const CharacterList& lesson = Session->characterList();
+    for (int i = 1; i < lesson.count(); ++i)
+        characters << QString::fromLatin1(lesson.at(i).display);
     if (characters.isEmpty()) {
         LessonLabel->clear();
         LessonLabel->setToolTip({});
@@ -204,10 +204,11 @@ void TDorvaneMainForm::ReportHistoryFailure()
     QTimer::singleShot(0, this, [this, text] { ShowMessage("Session History", text); });
 }
 
-void TDorvaneMainForm::KeepEndedSession()
+void TDorvaneMainForm::KeepEndedSession(const SessionRecord& record)
 {
-    LastSentText = CopyText();
-    LastRandomGroups = SendMode == SendModes::RandomGroups;
+    // The text as sent, whatever the copy display was cleared to meanwhile.
+    LastSentText = record.sentText;
+    LastRandomGroups = record.mode == SessionRecord::Mode::RandomGroups;
     HaveEndedSession = true;
     EndedSessions += 1;
     LastSessionId = -1;
@@ -218,17 +219,15 @@ void TDorvaneMainForm::KeepEndedSession()
         return;
 
     SessionHistory::Session session;
-    const int elapsed = qMax(0, ElapsedSeconds());
-    session.startedAt = QDateTime::currentDateTime().addSecs(-elapsed);
-    session.mode = modeName(SendMode);
-    session.characterWpm = CharacterWpm;
-    session.effectiveWpm = CharacterWpm * EffectiveThousandths / 1000;
-    session.characterCount = CharacterCountSpinEdit->value();
-    for (int i = 1; i < CharacterList_.count(); ++i)
-        session.lesson += QString::fromLatin1(CharacterList_.at(i).display);
-    session.durationSeconds = elapsed;
-    session.charactersSent = qMax(0, SentCount);
-    session.sentText = LastSentText;
+    session.startedAt = record.startedAt;
+    session.mode = modeName(record.mode);
+    session.characterWpm = record.characterWpm;
+    session.effectiveWpm = record.effectiveWpm;
+    session.characterCount = record.characterCount;
+    session.lesson = record.lesson;
+    session.durationSeconds = record.durationSeconds;
+    session.charactersSent = record.charactersSent;
+    session.sentText = record.sentText;
     LastSessionId = History->addSession(session);
     if (LastSessionId < 0)
         ReportHistoryFailure();
@@ -272,7 +271,7 @@ void TDorvaneMainForm::Progress1Click()
     if (!History)
         History = std::make_shared<SessionHistory>();
     if (!ProgressForm)
-        ProgressForm = new TProgressForm(History.get(), this);
+        ProgressForm = new TProgressForm(History.get(), this, ProgressServices);
     else
         ProgressForm->Reload();
     ProgressForm->show();

@@ -8,7 +8,9 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFile>
 #include <QFileInfo>
+#include <QTextEdit>
 #include <QSpinBox>
 #include <QTimer>
 
@@ -17,29 +19,7 @@ namespace {
 const QString WavFilter = QStringLiteral("Audio WAV Files (*.wav)");
 const QString Mp3Filter = QStringLiteral("MP3 Audio Files (*.mp3)");
 
-TDorvaneMainForm::SaveDialogFunction& saveDialogFunction()
-{
-    static TDorvaneMainForm::SaveDialogFunction function;
-    return function;
-}
-
-TDorvaneMainForm::EncoderLookupFunction& encoderLookupFunction()
-{
-    static TDorvaneMainForm::EncoderLookupFunction function;
-    return function;
-}
-
 }  // namespace
-
-void TDorvaneMainForm::SetSaveDialogFunction(SaveDialogFunction function)
-{
-    saveDialogFunction() = std::move(function);
-}
-
-void TDorvaneMainForm::SetEncoderLookupFunction(EncoderLookupFunction function)
-{
-    encoderLookupFunction() = std::move(function);
-}
 
 void TDorvaneMainForm::CreateRecordingDialogs()
 {
@@ -59,8 +39,8 @@ void TDorvaneMainForm::CreateRecordingDialogs()
 void TDorvaneMainForm::LookForMp3EncoderHook()
 {
     Mp3Encoder::EntryPoints encoder;
-    if (encoderLookupFunction()) {
-        encoder = encoderLookupFunction()();
+    if (Services.encoderLookup) {
+        encoder = Services.encoderLookup();
     } else {
         EncoderLibrary = Mp3EncoderLibrary::load();
         if (EncoderLibrary)
@@ -83,8 +63,8 @@ void TDorvaneMainForm::RecordAudioFile1Click()
     const QString folder = QDir::currentPath();
 
     SaveChoice choice;
-    if (saveDialogFunction()) {
-        choice = saveDialogFunction()(*WaveSaveDialog);
+    if (Services.saveDialog) {
+        choice = Services.saveDialog(*WaveSaveDialog);
     } else if (WaveSaveDialog->exec() == QDialog::Accepted && !WaveSaveDialog->selectedFiles().isEmpty()) {
         choice.accepted = true;
         choice.fileName = WaveSaveDialog->selectedFiles().first();
@@ -144,17 +124,21 @@ QString TDorvaneMainForm::RecordNamedFile(const QString& fileName)
     return reason;
 }
 
-void TDorvaneMainForm::RecordBufferHook(const char* data, std::uint32_t byteCount)
+// The session has finished its recording; the copy display is complete and
+// saved beside it.
+void TDorvaneMainForm::CloseRecordingHook(const QString& problem)
 {
-    Recording.record(data, byteCount);
-}
-
-void TDorvaneMainForm::CloseRecordingHook()
-{
-    const QString problem = Recording.end();
     // Told once the session has ended, not from inside its last step.
     if (!problem.isEmpty())
         QTimer::singleShot(0, this, [this, problem] { ShowError("Record Audio File", problem); });
+    if (!CopyTextFile.isEmpty()) {
+        PlainTextMode = true;
+        Sent->setAcceptRichText(false);
+        QFile file(CopyTextFile);
+        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
+            file.write(CopyText().toLatin1() + '\n');
+        CopyTextFile.clear();
+    }
 }
 
 void TDorvaneMainForm::FinishRecordingAtClose()

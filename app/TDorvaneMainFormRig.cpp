@@ -2,24 +2,11 @@
 // before a session queues its first buffer and dropped when its last is back.
 #include "app/TDorvaneMainForm.h"
 
-namespace {
-TDorvaneMainForm::SerialLinesFactory& serialLinesFactory()
-{
-    static TDorvaneMainForm::SerialLinesFactory factory;
-    return factory;
-}
-}  // namespace
-
-void TDorvaneMainForm::SetSerialLinesFactory(SerialLinesFactory factory)
-{
-    serialLinesFactory() = std::move(factory);
-}
-
 void TDorvaneMainForm::OpenRigPortHook()
 {
     if (RigPort_)
         return;
-    RigPort_ = std::make_unique<RigPort>(serialLinesFactory() ? serialLinesFactory()() : createSerialLines());
+    RigPort_ = std::make_unique<RigPort>(Services.serialLines ? Services.serialLines() : createSerialLines());
     RigPort_->Open(Port, PortDevices);
     if (!RigPort_->IsValid())
         RigPort_.reset();

@@ -1,34 +1,29 @@
-// Session control of the main window: start, countdown, clock, stop, and the
+// Session control of the main window: the session made and shown, start,
+// stop, the controls passed into the session as they change, and the
 // word-list and text-file starts.
 #include "app/TDorvaneMainForm.h"
 
-#include "widgets/TRadioGroup.h"
-#include "platform/WindowMessage.h"
-#include "settings/IniFile.h"
+#include "platform/WaveOut.h"
+#include "sender/TCWSender.h"
 #include "settings/TConfigureForm.h"
 #include "signal/MorseCode.h"
+#include "signal/RandomNumber.h"
+#include "store/TrainerSettings.h"
+#include "widgets/TRadioGroup.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMessageBox>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCoreApplication>
-#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
-#include <QStatusBar>
 #include <QSystemTrayIcon>
-#include <QTextCursor>
 #include <QTextEdit>
-#include <QTimer>
 #include <QToolButton>
 
-#include <cmath>
-#include <cstring>
-
 namespace {
-const QString Setup = QStringLiteral("Setup");
-constexpr double TwoPi = 6.283185307179586;
 
 void setToolEnabled(QToolButton* button, bool enabled)
 {
@@ -41,26 +36,123 @@ void setToolVisible(QToolButton* button, bool visible)
     if (button && button->defaultAction())
         button->defaultAction()->setVisible(visible);
 }
-}  // namespace
 
-std::int64_t TDorvaneMainForm::NowSeconds() const
+// The session's clock: the one the maker was given, else the played audio on
+// an output that plays unpaced, else the wall clock.
+SessionClock clockFor(const TrainerServices& services)
 {
-    // Whole seconds of a steady clock: a session may run across midnight.
-    return MillisecondClock() / 1000;
+    if (services.millisecondClock)
+        return SessionClock::wall(services.millisecondClock);
+    if (!services.waveDevice && !WaveOut::backendIsPaced())
+        return SessionClock::audio();
+    return SessionClock::wall();
 }
 
-int TDorvaneMainForm::ElapsedSeconds() const
+}  // namespace
+
+void TDorvaneMainForm::CreateSession()
 {
-    return int(NowSeconds() - StartSecond);
+    Random = Services.randomSeed ? std::make_unique<RandomNumber>(*Services.randomSeed)
+                                 : std::make_unique<RandomNumber>();
+    LessonSession::Services sessionServices;
+    TCWSender::Services stationServices;
+    stationServices.deviceFactory = Services.stationDevice
+                                        ? Services.stationDevice
+                                        : std::function<std::unique_ptr<WaveOut::Device>()>(
+                                              [] { return WaveOut::createDevice(); });
+    if (Services.messageBox) {
+        auto box = Services.messageBox;
+        stationServices.messageBox = [box](const QString& caption, const QString& text, bool, bool) {
+            box(caption, text);
+        };
+    } else {
+        // A station's failure is told in a modal box, over the active window
+        // when the station asks for it.
+        stationServices.messageBox = [](const QString& caption, const QString& text, bool errorIcon,
+                                        bool applicationOwned) {
+            QWidget* owner = applicationOwned ? QApplication::activeWindow() : nullptr;
+            QMessageBox box(errorIcon ? QMessageBox::Critical : QMessageBox::NoIcon, caption, text, QMessageBox::Ok,
+                            owner);
+            box.exec();
+        };
+    }
+    sessionServices.stations = stationServices;
+    Session = std::make_unique<LessonSession>(Settings_, *Random, clockFor(Services), sessionServices);
+    Session->SetRecording(&Recording);
+    ConnectSession();
+}
+
+void TDorvaneMainForm::SetMillisecondClock(std::function<std::int64_t()> clock)
+{
+    Services.millisecondClock = clock;
+    Session->SetClock(SessionClock::wall(std::move(clock)));
+}
+
+void TDorvaneMainForm::ConnectSession()
+{
+    LessonSession* session = Session.get();
+    connect(session, &LessonSession::RunningChanged, this, &TDorvaneMainForm::ShowRunning);
+    connect(session, &LessonSession::ClockText, this, [this](const QString& text) { Label1->setText(text); });
+    connect(session, &LessonSession::SentCountChanged, this, &TDorvaneMainForm::ShowSentCount);
+    connect(session, &LessonSession::CopyAppended, this, &TDorvaneMainForm::AppendCopy);
+    connect(session, &LessonSession::CopyCleared, this, &TDorvaneMainForm::ClearCopy);
+    connect(session, &LessonSession::CopyCursorToEnd, this, &TDorvaneMainForm::MoveCopyCursorToEnd);
+    connect(session, &LessonSession::HideNoticeDue, this, &TDorvaneMainForm::ShowHideNotice);
+    connect(session, &LessonSession::TrayHintChanged, this,
+            [this](const QString& hint) { TrayIcon1->setToolTip(hint); });
+    connect(session, &LessonSession::LessonChanged, this, &TDorvaneMainForm::ShowLesson);
+    connect(session, &LessonSession::KeyingStarted, this, &TDorvaneMainForm::RaiseRigLineHook);
+    connect(session, &LessonSession::KeyingEnded, this, &TDorvaneMainForm::ReleaseRigLineHook);
+    connect(session, &LessonSession::RecordingEnded, this, &TDorvaneMainForm::CloseRecordingHook);
+    connect(session, &LessonSession::MessageDue, this,
+            [this](const QString& caption, const QString& text) { ShowMessage(caption, text); });
+    connect(session, &LessonSession::Ended, this, [this](const SessionRecord& record) {
+        KeepEndedSession(record);
+        emit SessionEnded();
+    });
+}
+
+// Every control the session reads while it runs, as it stands now.
+SessionParameters TDorvaneMainForm::ControlParameters() const
+{
+    SessionParameters p;
+    p.characterWpm = CharacterWpm;
+    p.effectiveThousandths = EffectiveThousandths;
+    p.speedItem = RadioGroup1->ItemIndex();
+    p.pitch = PitchSpinner->value();
+    p.noiseItem = NoiseRadioGroup->ItemIndex();
+    p.signalItem = SignalRadioGroup->ItemIndex();
+    p.qsb = QSBCheckBox->isChecked();
+    p.qsbModeItem = QSBModeRadioGroup->ItemIndex();
+    p.qsbTypeItem = QSBTypeRadioGroup->ItemIndex();
+    p.straightKey = HandSentCheckBox->isChecked();
+    p.speedStep = SpeedStepCheckBox->isChecked();
+    p.pitchDither = PitchDitherCheckBox->isChecked();
+    p.weighting = WeightingCheckBox->isChecked();
+    p.qrm = QRMCheckBox->isChecked();
+    p.speedDitherSize = SpeedDitherSizeSetting;
+    p.straightKeyFist = StraightKeyFist;
+    p.favourRecent = FavourRecent;
+    p.sessionMinutes = ConfigureForm ? ConfigureForm->sessionLength() : Session->parameters().sessionMinutes;
+    p.singleWordOnly = SingleWordOnly;
+    return p;
+}
+
+// Called before any handler of a control that the session reads, so the
+// session sees the change at the character where the control would have been read.
+void TDorvaneMainForm::PassControls()
+{
+    if (Session && Label1)
+        Session->SetParameters(ControlParameters());
 }
 
 void TDorvaneMainForm::SetRunningControls(bool running)
 {
-    Running = running;
-    // The last buffers of a stopped session may still play; a start is
-    // refused until they are back, so it is not offered either
-    // (SendNextBuffer offers it again).
-    const bool startable = isIdle();
+    Session->SetRunning(running);
+}
+
+void TDorvaneMainForm::ShowRunning(bool running, bool startable)
+{
     StartButton->setEnabled(startable);
     setToolEnabled(ToolButton3, startable);
     StopButton->setEnabled(running);
@@ -72,121 +164,27 @@ void TDorvaneMainForm::SetRunningControls(bool running)
     setToolEnabled(ToolButton7, startable);
     setToolEnabled(ToolButton8, startable);
     CharacterCountSpinEdit->setEnabled(!running);
-    if (running)
-        Timer1->start();
-    else
-        Timer1->stop();
+    if (!running)
+        update();
 }
 
 void TDorvaneMainForm::StartButtonClick()
 {
-    // Also refused while a session stopped twice still has buffers out.
     if (!isIdle() || Closing)
         return;
+    PassControls();
     // The dialog's spinner goes to 60 seconds; a stored value beyond it would
     // make a countdown that never ends. Zero or less still starts at once.
-    const int pause = qMin(IniFile_->ReadInteger(Setup, "Pause", 1), 60);
-    if (pause > 0) {
-        TickCount = 1;
-        Countdown = pause;
-        Label1->setText(QString::number(pause));
-    } else {
-        SendMode = SendModes::RandomGroups;
-        if (!BeginSending())
-            return;
-    }
-    SetRunningControls(true);
+    const int pause = qMin(Settings_.pause(), TrainerSettings::PauseMaximum);
+    if (!Session->Start(pause))
+        return;
     Sent->setFocus();
-}
-
-bool TDorvaneMainForm::BeginSending()
-{
-    if (CharacterList_.count() <= 1)
-        return false;
-    // Buffers of a session stopped twice may still be out; a new pair now would
-    // hand the device a header it still holds.
-    if (InFlight + PendingPrimes > 0)
-        return false;
-    StartSecond = NowSeconds();
-    NextAudioTick = playedMilliseconds() + 50;
-    MayClose = false;
-    JoinCount = 0;
-    SetVariableWeight(WeightingCheckBox->isChecked());
-    SetFistQuality(StraightKeyFist);
-    BuildCharacterList();
-    SentCount = -2;
-    StatusPanel->clear();
-    GroupCountdown = Random->Next(8) + 1;
-    ClearCopy();
-    SessionPhase = 0;
-    CurrentEntry = nullptr;
-    TickCount = 1;
-    Label1->setText("00:00");
-    DisplayWord.clear();
-    RaiseRigLineHook();
-    PrimeSendCycle();
-    if (QRMCheckBox->isChecked())
-        StartInterferingStationsHook();
-    return true;
-}
-
-void TDorvaneMainForm::AdvanceFadePhases()
-{
-    FastFadePhase += 0.05;
-    if (FastFadePhase > TwoPi)
-        FastFadePhase -= TwoPi;
-    SlowFadePhase += 0.008;
-    if (SlowFadePhase > TwoPi)
-        SlowFadePhase -= TwoPi;
-}
-
-void TDorvaneMainForm::Timer1Timer()
-{
-    AdvanceFadePhases();
-
-    if (TickCount % 20 == 0) {
-        if (Countdown > 0) {
-            Countdown -= 1;
-            if (Countdown == 0) {
-                TickCount = 0;
-                SendMode = SendModes::RandomGroups;
-                if (!BeginSending())
-                    ImmediateStop();
-            } else {
-                Label1->setText(QString::number(Countdown));
-            }
-        } else {
-            const int elapsed = ElapsedSeconds();
-            Label1->setText(QString::asprintf("%02d:%02d", elapsed / 60, elapsed % 60));
-            if (SendMode == SendModes::RandomGroups &&
-                elapsed >= ConfigureForm->SessionLengthSpinEdit->value() * 60) {
-                StopButtonClick();
-                Timer1->stop();
-            }
-        }
-    }
-    TickCount += 1;
 }
 
 void TDorvaneMainForm::StopButtonClick()
 {
-    if (QRMCheckBox->isChecked())
-        CloseInterferingStationsHook();
-    if (SessionPhase == 0 && Countdown == 0) {
-        SessionPhase = 1;
-        return;
-    }
-    ImmediateStop();
-}
-
-void TDorvaneMainForm::ImmediateStop()
-{
-    // Stations started in the countdown must not outlive a session that never began.
-    CloseInterferingStationsHook();
-    MayClose = true;
-    update();
-    Countdown = 0;
-    SetRunningControls(false);
+    PassControls();
+    Session->Stop();
 }
 
 void TDorvaneMainForm::RadioGroup1Click()
@@ -203,6 +201,7 @@ void TDorvaneMainForm::RadioGroup1Click()
     CodeSpeedRadioGroup->SetItemIndex(0);
     CodeSpeedRadioGroup->update();
     EffectiveThousandths = 1000;
+    PassControls();
 }
 
 void TDorvaneMainForm::CodeSpeedRadioGroupClick()
@@ -212,6 +211,7 @@ void TDorvaneMainForm::CodeSpeedRadioGroupClick()
     EffectiveThousandths = 1000 - 125 * item;
     if (item == 0 && RadioGroup1->ItemIndex() > 0)
         SpeedStepCheckBox->setEnabled(true);
+    PassControls();
     if (FirstShowDone)
         ModeSpinEditChange();
 }
@@ -224,8 +224,8 @@ void TDorvaneMainForm::CharacterCountSpinEditChange()
 
 void TDorvaneMainForm::IncludeWholeLesson()
 {
-    InclusionBits::write(*IniFile_, InclusionBits::forCount(CharacterCountSpinEdit->value()));
-    IniFile_->Flush();
+    Settings_.setInclusionBits(InclusionBits::forCount(CharacterCountSpinEdit->value()));
+    Settings_.flush();
 }
 
 void TDorvaneMainForm::ModeSpinEditChange()
@@ -254,22 +254,19 @@ void TDorvaneMainForm::ShowTextSources(bool shown)
 
 void TDorvaneMainForm::LoadCharacterTable()
 {
-    CharacterTable_.load(UseMfjOrder, *IniFile_);
+    Session->LoadCharacterTable(UseMfjOrder);
+    const CharacterTable& table = Session->characterTable();
     if (ConfigureForm)
-        for (int p = 1; p < CharacterTable_.count(); ++p)
-            ConfigureForm->SetCharacterBoxCaption(p - 1, QString::fromLatin1(CharacterTable_.at(p).display));
+        for (int p = 1; p < table.count(); ++p)
+            ConfigureForm->SetCharacterBoxCaption(p - 1, QString::fromLatin1(table.at(p).display));
     // Lowering the maximum lowers a count above it, which raises the change handler.
-    CharacterCountSpinEdit->setMaximum(qMax(2, CharacterTable_.count() - 1));
+    CharacterCountSpinEdit->setMaximum(qMax(2, table.count() - 1));
     ShowTextSources(CharacterCountSpinEdit->value() == CharacterCountSpinEdit->maximum());
 }
 
 void TDorvaneMainForm::BuildCharacterList()
 {
-    if (CharacterTable_.count() == 0)
-        return;
-    CharacterList_.build(CharacterTable_, CharacterCountSpinEdit->value(), CharacterCountSpinEdit->maximum(),
-                         InclusionBits::read(*IniFile_));
-    ShowLesson();
+    Session->BuildCharacterList(CharacterCountSpinEdit->value(), CharacterCountSpinEdit->maximum());
 }
 
 // Word-list and text-file starts.
@@ -282,26 +279,15 @@ bool TDorvaneMainForm::BeginWordListSession(const QStringList& entries, bool one
         return false;
     IncludeWholeLesson();
     ModeSpinEditChange();
-    SentCount = -2;
-    SendMode = SendModes::WordList;
-    OneEntryOnly = oneEntryOnly;
-    SendText = entries;
-    if (SendText.isEmpty()) {
+    PassControls();
+    switch (Session->BeginWordList(entries, oneEntryOnly)) {
+    case LessonSession::Begun::Empty:
         Sent->setFocus();
         return false;
-    }
-    SetRunningControls(true);
-    TickCount = 1;
-    ClearCopy();
-    SendTextIndex = 0;
-    SendTextPos = 1000;
-    EntryDrawn = false;
-    SessionPhase = 0;
-    CurrentEntry = nullptr;
-    if (!BeginSending()) {
-        SessionPhase = 2;  // nothing was queued
-        ImmediateStop();
+    case LessonSession::Begun::Failed:
         return false;
+    case LessonSession::Begun::Started:
+        break;
     }
     CharacterCountSpinEdit->setEnabled(false);
     Sent->setFocus();
@@ -310,26 +296,18 @@ bool TDorvaneMainForm::BeginWordListSession(const QStringList& entries, bool one
 
 bool TDorvaneMainForm::BeginTextFileSession(const QStringList& lines)
 {
-    // An empty file would leave the cycle reading a line that is not there.
     if (!isIdle() || Closing || !FirstShowDone || lines.isEmpty() ||
         CharacterCountSpinEdit->value() != CharacterCountSpinEdit->maximum())
         return false;
-    SentCount = -2;
-    SendMode = SendModes::TextFile;
-    SetRunningControls(true);
-    TickCount = 1;
-    SendText = lines;
-    ClearCopy();
-    SendTextIndex = 0;
-    SendTextPos = 0;
-    SessionPhase = 0;
-    CurrentEntry = nullptr;
+    // The lesson is made whole before the session takes it; nothing of the
+    // session's own state depends on the lesson until it begins sending.
     IncludeWholeLesson();
     ModeSpinEditChange();
-    if (!BeginSending()) {
-        SessionPhase = 2;  // nothing was queued
-        ImmediateStop();
-        return false;
-    }
-    return true;
+    PassControls();
+    return Session->BeginTextFile(lines);
+}
+
+void TDorvaneMainForm::Timer1Timer()
+{
+    Session->Timer1Timer();
 }

@@ -5,7 +5,7 @@
 #include "app/PlainTextFile.h"
 #include "app/ProgramFolder.h"
 #include "app/WordList.h"
-#include "settings/IniFile.h"
+#include "store/TrainerSettings.h"
 
 #include <QAction>
 #include <QApplication>
@@ -53,13 +53,6 @@ private:
     QString before_;
     bool shown_ = false;
 };
-const QString Setup = QStringLiteral("Setup");
-
-TDorvaneMainForm::OpenFileFunction& openFileFunction()
-{
-    static TDorvaneMainForm::OpenFileFunction function;
-    return function;
-}
 
 QString runOpenDialog(QWidget* parent)
 {
@@ -94,11 +87,6 @@ void reportDrop(TDorvaneMainForm* window, const QStringList& files)
     QMetaObject::invokeMethod(window, &TDorvaneMainForm::DnDForm1DnDFinish, Qt::QueuedConnection);
 }
 }  // namespace
-
-void TDorvaneMainForm::SetOpenFileFunction(OpenFileFunction function)
-{
-    openFileFunction() = std::move(function);
-}
 
 void TDorvaneMainForm::ConnectTextSources()
 {
@@ -148,8 +136,8 @@ void TDorvaneMainForm::WordPopupMenuItem1Click(const QString& fileName)
     SourcePath = ProgramFolder::resolve(sourceFolder(TextSourceFolder), WordFilePath);
     IsWordFile = true;
     OneEntryOnly = false;
-    IniFile_->WriteString(Setup, "Common Word File", WordFilePath);
-    IniFile_->Flush();
+    Settings_.setCommonWordFile(WordFilePath);
+    Settings_.flush();
     CommonWordsClick();
 }
 
@@ -161,8 +149,8 @@ void TDorvaneMainForm::QSOPopupMenu1Click(const QString& fileName)
     SourcePath = ProgramFolder::resolve(sourceFolder(TextSourceFolder), QsoFilePath);
     IsWordFile = false;
     OneEntryOnly = true;
-    IniFile_->WriteString(Setup, "QSO File", QsoFilePath);
-    IniFile_->Flush();
+    Settings_.setQsoFile(QsoFilePath);
+    Settings_.flush();
     CommonWordsClick();
 }
 
@@ -205,7 +193,7 @@ void TDorvaneMainForm::CommonWordsClick()
     WordList::Settings settings;
     settings.wordFilter = WordFilter;
     settings.maxWordLength = MaxWordLength;
-    settings.commonWordsSize = IniFile_->ReadInteger(Setup, "Common Words Size", 0);
+    settings.commonWordsSize = Settings_.commonWordsSize();
     WordList::Prepared prepared;
     {
         const LoadingNotice notice(StatusPanel, SourcePath);
@@ -228,8 +216,7 @@ void TDorvaneMainForm::SendFileClick()
         return;
     // The dialog may move the process to the folder it showed last.
     const QString before = QDir::currentPath();
-    const OpenFileFunction& open = openFileFunction();
-    const QString chosen = open ? open(this) : runOpenDialog(this);
+    const QString chosen = Services.openFile ? Services.openFile(this) : runOpenDialog(this);
     if (!chosen.isEmpty())
         PlayTextFile(chosen);
     QDir::setCurrent(before);

@@ -1,22 +1,26 @@
 #include "app/TLessonRenderer.h"
 
 #include "app/CommandLine.h"
-#include "app/TDorvaneMainForm.h"
+#include "app/PlainTextFile.h"
+#include "app/WordList.h"
 #include "platform/Mp3EncoderLibrary.h"
 #include "platform/WaveOut.h"
 #include "recording/ByteSink.h"
 #include "recording/Mp3Target.h"
+#include "recording/WavHeader.h"
 #include "sender/TCWSender.h"
-#include "settings/IniFile.h"
-#include "settings/TConfigureForm.h"
+#include "session/LessonSession.h"
+#include "signal/MorseCode.h"
+#include "signal/RandomNumber.h"
+#include "store/IniFile.h"
+#include "store/TrainerSettings.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QSpinBox>
 #include <QTemporaryFile>
 #include <QTimer>
 
@@ -63,10 +67,11 @@ qint64 capturedBytes(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return -1;
     const QByteArray header = file.read(WavHeaderBytes);
-    if (header.size() != WavHeaderBytes || !header.startsWith("RIFF"))
+    const WavHeader::Parsed parsed = WavHeader::parse(
+        {reinterpret_cast<const std::uint8_t*>(header.constData()), size_t(header.size())}, std::uint64_t(file.size()));
+    if (parsed.status != WavHeader::Status::Ok)
         return -1;
-    const auto* at = reinterpret_cast<const unsigned char*>(header.constData() + 42);
-    const qint64 data = qint64(at[0]) | qint64(at[1]) << 8 | qint64(at[2]) << 16 | qint64(at[3]) << 24;
+    const qint64 data = parsed.dataSize;
     return file.size() == WavHeaderBytes + data ? data : -1;
 }
 
@@ -118,13 +123,72 @@ QString encodeCapture(const QString& wavPath, qint64 dataBytes, const QString& o
 
 }  // namespace
 
+namespace {
+
+// Item lists of the window's controls: a stored item outside its list falls
+// back to the default, as the window loads it.
+int itemOrDefault(int value, int count, int defaultValue)
+{
+    return value >= 0 && value < count ? value : defaultValue;
+}
+
+// The session as the window sets it up from the stored settings when it is
+// made and first shown: the same clamps, the same fallbacks.
+struct StoredLesson {
+    SessionParameters parameters;
+    int displayDelay = 0;
+    bool useCallbacks = false;
+    bool useMfjOrder = false;
+    bool chirp = false;
+    int characterCount = 2;
+    int pause = 1;
+    WordList::Settings words;
+};
+
+StoredLesson readStoredLesson(TrainerSettings& settings)
+{
+    StoredLesson lesson;
+    SessionParameters& p = lesson.parameters;
+    p.pitch = std::clamp(settings.pitch(), TrainerSettings::PitchMinimum, TrainerSettings::PitchMaximum);
+    lesson.characterCount = std::clamp(settings.letters(), TrainerSettings::LettersMinimum, TrainerSettings::LettersMaximum);
+    p.speedItem = itemOrDefault(settings.speed(), TrainerSettings::SpeedItems, TrainerSettings::SpeedDefault);
+    const int delayItem = itemOrDefault(settings.delay(), TrainerSettings::DelayItems, TrainerSettings::DelayDefault);
+    p.characterWpm = 15 + 5 * p.speedItem;
+    p.effectiveThousandths = 1000 - 125 * delayItem;
+    const int displayItem =
+        itemOrDefault(settings.displayDelay(), TrainerSettings::DisplayDelayItems, TrainerSettings::DisplayDelayDefault);
+    lesson.displayDelay = displayItem == 0 ? -1 : (displayItem <= 11 ? displayItem - 1 : 20);
+    lesson.useMfjOrder = settings.useMfj();
+    lesson.useCallbacks = settings.callback();
+    p.noiseItem = itemOrDefault(settings.noiseLevel(), TrainerSettings::NoiseLevelItems, TrainerSettings::NoiseLevelDefault);
+    lesson.chirp = settings.chirp();
+    p.straightKey = settings.straightKey();
+    p.qrm = settings.qrm();
+    p.signalItem = itemOrDefault(settings.signalLevel(), TrainerSettings::SignalLevelItems, TrainerSettings::SignalLevelDefault);
+    p.qsb = settings.qsb();
+    p.qsbModeItem = itemOrDefault(settings.qsbMode(), TrainerSettings::QsbModeItems, TrainerSettings::QsbModeDefault);
+    p.qsbTypeItem = itemOrDefault(settings.qsbType(), TrainerSettings::QsbTypeItems, TrainerSettings::QsbTypeDefault);
+    p.speedStep = settings.speedStep();
+    p.pitchDither = settings.pitchDither();
+    p.weighting = settings.variableWeighting();
+    p.speedDitherSize = settings.speedDitherSize();
+    p.straightKeyFist = settings.straightKeyFist();
+    p.favourRecent = settings.favourRecent();
+    p.singleWordOnly = settings.singleWordOnly();
+    p.sessionMinutes = std::clamp(settings.session(), TrainerSettings::SessionMinimum, TrainerSettings::SessionMaximum);
+    lesson.pause = settings.pause();
+    lesson.words.wordFilter = settings.wordFilter();
+    lesson.words.maxWordLength = settings.maxWordLength();
+    return lesson;
+}
+
+}  // namespace
+
 int TLessonRenderer::Run(int& argc, char** argv, const CommandLine& commandLine)
 {
-    // The window is never shown: the offscreen platform needs no display, and
-    // the same window runs the same session as on the screen.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // No window and no display: the session itself, on the audio clock.
     IniFile::SetReadOnly(true);
-    QApplication app(argc, argv);
+    QCoreApplication app(argc, argv);
     QElapsedTimer wallClock;
     wallClock.start();
 
@@ -160,85 +224,123 @@ int TLessonRenderer::Run(int& argc, char** argv, const CommandLine& commandLine)
         say(stderr, QStringLiteral("%1: %2\n").arg(caption, text));
     };
     const QString backend = QStringLiteral("virtual-fast:") + partialPath;
-    TDorvaneMainForm::SetMessageBoxFunction(report);
-    TDorvaneMainForm::SetDeviceFactory([backend] { return WaveOut::createDevice(backend); });
-    const TCWSender::DeviceFactory senderFactory =
-        TCWSender::SetDeviceFactory([backend] { return WaveOut::createDevice(backend); });
-    const TCWSender::MessageBoxFunction senderBoxes = TCWSender::SetMessageBoxFunction(
-        [&report](const QString& caption, const QString& text, bool, bool) { report(caption, text); });
-    if (commandLine.hasSeed())
-        TDorvaneMainForm::SetRandomSeed(commandLine.seed());
 
-    {
-        // A file is no reason to key the rig, and a running trainer may hold
-        // the port: no rig port for this process (kept in memory only).
-        IniFile settings;
-        settings.WriteInteger(QStringLiteral("Setup"), QStringLiteral("Port"), 0);
-    }
-    auto window = std::make_unique<TDorvaneMainForm>();
-    window->PrepareWithoutShowing();
-    window->SetCopyDetached(true);
+    // A file is no reason to key the rig, and a running trainer may hold the
+    // port: no rig port is opened here at all.
+    TrainerSettings settings;
+    StoredLesson stored = readStoredLesson(settings);
     if (commandLine.renderMinutes() > 0)
-        window->configureForm()->SessionLengthSpinEdit->setValue(commandLine.renderMinutes());
-    const std::int64_t lessonMilliseconds = std::int64_t(window->configureForm()->SessionLengthSpinEdit->value()) * 60000;
+        stored.parameters.sessionMinutes = commandLine.renderMinutes();
+    const std::int64_t lessonMilliseconds = std::int64_t(stored.parameters.sessionMinutes) * 60000;
+
+    RandomNumber random = commandLine.hasSeed() ? RandomNumber(commandLine.seed()) : RandomNumber();
+    LessonSession::Services services;
+    TCWSender::Services stationServices;
+    stationServices.deviceFactory = [backend] { return WaveOut::createDevice(backend); };
+    stationServices.messageBox = [&report](const QString& caption, const QString& text, bool, bool) {
+        report(caption, text);
+    };
+    services.stations = stationServices;
+    auto session = std::make_unique<LessonSession>(settings, random, SessionClock::audio(), services);
+    QObject::connect(session.get(), &LessonSession::MessageDue, report);
+    session->SetParameters(stored.parameters);
+    RendererOptions::Chirp = stored.chirp;
+    const WaveOut::Result opened = session->OpenDevice(WaveOut::createDevice(backend), stored.useCallbacks);
+    if (!opened)
+        report(QStringLiteral("waveOutOpen"), opened.message);
+    session->SetDisplayDelay(stored.displayDelay);
+    session->SetMayClose(true);
+
+    // The lesson: a count above what the table holds comes down to it, and
+    // then takes the whole lesson, as the count's change does on the window.
+    session->LoadCharacterTable(stored.useMfjOrder);
+    const int maximum = qMax(2, session->characterTable().count() - 1);
+    int count = stored.characterCount;
+    if (count > maximum) {
+        count = maximum;
+        settings.setInclusionBits(InclusionBits::forCount(count));
+    }
+    session->BuildCharacterList(count, maximum);
+    const CommandLine::Source source = commandLine.renderSource();
+    if (source != CommandLine::Source::RandomGroups && count != maximum) {
+        // The text sources send the whole table.
+        count = maximum;
+        settings.setInclusionBits(InclusionBits::forCount(count));
+        session->BuildCharacterList(count, maximum);
+    }
 
     bool started = false;
     QString refusal;
     if (!failed) {
-        const CommandLine::Source source = commandLine.renderSource();
-        if (source != CommandLine::Source::RandomGroups) {
-            // The text sources send the whole table.
-            window->CharacterCountSpinEdit->setValue(window->CharacterCountSpinEdit->maximum());
-        }
         switch (source) {
         case CommandLine::Source::RandomGroups:
-            started = window->BeginRandomGroupSession();
+            started = session->StartWithoutCountdown(stored.pause);
             if (!started)
                 refusal = QStringLiteral("the lesson holds no character");
             break;
-        case CommandLine::Source::TextFile:
-            refusal = window->PlayTextFile(commandLine.sourcePath());
-            started = refusal.isEmpty();
-            break;
-        case CommandLine::Source::WordList:
-        case CommandLine::Source::SampleQso:
-            started = window->BeginWordSource(commandLine.sourcePath(),
-                                              source == CommandLine::Source::SampleQso);
+        case CommandLine::Source::TextFile: {
+            const PlainTextFile::ReadResult file = PlainTextFile::readForPlaying(commandLine.sourcePath());
+            if (!file.ok()) {
+                report(QStringLiteral("Error"), file.reason);
+                break;
+            }
+            settings.setInclusionBits(InclusionBits::forCount(count));
+            session->BuildCharacterList(count, maximum);
+            started = session->BeginTextFile(file.lines);
             if (!started)
-                refusal = QStringLiteral("no entry of %1 is left to send").arg(commandLine.sourcePath());
+                refusal = QStringLiteral("The session could not start.");
             break;
+        }
+        case CommandLine::Source::WordList:
+        case CommandLine::Source::SampleQso: {
+            const bool sampleContact = source == CommandLine::Source::SampleQso;
+            const QString path = commandLine.sourcePath();
+            if (!path.isEmpty() && QFileInfo::exists(path)) {
+                WordList::Settings words = stored.words;
+                words.commonWordsSize = settings.commonWordsSize();
+                const WordList::Prepared prepared = WordList::prepareFile(path, !sampleContact, words, random);
+                if (prepared.status != PlainTextFile::Status::Ok) {
+                    report(QStringLiteral("Error"), prepared.reason);
+                } else {
+                    settings.setInclusionBits(InclusionBits::forCount(count));
+                    session->BuildCharacterList(count, maximum);
+                    started = session->BeginWordList(prepared.entries, sampleContact) == LessonSession::Begun::Started;
+                }
+            }
+            if (!started)
+                refusal = QStringLiteral("no entry of %1 is left to send").arg(path);
+            break;
+        }
         }
     }
 
+    QString copyText;
     if (started && !failed) {
         // Progress only for a person watching: a line rewritten in place.
         std::unique_ptr<QTimer> progress;
         if (::isatty(STDERR_FILENO)) {
             progress = std::make_unique<QTimer>();
             progress->setInterval(100);
-            const bool timed = commandLine.renderSource() == CommandLine::Source::RandomGroups;
+            const bool timed = source == CommandLine::Source::RandomGroups;
             QObject::connect(progress.get(), &QTimer::timeout, [&] {
-                QString line = QStringLiteral("\rRendering %1: %2").arg(out, clock(window->playedMilliseconds()));
+                QString line = QStringLiteral("\rRendering %1: %2").arg(out, clock(session->playedMilliseconds()));
                 line += timed ? QStringLiteral(" / ") + clock(lessonMilliseconds) : QStringLiteral(" of audio");
                 say(stderr, line);
             });
             progress->start();
         }
-        QObject::connect(window.get(), &TDorvaneMainForm::SessionEnded, &app, &QCoreApplication::quit,
-                         Qt::QueuedConnection);
+        QObject::connect(session.get(), &LessonSession::Ended, &app,
+                         [&copyText](const SessionRecord& record) { copyText = record.sentText; });
+        QObject::connect(session.get(), &LessonSession::Ended, &app, &QCoreApplication::quit, Qt::QueuedConnection);
         app.exec();
         if (progress)
             say(stderr, QStringLiteral("\r\x1b[K"));
     }
 
-    const QString copyText = window->CopyText();
-    const std::int64_t played = window->playedMilliseconds();
+    const std::int64_t played = session->playedMilliseconds();
     // Closing the devices stops the shared output, which completes the capture.
-    window->CloseNow();
-    window.reset();
-    TDorvaneMainForm::SetDeviceFactory({});
-    TCWSender::SetDeviceFactory(senderFactory);
-    TCWSender::SetMessageBoxFunction(senderBoxes);
+    session->ShutDown();
+    session.reset();
 
     auto discard = [&partialPath] { QFile::remove(partialPath); };
     if (!started) {

@@ -1,6 +1,6 @@
 #include "app/WordList.h"
 
-#include "app/RandomNumber.h"
+#include "signal/RandomNumber.h"
 
 #include <QDir>
 

@@ -128,8 +128,9 @@ int runTrainer(int& argc, char** argv, const CommandLine& commandLine, const QSt
     // Ties the window to its launcher and icon (Wayland app id, task bars).
     QGuiApplication::setDesktopFileName(QStringLiteral("net.pardune.DorvaneTrainer"));
 
+    TrainerServices services;
     if (commandLine.hasSeed())
-        TDorvaneMainForm::SetRandomSeed(commandLine.seed());
+        services.randomSeed = commandLine.seed();
     std::unique_ptr<TDorvaneMainForm> window;
     bool closing = false;
     SignalWatcher signalWatcher;
@@ -166,7 +167,7 @@ int runTrainer(int& argc, char** argv, const CommandLine& commandLine, const QSt
     }
 
     try {
-        window = std::make_unique<TDorvaneMainForm>();
+        window = std::make_unique<TDorvaneMainForm>(services);
         window->show();
         // show() has run the first showing; what was asked for comes right
         // after it, so that it is queued ahead of any request on the socket.

@@ -1,37 +1,145 @@
-# Sources are picked up by folder so that each area can grow without
-# touching the build: T*.cpp (forms and components) go to the GUI library,
-# every other .cpp to the core library. app/main.cpp is the program itself.
-function(dorvane_collect out kind)
-  set(result "")
-  foreach(dir IN LISTS ARGN)
-    file(GLOB_RECURSE files CONFIGURE_DEPENDS
-      ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.cpp)
-    foreach(f IN LISTS files)
-      get_filename_component(name ${f} NAME)
-      if(name STREQUAL "main.cpp")
-        continue()
-      endif()
-      string(SUBSTRING "${name}" 0 1 first)
-      if(kind STREQUAL "GUI" AND first STREQUAL "T")
-        list(APPEND result ${f})
-      elseif(kind STREQUAL "CORE" AND NOT first STREQUAL "T")
-        list(APPEND result ${f})
-      endif()
-    endforeach()
-    file(GLOB_RECURSE headers CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${dir}/*.h)
-    foreach(h IN LISTS headers)
-      get_filename_component(name ${h} NAME)
-      string(SUBSTRING "${name}" 0 1 first)
-      if((kind STREQUAL "GUI" AND first STREQUAL "T") OR (kind STREQUAL "CORE" AND NOT first STREQUAL "T"))
-        list(APPEND result ${h})
-      endif()
-    endforeach()
-  endforeach()
-  if(TRUE)
-    list(APPEND result ${CMAKE_CURRENT_SOURCE_DIR}/cmake/empty.cpp)
-  endif()
-  set(${out} ${result} PARENT_SCOPE)
-endfunction()
+# The sources of each library, listed by hand: a new file joins the library
+# of its layer when it is added here.
+#   dorvane_core      plain classes, QtCore only: alphabet, signal, sender,
+#                     recording, settings store, the session, text sources
+#   dorvane_platform  sound devices, serial port, local socket, the encoder library
+#   dorvane_history   the session history (Qt SQL)
+#   dorvane_gui       forms and widgets (Qt Widgets) and the renderer's driver
+set(DORVANE_CORE_SOURCES
+  audio/WaveDevice.h
+  audio/WindowMessage.h
+  store/IniFile.h
+  store/TrainerSettings.h
+  store/IniFile.cpp
+  store/TrainerSettings.cpp
+  alphabet/CharacterTable.h
+  alphabet/LearningOrder.h
+  alphabet/MorseDefinitions.h
+  alphabet/MorseEntry.h
+  alphabet/CharacterTable.cpp
+  alphabet/LearningOrder.cpp
+  alphabet/MorseDefinitions.cpp
+  signal/MixKernel.h
+  signal/MorseCode.h
+  signal/RandomNumber.h
+  signal/RandomStream.h
+  signal/RuntimeRandom.h
+  signal/SineToneCache.h
+  signal/MorseCode.cpp
+  signal/RandomNumber.cpp
+  signal/RuntimeRandom.cpp
+  signal/SineToneCache.cpp
+  sender/CWCharacterTable.h
+  sender/CWMorseCode.h
+  sender/QrmStations.h
+  sender/TCWSender.h
+  sender/TQrmStations.h
+  sender/CWCharacterTable.cpp
+  sender/CWMorseCode.cpp
+  sender/QrmStations.cpp
+  sender/TCWSender.cpp
+  sender/TQrmStations.cpp
+  recording/ByteSink.h
+  recording/EncoderConfig.h
+  recording/Mp3Encoder.h
+  recording/Mp3Tag.h
+  recording/Mp3Target.h
+  recording/RecordingName.h
+  recording/RecordingTargets.h
+  recording/WavFile.h
+  recording/ByteSink.cpp
+  recording/EncoderConfig.cpp
+  recording/Mp3Tag.cpp
+  recording/Mp3Target.cpp
+  recording/RecordingName.cpp
+  recording/RecordingTargets.cpp
+  recording/WavFile.cpp
+  recording/WavHeader.h
+  recording/WavHeader.cpp
+  session/LessonSession.h
+  session/SessionParameters.h
+  session/SessionRecord.h
+  session/LessonSession.cpp
+  app/CommandLine.h
+  app/CommandLine.cpp
+  app/DropRule.h
+  app/DropRule.cpp
+  app/PlainTextFile.h
+  app/PlainTextFile.cpp
+  app/ProgramFolder.h
+  app/ProgramFolder.cpp
+  app/WordList.h
+  app/WordList.cpp
+  about/AboutText.h
+  about/AboutText.cpp
+  progress/CopyScore.h
+  progress/CopyScore.cpp
+  progress/LessonAdvice.h
+  progress/LessonAdvice.cpp
+  settings/RigPortDevices.h
+  settings/RigPortDevices.cpp)
+set(DORVANE_PLATFORM_SOURCES
+  platform/LocalControl.h
+  platform/Mp3EncoderLibrary.h
+  platform/OutputMixer.h
+  platform/OutputMixerDevice.h
+  platform/PortAudioOutput.h
+  platform/RigPort.h
+  platform/SerialPortList.h
+  platform/SignalWatcher.h
+  platform/VirtualOutput.h
+  platform/WaveOut.h
+  platform/LocalControl.cpp
+  platform/Mp3EncoderLibrary.cpp
+  platform/OutputMixer.cpp
+  platform/OutputMixerDevice.cpp
+  platform/PortAudioOutput.cpp
+  platform/RigPort.cpp
+  platform/SerialLines.cpp
+  platform/SerialPortList.cpp
+  platform/SignalWatcher.cpp
+  platform/VirtualOutput.cpp
+  platform/WaveOut.cpp)
+set(DORVANE_HISTORY_SOURCES
+  history/SessionHistory.h
+  history/SessionHistory.cpp)
+set(DORVANE_GUI_SOURCES
+  widgets/TCopyLines.h
+  widgets/TRadioGroup.h
+  widgets/TWindowPlacement.h
+  widgets/TCopyLines.cpp
+  widgets/TRadioGroup.cpp
+  widgets/TWindowPlacement.cpp
+  alphabet/TDefineMorseForm.cpp
+  alphabet/TDefineMorseForm.h
+  recording/TMP3RecordingForm.cpp
+  recording/TMP3RecordingForm.h
+  settings/TConfigureForm.h
+  settings/TRigPortPicker.h
+  settings/TConfigureForm.cpp
+  settings/TConfigureFormAccessibility.cpp
+  settings/TConfigureFormSoundOutput.cpp
+  settings/TRigPortPicker.cpp
+  about/TAboutForm.cpp
+  about/TAboutForm.h
+  progress/TCheckCopyForm.h
+  progress/TProgressForm.h
+  progress/TCheckCopyForm.cpp
+  progress/TProgressForm.cpp
+  app/TDorvaneMainForm.h
+  app/TLessonRenderer.h
+  app/TrainerServices.h
+  app/TDorvaneMainForm.cpp
+  app/TDorvaneMainFormAccessibility.cpp
+  app/TDorvaneMainFormCopyDisplay.cpp
+  app/TDorvaneMainFormLayout.cpp
+  app/TDorvaneMainFormProgress.cpp
+  app/TDorvaneMainFormRecording.cpp
+  app/TDorvaneMainFormRig.cpp
+  app/TDorvaneMainFormSession.cpp
+  app/TDorvaneMainFormSoundOutput.cpp
+  app/TDorvaneMainFormTextSources.cpp
+  app/TLessonRenderer.cpp)
 
 function(dorvane_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)

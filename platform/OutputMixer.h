@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/WaveOut.h"
+#include "audio/WaveDevice.h"
 
 #include <array>
 #include <atomic>

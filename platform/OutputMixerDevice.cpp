@@ -1,6 +1,6 @@
 #include "platform/OutputMixerDevice.h"
 
-#include "platform/WindowMessage.h"
+#include "audio/WindowMessage.h"
 
 #include <QCoreApplication>
 #include <QObject>

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "audio/WaveDevice.h"
 #include "platform/OutputMixer.h"
-#include "platform/WaveOut.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/OutputMixerDevice.h"
+#include "platform/WaveOut.h"
 
 #include <memory>
 

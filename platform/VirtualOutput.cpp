@@ -1,7 +1,8 @@
 #include "platform/VirtualOutput.h"
 
+#include "recording/WavHeader.h"
+
 #include <QFile>
-#include <QtEndian>
 
 #include <array>
 #include <atomic>
@@ -26,8 +27,7 @@ constexpr int PacedBlockFrames = SampleRate / 100;
 constexpr auto LapseAfter = std::chrono::milliseconds(200);
 // An unpaced output idle this long writes out what its capture has gathered.
 constexpr auto IdleFlushAfter = std::chrono::milliseconds(50);
-// Header of the capture: RIFF, an 18-byte format chunk, then the data chunk.
-constexpr int WavHeaderBytes = 46;
+constexpr int WavHeaderBytes = WavHeader::Size;
 
 // The mixed output as a 16-bit stereo WAV file. Frames are gathered in memory
 // and written in large blocks, the header brought up to date after each block
@@ -47,23 +47,7 @@ public:
         writeEveryStep_ = writeEveryStep;
         pending_.clear();
         pending_.reserve(std::size_t(BlockBytes + OutputMixer::ChunkFrames * BytesPerFrame));
-        std::array<char, WavHeaderBytes> header{};
-        auto put16 = [&](int at, std::uint16_t v) { qToLittleEndian(v, header.data() + at); };
-        auto put32 = [&](int at, std::uint32_t v) { qToLittleEndian(v, header.data() + at); };
-        std::memcpy(header.data(), "RIFF", 4);
-        put32(4, WavHeaderBytes - 8);
-        std::memcpy(header.data() + 8, "WAVEfmt ", 8);
-        put32(16, 18);
-        put16(20, 1);  // PCM
-        put16(22, Channels);
-        put32(24, SampleRate);
-        put32(28, BytesPerSecond);
-        put16(32, BytesPerFrame);
-        put16(34, 16);
-        put16(36, 0);
-        std::memcpy(header.data() + 38, "data", 4);
-        put32(42, 0);
-        if (file_.write(header.data(), WavHeaderBytes) != WavHeaderBytes)
+        if (!writeHeader())
             return Result::failure(QStringLiteral("cannot write %1: %2").arg(path, file_.errorString()));
         return Result::success();
     }
@@ -94,16 +78,19 @@ public:
         if (!written)
             return;
         dataBytes_ += bytes;
-        std::array<char, 4> size{};
-        qToLittleEndian(std::uint32_t(dataBytes_ + WavHeaderBytes - 8), size.data());
-        file_.seek(4);
-        file_.write(size.data(), 4);
-        qToLittleEndian(std::uint32_t(dataBytes_), size.data());
-        file_.seek(42);
-        file_.write(size.data(), 4);
+        writeHeader();
     }
 
 private:
+    // The header at the current data size, at the start of the file.
+    bool writeHeader()
+    {
+        std::array<std::uint8_t, WavHeaderBytes> header;
+        WavHeader::write(header, std::uint32_t(dataBytes_));
+        return file_.seek(0)
+            && file_.write(reinterpret_cast<const char*>(header.data()), WavHeaderBytes) == WavHeaderBytes;
+    }
+
     QFile file_;
     std::vector<char> pending_;
     std::uint64_t dataBytes_ = 0;

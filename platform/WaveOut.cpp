@@ -108,3 +108,18 @@ OutputInUse outputInUse(const QString& backend)
 }
 
 }  // namespace WaveOut
+
+namespace WaveOut {
+
+bool backendIsPaced()
+{
+    return backendIsPaced(qEnvironmentVariable("DORVANE_AUDIO"));
+}
+
+bool backendIsPaced(const QString& backend)
+{
+    const qsizetype colon = backend.indexOf(QLatin1Char(':'));
+    return (colon < 0 ? backend : backend.left(colon)) != QLatin1String("virtual-fast");
+}
+
+}  // namespace WaveOut

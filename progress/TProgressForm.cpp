@@ -23,26 +23,6 @@
 
 namespace {
 
-TProgressForm::SaveFileFunction& saveFileFunction()
-{
-    static TProgressForm::SaveFileFunction function;
-    return function;
-}
-
-TProgressForm::MessageFunction& messageFunction()
-{
-    static TProgressForm::MessageFunction function;
-    return function;
-}
-
-void showMessage(QWidget* parent, const QString& caption, const QString& text)
-{
-    if (messageFunction())
-        messageFunction()(caption, text);
-    else
-        QMessageBox::information(parent, caption, text);
-}
-
 QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment = Qt::AlignRight | Qt::AlignVCenter)
 {
     auto* item = new QTableWidgetItem(text);
@@ -53,17 +33,16 @@ QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment = Qt::AlignR
 
 }  // namespace
 
-void TProgressForm::SetSaveFileFunction(SaveFileFunction function)
+void TProgressForm::showMessage(const QString& caption, const QString& text)
 {
-    saveFileFunction() = std::move(function);
+    if (Services_.message)
+        Services_.message(caption, text);
+    else
+        QMessageBox::information(this, caption, text);
 }
 
-void TProgressForm::SetMessageFunction(MessageFunction function)
-{
-    messageFunction() = std::move(function);
-}
-
-TProgressForm::TProgressForm(SessionHistory* history, QWidget* parent) : QDialog(parent), History(history)
+TProgressForm::TProgressForm(SessionHistory* history, QWidget* parent, Services services)
+    : QDialog(parent), History(history), Services_(std::move(services))
 {
     setObjectName("ProgressForm");
     setWindowTitle("Progress");
@@ -228,8 +207,8 @@ void TProgressForm::ExportButtonClick()
     if (!History || !History->isOpen())
         return;
     QString fileName;
-    if (saveFileFunction())
-        fileName = saveFileFunction()(this);
+    if (Services_.saveFile)
+        fileName = Services_.saveFile(this);
     else
         fileName = QFileDialog::getSaveFileName(this, "Export History", "dorvane-history.csv", "CSV Files (*.csv)");
     if (fileName.isEmpty())
@@ -238,7 +217,7 @@ void TProgressForm::ExportButtonClick()
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) || !History->exportCsv(file) || !file.commit()) {
         file.cancelWriting();
-        showMessage(this, "Export History",
+        showMessage("Export History",
                     QStringLiteral("The history could not be written to %1: %2").arg(fileName, file.errorString()));
     }
 }

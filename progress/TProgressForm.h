@@ -20,18 +20,21 @@ class TProgressForm : public QDialog {
 public:
     static constexpr int RecentSessions = 20;
 
+    // Runs the save dialog; the chosen file, empty when cancelled.
+    using SaveFileFunction = std::function<QString(QWidget* parent)>;
+    // Shows a message box; tests record instead.
+    using MessageFunction = std::function<void(const QString& caption, const QString& text)>;
+    // What the window asks of the desktop; an empty member is the real thing.
+    struct Services {
+        SaveFileFunction saveFile;  // empty: the real dialog
+        MessageFunction message;    // empty: the real box
+    };
+
     // The history must outlive the window; it may be closed (nothing to show).
-    explicit TProgressForm(SessionHistory* history, QWidget* parent = nullptr);
+    explicit TProgressForm(SessionHistory* history, QWidget* parent = nullptr, Services services = {});
 
     // Reads the history again into the chart and the table.
     void Reload();
-
-    // Runs the save dialog; the chosen file, empty when cancelled.
-    using SaveFileFunction = std::function<QString(QWidget* parent)>;
-    static void SetSaveFileFunction(SaveFileFunction function);  // empty: the real dialog
-    // Shows a message box; tests record instead.
-    using MessageFunction = std::function<void(const QString& caption, const QString& text)>;
-    static void SetMessageFunction(MessageFunction function);
 
     QChartView* ChartView = nullptr;
     QLineSeries* AccuracySeries = nullptr;
@@ -46,5 +49,8 @@ public slots:
     void ExportButtonClick();
 
 private:
+    void showMessage(const QString& caption, const QString& text);
+
     SessionHistory* History;
+    Services Services_;
 };

@@ -31,24 +31,7 @@ constexpr int CreateMode = 0666;
 
 namespace {
 
-constexpr int RiffSizeOffset = 4;
-constexpr int DataSizeOffset = 42;
-constexpr std::uint32_t HeaderAfterRiffSize = WavFile::HeaderSize - 8;  // 38
 constexpr std::uint32_t BytesPerFrame = 4;
-
-void put32(std::uint8_t* at, std::uint32_t value)
-{
-    at[0] = std::uint8_t(value);
-    at[1] = std::uint8_t(value >> 8);
-    at[2] = std::uint8_t(value >> 16);
-    at[3] = std::uint8_t(value >> 24);
-}
-
-void put16(std::uint8_t* at, std::uint16_t value)
-{
-    at[0] = std::uint8_t(value);
-    at[1] = std::uint8_t(value >> 8);
-}
 
 // Writes all of it, or as much as the file takes before an error.
 std::uint64_t writeAll(int fd, const std::uint8_t* data, std::uint64_t byteCount)
@@ -73,21 +56,7 @@ std::uint64_t writeAll(int fd, const std::uint8_t* data, std::uint64_t byteCount
 
 WavFile::WavFile(const QString& fileName)
 {
-    std::uint8_t* h = header_.data();
-    std::memcpy(h, "RIFF", 4);
-    put32(h + RiffSizeOffset, HeaderAfterRiffSize);
-    std::memcpy(h + 8, "WAVE", 4);
-    std::memcpy(h + 12, "fmt ", 4);
-    put32(h + 16, 18);         // the format chunk with its extra-bytes count
-    put16(h + 20, 1);          // PCM
-    put16(h + 22, 2);          // channels
-    put32(h + 24, 44100);      // frames per second
-    put32(h + 28, 176400);     // bytes per second
-    put16(h + 32, 4);          // bytes per frame
-    put16(h + 34, 16);         // bits per sample
-    put16(h + 36, 0);          // no extra format bytes
-    std::memcpy(h + 38, "data", 4);
-    put32(h + DataSizeOffset, 0);
+    WavHeader::write(header_, 0);
 
     if (fileName.isEmpty()) {
         failed_ = true;
@@ -114,20 +83,13 @@ WavFile::~WavFile()
     }
 }
 
-std::uint32_t WavFile::dataSize() const
-{
-    const std::uint8_t* at = header_.data() + DataSizeOffset;
-    return std::uint32_t(at[0]) | (std::uint32_t(at[1]) << 8) | (std::uint32_t(at[2]) << 16)
-           | (std::uint32_t(at[3]) << 24);
-}
-
 void WavFile::Write(const void* data, std::uint32_t byteCount)
 {
     if (fd_ < 0 || byteCount == 0)
         return;
-    const std::uint32_t size = dataSize();
+    const std::uint32_t size = dataSize_;
     // The RIFF size must stay a 32-bit count too.
-    if (std::uint64_t(size) + byteCount > std::uint64_t(0xFFFFFFFFu) - HeaderAfterRiffSize) {
+    if (std::uint64_t(size) + byteCount > WavHeader::MaxDataSize) {
         fail();
         return;
     }
@@ -153,8 +115,8 @@ void WavFile::Write(const void* data, std::uint32_t byteCount)
 
 void WavFile::setDataSize(std::uint32_t size)
 {
-    put32(header_.data() + DataSizeOffset, size);
-    put32(header_.data() + RiffSizeOffset, size + HeaderAfterRiffSize);
+    dataSize_ = size;
+    WavHeader::write(header_, size);
 }
 
 bool WavFile::writeHeader()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "recording/WavHeader.h"
+
 #include <QString>
 
 #include <array>
@@ -10,7 +12,7 @@
 // append, so the file is complete at every moment.
 class WavFile {
 public:
-    static constexpr int HeaderSize = 46;
+    static constexpr int HeaderSize = WavHeader::Size;
 
     explicit WavFile(const QString& fileName);
     ~WavFile();
@@ -23,14 +25,15 @@ public:
 
     bool isOpen() const { return fd_ >= 0; }
     bool failed() const { return failed_; }  // creation or a write failed
-    std::uint32_t dataSize() const;          // bytes of sample data in the file
+    std::uint32_t dataSize() const { return dataSize_; }  // bytes of sample data in the file
 
 private:
     bool writeHeader();
     void setDataSize(std::uint32_t size);
     void fail();
 
-    std::array<std::uint8_t, HeaderSize> header_{};
+    std::array<std::uint8_t, HeaderSize> header_{};  // the header image, kept at the current sizes
+    std::uint32_t dataSize_ = 0;
     int fd_ = -1;
     bool failed_ = false;
 };

@@ -14,6 +14,8 @@ namespace {
 
 constexpr double TwoPi = 2.0 * M_PI;
 constexpr int FrameRate = 44100;
+constexpr int ValuesPerFrame = 2;  // left, right
+constexpr int BytesPerFrame = ValuesPerFrame * int(sizeof(std::int16_t));
 constexpr int EchoDelays[] = {501, 1101, 1701, 2801, 3401};  // frames after the source
 constexpr int EchoFreeLength = 10000;                         // frames
 
@@ -48,11 +50,11 @@ int CWMorseCode::UnitsOf(const char* code, int size)
 }
 
 CWMorseCode::CWMorseCode(const CWCharacterRow& row, int speed, int flags, int qrmTonePitch,
-                         int qrmToneAmplitude, WaveOut::Header& header, int capacityBytes,
-                         int noise, int toneLevel, int pitch)
+                         int qrmToneAmplitude, std::span<std::int16_t> out, int noise,
+                         int toneLevel, int pitch)
     : toneLevel_(toneLevel),
       pitch_(pitch),
-      samples_(reinterpret_cast<std::int16_t*>(header.data)),
+      samples_(out.data()),
       code_(row.code),
       noiseSpan_(noise * 1600),
       noisePeak_(std::int16_t(noise * 1600 / 2)),
@@ -63,16 +65,14 @@ CWMorseCode::CWMorseCode(const CWCharacterRow& row, int speed, int flags, int qr
     dotLength_ = DotLengthFor(speed);
     dashLength_ = 3 * dotLength_;
     const int frames = UnitsOf(row.code, int(sizeof row.code)) * dotLength_;
-    const int capacityFrames = samples_ ? qMax(0, capacityBytes) / WaveOut::BytesPerFrame : 0;
-    frameCount_ = qMin(frames, capacityFrames);
-    byteLength_ = frameCount_ * WaveOut::BytesPerFrame;
+    frameCount_ = int(qMin(size_t(frames), out.size() / ValuesPerFrame));
+    byteLength_ = frameCount_ * BytesPerFrame;
 
     if (samples_) {
         RenderNoise();
         RenderCarrier(qrmTonePitch, qrmToneAmplitude);
         RenderElements();
     }
-    header.bufferLength = std::uint32_t(byteLength_);
 }
 
 void CWMorseCode::RenderNoise()

@@ -1,13 +1,14 @@
 #pragma once
 
-#include "platform/WaveOut.h"
 #include "sender/CWCharacterTable.h"
 
 #include <cstdint>
+#include <span>
 
-// Renders one row of the sender's alphabet into one wave buffer at
+// Renders one row of the sender's alphabet into a block of samples at
 // construction: noise bed, optional steady carrier, then the keyed tone with
-// its echoes. Lengths are in frames (left and right 16-bit samples).
+// its echoes. Lengths are in frames (left and right 16-bit samples) unless
+// named otherwise.
 class CWMorseCode {
 public:
     static constexpr int ChirpFlag = 1;
@@ -24,17 +25,19 @@ public:
     static double BuzzPhase;
     static double CarrierPhase;
 
-    // Writes at most capacityBytes into header.data and sets
-    // header.bufferLength; a row that would not fit is cut at the capacity.
+    // Writes whole frames from the start of out (interleaved left, right
+    // values) and no further than its end: a row that would not fit is cut
+    // there. ByteLength() is then the part of out that was written.
     CWMorseCode(const CWCharacterRow& row, int speed, int flags, int qrmTonePitch,
-                int qrmToneAmplitude, WaveOut::Header& header, int capacityBytes, int noise,
-                int toneLevel, int pitch);
+                int qrmToneAmplitude, std::span<std::int16_t> out, int noise, int toneLevel,
+                int pitch);
     CWMorseCode(const CWMorseCode&) = delete;
     CWMorseCode& operator=(const CWMorseCode&) = delete;
 
     int DotLength() const { return dotLength_; }
     int DashLength() const { return dashLength_; }
     int ByteLength() const { return byteLength_; }
+    int FrameLength() const { return frameCount_; }
 
     // Dot length in frames for a speed in wpm, after the clamp above.
     static int DotLengthFor(int speed);
@@ -55,7 +58,7 @@ private:
     int frameCount_ = 0;  // frames actually written, byteLength_ / 4
     int toneLevel_ = 0;
     int pitch_ = 0;
-    std::int16_t* samples_ = nullptr;
+    std::int16_t* samples_ = nullptr;  // out.data(); nothing is rendered when null
     int cursor_ = 0;  // frame
     const char* code_ = nullptr;
     int noiseSpan_ = 0;

@@ -1,7 +1,7 @@
 #include "sender/QrmStations.h"
 
 #include "alphabet/CharacterTable.h"
-#include "app/RandomNumber.h"
+#include "signal/RandomNumber.h"
 
 QrmSetup QrmSetupFor(int pitch, int characterWpm)
 {

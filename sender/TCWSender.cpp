@@ -1,76 +1,41 @@
 #include "sender/TCWSender.h"
 
-#include "platform/WindowMessage.h"
+#include "audio/WindowMessage.h"
 #include "sender/CWCharacterTable.h"
 #include "sender/CWMorseCode.h"
 
-#include <QApplication>
 #include <QCoreApplication>
-#include <QMessageBox>
 #include <QMetaMethod>
 
 #include <algorithm>
 #include <cstring>
 #include <new>
+#include <span>
 
 namespace {
 
 constexpr int ToneLevels[] = {0, 117, 234, 468, 937, 1875, 3750, 7500, 10000, 20000};
 
-void ShowMessageBox(const QString& caption, const QString& text, bool errorIcon,
-                    bool applicationOwned)
-{
-    // A box needs a widget application; without one the failure stays silent.
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance()))
-        return;
-    QWidget* owner = applicationOwned ? QApplication::activeWindow() : nullptr;
-    QMessageBox box(errorIcon ? QMessageBox::Critical : QMessageBox::NoIcon, caption, text,
-                    QMessageBox::Ok, owner);
-    box.exec();
-}
+}  // namespace
 
-TCWSender::MessageBoxFunction& messageBoxFunction()
+void TCWSender::Report(const QString& caption, const QString& text, bool errorIcon,
+                       bool applicationOwned) const
 {
-    static TCWSender::MessageBoxFunction function = ShowMessageBox;
-    return function;
-}
-
-TCWSender::DeviceFactory& deviceFactory()
-{
-    static TCWSender::DeviceFactory factory = [] { return WaveOut::createDevice(); };
-    return factory;
-}
-
-void report(const QString& caption, const QString& text, bool errorIcon, bool applicationOwned)
-{
-    if (messageBoxFunction())
-        messageBoxFunction()(caption, text, errorIcon, applicationOwned);
+    if (services_.messageBox)
+        services_.messageBox(caption, text, errorIcon, applicationOwned);
 }
 
 // "Information" boxes owned by the application, as for the prepare and
 // unprepare failures.
-void reportInformation(const QString& text)
+void TCWSender::ReportInformation(const QString& text) const
 {
-    report(QStringLiteral("Information"), text, false, true);
+    Report(QStringLiteral("Information"), text, false, true);
 }
 
-}  // namespace
-
-TCWSender::MessageBoxFunction TCWSender::SetMessageBoxFunction(MessageBoxFunction function)
+TCWSender::TCWSender(Services services, QObject* owner)
+    : QObject(owner), services_(std::move(services))
 {
-    MessageBoxFunction previous = std::move(messageBoxFunction());
-    messageBoxFunction() = std::move(function);
-    return previous;
 }
-
-TCWSender::DeviceFactory TCWSender::SetDeviceFactory(DeviceFactory factory)
-{
-    DeviceFactory previous = std::move(deviceFactory());
-    deviceFactory() = std::move(factory);
-    return previous;
-}
-
-TCWSender::TCWSender(QObject* owner) : QObject(owner) {}
 
 TCWSender::~TCWSender()
 {
@@ -198,21 +163,25 @@ void TCWSender::SendCharacter()
         }
     }
 
+    // A block that could not be allocated renders nothing and is queued empty.
+    const std::span<std::int16_t> block(reinterpret_cast<std::int16_t*>(header->data),
+                                        header->data ? BlockBytes / sizeof(std::int16_t) : 0);
     const CWMorseCode rendered(CWCharacterTable()[size_t(row)], speed_, flags, qrmTonePitch_,
-                               qrmToneAmplitude_, *header, BlockBytes, noise_, toneLevel_, pitch_);
+                               qrmToneAmplitude_, block, noise_, toneLevel_, pitch_);
+    header->bufferLength = std::uint32_t(rendered.ByteLength());
 
     WaveOut::Device* device = senderDevice_.get();
     const WaveOut::Result prepared =
         device ? device->prepare(header) : WaveOut::Result::failure(QString());
     if (!prepared)
-        reportInformation(QStringLiteral("waveOutPrepareHeader Failed"));
+        ReportInformation(QStringLiteral("waveOutPrepareHeader Failed"));
     const WaveOut::Result written =
         device ? device->write(header)
                : WaveOut::Result::failure(QStringLiteral("No wave output device is open."));
     if (written)
         inDevice_[size_t(IndexOf(header))] = true;
     else
-        report(QStringLiteral("waveOutWrite"), written.message, false, false);
+        Report(QStringLiteral("waveOutWrite"), written.message, false, false);
 }
 
 void TCWSender::DoCallback(const WindowMessageEvent& message)
@@ -225,7 +194,7 @@ void TCWSender::DoCallback(const WindowMessageEvent& message)
         if (index < 0)
             return;  // not one of ours
         if (senderDevice_ && !senderDevice_->unprepare(header))
-            reportInformation(QStringLiteral("waveOutUnprepareHeader Failed"));
+            ReportInformation(QStringLiteral("waveOutUnprepareHeader Failed"));
         inDevice_[size_t(index)] = false;
         if (dropOnReturn_[size_t(index)]) {
             // Handed back by a Stop: Stop has queued its own two pauses.
@@ -275,8 +244,8 @@ void TCWSender::Open()
     if (connected_)
         return;
     ++openSerial_;
-    if (!senderDevice_ && deviceFactory())
-        senderDevice_ = deviceFactory()();
+    if (!senderDevice_ && services_.deviceFactory)
+        senderDevice_ = services_.deviceFactory();
 
     WaveOut::Result opened = WaveOut::Result::failure(QStringLiteral("No wave output device."));
     if (senderDevice_) {
@@ -284,7 +253,7 @@ void TCWSender::Open()
                                : senderDevice_->openWindow(this);
     }
     if (!opened)
-        report(QStringLiteral("waveOutOpen"), opened.message, false, false);
+        Report(QStringLiteral("waveOutOpen"), opened.message, false, false);
 
     for (int i = 0; i < HeaderCount; ++i) {
         headers_[size_t(i)] = WaveOut::Header{};
@@ -294,7 +263,7 @@ void TCWSender::Open()
         if (blocks_[size_t(i)])
             headers_[size_t(i)].data = blocks_[size_t(i)].get();
         else
-            report(QStringLiteral("System Error"), QStringLiteral("Cannot Allocate Sound Buffer"),
+            Report(QStringLiteral("System Error"), QStringLiteral("Cannot Allocate Sound Buffer"),
                    true, false);
     }
     connected_ = true;

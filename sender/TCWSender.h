@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/WaveOut.h"
+#include "audio/WaveDevice.h"
 
 #include <QObject>
 #include <QString>
@@ -30,7 +30,21 @@ public:
     static constexpr std::uintptr_t HeaderQueued = 1;
     static constexpr std::uintptr_t HeaderEndOfText = 3;
 
-    explicit TCWSender(QObject* owner = nullptr);
+    // Every failure box goes through messageBox.
+    // applicationOwned: owned by the active window, else by no window.
+    using MessageBoxFunction = std::function<void(const QString& caption, const QString& text,
+                                                  bool errorIcon, bool applicationOwned)>;
+    using DeviceFactory = std::function<std::unique_ptr<WaveOut::Device>()>;
+    // What the sender needs from outside: its wave device and its failure
+    // boxes. The device is made at the first Open; an empty factory (or one
+    // that makes no device) leaves the sender without one, and Open then
+    // reports "waveOutOpen" as for a device that fails to open.
+    struct Services {
+        DeviceFactory deviceFactory;
+        MessageBoxFunction messageBox;  // empty: failures stay silent
+    };
+
+    explicit TCWSender(Services services, QObject* owner = nullptr);
     ~TCWSender() override;
 
     WSampleRate SampleRate() const { return sampleRate_; }
@@ -82,15 +96,6 @@ public:
     void SilenceOutput();
     void DoCallback(const WindowMessageEvent& message);
 
-    // Every failure box goes through here; tests install a recorder.
-    // applicationOwned: owned by the active window, else by no window.
-    using MessageBoxFunction = std::function<void(const QString& caption, const QString& text,
-                                                  bool errorIcon, bool applicationOwned)>;
-    static MessageBoxFunction SetMessageBoxFunction(MessageBoxFunction function);
-    // Makes the device of each sender opened from now on; WaveOut::createDevice by default.
-    using DeviceFactory = std::function<std::unique_ptr<WaveOut::Device>()>;
-    static DeviceFactory SetDeviceFactory(DeviceFactory factory);
-
 signals:
     // Emitted when the pause after the last character of a text has played.
     // "A handler is assigned" means a receiver is connected to this signal.
@@ -107,6 +112,11 @@ private:
     bool HasMorseSentHandler() const;
     int IndexOf(const WaveOut::Header* header) const;
     void ReleaseBlocks();
+    void Report(const QString& caption, const QString& text, bool errorIcon,
+                bool applicationOwned) const;
+    void ReportInformation(const QString& text) const;
+
+    Services services_;
 
     std::array<WaveOut::Header, HeaderCount> headers_{};
     std::array<std::unique_ptr<char[]>, HeaderCount> blocks_;

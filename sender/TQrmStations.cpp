@@ -3,12 +3,16 @@
 #include "sender/QrmStations.h"
 #include "sender/TCWSender.h"
 
-void TQrmStations::Construct(TCWSender& sender)
+std::unique_ptr<TCWSender> TQrmStations::Construct(TCWSender::Services services)
 {
-    sender.SetSampleRate(TCWSender::sr44100);
-    sender.SetUseCallbacks(true);
-    sender.SetSigStrength(TCWSender::S6);
-    sender.SetQRMTonePitch(575);
+    // No parent: the owner's member order, not a child list, decides when a
+    // station is destroyed.
+    auto sender = std::make_unique<TCWSender>(std::move(services));
+    sender->SetSampleRate(TCWSender::sr44100);
+    sender->SetUseCallbacks(true);
+    sender->SetSigStrength(TCWSender::S6);
+    sender->SetQRMTonePitch(575);
+    return sender;
 }
 
 void TQrmStations::Start(TCWSender& sender1, TCWSender& sender2, int pitch, int characterWpm,

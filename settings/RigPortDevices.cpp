@@ -1,31 +1,29 @@
 #include "settings/RigPortDevices.h"
 
-#include "settings/IniFile.h"
+#include "store/TrainerSettings.h"
 
 namespace RigPortDevices {
 
-QString Key(int port)
+static_assert(std::tuple_size_v<List> == TrainerSettings::PortMaximum);
+
+List Read(TrainerSettings& settings)
 {
-    return QStringLiteral("Port Device%1").arg(port);
+    List devices;
+    for (int port = 1; port <= int(devices.size()); ++port)
+        devices[size_t(port - 1)] = settings.portDevice(port);
+    return devices;
 }
 
-QString DefaultDevice(int port)
+void Write(TrainerSettings& settings, const List& devices)
 {
-    return QStringLiteral("/dev/ttyS%1").arg(port - 1);
+    for (int port = 1; port <= int(devices.size()); ++port)
+        settings.setPortDevice(port, devices[size_t(port - 1)]);
 }
 
 List Read(IniFile& ini)
 {
-    List devices;
-    for (int port = 1; port <= int(devices.size()); ++port)
-        devices[size_t(port - 1)] = ini.ReadString(QStringLiteral("Setup"), Key(port), DefaultDevice(port));
-    return devices;
-}
-
-void Write(IniFile& ini, const List& devices)
-{
-    for (int port = 1; port <= int(devices.size()); ++port)
-        ini.WriteString(QStringLiteral("Setup"), Key(port), devices[size_t(port - 1)]);
+    TrainerSettings settings(ini);
+    return Read(settings);
 }
 
 }  // namespace RigPortDevices

@@ -5,6 +5,7 @@
 #include <array>
 
 class IniFile;
+class TrainerSettings;
 
 // The devices behind the "Rig Control Port" items "COM1" to "COM4": settings
 // "Port Device1" to "Port Device4", by default /dev/ttyS0 to /dev/ttyS3.
@@ -19,9 +20,8 @@ constexpr bool Named = true;
 
 using List = std::array<QString, 4>;
 
-QString Key(int port);           // port 1..4
-QString DefaultDevice(int port);
-List Read(IniFile& ini);         // the defaults where nothing is stored
-void Write(IniFile& ini, const List& devices);
+List Read(TrainerSettings& settings);  // the defaults where nothing is stored
+void Write(TrainerSettings& settings, const List& devices);
+List Read(IniFile& ini);  // the settings of that store
 
 }  // namespace RigPortDevices

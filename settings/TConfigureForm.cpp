@@ -3,8 +3,7 @@
 #include "alphabet/LearningOrder.h"
 #include "widgets/TRadioGroup.h"
 #include "widgets/TWindowPlacement.h"
-#include "settings/IniFile.h"
-#include "settings/TRigPortPicker.h"
+#include "store/TrainerSettings.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -18,7 +17,6 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString Setup = QStringLiteral("Setup");
 
 QLabel* boldLabel(const QString& text, QWidget* parent)
 {
@@ -31,8 +29,8 @@ QLabel* boldLabel(const QString& text, QWidget* parent)
 }
 }  // namespace
 
-TConfigureForm::TConfigureForm(QWidget* parent)
-    : QDialog(parent), IniFile_(std::make_unique<IniFile>())
+TConfigureForm::TConfigureForm(QWidget* parent, TRigPortPicker::Services rigPortServices)
+    : QDialog(parent), Settings_(std::make_unique<TrainerSettings>())
 {
     setWindowTitle("Configure Codes");
     // No title-bar buttons: OK is the only way out.
@@ -44,7 +42,7 @@ TConfigureForm::TConfigureForm(QWidget* parent)
     PageControl = new QTabWidget(this);
     layout->addWidget(PageControl);
     buildCharacterPage();
-    buildGeneralPage();
+    buildGeneralPage(std::move(rigPortServices));
     buildWordsPage();
 
     auto* buttons = new QHBoxLayout;
@@ -61,6 +59,26 @@ TConfigureForm::TConfigureForm(QWidget* parent)
 }
 
 TConfigureForm::~TConfigureForm() = default;
+
+bool TConfigureForm::mfjOrder() const
+{
+    return MFJOrderCheckBox->isChecked();
+}
+
+bool TConfigureForm::favourRecent() const
+{
+    return RecentAdditionsCheckBox->isChecked();
+}
+
+int TConfigureForm::maxWordLength() const
+{
+    return WordLengthSpinEdit->value();
+}
+
+int TConfigureForm::sessionLength() const
+{
+    return SessionLengthSpinEdit->value();
+}
 
 void TConfigureForm::buildCharacterPage()
 {
@@ -110,7 +128,7 @@ void TConfigureForm::buildCharacterPage()
     connect(CheckButton, &QPushButton::clicked, this, &TConfigureForm::CheckButtonClick);
 }
 
-void TConfigureForm::buildGeneralPage()
+void TConfigureForm::buildGeneralPage(TRigPortPicker::Services rigPortServices)
 {
     TabSheet2 = new QWidget;
     PageControl->addTab(TabSheet2, "General Setup");
@@ -119,7 +137,7 @@ void TConfigureForm::buildGeneralPage()
     auto* sessionGroup = new QGroupBox("Session Length", TabSheet2);
     auto* sessionLayout = new QGridLayout(sessionGroup);
     SessionLengthSpinEdit = new QSpinBox(sessionGroup);
-    SessionLengthSpinEdit->setRange(1, 60);
+    SessionLengthSpinEdit->setRange(TrainerSettings::SessionMinimum, TrainerSettings::SessionMaximum);
     SessionLengthSpinEdit->setValue(5);
     SessionLengthSpinEdit->setToolTip("Set the length of the training sessions");
     sessionLayout->addWidget(SessionLengthSpinEdit, 0, 0);
@@ -127,11 +145,12 @@ void TConfigureForm::buildGeneralPage()
     sessionLayout->addWidget(new QLabel("5 Minutes is the recommended study interval", sessionGroup),
                              1, 0, 1, 2);
     page->addWidget(sessionGroup, 0, 0);
+    connect(SessionLengthSpinEdit, &QSpinBox::valueChanged, this, &TConfigureForm::SessionLengthChanged);
 
     auto* pauseGroup = new QGroupBox("Starting Delay", TabSheet2);
     auto* pauseLayout = new QGridLayout(pauseGroup);
     StartingPauseSpinEdit = new QSpinBox(pauseGroup);
-    StartingPauseSpinEdit->setRange(1, 60);
+    StartingPauseSpinEdit->setRange(TrainerSettings::PauseMinimum, TrainerSettings::PauseMaximum);
     StartingPauseSpinEdit->setValue(5);
     StartingPauseSpinEdit->setToolTip("Set the time you need to get ready before the Morse starts.");
     pauseLayout->addWidget(StartingPauseSpinEdit, 0, 0);
@@ -156,7 +175,7 @@ void TConfigureForm::buildGeneralPage()
     soundLayout->addWidget(warning);
     page->addWidget(soundGroup, 0, 1, 2, 1);
 
-    RigPortPicker = new TRigPortPicker(TabSheet2);
+    RigPortPicker = new TRigPortPicker(TabSheet2, std::move(rigPortServices));
     ComPortRadioGroup = RigPortPicker->ComPortRadioGroup;
     page->addWidget(RigPortPicker, 2, 0);
 
@@ -219,7 +238,7 @@ void TConfigureForm::buildWordsPage()
     row->addWidget(CommonWordsGroupBox);
     row->addWidget(new QLabel("Maximum Word Length", TabSheet3));
     WordLengthSpinEdit = new QSpinBox(TabSheet3);
-    WordLengthSpinEdit->setRange(2, 100);
+    WordLengthSpinEdit->setRange(TrainerSettings::MaxWordLengthMinimum, TrainerSettings::MaxWordLengthMaximum);
     WordLengthSpinEdit->setValue(20);
     row->addWidget(WordLengthSpinEdit);
     row->addStretch();
@@ -228,7 +247,7 @@ void TConfigureForm::buildWordsPage()
 
 void TConfigureForm::FormCreate()
 {
-    SessionLengthSpinEdit->setValue(IniFile_->ReadInteger(Setup, "Session", 5));
+    SessionLengthSpinEdit->setValue(Settings_->session());
 }
 
 void TConfigureForm::showEvent(QShowEvent* event)
@@ -242,37 +261,39 @@ void TConfigureForm::showEvent(QShowEvent* event)
 
 void TConfigureForm::FormShow()
 {
-    const int callback = IniFile_->ReadInteger(Setup, "Callback", 0);
-    const int port = IniFile_->ReadInteger(Setup, "Port", 0);
-    ComPortRadioGroup->SetItemIndex(port >= 0 && port <= 4 ? port : 0);
+    const int callback = Settings_->callback();
+    const int port = Settings_->port();
+    ComPortRadioGroup->SetItemIndex(port >= 0 && port <= TrainerSettings::PortMaximum ? port : 0);
     CallbackCheckBox->setChecked(callback == 1);
-    StartingPauseSpinEdit->setValue(IniFile_->ReadInteger(Setup, "Pause", 1));
-    MFJOrderCheckBox->setChecked(IniFile_->ReadInteger(Setup, "Use MFJ", 0) != 0);
-    const int ditherSize = IniFile_->ReadInteger(Setup, "Speed Dither Size", 0);
+    StartingPauseSpinEdit->setValue(Settings_->pause());
+    MFJOrderCheckBox->setChecked(Settings_->useMfj());
+    const int ditherSize = Settings_->speedDitherSize();
     SpeedDitherSize->SetItemIndex(ditherSize == 1 ? 1 : 0);
-    const int fist = IniFile_->ReadInteger(Setup, "Straight Key Fist", 0);
+    const int fist = Settings_->straightKeyFist();
     StraightKeyFistRadioGroup->SetItemIndex(fist == 1 ? 1 : 0);
-    RecentAdditionsCheckBox->setChecked(IniFile_->ReadInteger(Setup, "Favour Recent", 0) != 0);
+    RecentAdditionsCheckBox->setChecked(Settings_->favourRecent());
     ShowCharacterBoxes(CharacterBoxCount);
-    const int wordsSize = IniFile_->ReadInteger(Setup, "Common Words Size", 0);
-    CommonWordsGroupBox->SetItemIndex(wordsSize >= 0 && wordsSize <= 3 ? wordsSize : 0);
-    WordFilter = quint32(IniFile_->ReadInteger(Setup, "Word Filter", 0x3FFFFFF));
-    WordLengthSpinEdit->setValue(IniFile_->ReadInteger(Setup, "Max Word Length", 20));
+    const int wordsSize = Settings_->commonWordsSize();
+    CommonWordsGroupBox->SetItemIndex(
+        wordsSize >= 0 && wordsSize <= TrainerSettings::CommonWordsSizeMaximum ? wordsSize : 0);
+    WordFilter = Settings_->wordFilter();
+    WordLengthSpinEdit->setValue(Settings_->maxWordLength());
     const quint32 filter = WordFilter;
     for (int tag = 0; tag < LetterBoxTotal; ++tag) {
         letterBoxes_[size_t(tag)]->setText(QString(QChar('A' + tag)));
         letterBoxes_[size_t(tag)]->setChecked((filter >> tag) & 1u);
     }
     WordFilter = filter;
-    RigPortPicker->Load(*IniFile_);
+    RigPortPicker->Load(*Settings_);
     LoadSoundOutput();
 }
 
 void TConfigureForm::ShowCharacterBoxes(int count)
 {
     CharacterBoxCount = count;
-    const quint32 low = quint32(IniFile_->ReadInteger(Setup, "Session1", -1));
-    const quint32 high = quint32(IniFile_->ReadInteger(Setup, "Session2", -1));
+    const quint64 bits = Settings_->inclusionBits();
+    const auto low = quint32(bits);
+    const auto high = quint32(bits >> 32);
     for (int tag = 0; tag < CharacterBoxTotal; ++tag) {
         QCheckBox* box = characterBoxes_[size_t(tag)];
         if (tag < count && tag < 64) {
@@ -308,14 +329,14 @@ void TConfigureForm::RzCheckBox1Click(int tag)
 
 void TConfigureForm::OkayButtonClick()
 {
-    IniFile_->WriteInteger(Setup, "Callback", CallbackCheckBox->isChecked() ? 1 : 0);
-    IniFile_->WriteInteger(Setup, "Session", SessionLengthSpinEdit->value());
-    IniFile_->WriteInteger(Setup, "Pause", StartingPauseSpinEdit->value());
-    IniFile_->WriteInteger(Setup, "Port", qMax(0, ComPortRadioGroup->ItemIndex()));
-    IniFile_->WriteInteger(Setup, "Use MFJ", MFJOrderCheckBox->isChecked() ? 1 : 0);
-    IniFile_->WriteInteger(Setup, "Speed Dither Size", qMax(0, SpeedDitherSize->ItemIndex()));
-    IniFile_->WriteInteger(Setup, "Straight Key Fist", qMax(0, StraightKeyFistRadioGroup->ItemIndex()));
-    IniFile_->WriteInteger(Setup, "Favour Recent", RecentAdditionsCheckBox->isChecked() ? 1 : 0);
+    Settings_->setCallback(CallbackCheckBox->isChecked());
+    Settings_->setSession(SessionLengthSpinEdit->value());
+    Settings_->setPause(StartingPauseSpinEdit->value());
+    Settings_->setPort(qMax(0, ComPortRadioGroup->ItemIndex()));
+    Settings_->setUseMfj(MFJOrderCheckBox->isChecked());
+    Settings_->setSpeedDitherSize(qMax(0, SpeedDitherSize->ItemIndex()));
+    Settings_->setStraightKeyFist(qMax(0, StraightKeyFistRadioGroup->ItemIndex()));
+    Settings_->setFavourRecent(RecentAdditionsCheckBox->isChecked());
     quint32 low = 0;
     quint32 high = 0;
     for (int tag = 0; tag < CharacterBoxTotal; ++tag) {
@@ -327,14 +348,13 @@ void TConfigureForm::OkayButtonClick()
         else if (tag < 64)
             high |= 1u << (tag - 32);
     }
-    IniFile_->WriteInteger(Setup, "Session1", int(low));
-    IniFile_->WriteInteger(Setup, "Session2", int(high));
-    IniFile_->WriteInteger(Setup, "Word Filter", int(WordFilter));
-    IniFile_->WriteInteger(Setup, "Common Words Size", qMax(0, CommonWordsGroupBox->ItemIndex()));
-    IniFile_->WriteInteger(Setup, "Max Word Length", WordLengthSpinEdit->value());
-    RigPortPicker->Store(*IniFile_);
+    Settings_->setInclusionBits(quint64(low) | (quint64(high) << 32));
+    Settings_->setWordFilter(WordFilter);
+    Settings_->setCommonWordsSize(qMax(0, CommonWordsGroupBox->ItemIndex()));
+    Settings_->setMaxWordLength(WordLengthSpinEdit->value());
+    RigPortPicker->Store(*Settings_);
     StoreSoundOutput();
-    IniFile_->Flush();
+    Settings_->flush();
     accepting_ = true;
     accept();
     accepting_ = false;

@@ -1,11 +1,13 @@
 #pragma once
 
+#include "settings/TRigPortPicker.h"
+#include "store/TrainerSettings.h"
+
 #include <QDialog>
 
 #include <array>
 #include <memory>
 
-class IniFile;
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
@@ -13,7 +15,6 @@ class QPushButton;
 class QSpinBox;
 class QTabWidget;
 class TRadioGroup;
-class TRigPortPicker;
 
 // "Configure Codes": which lesson positions take part, the general options and
 // the word-list filters. Created hidden at program start; its session-length
@@ -27,8 +28,16 @@ public:
     static constexpr int MfjOrderTag = 101;
     static constexpr int RecentAdditionsTag = 102;
 
-    explicit TConfigureForm(QWidget* parent = nullptr);
+    // rigPortServices go to the "Rig Control Port" picker.
+    explicit TConfigureForm(QWidget* parent = nullptr, TRigPortPicker::Services rigPortServices = {});
     ~TConfigureForm() override;
+
+    // The choices as the dialog holds them, for the window to copy when it returns.
+    bool mfjOrder() const;
+    bool favourRecent() const;
+    int maxWordLength() const;  // letters
+    // The session-length field: minutes, live also while the dialog is hidden.
+    int sessionLength() const;
 
     // Shows the boxes below count, ticked from "Session1"/"Session2"; hides and
     // unticks the rest.
@@ -41,7 +50,7 @@ public:
     QCheckBox* LetterBox(int tag) const { return letterBoxes_[size_t(tag)]; }
 
     int CharacterBoxCount = 0;
-    quint32 WordFilter = 0x3FFFFFF;  // working copy of "Word Filter", bit n = letter A+n
+    quint32 WordFilter = TrainerSettings::WordFilterDefault;  // working copy of "Word Filter", bit n = letter A+n
 
     QTabWidget* PageControl = nullptr;
     QWidget* TabSheet1 = nullptr;
@@ -80,6 +89,8 @@ public slots:
 signals:
     // "Define": the character editor is shown modally by whoever listens.
     void DefineRequested();
+    // The session-length field took a new value, whoever set it.
+    void SessionLengthChanged(int minutes);
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -90,7 +101,7 @@ private:
     void FormShow();
     void RzCheckBox1Click(int tag);
     void buildCharacterPage();
-    void buildGeneralPage();
+    void buildGeneralPage(TRigPortPicker::Services rigPortServices);
     void buildWordsPage();
     // The "Sound Output" group (TConfigureFormSoundOutput.cpp).
     void buildSoundOutputGroup(QGridLayout* page, int row);
@@ -99,7 +110,7 @@ private:
     // Accessible names and descriptions (TConfigureFormAccessibility.cpp).
     void DescribeControls();
 
-    std::unique_ptr<IniFile> IniFile_;
+    std::unique_ptr<TrainerSettings> Settings_;
     std::array<QCheckBox*, CharacterBoxTotal> characterBoxes_{};
     std::array<QCheckBox*, LetterBoxTotal> letterBoxes_{};
     bool accepting_ = false;

@@ -3,17 +3,12 @@
 #include "settings/TConfigureForm.h"
 
 #include "platform/WaveOut.h"
-#include "settings/IniFile.h"
+#include "store/TrainerSettings.h"
 
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QVBoxLayout>
-
-namespace {
-const QString Setup = QStringLiteral("Setup");
-const QString SoundOutputName = QStringLiteral("Sound Output");
-}  // namespace
 
 void TConfigureForm::buildSoundOutputGroup(QGridLayout* page, int row)
 {
@@ -34,7 +29,7 @@ void TConfigureForm::buildSoundOutputGroup(QGridLayout* page, int row)
 // OK keeps it for when it comes back.
 void TConfigureForm::LoadSoundOutput()
 {
-    const QString stored = IniFile_->ReadString(Setup, SoundOutputName, QString());
+    const QString stored = Settings_->soundOutput();
     SoundOutputComboBox->clear();
     SoundOutputComboBox->addItem("System default", QString());
     for (const QString& name : WaveOut::outputDeviceNames())
@@ -49,7 +44,7 @@ void TConfigureForm::LoadSoundOutput()
 
 void TConfigureForm::StoreSoundOutput()
 {
-    IniFile_->WriteString(Setup, SoundOutputName, SoundOutput());
+    Settings_->setSoundOutput(SoundOutput());
 }
 
 QString TConfigureForm::SoundOutput() const

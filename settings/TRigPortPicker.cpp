@@ -8,20 +8,8 @@
 #include <QSignalBlocker>
 #include <QVBoxLayout>
 
-namespace {
-TRigPortPicker::PortListFunction& portListFunction()
-{
-    static TRigPortPicker::PortListFunction function;
-    return function;
-}
-}  // namespace
-
-void TRigPortPicker::SetPortListFunction(PortListFunction function)
-{
-    portListFunction() = std::move(function);
-}
-
-TRigPortPicker::TRigPortPicker(QWidget* parent) : QWidget(parent)
+TRigPortPicker::TRigPortPicker(QWidget* parent, Services services)
+    : QWidget(parent), services_(std::move(services))
 {
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -50,20 +38,20 @@ TRigPortPicker::TRigPortPicker(QWidget* parent) : QWidget(parent)
     connect(PortDeviceComboBox, &QComboBox::activated, this, &TRigPortPicker::PortDeviceComboBoxChange);
 }
 
-void TRigPortPicker::Load(IniFile& ini)
+void TRigPortPicker::Load(TrainerSettings& settings)
 {
     if (!RigPortDevices::Named)
         return;
-    devices_ = RigPortDevices::Read(ini);
-    ports_ = portListFunction() ? portListFunction()() : listSerialPorts();
+    devices_ = RigPortDevices::Read(settings);
+    ports_ = services_.portList ? services_.portList() : listSerialPorts();
     showCaptions();
     ComPortRadioGroupClick();
 }
 
-void TRigPortPicker::Store(IniFile& ini) const
+void TRigPortPicker::Store(TrainerSettings& settings) const
 {
     if (RigPortDevices::Named)
-        RigPortDevices::Write(ini, devices_);
+        RigPortDevices::Write(settings, devices_);
 }
 
 void TRigPortPicker::showCaptions()

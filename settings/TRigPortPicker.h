@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-class IniFile;
+class TrainerSettings;
 class QComboBox;
 class QLabel;
 class TRadioGroup;
@@ -21,13 +21,16 @@ class TRigPortPicker : public QWidget {
     Q_OBJECT
 public:
     using PortListFunction = std::function<std::vector<SerialPortEntry>()>;
-    static void SetPortListFunction(PortListFunction function);  // empty: listSerialPorts()
+    // What the picker asks of the system; an empty member is the real thing.
+    struct Services {
+        PortListFunction portList;  // empty: listSerialPorts()
+    };
 
-    explicit TRigPortPicker(QWidget* parent = nullptr);
+    explicit TRigPortPicker(QWidget* parent = nullptr, Services services = {});
 
     // "Port Device1" to "Port Device4" in and out; the port list is taken anew.
-    void Load(IniFile& ini);
-    void Store(IniFile& ini) const;
+    void Load(TrainerSettings& settings);
+    void Store(TrainerSettings& settings) const;
 
     const RigPortDevices::List& Devices() const { return devices_; }
 
@@ -39,6 +42,7 @@ private:
     void PortDeviceComboBoxChange(int index);
     void showCaptions();
 
+    Services services_;
     RigPortDevices::List devices_;
     std::vector<SerialPortEntry> ports_;
     QLabel* deviceLabel_ = nullptr;

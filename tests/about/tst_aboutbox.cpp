@@ -13,7 +13,6 @@
 class AboutBoxTest : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { TAboutForm::SetOpenUrlFunction({}); }
     void versionText_data();
     void versionText();
     void showsTheBuildVersionAndTheHelp();
@@ -65,8 +64,7 @@ void AboutBoxTest::linkOpensTheShippedHelpPage()
     const QString page = AboutText::helpPagePath(QStringLiteral(DORVANE_BINARY_DIR));
     QVERIFY2(QFile::exists(page), qPrintable(page));
     QList<QUrl> opened;
-    TAboutForm::SetOpenUrlFunction([&](const QUrl& url) { opened << url; });
-    TAboutForm about;
+    TAboutForm about(nullptr, {[&](const QUrl& url) { opened << url; }});
     about.HelpPage = page;
     about.show();
     QTest::mouseClick(about.Label4, Qt::LeftButton);

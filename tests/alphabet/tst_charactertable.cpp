@@ -1,5 +1,5 @@
 #include "alphabet/CharacterTable.h"
-#include "settings/IniFile.h"
+#include "store/IniFile.h"
 
 #include <QDir>
 #include <QSettings>

@@ -1,7 +1,7 @@
 // The learner's own characters: the editor's list and the "MorseLetter%d"
 // store it loads at every showing and writes back, without gaps, at every hiding.
 #include "alphabet/MorseDefinitions.h"
-#include "settings/IniFile.h"
+#include "store/IniFile.h"
 
 #include <QDir>
 #include <QSettings>

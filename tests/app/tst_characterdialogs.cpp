@@ -101,9 +101,9 @@ private slots:
     {
         wipeConfig();
         boxes() = {};
-        TDorvaneMainForm::SetDeviceFactory({});
+        MainWindowTest::services().waveDevice = {};
     }
-    void cleanup() { TDorvaneMainForm::SetDeviceFactory({}); }
+    void cleanup() { MainWindowTest::services().waveDevice = {}; }
 
     void definedCharacterIsTaughtAndSentFromItsCode();
     void setupDialogLeavesOnlyByOk();
@@ -115,7 +115,7 @@ private slots:
 void CharacterDialogsTest::definedCharacterIsTaughtAndSentFromItsCode()
 {
     auto* device = new RecordingDevice;
-    TDorvaneMainForm::SetDeviceFactory([device] { return std::unique_ptr<WaveOut::Device>(device); });
+    MainWindowTest::services().waveDevice = ([device] { return std::unique_ptr<WaveOut::Device>(device); });
     Window w;
     QCOMPARE(w->characterTable().count(), 41);
 

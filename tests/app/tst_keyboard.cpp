@@ -91,8 +91,8 @@ void KeyboardTest::shortcutReachesItsCommand()
     QFETCH(int, letters);
     QFETCH(bool, triggered);
     store("Letters", letters);
-    TDorvaneMainForm::SetOpenFileFunction([](QWidget*) { return QString(); });
-    TDorvaneMainForm w;
+    MainWindowTest::services().openFile = ([](QWidget*) { return QString(); });
+    TDorvaneMainForm w(MainWindowTest::services());
     w.TextSourceFolder = QStringLiteral(DORVANE_SOURCE_DIR "/data");
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -100,7 +100,7 @@ void KeyboardTest::shortcutReachesItsCommand()
     QSignalSpy spy(action, &QAction::triggered);
     // The save dialog is answered at once; the setup dialog (OK its only way
     // out) and the about box are modal: leave whichever opens.
-    TDorvaneMainForm::SetSaveDialogFunction([](QFileDialog&) { return TDorvaneMainForm::SaveChoice{}; });
+    MainWindowTest::services().saveDialog = ([](QFileDialog&) { return TDorvaneMainForm::SaveChoice{}; });
     QTimer leaver;
     QObject::connect(&leaver, &QTimer::timeout, &w, [&w] {
         if (w.configureForm()->isVisible())
@@ -114,14 +114,14 @@ void KeyboardTest::shortcutReachesItsCommand()
     leaver.stop();
     QCOMPARE(spy.count(), triggered ? 1 : 0);
     w.StopButtonClick();
-    TDorvaneMainForm::SetOpenFileFunction({});
-    TDorvaneMainForm::SetSaveDialogFunction({});
+    MainWindowTest::services().openFile = {};
+    MainWindowTest::services().saveDialog = {};
 }
 
 void KeyboardTest::startAndStopFromTheKeyboard()
 {
     store("Pause", 30);  // a long countdown, so that Stop comes before any sound
-    TDorvaneMainForm w;
+    TDorvaneMainForm w(MainWindowTest::services());
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     w.CharacterCountSpinEdit->setFocus();
@@ -139,7 +139,7 @@ void KeyboardTest::fileMenusOpenFromTheKeyboard()
 {
     for (int letters : {40, 2}) {
         store("Letters", letters);
-        TDorvaneMainForm w;
+        TDorvaneMainForm w(MainWindowTest::services());
         w.TextSourceFolder = QStringLiteral(DORVANE_SOURCE_DIR "/data");
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
@@ -170,7 +170,7 @@ void KeyboardTest::fileMenusOpenFromTheKeyboard()
 
 void KeyboardTest::spinnersKeepTheirKeys()
 {
-    TDorvaneMainForm w;
+    TDorvaneMainForm w(MainWindowTest::services());
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     w.PitchSpinner->setValue(700);
@@ -187,7 +187,7 @@ void KeyboardTest::spinnersKeepTheirKeys()
 // New controls may come between these; the order of these stays.
 void KeyboardTest::tabWalksTheControlsInReadingOrder()
 {
-    TDorvaneMainForm w;
+    TDorvaneMainForm w(MainWindowTest::services());
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     const QList<QWidget*> expected{w.DisplayDelayComboBox,
@@ -226,7 +226,7 @@ void KeyboardTest::tabWalksTheControlsInReadingOrder()
 
 void KeyboardTest::copyAreaIsSelectableAndCopyableButReadOnly()
 {
-    TDorvaneMainForm w;
+    TDorvaneMainForm w(MainWindowTest::services());
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     w.Sent->setPlainText("CQ CQ DE W1AW");

@@ -31,7 +31,7 @@ void pump()
 ManualDevice* useManualDevice()
 {
     auto* device = new ManualDevice;
-    TDorvaneMainForm::SetDeviceFactory([device] { return std::unique_ptr<WaveOut::Device>(device); });
+    MainWindowTest::services().waveDevice = ([device] { return std::unique_ptr<WaveOut::Device>(device); });
     return device;
 }
 }  // namespace
@@ -45,7 +45,7 @@ private slots:
     {
         wipeConfig();
         boxes() = {};
-        TDorvaneMainForm::SetDeviceFactory({});
+        MainWindowTest::services().waveDevice = {};
         store("Pause", 0);
     }
 
@@ -69,7 +69,7 @@ private slots:
 
 void MainWindowTest_::captionToolbarAndMenus()
 {
-    TDorvaneMainForm w;
+    TDorvaneMainForm w(MainWindowTest::services());
     QCOMPARE(w.windowTitle(), QString("Dorvane Method CW Trainer - Pardune"));
     QStringList captions;
     for (QAction* action : w.ToolBar1->actions())
@@ -104,8 +104,8 @@ void MainWindowTest_::captionToolbarAndMenus()
     QCOMPARE(w.PitchSpinner->minimum(), 350);
     QCOMPARE(w.PitchSpinner->maximum(), 1500);
     QVERIFY(w.Sent->isReadOnly());
-    QCOMPARE(w.Timer1->interval(), 50);
-    QVERIFY(!w.Timer1->isActive());
+    QCOMPARE(w.session().timer().interval(), 50);
+    QVERIFY(!w.session().timer().isActive());
 }
 
 void MainWindowTest_::closeRule_data()
@@ -121,7 +121,7 @@ void MainWindowTest_::closeRule()
     QFETCH(int, way);
     store("Pitch", 750);
     ManualDevice* device = useManualDevice();
-    TDorvaneMainForm w;
+    TDorvaneMainForm w(MainWindowTest::services());
     w.show();
     auto request = [&] {
         if (way == 0)
@@ -154,7 +154,7 @@ void MainWindowTest_::closeRule()
 void MainWindowTest_::closeAfterRestoreFromTrayNeedsOneRequest()
 {
     useManualDevice();
-    TDorvaneMainForm w;
+    TDorvaneMainForm w(MainWindowTest::services());
     w.show();
     w.StartButtonClick();
     pump();
@@ -174,7 +174,7 @@ void MainWindowTest_::resizeStopsAtTheMinimum()
     TDorvaneMainForm::FormCanResize(width, height);
     QCOMPARE(width, 651);
     QCOMPARE(height, 900);
-    TDorvaneMainForm w;
+    TDorvaneMainForm w(MainWindowTest::services());
     w.show();
     QCOMPARE(w.size(), QSize(668, 535));
     w.resize(400, 300);
@@ -194,7 +194,7 @@ void MainWindowTest_::radioCaptionsShowWhole()
 {
     QFETCH(QSize, size);
     store("QSB", 1);  // its two lists show only with fading on
-    TDorvaneMainForm w;
+    TDorvaneMainForm w(MainWindowTest::services());
     w.show();
     w.resize(size);
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -220,7 +220,7 @@ void MainWindowTest_::minimisingWithoutTrayKeepsTheWindow()
 {
     if (QSystemTrayIcon::isSystemTrayAvailable())
         QSKIP("a system tray is present here");
-    TDorvaneMainForm w;
+    TDorvaneMainForm w(MainWindowTest::services());
     w.show();
     w.showMinimized();
     pump();
@@ -232,7 +232,7 @@ void MainWindowTest_::minimisingWithoutTrayKeepsTheWindow()
 void MainWindowTest_::messagesStartAndStop()
 {
     ManualDevice* device = useManualDevice();
-    TDorvaneMainForm w;
+    TDorvaneMainForm w(MainWindowTest::services());
     w.show();
     QCoreApplication::postEvent(&w, new WindowMessageEvent(WM_STARTSESSION, 7, 9));
     pump();
@@ -260,7 +260,7 @@ void MainWindowTest_::messagesStartAndStop()
 void MainWindowTest_::remoteCommands()
 {
     useManualDevice();
-    TDorvaneMainForm w;
+    TDorvaneMainForm w(MainWindowTest::services());
     w.show();
     QCOMPARE(w.RemoteCommand("dance", {}), QString("not supported"));
     QCOMPARE(w.RemoteCommand("start", {}), QString());
@@ -276,7 +276,7 @@ void MainWindowTest_::remoteCommands()
 void MainWindowTest_::closeNowDuringSessionSavesAndCloses()
 {
     ManualDevice* device = useManualDevice();
-    TDorvaneMainForm w;
+    TDorvaneMainForm w(MainWindowTest::services());
     w.show();
     w.StartButtonClick();
     pump();
@@ -295,7 +295,7 @@ void MainWindowTest_::closeNowDuringSessionSavesAndCloses()
 void MainWindowTest_::closeNowWhileHiddenInTheTray()
 {
     ManualDevice* device = useManualDevice();
-    TDorvaneMainForm w;
+    TDorvaneMainForm w(MainWindowTest::services());
     w.show();
     w.StartButtonClick();
     pump();
@@ -312,7 +312,7 @@ void MainWindowTest_::closeNowWhileHiddenInTheTray()
 void MainWindowTest_::trayHintShowsLastGroup()
 {
     ManualDevice* device = useManualDevice();
-    TDorvaneMainForm w;
+    TDorvaneMainForm w(MainWindowTest::services());
     w.show();
     w.StartButtonClick();
     pump();
@@ -331,7 +331,7 @@ void MainWindowTest_::singleWordsOnlyLeavesTrayHintOfWordLists()
 {
     store("Letters", 40);
     ManualDevice* device = useManualDevice();
-    TDorvaneMainForm w;
+    TDorvaneMainForm w(MainWindowTest::services());
     w.show();
     w.SingleWordsOnly1->trigger();
     QVERIFY(w.SingleWordOnly);
@@ -356,7 +356,7 @@ void MainWindowTest_::delayChangeEmptiesTheDisplayAndKeepsPending()
 {
     store("Display Delay", 4);  // three items behind
     ManualDevice* device = useManualDevice();
-    TDorvaneMainForm w;
+    TDorvaneMainForm w(MainWindowTest::services());
     w.show();
     w.StartButtonClick();
     pump();
@@ -379,7 +379,7 @@ void MainWindowTest_::delayChangeEmptiesTheDisplayAndKeepsPending()
 
 void MainWindowTest_::keysReachingTheWindowAreDiscarded()
 {
-    TDorvaneMainForm w;
+    TDorvaneMainForm w(MainWindowTest::services());
     w.show();
     QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
     QCoreApplication::sendEvent(&w, &press);

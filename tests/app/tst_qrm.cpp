@@ -53,9 +53,9 @@ private slots:
         wipeConfig();
         boxes() = {};
         store("Pause", 0);
-        TDorvaneMainForm::SetDeviceFactory({});
+        MainWindowTest::services().waveDevice = {};
     }
-    void cleanup() { TDorvaneMainForm::SetDeviceFactory({}); }
+    void cleanup() { MainWindowTest::services().waveDevice = {}; }
 
     void setUpFromTheLesson_data();
     void setUpFromTheLesson();
@@ -163,7 +163,7 @@ void QrmTest::stopClosesBothAtOnce()
 {
     store("QRM", 1);
     auto* device = new ManualDevice;
-    TDorvaneMainForm::SetDeviceFactory([device] { return std::unique_ptr<WaveOut::Device>(device); });
+    MainWindowTest::services().waveDevice = ([device] { return std::unique_ptr<WaveOut::Device>(device); });
     Window w(Window::Clock::Real);
     w->StartButtonClick();
     pump();
@@ -184,7 +184,7 @@ void QrmTest::stopClosesBothAtOnce()
 void QrmTest::textEndingInTheWindDownGetsNoSuccessor()
 {
     auto* device = new ManualDevice;
-    TDorvaneMainForm::SetDeviceFactory([device] { return std::unique_ptr<WaveOut::Device>(device); });
+    MainWindowTest::services().waveDevice = ([device] { return std::unique_ptr<WaveOut::Device>(device); });
     Window w(Window::Clock::Real);
     QSignalSpy ended(w.form.get(), &TDorvaneMainForm::SessionEnded);
     w->StartButtonClick();

@@ -7,6 +7,7 @@
 #include "common/MorseBursts.h"
 #include "common/Waits.h"
 #include "platform/Mp3EncoderLibrary.h"
+#include "platform/WaveOut.h"
 #include "recording/TMP3RecordingForm.h"
 #include "settings/TConfigureForm.h"
 #include "widgets/TRadioGroup.h"
@@ -83,7 +84,7 @@ DialogScript& script()
 
 void scriptDialog()
 {
-    TDorvaneMainForm::SetSaveDialogFunction([](QFileDialog& dialog) {
+    MainWindowTest::services().saveDialog = ([](QFileDialog& dialog) {
         script().filters = dialog.nameFilters();
         script().selectedFilter = dialog.selectedNameFilter();
         script().title = dialog.windowTitle();
@@ -120,13 +121,13 @@ private slots:
         boxes() = {};
         script() = {};
         Fake::reset();
-        TDorvaneMainForm::SetEncoderLookupFunction({});
-        TDorvaneMainForm::SetDeviceFactory({});
+        MainWindowTest::services().encoderLookup = {};
+        MainWindowTest::services().waveDevice = {};
     }
     void cleanup()
     {
-        TDorvaneMainForm::SetEncoderLookupFunction({});
-        TDorvaneMainForm::SetDeviceFactory({});
+        MainWindowTest::services().encoderLookup = {};
+        MainWindowTest::services().waveDevice = {};
     }
 
     void dialogOffersMp3OnlyWithTheEncoder_data();
@@ -156,7 +157,7 @@ void RecordingTest::dialogOffersMp3OnlyWithTheEncoder()
 {
     QFETCH(bool, encoder);
     QFETCH(bool, oneMissing);
-    TDorvaneMainForm::SetEncoderLookupFunction([=] {
+    MainWindowTest::services().encoderLookup = ([=] {
         Mp3Encoder::EntryPoints points = encoder ? Fake::Encoder : Mp3Encoder::EntryPoints{};
         if (oneMissing)
             points.beWriteVBRHeader = nullptr;
@@ -210,7 +211,7 @@ void RecordingTest::dialogNamesArmTheirTargets()
     QFETCH(QString, typed);
     QFETCH(int, filter);
     QFETCH(QString, audio);
-    TDorvaneMainForm::SetEncoderLookupFunction([] { return Fake::Encoder; });
+    MainWindowTest::services().encoderLookup = ([] { return Fake::Encoder; });
     QTemporaryDir dir;
     Window w;
     script().answer = {true, dir.filePath(typed), filter};
@@ -231,7 +232,7 @@ void RecordingTest::dialogNamesArmTheirTargets()
 
 void RecordingTest::mp3OpenFailuresAreShown()
 {
-    TDorvaneMainForm::SetEncoderLookupFunction([] { return Fake::Encoder; });
+    MainWindowTest::services().encoderLookup = ([] { return Fake::Encoder; });
     QTemporaryDir dir;
     Window w;
     Fake::initResult = Mp3Encoder::InvalidParameters;
@@ -273,7 +274,7 @@ void RecordingTest::recordedSessionIsTheQueuedAudio()
     store("QRM", 1);
     auto log = std::make_shared<DeviceLog>();
     auto queued = std::make_shared<QByteArray>();
-    TDorvaneMainForm::SetDeviceFactory([=] { return std::make_unique<CopyingDevice>(log, queued); });
+    MainWindowTest::services().waveDevice = ([=] { return std::make_unique<CopyingDevice>(log, queued); });
     QTemporaryDir dir;
     Window w;
     QSignalSpy ended(w.form.get(), &TDorvaneMainForm::SessionEnded);
@@ -325,7 +326,7 @@ void RecordingTest::recordedSessionIsTheQueuedAudio()
 
 void RecordingTest::wavArmedThenMp3AndUnusedAtClose()
 {
-    TDorvaneMainForm::SetEncoderLookupFunction([] { return Fake::Encoder; });
+    MainWindowTest::services().encoderLookup = ([] { return Fake::Encoder; });
     QTemporaryDir dir;
     {
         Window w;
@@ -374,7 +375,7 @@ void RecordingTest::armingByName()
     QFETCH(QString, name);
     QFETCH(bool, encoder);
     QFETCH(QString, reason);
-    TDorvaneMainForm::SetEncoderLookupFunction([=] { return encoder ? Fake::Encoder : Mp3Encoder::EntryPoints{}; });
+    MainWindowTest::services().encoderLookup = ([=] { return encoder ? Fake::Encoder : Mp3Encoder::EntryPoints{}; });
     QTemporaryDir dir;
     Window w;
     QCOMPARE(w->RemoteCommand("record", name.arg(dir.path())), QString(reason).replace("%1", dir.path()));

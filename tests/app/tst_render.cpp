@@ -5,7 +5,7 @@
 #include "common/MorseBursts.h"
 #include "common/TrainerProcess.h"
 #include "common/Waits.h"
-#include "settings/IniFile.h"
+#include "store/IniFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -62,6 +62,7 @@ private slots:
     void options_data();
     void options();
     void rendersLessonWithoutDisturbingAnything();
+    void rendersWithoutAnyWindowSystem();
     void copyTextIsWhatTheAudioSays();
     void sameSeedSameFile();
     void mp3RenderIsTheSameLesson();
@@ -227,6 +228,21 @@ void TestRender::rendersLessonWithoutDisturbingAnything()
     QVERIFY(QDir(runtime.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
     const QStringList left = QDir(files.path()).entryList(QDir::Files | QDir::Hidden);
     QCOMPARE(left, QStringList({"lesson.txt", "lesson.wav"}));
+}
+
+void TestRender::rendersWithoutAnyWindowSystem()
+{
+    // Qt names every plugin it looks at: a render looks at no platform
+    // plugin (no window system, not even the offscreen one).
+    storeSettings("Letters=5\nQRM=1\n");
+    QProcessEnvironment env = learner();
+    env.insert(QStringLiteral("QT_DEBUG_PLUGINS"), QStringLiteral("1"));
+    const TrainerProcess::Result result =
+        TrainerProcess::run({"--render", "plain.wav", "--minutes", "1", "--seed", "3"}, env, files.path(), LongWait);
+    QVERIFY2(result.exitCode == 0, qPrintable(result.standardError));
+    QVERIFY2(!result.standardError.contains(QLatin1String("platforms")), qPrintable(result.standardError.left(2000)));
+    QVERIFY2(!result.standardError.contains(QLatin1String("qpa"), Qt::CaseInsensitive),
+             qPrintable(result.standardError.left(2000)));
 }
 
 void TestRender::copyTextIsWhatTheAudioSays()

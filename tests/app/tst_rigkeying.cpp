@@ -75,11 +75,11 @@ void RigKeyingTest::init()
     wipeConfig();
     boxes() = {};
     device = new ManualDevice;
-    TDorvaneMainForm::SetDeviceFactory([this] { return std::unique_ptr<WaveOut::Device>(device); });
+    MainWindowTest::services().waveDevice = ([this] { return std::unique_ptr<WaveOut::Device>(device); });
     log = std::make_shared<SerialLog>();
     log->note = [this] { return QString("%1/%2").arg(device->texts.size()).arg(device->queued()); };
     auto shared = log;
-    TDorvaneMainForm::SetSerialLinesFactory([shared] { return std::make_unique<FakeSerialLines>(shared); });
+    MainWindowTest::services().serialLines = ([shared] { return std::make_unique<FakeSerialLines>(shared); });
     store("Pause", 0);
     store("Port", 1);
     storeString("Port Device1", "/dev/null");  // a character device: passes the device checks
@@ -87,9 +87,8 @@ void RigKeyingTest::init()
 
 void RigKeyingTest::cleanup()
 {
-    TDorvaneMainForm::SetDeviceFactory({});
-    TDorvaneMainForm::SetSerialLinesFactory({});
-    TRigPortPicker::SetPortListFunction({});
+    MainWindowTest::services().waveDevice = {};
+    MainWindowTest::services().serialLines = {};
 }
 
 void RigKeyingTest::stopMidSessionDropsAfterBothBuffersInFlight()
@@ -208,12 +207,13 @@ void RigKeyingTest::dialogAssignsDevicesToItems()
         QSKIP("the items are the COM ports themselves here");
     store("Port", 2);
     storeString("Port Device2", "/dev/ttyACM7");
-    TRigPortPicker::SetPortListFunction([] {
-        return std::vector<SerialPortEntry>{{"/dev/ttyS0", ""}, {"/dev/ttyUSB0", "FT232R USB UART"}};
-    });
     Window w;
     QCOMPARE(w->rigPortDevices(), (RigPort::Devices{"/dev/null", "/dev/ttyACM7", "/dev/ttyS2", "/dev/ttyS3"}));
-    TConfigureForm* dialog = w->configureForm();
+    // The window's own dialog asks the system for its ports; this one is told them.
+    TConfigureForm form(w.form.get(), {[] {
+        return std::vector<SerialPortEntry>{{"/dev/ttyS0", ""}, {"/dev/ttyUSB0", "FT232R USB UART"}};
+    }});
+    TConfigureForm* dialog = &form;
     dialog->CharacterBoxCount = w->CharacterCountSpinEdit->value();
     dialog->show();  // the showing steps read the store
     TRadioGroup* items = dialog->ComPortRadioGroup;
@@ -304,7 +304,7 @@ void RigKeyingTest::realSerialPort()
         ::close(observer);
     });
 
-    TDorvaneMainForm::SetSerialLinesFactory({});
+    MainWindowTest::services().serialLines = {};
     storeString("Port Device1", QString::fromLocal8Bit(path));
     std::vector<LineState> seen;
     {

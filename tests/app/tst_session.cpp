@@ -5,6 +5,7 @@
 #include "common/Waits.h"
 #include "widgets/TRadioGroup.h"
 #include "common/MainWindowTestSupport.h"
+#include "platform/WaveOut.h"
 #include "settings/TConfigureForm.h"
 
 #include <QCheckBox>
@@ -50,9 +51,9 @@ private slots:
     {
         wipeConfig();
         boxes() = {};
-        TDorvaneMainForm::SetDeviceFactory({});
+        MainWindowTest::services().waveDevice = {};
     }
-    void cleanup() { TDorvaneMainForm::SetDeviceFactory({}); }
+    void cleanup() { MainWindowTest::services().waveDevice = {}; }
 
     void randomGroupsRunToTheLengthLimit();
     void countdownShowsSecondsThenStarts();
@@ -99,7 +100,7 @@ void SessionTest::randomGroupsRunToTheLengthLimit()
     QCOMPARE(w->Label1->text(), QString("05:00"));
     QVERIFY(w->isIdle());
     QVERIFY(w->mayClose());
-    QVERIFY(!w->Timer1->isActive());
+    QVERIFY(!w->session().timer().isActive());
     QVERIFY(w->ToolButton3->isEnabled());
     QVERIFY(!w->ToolButton4->isEnabled());
 
@@ -154,13 +155,13 @@ void SessionTest::stopDuringCountdownStartsNothing()
 {
     store("Pause", 1);
     auto* device = new ManualDevice;
-    TDorvaneMainForm::SetDeviceFactory([device] { return std::unique_ptr<WaveOut::Device>(device); });
+    MainWindowTest::services().waveDevice = ([device] { return std::unique_ptr<WaveOut::Device>(device); });
     Window w;
     w->StartButtonClick();
     QVERIFY(!w->isIdle());
     w->StopButtonClick();
     QVERIFY(w->isIdle());
-    QVERIFY(!w->Timer1->isActive());
+    QVERIFY(!w->session().timer().isActive());
     QVERIFY(w->ToolButton3->isEnabled());
     // The timer that would end the countdown is off; ticks that were already
     // due change nothing either.
@@ -176,7 +177,7 @@ void SessionTest::stopWhileSendingWindsDownThenSecondStopIsImmediate()
 {
     store("Pause", 0);
     auto* device = new ManualDevice;
-    TDorvaneMainForm::SetDeviceFactory([device] { return std::unique_ptr<WaveOut::Device>(device); });
+    MainWindowTest::services().waveDevice = ([device] { return std::unique_ptr<WaveOut::Device>(device); });
     Window w;
     QSignalSpy ended(w.form.get(), &TDorvaneMainForm::SessionEnded);
     w->StartButtonClick();
@@ -238,7 +239,7 @@ void SessionTest::displayDelay()
     store("Pause", 0);
     store("Display Delay", item);
     auto* device = new ManualDevice;
-    TDorvaneMainForm::SetDeviceFactory([device] { return std::unique_ptr<WaveOut::Device>(device); });
+    MainWindowTest::services().waveDevice = ([device] { return std::unique_ptr<WaveOut::Device>(device); });
     Window w;
     QCOMPARE(w->displayDelay(), behind);
     w->StartButtonClick();
@@ -277,7 +278,7 @@ void SessionTest::twoInFlightAndRingOrder()
     store("Pause", 0);
     store("Callback", callback ? 1 : 0);
     auto log = std::make_shared<DeviceLog>();
-    TDorvaneMainForm::SetDeviceFactory([log] {
+    MainWindowTest::services().waveDevice = ([log] {
         return std::unique_ptr<WaveOut::Device>(new CheckingDevice(WaveOut::createDevice(), log));
     });
     Window w;
@@ -338,7 +339,7 @@ void SessionTest::textSources()
     store("Letters", 40);
     store("Display Delay", 3);  // two words behind, then revealed
     auto log = std::make_shared<DeviceLog>();
-    TDorvaneMainForm::SetDeviceFactory([log] {
+    MainWindowTest::services().waveDevice = ([log] {
         return std::unique_ptr<WaveOut::Device>(new CheckingDevice(WaveOut::createDevice(), log));
     });
     Window w;
@@ -368,7 +369,7 @@ void SessionTest::wordSessionEndsBetweenEntriesAfterTheLength()
 {
     store("Letters", 40);
     auto* device = new ManualDevice;
-    TDorvaneMainForm::SetDeviceFactory([device] { return std::unique_ptr<WaveOut::Device>(device); });
+    MainWindowTest::services().waveDevice = ([device] { return std::unique_ptr<WaveOut::Device>(device); });
     Window w;
     w->configureForm()->SessionLengthSpinEdit->setValue(1);
     QVERIFY(w->BeginWordListSession({"PARIS"}, false));
@@ -396,7 +397,7 @@ void SessionTest::changeToHideKeepsPendingForTheEnd()
     store("Pause", 0);
     store("Display Delay", 4);  // three behind
     auto* device = new ManualDevice;
-    TDorvaneMainForm::SetDeviceFactory([device] { return std::unique_ptr<WaveOut::Device>(device); });
+    MainWindowTest::services().waveDevice = ([device] { return std::unique_ptr<WaveOut::Device>(device); });
     Window w;
     w->StartButtonClick();
     pump();
@@ -447,7 +448,7 @@ void SessionTest::signalLevel()
     store("Letters", 40);
     auto peakOf = [](int signalItem, int fading) {
         auto* device = new ManualDevice;
-        TDorvaneMainForm::SetDeviceFactory([device] { return std::unique_ptr<WaveOut::Device>(device); });
+        MainWindowTest::services().waveDevice = ([device] { return std::unique_ptr<WaveOut::Device>(device); });
         Window w;
         w->SignalRadioGroup->SetItemIndex(signalItem);
         if (fading >= 0) {
@@ -472,7 +473,7 @@ void SessionTest::signalLevel()
 void SessionTest::deviceOpenFailureIsReportedAndTheWindowRuns()
 {
     store("Pause", 0);
-    TDorvaneMainForm::SetDeviceFactory([] { return WaveOut::createDevice("no-such-backend"); });
+    MainWindowTest::services().waveDevice = ([] { return WaveOut::createDevice("no-such-backend"); });
     Window w;
     QCOMPARE(boxes().captions, QStringList{"waveOutOpen"});
     QVERIFY(!boxes().texts.first().isEmpty());
@@ -497,7 +498,7 @@ void SessionTest::emptyLessonDoesNotStart()
     w->StartButtonClick();
     QVERIFY(w->isIdle());
     QVERIFY(w->ToolButton3->isEnabled());
-    QVERIFY(!w->Timer1->isActive());
+    QVERIFY(!w->session().timer().isActive());
     // With a countdown the window returns to idle when it runs out.
     store("Pause", 1);
     w->StartButtonClick();

@@ -68,7 +68,7 @@ private slots:
 
 void SettingsStoreTest::firstRunDefaults()
 {
-    TDorvaneMainForm w;
+    TDorvaneMainForm w(MainWindowTest::services());
     w.show();
     QCOMPARE(w.PitchSpinner->value(), 750);
     QCOMPARE(w.CharacterCountSpinEdit->value(), 2);
@@ -114,7 +114,7 @@ void SettingsStoreTest::firstRunDefaults()
 
 void SettingsStoreTest::dialogFirstRunDefaults()
 {
-    TDorvaneMainForm w;
+    TDorvaneMainForm w(MainWindowTest::services());
     w.show();
     TConfigureForm* dialog = w.configureForm();
     dialog->CharacterBoxCount = w.CharacterCountSpinEdit->value();
@@ -156,7 +156,7 @@ void SettingsStoreTest::storedItemsRaiseTheirHandlers()
     store("Chirp", 1);
     store("Straight Key", 1);
     store("Display", 5);  // never effective: "Display Delay" follows with its default
-    TDorvaneMainForm w;
+    TDorvaneMainForm w(MainWindowTest::services());
     QCOMPARE(w.characterWpm(), 15);
     QCOMPARE(w.CodeSpeedRadioGroup->ItemIndex(), 3);
     QCOMPARE(w.effectiveThousandths(), 625);
@@ -188,7 +188,7 @@ void SettingsStoreTest::saveAndReloadRoundTrip()
 {
     QRect placement;
     {
-        TDorvaneMainForm w;
+        TDorvaneMainForm w(MainWindowTest::services());
         w.show();
         w.PitchSpinner->setValue(600);
         w.CharacterCountSpinEdit->setValue(12);
@@ -216,7 +216,7 @@ void SettingsStoreTest::saveAndReloadRoundTrip()
     // The count change stored the whole lesson of 12.
     QCOMPARE(stored("Session1"), 0xFFF);
 
-    TDorvaneMainForm w;
+    TDorvaneMainForm w(MainWindowTest::services());
     w.show();
     QCOMPARE(w.PitchSpinner->value(), 600);
     QCOMPARE(w.CharacterCountSpinEdit->value(), 12);
@@ -262,7 +262,7 @@ void SettingsStoreTest::outOfRangeItems()
     QFETCH(QString, name);
     QFETCH(int, value);
     store(name, value);
-    TDorvaneMainForm w;
+    TDorvaneMainForm w(MainWindowTest::services());
     w.show();
     // Lists fall back to their defaults, spinners bring the value into range.
     QCOMPARE(w.RadioGroup1->ItemIndex(), 2);
@@ -292,7 +292,7 @@ void SettingsStoreTest::textValueReadsAsNumberAndIsWrittenBack()
     storeString("Pitch", "600");
     storeString("Speed", "fast");  // not a number: the default
     {
-        TDorvaneMainForm w;
+        TDorvaneMainForm w(MainWindowTest::services());
         w.show();
         QCOMPARE(w.PitchSpinner->value(), 600);
         QCOMPARE(w.RadioGroup1->ItemIndex(), 2);
@@ -307,7 +307,7 @@ void SettingsStoreTest::countChangeIncludesEveryPositionAgain()
 {
     store("Letters", 5);
     store("Session1", 0x1B);  // the third position excluded
-    TDorvaneMainForm w;
+    TDorvaneMainForm w(MainWindowTest::services());
     w.show();
     QCOMPARE(lesson(w), QString(" kmsu"));
     w.CharacterCountSpinEdit->setValue(6);
@@ -331,7 +331,7 @@ void SettingsStoreTest::dialogOkStoresWhatItShows()
 {
     store("Callback", 2);  // on in the window, unticked in the dialog
     store("Session", 75);  // the spinner brings it into range
-    TDorvaneMainForm w;
+    TDorvaneMainForm w(MainWindowTest::services());
     QVERIFY(w.useCallbacks());
     w.show();
     TConfigureForm* dialog = w.configureForm();
@@ -381,7 +381,7 @@ void SettingsStoreTest::placementOffEveryScreenMovesToTheOrigin()
     store("Right", stored.right(), "FormState");
     store("Bottom", stored.bottom(), "FormState");
     store("Saved", 1, "FormState");
-    TDorvaneMainForm w;
+    TDorvaneMainForm w(MainWindowTest::services());
     w.show();
     QCOMPARE(w.frameGeometry().topLeft(), QGuiApplication::primaryScreen()->geometry().topLeft());
     if (size.isValid()) {

@@ -48,7 +48,7 @@ void SoundOutputTest::init()
 
 void SoundOutputTest::defaultIsListedFirstAndChosenWhenNothingIsStored()
 {
-    TDorvaneMainForm w;
+    TDorvaneMainForm w(MainWindowTest::services());
     w.show();
     QCOMPARE(w.StatusBar1->toolTip(), QString("Sound output: Virtual output (the system default)"));
     QStringList listed;
@@ -67,7 +67,7 @@ void SoundOutputTest::defaultIsListedFirstAndChosenWhenNothingIsStored()
 void SoundOutputTest::goneDeviceFallsBackWithOneMessageAndIsKept()
 {
     storeString("Sound Output", "USB Headset");
-    TDorvaneMainForm w;
+    TDorvaneMainForm w(MainWindowTest::services());
     w.show();
     QCOMPARE(boxes().captions, QStringList{"Sound Output"});
     QVERIFY2(boxes().texts.first().contains("\"USB Headset\" is not connected"), qPrintable(boxes().texts.first()));

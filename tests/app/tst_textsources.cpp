@@ -2,6 +2,7 @@
 // the open dialog, drops on the window and files named on the command line.
 #include "app/TDorvaneMainForm.h"
 #include "common/MainWindowTestSupport.h"
+#include "platform/WaveOut.h"
 #include "settings/TConfigureForm.h"
 
 #include <QAction>
@@ -32,7 +33,7 @@ void writeFile(const QString& path, const QByteArray& bytes)
 std::shared_ptr<DeviceLog> captureDevice()
 {
     auto log = std::make_shared<DeviceLog>();
-    TDorvaneMainForm::SetDeviceFactory(
+    MainWindowTest::services().waveDevice = (
         [log] { return std::make_unique<CheckingDevice>(WaveOut::createDevice(), log); });
     return log;
 }
@@ -87,16 +88,16 @@ private slots:
     {
         wipeConfig();
         boxes() = {};
-        TDorvaneMainForm::SetDeviceFactory({});
-        TDorvaneMainForm::SetOpenFileFunction({});
+        MainWindowTest::services().waveDevice = {};
+        MainWindowTest::services().openFile = {};
         store("Letters", 40);
         store("Display Delay", 1);  // "0": each word shown once heard
         QVERIFY(folder.isValid());
     }
     void cleanup()
     {
-        TDorvaneMainForm::SetDeviceFactory({});
-        TDorvaneMainForm::SetOpenFileFunction({});
+        MainWindowTest::services().waveDevice = {};
+        MainWindowTest::services().openFile = {};
     }
 
     void wordSessionFromTheWordsButton();
@@ -177,9 +178,10 @@ void TestTextSources::textFileFromTheOpenDialog()
     const QString elsewhere = folder.filePath("elsewhere");
     QVERIFY(QDir().mkpath(elsewhere));
     const QString before = QDir::currentPath();
-    TDorvaneMainForm::SetOpenFileFunction([&](QWidget*) {
+    QString chosen = path;
+    MainWindowTest::services().openFile = ([&](QWidget*) {
         QDir::setCurrent(elsewhere);  // as a dialog that browsed there
-        return path;
+        return chosen;
     });
     const auto log = captureDevice();
 
@@ -196,7 +198,7 @@ void TestTextSources::textFileFromTheOpenDialog()
     QVERIFY(w->isIdle());
 
     // Cancelling the dialog starts nothing.
-    TDorvaneMainForm::SetOpenFileFunction([](QWidget*) { return QString(); });
+    chosen.clear();
     w->SendFile->click();
     QVERIFY(w->isIdle());
     QVERIFY(boxes().texts.isEmpty());
@@ -223,7 +225,7 @@ void TestTextSources::menusListTheFolderAndRememberTheChoice()
     writeFile(own.filePath(folderName + "/notes.doc"), "apple\n");
     writeFile(own.filePath(folderName + "/.hidden.txt"), "apple\n");
     auto* device = new ManualDevice;
-    TDorvaneMainForm::SetDeviceFactory([device] { return std::unique_ptr<WaveOut::Device>(device); });
+    MainWindowTest::services().waveDevice = ([device] { return std::unique_ptr<WaveOut::Device>(device); });
 
     Window w(own.path());
     QMenu* menu = words ? w->WordsPopupMenu : w->QSOPopupMenu;
@@ -289,7 +291,7 @@ void TestTextSources::drops()
             writeFile(paths.last(), "AB\n");
     }
     auto* device = new ManualDevice;
-    TDorvaneMainForm::SetDeviceFactory([device] { return std::unique_ptr<WaveOut::Device>(device); });
+    MainWindowTest::services().waveDevice = ([device] { return std::unique_ptr<WaveOut::Device>(device); });
 
     Window w(own.path());
     if (!wholeLesson)
@@ -307,7 +309,7 @@ void TestTextSources::dropOnTheCopyArea()
     const QString path = folder.filePath("Notes.txt");
     writeFile(path, "AB\n");
     auto* device = new ManualDevice;
-    TDorvaneMainForm::SetDeviceFactory([device] { return std::unique_ptr<WaveOut::Device>(device); });
+    MainWindowTest::services().waveDevice = ([device] { return std::unique_ptr<WaveOut::Device>(device); });
 
     Window w(folder.path());
     QWidget* target = w->Sent->viewport();
@@ -324,7 +326,7 @@ void TestTextSources::dropAndCommandLineDuringASessionAreIgnored()
     writeFile(first, "ABC\n");
     writeFile(second, "EEE\n");
     auto* device = new ManualDevice;
-    TDorvaneMainForm::SetDeviceFactory([device] { return std::unique_ptr<WaveOut::Device>(device); });
+    MainWindowTest::services().waveDevice = ([device] { return std::unique_ptr<WaveOut::Device>(device); });
 
     Window w(folder.path());
     QCOMPARE(w->RemoteCommand("play", first), QString());
@@ -372,7 +374,7 @@ void TestTextSources::commandLinePlay()
     const QString path = folder.filePath(name);
     writeFile(path, content);
     auto* device = new ManualDevice;
-    TDorvaneMainForm::SetDeviceFactory([device] { return std::unique_ptr<WaveOut::Device>(device); });
+    MainWindowTest::services().waveDevice = ([device] { return std::unique_ptr<WaveOut::Device>(device); });
 
     const QString before = QDir::currentPath();
     QVERIFY(QDir::setCurrent(folder.path()));

@@ -51,7 +51,7 @@ QWindow* trayIconWindow(const QSystemTrayIcon& icon)
 void TrayTest::minimiseHidesToTheTrayAndAClickBringsItBack()
 {
     store("Pause", 1);
-    TDorvaneMainForm w;
+    TDorvaneMainForm w(MainWindowTest::services());
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QTRY_VERIFY_WITH_TIMEOUT(!w.TrayIcon1->geometry().isEmpty(), 10000);
@@ -74,7 +74,7 @@ void TrayTest::hintShowsTheLastGroup()
 {
     store("Pause", 1);
     store("Session", 1);
-    TDorvaneMainForm w;
+    TDorvaneMainForm w(MainWindowTest::services());
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QVERIFY(w.TrayIcon1->isVisible());

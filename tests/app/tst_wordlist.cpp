@@ -1,5 +1,5 @@
-#include "app/RandomNumber.h"
 #include "app/WordList.h"
+#include "signal/RandomNumber.h"
 
 #include <QFile>
 #include <QTemporaryDir>

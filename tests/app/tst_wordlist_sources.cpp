@@ -1,8 +1,8 @@
 #include "alphabet/LearningOrder.h"
-#include "app/ProgramFolder.h"
-#include "app/RandomNumber.h"
 #include "app/PlainTextFile.h"
+#include "app/ProgramFolder.h"
 #include "app/WordList.h"
+#include "signal/RandomNumber.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,6 +7,7 @@
 #include "signal/RuntimeRandom.h"
 
 #include <memory>
+#include <span>
 
 #ifdef DORVANE_HAVE_BENCHMARK
 #include <benchmark/benchmark.h>
@@ -22,17 +23,16 @@ struct Conditions {
 
 void renderStream(benchmark::State& state, Conditions c)
 {
-    auto block = std::make_unique<char[]>(TCWSender::BlockBytes);
-    WaveOut::Header header;
-    header.data = block.get();
+    auto block = std::make_unique<std::int16_t[]>(TCWSender::BlockBytes / 2);
+    const std::span<std::int16_t> out(block.get(), TCWSender::BlockBytes / 2);
     RuntimeRandom::seed(20261220);
     std::int64_t bytes = 0;
     for (auto _ : state) {
         // Letters and digits as MakeQrmText would give them, plus word spaces.
         const int row = RuntimeRandom::draw() % (CWSpaceRow + 1);
-        CWMorseCode code(CWCharacterTable()[size_t(row)], c.speed, c.flags, 575, c.carrier, header,
-                         TCWSender::BlockBytes, c.noise, 3750, 800);
-        benchmark::DoNotOptimize(block[size_t(code.ByteLength() - 1)]);
+        CWMorseCode code(CWCharacterTable()[size_t(row)], c.speed, c.flags, 575, c.carrier, out,
+                         c.noise, 3750, 800);
+        benchmark::DoNotOptimize(block[size_t(code.ByteLength() / 2 - 1)]);
         bytes += code.ByteLength();
     }
     const double audioSeconds = double(bytes) / 4 / 44100;

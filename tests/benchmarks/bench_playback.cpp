@@ -5,10 +5,10 @@
 //
 //   build/tests/benchmarks/bench_playback [seconds]
 
+#include "audio/WindowMessage.h"
+#include "platform/WaveOut.h"
 #include "tests/common/MorseBursts.h"
 #include "tests/common/PulseServer.h"
-#include "platform/WaveOut.h"
-#include "platform/WindowMessage.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -6,11 +6,11 @@
 // its rate counts the CPU time of its process.
 #include "alphabet/CharacterTable.h"
 #include "alphabet/LearningOrder.h"
-#include "app/RandomNumber.h"
 #include "platform/Mp3EncoderLibrary.h"
 #include "recording/Mp3Target.h"
 #include "recording/WavFile.h"
 #include "signal/MorseCode.h"
+#include "signal/RandomNumber.h"
 
 #include <QByteArray>
 #include <QDir>

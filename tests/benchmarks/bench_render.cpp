@@ -2,8 +2,8 @@
 // session, in seconds of audio per CPU second:
 //   bench_render --benchmark_repetitions=9 --benchmark_report_aggregates_only=true
 #include "alphabet/CharacterTable.h"
-#include "app/RandomNumber.h"
 #include "signal/MorseCode.h"
+#include "signal/RandomNumber.h"
 #include "signal/SineToneCache.h"
 
 #include <memory>

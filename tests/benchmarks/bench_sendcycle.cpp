@@ -36,8 +36,8 @@ void BM_SendStep(benchmark::State& state)
     store("Speed", int(state.range(0)));
     store("Noise Level", int(state.range(1)));
     auto* device = new ManualDevice;
-    TDorvaneMainForm::SetDeviceFactory([device] { return std::unique_ptr<WaveOut::Device>(device); });
-    TDorvaneMainForm form;
+    MainWindowTest::services().waveDevice = ([device] { return std::unique_ptr<WaveOut::Device>(device); });
+    TDorvaneMainForm form(MainWindowTest::services());
     form.show();
     form.StartButtonClick();
     QCoreApplication::sendPostedEvents();
@@ -45,7 +45,7 @@ void BM_SendStep(benchmark::State& state)
         step(*device);
     state.SetItemsProcessed(state.iterations());
     form.CloseNow();
-    TDorvaneMainForm::SetDeviceFactory({});
+    MainWindowTest::services().waveDevice = {};
 }
 BENCHMARK(BM_SendStep)
     ->Args({0, 0})
@@ -61,7 +61,7 @@ int main(int argc, char** argv)
     QTemporaryDir config;
     qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     QApplication app(argc, argv);
-    TDorvaneMainForm::SetMessageBoxFunction([](const QString&, const QString&) {});
+    MainWindowTest::services().messageBox = ([](const QString&, const QString&) {});
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -5,8 +5,8 @@
 
 #include "app/TDorvaneMainForm.h"
 #include "platform/WaveOut.h"
-#include "platform/WindowMessage.h"
-#include "settings/IniFile.h"
+#include "audio/WindowMessage.h"
+#include "store/IniFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -20,6 +20,14 @@
 #include <vector>
 
 namespace MainWindowTest {
+
+// The services every window of the test is made with; a test sets what it
+// fakes and clears it again.
+inline TrainerServices& services()
+{
+    static TrainerServices shared;
+    return shared;
+}
 
 inline void wipeConfig()
 {
@@ -65,7 +73,7 @@ inline Boxes& boxes()
 
 inline void recordMessageBoxes()
 {
-    TDorvaneMainForm::SetMessageBoxFunction([](const QString& caption, const QString& text) {
+    MainWindowTest::services().messageBox = ([](const QString& caption, const QString& text) {
         boxes().captions << caption;
         boxes().texts << text;
     });
@@ -266,9 +274,10 @@ struct Window {
 
     explicit Window(Clock clock = Clock::Test, const QString& sourceFolder = {})
     {
-        form = std::make_unique<TDorvaneMainForm>();
+        TrainerServices given = services();
         if (clock == Clock::Test)
-            form->MillisecondClock = [this] { return now; };
+            given.millisecondClock = [this] { return now; };
+        form = std::make_unique<TDorvaneMainForm>(given);
         form->TextSourceFolder = sourceFolder;
         form->show();
     }

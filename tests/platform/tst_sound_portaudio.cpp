@@ -1,10 +1,10 @@
 // Plays through the PortAudio backend into a private PulseAudio daemon and
 // checks what the daemon's null sink heard.
 
+#include "audio/WindowMessage.h"
 #include "common/MorseBursts.h"
 #include "common/PulseServer.h"
 #include "platform/WaveOut.h"
-#include "platform/WindowMessage.h"
 
 #include <portaudio.h>
 

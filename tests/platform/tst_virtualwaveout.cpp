@@ -1,7 +1,7 @@
-#include "platform/OutputMixerDevice.h"
+#include "audio/WindowMessage.h"
 #include "common/Waits.h"
+#include "platform/OutputMixerDevice.h"
 #include "platform/WaveOut.h"
-#include "platform/WindowMessage.h"
 
 #include <QByteArray>
 #include <QDir>

@@ -190,6 +190,10 @@ void CheckCopyTest::sessionKeptCheckedAndCharted()
     w->StopButtonClick();
     QTRY_VERIFY_WITH_TIMEOUT(w->isIdle(), LongWait);
     QTRY_VERIFY_WITH_TIMEOUT(w->CheckCopy1->isEnabled(), LongWait);
+    // The save dialog names the export file; the window hands that to its progress window.
+    QTemporaryDir dir;
+    const QString csv = dir.filePath("history.csv");
+    w->ProgressServices.saveFile = [csv](QWidget*) { return csv; };
     w->Progress1Click();
     TProgressForm* progress = w->progressForm();
     QVERIFY(progress && progress->isVisible());
@@ -201,12 +205,8 @@ void CheckCopyTest::sessionKeptCheckedAndCharted()
     QVERIFY(progress->CharacterTable->rowCount() > 0);
     QVERIFY(boxes().texts.isEmpty());
 
-    // Export to a file the dialog names.
-    QTemporaryDir dir;
-    const QString csv = dir.filePath("history.csv");
-    TProgressForm::SetSaveFileFunction([csv](QWidget*) { return csv; });
+    // Export to the file the dialog names.
     progress->ExportButton->click();
-    TProgressForm::SetSaveFileFunction({});
     QFile file(csv);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll().count('\n'), 3);  // a header and two sessions
@@ -312,13 +312,12 @@ void CheckCopyTest::exportThatCannotBeWrittenIsReported()
     session.mode = "Random groups";
     session.sentText = "km";
     QVERIFY(history.addSession(session) > 0);
-    TProgressForm form(&history);
     QStringList messages;
-    TProgressForm::SetMessageFunction([&messages](const QString&, const QString& text) { messages << text; });
-    TProgressForm::SetSaveFileFunction([](QWidget*) { return QString("/proc/dorvane-export.csv"); });
+    TProgressForm::Services services;
+    services.message = [&messages](const QString&, const QString& text) { messages << text; };
+    services.saveFile = [](QWidget*) { return QString("/proc/dorvane-export.csv"); };
+    TProgressForm form(&history, nullptr, services);
     form.ExportButton->click();
-    TProgressForm::SetSaveFileFunction({});
-    TProgressForm::SetMessageFunction({});
     QCOMPARE(messages.size(), 1);
     QVERIFY(messages[0].contains("/proc/dorvane-export.csv"));
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/WaveOut.h"
-#include "platform/WindowMessage.h"
+#include "audio/WaveDevice.h"
+#include "audio/WindowMessage.h"
 
 #include <QByteArray>
 #include <QCoreApplication>

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -32,7 +33,7 @@ struct Rendered {
     std::vector<char> block;  // capacity plus a sentinel tail
     int bytes = 0;
     int dot = 0;
-    std::uint32_t bufferLength = 0;
+    int frameLength = 0;
     const std::int16_t* samples() const { return reinterpret_cast<const std::int16_t*>(block.data()); }
     int frames() const { return bytes / 4; }
     int left(int frame) const { return samples()[2 * frame]; }
@@ -43,14 +44,14 @@ Rendered render(const Render& r)
 {
     Rendered out;
     out.block.assign(size_t(r.capacity) + 64, char(Sentinel));
-    WaveOut::Header header;
-    header.data = out.block.data();
-    header.bufferLength = 12345;
+    // Only the capacity is offered to the renderer; the tail must stay untouched.
+    const std::span<std::int16_t> capacity(reinterpret_cast<std::int16_t*>(out.block.data()),
+                                           size_t(r.capacity) / 2);
     CWMorseCode code(CWCharacterTable()[size_t(r.row)], r.speed, r.flags, r.carrierPitch,
-                     r.carrierAmplitude, header, r.capacity, r.noise, r.toneLevel, r.pitch);
+                     r.carrierAmplitude, capacity, r.noise, r.toneLevel, r.pitch);
     out.bytes = code.ByteLength();
     out.dot = code.DotLength();
-    out.bufferLength = header.bufferLength;
+    out.frameLength = code.FrameLength();
     return out;
 }
 
@@ -126,7 +127,7 @@ void TestCWMorseCode::lengths()
     const Rendered out = render(r);
     QCOMPARE(out.dot, dot);
     QCOMPARE(out.bytes, frames * 4);
-    QCOMPARE(out.bufferLength, std::uint32_t(frames * 4));
+    QCOMPARE(out.frameLength, frames);
     QVERIFY(out.bytes <= Block);
     QCOMPARE(std::uint8_t(out.block[size_t(Block)]), Sentinel);
 }
@@ -395,7 +396,7 @@ void TestCWMorseCode::rowTooLongIsCutAtTheCapacity()
     r.capacity = 40000;
     const Rendered out = render(r);
     QCOMPARE(out.bytes, 40000);
-    QCOMPARE(out.bufferLength, 40000u);
+    QCOMPARE(out.frameLength, 10000);
     for (size_t i = 40000; i < out.block.size(); ++i)
         QCOMPARE(std::uint8_t(out.block[i]), Sentinel);
 }

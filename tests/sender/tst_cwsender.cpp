@@ -27,7 +27,6 @@ class TestCWSender : public QObject {
 private slots:
     void initTestCase();
     void init();
-    void cleanupTestCase();
 
     void constructionValues();
     void sigStrengthTable_data();
@@ -69,35 +68,24 @@ private:
     FakeWaveDevice* device_ = nullptr;
     int devicesMade_ = 0;
     std::vector<QByteArray> rowRenders_;  // every row at 20 wpm, 550 Hz, level 16000
-    TCWSender::MessageBoxFunction previousBox_;
-    TCWSender::DeviceFactory previousFactory_;
+    TCWSender::Services services_;
 };
 
 void TestCWSender::initTestCase()
 {
-    previousBox_ = TCWSender::SetMessageBoxFunction(
-        [this](const QString& caption, const QString& text, bool errorIcon, bool owned) {
-            boxes_.push_back({caption, text, errorIcon, owned});
-        });
-    previousFactory_ = TCWSender::SetDeviceFactory([this] {
+    services_.messageBox = [this](const QString& caption, const QString& text, bool errorIcon,
+                                  bool owned) { boxes_.push_back({caption, text, errorIcon, owned}); };
+    services_.deviceFactory = [this] {
         auto device = std::make_unique<FakeWaveDevice>(options_);
         device_ = device.get();
         ++devicesMade_;
         return std::unique_ptr<WaveOut::Device>(std::move(device));
-    });
-    std::vector<char> block(TCWSender::BlockBytes);
+    };
+    std::vector<std::int16_t> block(TCWSender::BlockBytes / 2);
     for (const CWCharacterRow& row : CWCharacterTable()) {
-        WaveOut::Header header;
-        header.data = block.data();
-        CWMorseCode code(row, Speed, 0, 575, 0, header, TCWSender::BlockBytes, 0, 16000, 550);
-        rowRenders_.emplace_back(block.data(), code.ByteLength());
+        CWMorseCode code(row, Speed, 0, 575, 0, block, 0, 16000, 550);
+        rowRenders_.emplace_back(reinterpret_cast<const char*>(block.data()), code.ByteLength());
     }
-}
-
-void TestCWSender::cleanupTestCase()
-{
-    TCWSender::SetMessageBoxFunction(previousBox_);
-    TCWSender::SetDeviceFactory(previousFactory_);
 }
 
 void TestCWSender::init()
@@ -110,7 +98,7 @@ void TestCWSender::init()
 
 std::unique_ptr<TCWSender> TestCWSender::makeSender(bool callbacks)
 {
-    auto sender = std::make_unique<TCWSender>();
+    auto sender = std::make_unique<TCWSender>(services_);
     sender->SetSpeed(Speed);
     sender->SetUseCallbacks(callbacks);
     return sender;
@@ -150,7 +138,7 @@ static int rowFor(char c)
 
 void TestCWSender::constructionValues()
 {
-    TCWSender sender;
+    TCWSender sender(services_);
     QCOMPARE(sender.SampleRate(), TCWSender::sr44100);
     QCOMPARE(sender.UseCallbacks(), false);
     QCOMPARE(sender.TextToSend(), QString());
@@ -180,7 +168,7 @@ void TestCWSender::sigStrengthTable()
 {
     QFETCH(int, level);
     QFETCH(int, toneLevel);
-    TCWSender sender;
+    TCWSender sender(services_);
     sender.SetSigStrength(TCWSender::S6);
     sender.SetSigStrength(TCWSender::SigStrength(level));
     QCOMPARE(sender.ToneLevel(), toneLevel);
@@ -202,7 +190,7 @@ void TestCWSender::noiseLevelIsClamped()
 {
     QFETCH(int, given);
     QFETCH(int, stored);
-    TCWSender sender;
+    TCWSender sender(services_);
     sender.SetNoiseLevel(given);
     QCOMPARE(sender.Noise(), stored);
 }
@@ -522,7 +510,7 @@ void TestCWSender::outOfRangeSpeed()
 
 void TestCWSender::failuresAreReported_data()
 {
-    QTest::addColumn<int>("failure");  // 0 open, 1 prepare, 2 write, 3 unprepare
+    QTest::addColumn<int>("failure");  // 0 open, 1 prepare, 2 write, 3 unprepare, 4 no device
     QTest::addColumn<QStringList>("captions");
     QTest::addColumn<QStringList>("texts");
     QTest::addColumn<int>("inFlightAfterOnePlayed");
@@ -543,6 +531,14 @@ void TestCWSender::failuresAreReported_data()
                            << QStringList{"The write failed.", "The write failed."} << -1;
     QTest::newRow("unprepare") << 3 << QStringList{"Information"}
                                << QStringList{"waveOutUnprepareHeader Failed"} << 2;
+    // An empty device factory: the same boxes as a device that will not open.
+    QTest::newRow("no device factory")
+        << 4
+        << QStringList{"waveOutOpen", "Information", "waveOutWrite", "Information", "waveOutWrite"}
+        << QStringList{"No wave output device.", "waveOutPrepareHeader Failed",
+                       "No wave output device is open.", "waveOutPrepareHeader Failed",
+                       "No wave output device is open."}
+        << -1;
 }
 
 void TestCWSender::failuresAreReported()
@@ -556,17 +552,21 @@ void TestCWSender::failuresAreReported()
     options_.failPrepare = failure == 1;
     options_.failWrite = failure == 2;
     options_.failUnprepare = failure == 3;
-    auto sender = makeSender();
+    auto sender = failure == 4 ? std::make_unique<TCWSender>(TCWSender::Services{{}, services_.messageBox})
+                               : makeSender();
     sender->SetCodeString("abc");
     QVERIFY(sender->Connected());
     if (inFlightAfterOnePlayed < 0) {
         // Nothing reached the device: both headers stay marked as queued.
-        QVERIFY(device_->queue.empty());
         int queued = 0;
         for (int i = 0; i < TCWSender::HeaderCount; ++i)
             queued += sender->SenderHeader(i).user != TCWSender::HeaderFree;
         QCOMPARE(queued, 2);
-        QCOMPARE(device_->writeAttempts, 2);
+        QCOMPARE(devicesMade_, failure == 4 ? 0 : 1);
+        if (device_) {
+            QVERIFY(device_->queue.empty());
+            QCOMPARE(device_->writeAttempts, 2);
+        }
     } else {
         QVERIFY(play(*sender));
         QCOMPARE(int(device_->queue.size()), inFlightAfterOnePlayed);

@@ -1,12 +1,13 @@
 #include "alphabet/CharacterTable.h"
-#include "app/RandomNumber.h"
+#include "platform/WaveOut.h"
+#include "sender/CaptureFile.h"
 #include "sender/CWCharacterTable.h"
 #include "sender/CWMorseCode.h"
-#include "sender/CaptureFile.h"
 #include "sender/SignalProbe.h"
 #include "sender/TCWSender.h"
 #include "sender/TQrmStations.h"
-#include "settings/IniFile.h"
+#include "store/IniFile.h"
+#include "signal/RandomNumber.h"
 
 #include <QDir>
 #include <QSignalSpy>
@@ -17,6 +18,19 @@
 #include <memory>
 
 // End to end on the virtual output, unpaced, with the mix captured to a file.
+namespace {
+
+// The devices DORVANE_AUDIO selects; any failure box fails the test.
+TCWSender::Services platformServices()
+{
+    return {[] { return WaveOut::createDevice(); },
+            [](const QString& caption, const QString& text, bool, bool) {
+                QFAIL(qPrintable(caption + ": " + text));
+            }};
+}
+
+}  // namespace
+
 class TestCWSenderCapture : public QObject {
     Q_OBJECT
 private slots:
@@ -36,9 +50,6 @@ void TestCWSenderCapture::initTestCase()
     const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
     if (!config.isEmpty())
         QDir(config).removeRecursively();
-    TCWSender::SetMessageBoxFunction([](const QString& caption, const QString& text, bool, bool) {
-        QFAIL(qPrintable(caption + ": " + text));
-    });
 }
 
 void TestCWSenderCapture::textsFollowEachOtherAfterElevenUnits_data()
@@ -55,7 +66,7 @@ void TestCWSenderCapture::textsFollowEachOtherAfterElevenUnits()
     qputenv("DORVANE_AUDIO", ("virtual-fast:" + path).toLocal8Bit());
 
     // "e", then from its MorseSent "t", then close at the second MorseSent.
-    auto sender = std::make_unique<TCWSender>();
+    auto sender = std::make_unique<TCWSender>(platformServices());
     sender->SetUseCallbacks(callbacks);
     sender->SetSpeed(20);
     sender->SetPitch(700);
@@ -83,15 +94,11 @@ void TestCWSenderCapture::textsFollowEachOtherAfterElevenUnits()
     QCOMPARE(int(spans.size()), 2);
     const int start = spans[0].start - 1;  // an element's first frame is silent
 
-    std::vector<char> block(TCWSender::BlockBytes);
-    WaveOut::Header header;
-    header.data = block.data();
+    std::vector<std::int16_t> block(TCWSender::BlockBytes / 2);
     const auto& rows = CWCharacterTable();
-    CWMorseCode e(rows[size_t(CWRowForCharacter('e'))], 20, 0, 575, 0, header, TCWSender::BlockBytes,
-                  0, 16000, 700);
+    CWMorseCode e(rows[size_t(CWRowForCharacter('e'))], 20, 0, 575, 0, block, 0, 16000, 700);
     QVERIFY(std::memcmp(capture.data() + 2 * start, block.data(), size_t(e.ByteLength())) == 0);
-    CWMorseCode t(rows[size_t(CWRowForCharacter('t'))], 20, 0, 575, 0, header, TCWSender::BlockBytes,
-                  0, 16000, 700);
+    CWMorseCode t(rows[size_t(CWRowForCharacter('t'))], 20, 0, 575, 0, block, 0, 16000, 700);
     QVERIFY(std::memcmp(capture.data() + 2 * (start + 12 * dot), block.data(),
                         size_t(t.ByteLength())) == 0);
     QCOMPARE(spans[1].start - 1, start + 12 * dot);
@@ -113,10 +120,10 @@ void TestCWSenderCapture::qrmStationsSoundAtTheirPitches()
     QVERIFY(table.count() >= BuiltInEntryCount);
     const RandomNumber random(20261220);
 
-    TCWSender sender1;
-    TCWSender sender2;
-    TQrmStations::Construct(sender1);
-    TQrmStations::Construct(sender2);
+    const std::unique_ptr<TCWSender> station1 = TQrmStations::Construct(platformServices());
+    const std::unique_ptr<TCWSender> station2 = TQrmStations::Construct(platformServices());
+    TCWSender& sender1 = *station1;
+    TCWSender& sender2 = *station2;
     int texts = 0;
     connect(&sender1, &TCWSender::MorseSent, this, [&](TCWSender* s) {
         ++texts;

@@ -1,15 +1,29 @@
 #include "alphabet/CharacterTable.h"
-#include "app/RandomNumber.h"
+#include "platform/WaveOut.h"
 #include "sender/CWCharacterTable.h"
 #include "sender/QrmStations.h"
 #include "sender/TCWSender.h"
 #include "sender/TQrmStations.h"
-#include "settings/IniFile.h"
+#include "store/IniFile.h"
+#include "signal/RandomNumber.h"
 #include "signal/RuntimeRandom.h"
 
 #include <QDir>
 #include <QSignalSpy>
 #include <QTest>
+
+namespace {
+
+// The devices DORVANE_AUDIO selects; any failure box fails the test.
+TCWSender::Services platformServices()
+{
+    return {[] { return WaveOut::createDevice(); },
+            [](const QString& caption, const QString& text, bool, bool) {
+                QFAIL(qPrintable(caption + ": " + text));
+            }};
+}
+
+}  // namespace
 
 class TestQrmStations : public QObject {
     Q_OBJECT
@@ -33,9 +47,6 @@ void TestQrmStations::initTestCase()
     const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
     if (!config.isEmpty())
         QDir(config).removeRecursively();
-    TCWSender::SetMessageBoxFunction([](const QString& caption, const QString& text, bool, bool) {
-        QFAIL(qPrintable(caption + ": " + text));
-    });
     static IniFile ini;
     ini_ = &ini;
     table_.load(false, ini);
@@ -107,8 +118,8 @@ void TestQrmStations::qrmTextOfAnEmptyTable()
 
 void TestQrmStations::constructionValues()
 {
-    TCWSender sender;
-    TQrmStations::Construct(sender);
+    const std::unique_ptr<TCWSender> station = TQrmStations::Construct(platformServices());
+    const TCWSender& sender = *station;
     QCOMPARE(sender.SampleRate(), TCWSender::sr44100);
     QCOMPARE(sender.UseCallbacks(), true);
     QCOMPARE(sender.Amplitude(), TCWSender::S6);
@@ -132,7 +143,7 @@ void TestQrmStations::newTextOnlyWhileSending()
 {
     QFETCH(int, sessionPhase);
     QFETCH(bool, newText);
-    TCWSender sender;
+    TCWSender sender(platformServices());
     QSignalSpy started(&sender, &TCWSender::OnStart);
     TQrmStations::TextSent(sender, sessionPhase, table_, RandomNumber(3));
     QCOMPARE(started.count(), newText ? 1 : 0);

@@ -3,6 +3,7 @@
 // one-character buffers put it, without a gap at the change of text.
 
 #include "common/PulseServer.h"
+#include "platform/WaveOut.h"
 #include "sender/CWCharacterTable.h"
 #include "sender/SignalProbe.h"
 #include "sender/TCWSender.h"
@@ -53,6 +54,19 @@ std::vector<std::int16_t> readRaw(const QString& path)
 
 }  // namespace
 
+namespace {
+
+// The devices DORVANE_AUDIO selects; any failure box fails the test.
+TCWSender::Services platformServices()
+{
+    return {[] { return WaveOut::createDevice(); },
+            [](const QString& caption, const QString& text, bool, bool) {
+                QFAIL(qPrintable(caption + ": " + text));
+            }};
+}
+
+}  // namespace
+
 class TestSoundCWSender : public QObject {
     Q_OBJECT
 private slots:
@@ -75,9 +89,6 @@ void TestSoundCWSender::initTestCase()
     QString error;
     QVERIFY2(server_.start(&error), qPrintable(error));
     qputenv("DORVANE_AUDIO", "portaudio");
-    TCWSender::SetMessageBoxFunction([](const QString& caption, const QString& text, bool, bool) {
-        QFAIL(qPrintable(caption + ": " + text));
-    });
 }
 
 void TestSoundCWSender::cleanupTestCase()
@@ -101,7 +112,7 @@ void TestSoundCWSender::twoTextsAreHeardOnTime()
     // Generous: only a starved machine takes long, and this is a bound, not a pause.
     QVERIFY2(server_.waitForRecording(recording, WaveOut::BytesPerSecond / 5, 60000, &error), qPrintable(error));
 
-    TCWSender sender;
+    TCWSender sender(platformServices());
     sender.SetUseCallbacks(callbacks);
     sender.SetSpeed(Speed);
     sender.SetPitch(700);

@@ -1,4 +1,4 @@
-#include "settings/IniFile.h"
+#include "store/IniFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "app/RandomNumber.h"
 #include "common/HandLcg.h"
 #include "signal/MorseCode.h"
+#include "signal/RandomNumber.h"
 #include "signal/RandomStream.h"
 #include "signal/RuntimeRandom.h"
 

@@ -1,4 +1,4 @@
-#include "app/RandomNumber.h"
+#include "signal/RandomNumber.h"
 
 #include "signal/RuntimeRandom.h"
 

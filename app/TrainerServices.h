@@ -1,0 +1,45 @@
+#pragma once
+
+#include "audio/WaveDevice.h"
+#include "recording/Mp3Encoder.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QFileDialog;
+class QWidget;
+class SerialLines;
+
+// What the trainer asks of the world outside it, handed to the window when it
+// is made. An empty member is the real thing (a message box, the platform's
+// sound device, the open dialog …); tests and the renderer pass their own.
+struct TrainerServices {
+    // A box with a caption; the real one is modal.
+    std::function<void(const QString& caption, const QString& text)> messageBox;
+    // The lesson's and the interfering stations' wave devices.
+    std::function<std::unique_ptr<WaveOut::Device>()> waveDevice;
+    std::function<std::unique_ptr<WaveOut::Device>()> stationDevice;
+    // The session's time in milliseconds of a steady clock. Empty: the
+    // played audio when the output plays unpaced ("virtual-fast"), else the
+    // wall clock.
+    std::function<std::int64_t()> millisecondClock;
+    // The serial port that keys the rig.
+    std::function<std::unique_ptr<SerialLines>()> serialLines;
+    // The open dialog of "Text File": the chosen file's full name, empty when cancelled.
+    std::function<QString(QWidget* parent)> openFile;
+    // The save dialog of "Record Audio File": accepted, the full name and the 0-based filter.
+    struct SaveChoice {
+        bool accepted = false;
+        QString fileName;
+        int filterIndex = 0;
+    };
+    std::function<SaveChoice(QFileDialog& dialog)> saveDialog;
+    // The MP3 encoder's entry points; empty: the library is looked for.
+    std::function<Mp3Encoder::EntryPoints()> encoderLookup;
+    // The random source's seed; none: the clock.
+    std::optional<std::uint32_t> randomSeed;
+};

@@ -1,0 +1,106 @@
+#!/usr/bin/env python3
+"""Fails when an include runs against the folder layering.
+
+Each source folder has a rank; a file may include headers of its own folder
+or of a folder of lower rank, never of a higher one or of another folder of
+the same rank. Folders missing from the table fail too, so that a new folder
+is given its place before it is used. tests/ and cmake/ are not program code
+and are not looked at; a folder holding a CMakeCache.txt is a build tree.
+
+    check_includes.py SOURCE_DIR
+"""
+
+import os
+import re
+import sys
+
+RANKS = {
+    # The bottom: the wave-device interface and the settings store.
+    "audio": 0,
+    "store": 0,
+    # Controls shared by every form (the editor in alphabet/ included).
+    "widgets": 1,
+    "alphabet": 2,
+    "signal": 3,
+    "sender": 4,
+    "recording": 4,
+    "platform": 5,
+    "history": 5,
+    "session": 6,
+    "progress": 7,
+    "settings": 8,
+    "about": 8,
+    "app": 9,
+}
+
+# Includes known to run the wrong way, as (file, included header): none.
+WAITING = set()
+
+NOT_PROGRAM_CODE = {"tests", "cmake", ".git"}
+SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")
+INCLUDE = re.compile(r'^\s*#\s*include\s*"(([^"/]+)/[^"]*)"')
+
+
+def source_files(root):
+    for top in sorted(os.listdir(root)):
+        path = os.path.join(root, top)
+        if top in NOT_PROGRAM_CODE or not os.path.isdir(path):
+            continue
+        if os.path.exists(os.path.join(path, "CMakeCache.txt")):
+            continue
+        for folder, dirs, files in os.walk(path):
+            dirs.sort()
+            for name in sorted(files):
+                if name.endswith(SOURCE_SUFFIXES):
+                    yield top, os.path.join(folder, name)
+
+
+def violations(root):
+    for top, path in source_files(root):
+        shown = os.path.relpath(path, root)
+        if top not in RANKS:
+            yield shown, None, f"{shown}: folder {top}/ has no place in the layering"
+            continue
+        with open(path, encoding="utf-8", errors="replace") as source:
+            for number, line in enumerate(source, 1):
+                match = INCLUDE.match(line)
+                if not match:
+                    continue
+                header, target = match.group(1), match.group(2)
+                included = line.strip()
+                if target == top:
+                    continue
+                if target not in RANKS:
+                    yield shown, header, (f"{shown}:{number}: {included}: folder {target}/ "
+                                          "has no place in the layering")
+                elif RANKS[target] >= RANKS[top]:
+                    how = "a higher" if RANKS[target] > RANKS[top] else "a same-rank"
+                    yield shown, header, (f"{shown}:{number}: {included}: {top}/ (rank {RANKS[top]}) "
+                                          f"includes {how} folder {target}/ (rank {RANKS[target]})")
+
+
+def main(argv):
+    if len(argv) != 2 or not os.path.isdir(argv[1]):
+        print(__doc__.strip().splitlines()[-1].strip(), file=sys.stderr)
+        return 2
+    failures = []
+    waited = set()
+    for shown, header, text in violations(argv[1]):
+        key = (shown.replace(os.sep, "/"), header)
+        if key in WAITING:
+            waited.add(key)
+            print(f"waiting: {text}")
+        else:
+            failures.append(text)
+    for file, header in sorted(WAITING - waited):
+        print(f"note: {file} no longer includes {header}: drop it from WAITING")
+    for text in failures:
+        print(text)
+    if failures:
+        print(f"{len(failures)} include(s) run against the layering")
+        return 1
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv))
