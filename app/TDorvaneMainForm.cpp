@@ -78,8 +78,8 @@ TDorvaneMainForm::TDorvaneMainForm(TrainerServices services, QWidget* parent)
     FormCreate();
 
     // The other windows of the program start, created hidden after the main window.
-    ConfigureForm = new TConfigureForm(this, {});
-    AboutForm = new TAboutForm(this, {});
+    ConfigureForm = new TConfigureForm(this, Services.setup);
+    AboutForm = new TAboutForm(this, Services.about);
     AboutForm->HelpPage = AboutText::helpPagePath(ProgramFolder::dataFolder());
     // The editor is modal over the setup dialog, from its "Define" button.
     DefineMorseForm = new TDefineMorseForm(ConfigureForm);

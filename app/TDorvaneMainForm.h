@@ -370,8 +370,6 @@ public:
     QLabel* LessonLabel = nullptr;  // the lesson's characters, beside the count
     TCheckCopyForm* checkCopyForm() const { return CheckCopyForm; }
     TProgressForm* progressForm() const { return ProgressForm; }
-    // Given to the progress window when it is first opened; empty members are the real thing.
-    TProgressForm::Services ProgressServices;
     SessionHistory* sessionHistory() const { return History.get(); }
     qint64 lastSessionId() const { return LastSessionId; }
 public slots:

@@ -271,7 +271,7 @@ void TDorvaneMainForm::Progress1Click()
     if (!History)
         History = std::make_shared<SessionHistory>();
     if (!ProgressForm)
-        ProgressForm = new TProgressForm(History.get(), this, ProgressServices);
+        ProgressForm = new TProgressForm(History.get(), this, Services.progress);
     else
         ProgressForm->Reload();
     ProgressForm->show();

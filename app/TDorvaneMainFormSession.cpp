@@ -285,6 +285,7 @@ bool TDorvaneMainForm::BeginWordListSession(const QStringList& entries, bool one
         Sent->setFocus();
         return false;
     case LessonSession::Begun::Failed:
+    case LessonSession::Begun::Refused:
         return false;
     case LessonSession::Begun::Started:
         break;

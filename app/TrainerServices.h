@@ -1,7 +1,10 @@
 #pragma once
 
+#include "about/TAboutForm.h"
 #include "audio/WaveDevice.h"
+#include "progress/TProgressForm.h"
 #include "recording/Mp3Encoder.h"
+#include "settings/TConfigureForm.h"
 
 #include <QString>
 
@@ -40,6 +43,11 @@ struct TrainerServices {
     std::function<SaveChoice(QFileDialog& dialog)> saveDialog;
     // The MP3 encoder's entry points; empty: the library is looked for.
     std::function<Mp3Encoder::EntryPoints()> encoderLookup;
+    // The setup dialog's serial ports and sound output devices, the about
+    // box's web link, the progress window's export dialog and boxes.
+    TConfigureForm::Services setup;
+    TAboutForm::Services about;
+    TProgressForm::Services progress;
     // The random source's seed; none: the clock.
     std::optional<std::uint32_t> randomSeed;
 };

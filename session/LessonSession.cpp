@@ -381,6 +381,9 @@ void LessonSession::ImmediateStop()
 
 LessonSession::Begun LessonSession::BeginWordList(const QStringList& entries, bool oneEntryOnly)
 {
+    // A second session on top of one that sends would take over its state.
+    if (!isIdle() || Closing)
+        return Begun::Refused;
     SentCount = -2;
     SendMode = SendModes::WordList;
     OneEntryOnly = oneEntryOnly;
@@ -406,7 +409,7 @@ LessonSession::Begun LessonSession::BeginWordList(const QStringList& entries, bo
 bool LessonSession::BeginTextFile(const QStringList& lines)
 {
     // An empty file would leave the cycle reading a line that is not there.
-    if (lines.isEmpty())
+    if (lines.isEmpty() || !isIdle() || Closing)
         return false;
     SentCount = -2;
     SendMode = SendModes::TextFile;

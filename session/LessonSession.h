@@ -94,7 +94,8 @@ public:
     // Starts a random-group session at once, with the fading where a
     // countdown of `pause` seconds would have left it.
     bool StartWithoutCountdown(int pause);
-    enum class Begun { Started, Empty, Failed };
+    // Refused: not idle (a session runs or its buffers are still out).
+    enum class Begun { Started, Empty, Failed, Refused };
     Begun BeginWordList(const QStringList& entries, bool oneEntryOnly);
     bool BeginTextFile(const QStringList& lines);
     // Stop: a sending session winds down (the buffers in flight play out), a

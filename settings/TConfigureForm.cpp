@@ -29,8 +29,8 @@ QLabel* boldLabel(const QString& text, QWidget* parent)
 }
 }  // namespace
 
-TConfigureForm::TConfigureForm(QWidget* parent, TRigPortPicker::Services rigPortServices)
-    : QDialog(parent), Settings_(std::make_unique<TrainerSettings>())
+TConfigureForm::TConfigureForm(QWidget* parent, Services services)
+    : QDialog(parent), Services_(std::move(services)), Settings_(std::make_unique<TrainerSettings>())
 {
     setWindowTitle("Configure Codes");
     // No title-bar buttons: OK is the only way out.
@@ -42,7 +42,7 @@ TConfigureForm::TConfigureForm(QWidget* parent, TRigPortPicker::Services rigPort
     PageControl = new QTabWidget(this);
     layout->addWidget(PageControl);
     buildCharacterPage();
-    buildGeneralPage(std::move(rigPortServices));
+    buildGeneralPage(Services_.rigPort);
     buildWordsPage();
 
     auto* buttons = new QHBoxLayout;

@@ -4,8 +4,10 @@
 #include "store/TrainerSettings.h"
 
 #include <QDialog>
+#include <QStringList>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class QCheckBox;
@@ -29,7 +31,14 @@ public:
     static constexpr int RecentAdditionsTag = 102;
 
     // rigPortServices go to the "Rig Control Port" picker.
-    explicit TConfigureForm(QWidget* parent = nullptr, TRigPortPicker::Services rigPortServices = {});
+    // What the dialog asks of the system; an empty member is the real thing.
+    struct Services {
+        TRigPortPicker::Services rigPort;
+        // The sound output devices to offer; empty: the backend's own list.
+        std::function<QStringList()> outputDeviceNames;
+    };
+
+    explicit TConfigureForm(QWidget* parent = nullptr, Services services = {});
     ~TConfigureForm() override;
 
     // The choices as the dialog holds them, for the window to copy when it returns.
@@ -110,6 +119,7 @@ private:
     // Accessible names and descriptions (TConfigureFormAccessibility.cpp).
     void DescribeControls();
 
+    Services Services_;
     std::unique_ptr<TrainerSettings> Settings_;
     std::array<QCheckBox*, CharacterBoxTotal> characterBoxes_{};
     std::array<QCheckBox*, LetterBoxTotal> letterBoxes_{};

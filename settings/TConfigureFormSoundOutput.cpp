@@ -32,7 +32,9 @@ void TConfigureForm::LoadSoundOutput()
     const QString stored = Settings_->soundOutput();
     SoundOutputComboBox->clear();
     SoundOutputComboBox->addItem("System default", QString());
-    for (const QString& name : WaveOut::outputDeviceNames())
+    const QStringList names =
+        Services_.outputDeviceNames ? Services_.outputDeviceNames() : WaveOut::outputDeviceNames();
+    for (const QString& name : names)
         SoundOutputComboBox->addItem(name, name);
     int index = SoundOutputComboBox->findData(stored);
     if (index < 0) {

@@ -89,6 +89,7 @@ void RigKeyingTest::cleanup()
 {
     MainWindowTest::services().waveDevice = {};
     MainWindowTest::services().serialLines = {};
+    MainWindowTest::services().setup = {};
 }
 
 void RigKeyingTest::stopMidSessionDropsAfterBothBuffersInFlight()
@@ -207,13 +208,12 @@ void RigKeyingTest::dialogAssignsDevicesToItems()
         QSKIP("the items are the COM ports themselves here");
     store("Port", 2);
     storeString("Port Device2", "/dev/ttyACM7");
+    MainWindowTest::services().setup.rigPort.portList = [] {
+        return std::vector<SerialPortEntry>{{"/dev/ttyS0", ""}, {"/dev/ttyUSB0", "FT232R USB UART"}};
+    };
     Window w;
     QCOMPARE(w->rigPortDevices(), (RigPort::Devices{"/dev/null", "/dev/ttyACM7", "/dev/ttyS2", "/dev/ttyS3"}));
-    // The window's own dialog asks the system for its ports; this one is told them.
-    TConfigureForm form(w.form.get(), {[] {
-        return std::vector<SerialPortEntry>{{"/dev/ttyS0", ""}, {"/dev/ttyUSB0", "FT232R USB UART"}};
-    }});
-    TConfigureForm* dialog = &form;
+    TConfigureForm* dialog = w->configureForm();
     dialog->CharacterBoxCount = w->CharacterCountSpinEdit->value();
     dialog->show();  // the showing steps read the store
     TRadioGroup* items = dialog->ComPortRadioGroup;

@@ -292,7 +292,14 @@ void SessionTest::twoInFlightAndRingOrder()
         w->StopButtonClick();
         QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, LongWait);
         QCOMPARE(log->inFlight.load(), 0);
-        QCOMPARE(log->maxInFlight.load(), 2);
+        // Never more than two. In callback mode the unpaced output may hand
+        // the first buffer back on its own thread before the second primed
+        // step has written: two are then never out at the same moment.
+        if (callback)
+            QVERIFY2(log->maxInFlight.load() >= 1 && log->maxInFlight.load() <= 2,
+                     qPrintable(QString::number(log->maxInFlight.load())));
+        else
+            QCOMPARE(log->maxInFlight.load(), 2);
         QCOMPARE(log->rewrittenWhileQueued.load(), 0);
         // One buffer per item heard; the ring order carries over between sessions.
         QCOMPARE(log->writes.size() - total, size_t(w->sentCount()));

@@ -69,6 +69,7 @@ private slots:
     void lessonRule();
     void dialogMarksAndOffers();
     void sessionKeptCheckedAndCharted();
+    void clearedCopyAreaKeepsTheWholeSession();
     void textSessionScoredWithoutOffer();
     void lessonBesideTheCount();
     void brokenHistoryReportedOnceAndKept();
@@ -144,9 +145,46 @@ void CheckCopyTest::dialogMarksAndOffers()
     QVERIFY(form.CopyEdit->toPlainText().isEmpty());
 }
 
+// Clearing the copy area during a session loses nothing of what the history
+// keeps and Check Copy scores: both take the text as sent.
+void CheckCopyTest::clearedCopyAreaKeepsTheWholeSession()
+{
+    auto log = std::make_shared<DeviceLog>();
+    MainWindowTest::services().waveDevice = [log] {
+        return std::unique_ptr<WaveOut::Device>(new CheckingDevice(WaveOut::createDevice(), log));
+    };
+    Window w;
+    MainWindowTest::services().waveDevice = {};
+    w->CharacterCountSpinEdit->setValue(5);
+    QSignalSpy ended(w.form.get(), &TDorvaneMainForm::SessionEnded);
+    w->StartButtonClick();
+    QTRY_VERIFY_WITH_TIMEOUT(w->sentCount() >= 15, LongWait);
+    w->Clear1Click();
+    QTRY_VERIFY_WITH_TIMEOUT(w->sentCount() >= 30, LongWait);
+    w->StopButtonClick();
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, LongWait);
+
+    QString sent;
+    for (const QByteArray& text : log->texts)
+        sent += QString::fromLatin1(text);
+    const SessionHistory::Session kept = w->sessionHistory()->session(w->lastSessionId());
+    QCOMPARE(kept.sentText, sent);
+    QVERIFY2(w->CopyText().size() < sent.size(), qPrintable(w->CopyText()));
+    QVERIFY(sent.endsWith(w->CopyText()));
+    w->CheckCopy1Click();
+    w->checkCopyForm()->CopyEdit->setPlainText(sent);
+    w->checkCopyForm()->CheckButtonClick();
+    QCOMPARE(w->checkCopyForm()->score().errors(), 0);
+}
+
 void CheckCopyTest::sessionKeptCheckedAndCharted()
 {
+    // The progress window's save dialog names the export file.
+    QTemporaryDir dir;
+    const QString csv = dir.filePath("history.csv");
+    MainWindowTest::services().progress.saveFile = [csv](QWidget*) { return csv; };
     Window w;
+    MainWindowTest::services().progress = {};
     QVERIFY(!w->CheckCopy1->isEnabled());
     w->CharacterCountSpinEdit->setValue(5);
     runShortSession(w);
@@ -190,10 +228,6 @@ void CheckCopyTest::sessionKeptCheckedAndCharted()
     w->StopButtonClick();
     QTRY_VERIFY_WITH_TIMEOUT(w->isIdle(), LongWait);
     QTRY_VERIFY_WITH_TIMEOUT(w->CheckCopy1->isEnabled(), LongWait);
-    // The save dialog names the export file; the window hands that to its progress window.
-    QTemporaryDir dir;
-    const QString csv = dir.filePath("history.csv");
-    w->ProgressServices.saveFile = [csv](QWidget*) { return csv; };
     w->Progress1Click();
     TProgressForm* progress = w->progressForm();
     QVERIFY(progress && progress->isVisible());
