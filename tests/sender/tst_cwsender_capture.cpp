@@ -1,3 +1,4 @@
+#include "sender/PlatformServices.h"
 #include "alphabet/CharacterTable.h"
 #include "platform/WaveOut.h"
 #include "sender/CaptureFile.h"
@@ -20,14 +21,6 @@
 // End to end on the virtual output, unpaced, with the mix captured to a file.
 namespace {
 
-// The devices DORVANE_AUDIO selects; any failure box fails the test.
-TCWSender::Services platformServices()
-{
-    return {[] { return WaveOut::createDevice(); },
-            [](const QString& caption, const QString& text, bool, bool) {
-                QFAIL(qPrintable(caption + ": " + text));
-            }};
-}
 
 }  // namespace
 

@@ -1,3 +1,4 @@
+#include "sender/PlatformServices.h"
 #include "alphabet/CharacterTable.h"
 #include "platform/WaveOut.h"
 #include "sender/CWCharacterTable.h"
@@ -14,14 +15,6 @@
 
 namespace {
 
-// The devices DORVANE_AUDIO selects; any failure box fails the test.
-TCWSender::Services platformServices()
-{
-    return {[] { return WaveOut::createDevice(); },
-            [](const QString& caption, const QString& text, bool, bool) {
-                QFAIL(qPrintable(caption + ": " + text));
-            }};
-}
 
 }  // namespace
 

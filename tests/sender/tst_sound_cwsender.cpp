@@ -2,6 +2,7 @@
 // PulseAudio daemon: every element must be heard where the sender's
 // one-character buffers put it, without a gap at the change of text.
 
+#include "sender/PlatformServices.h"
 #include "common/PulseServer.h"
 #include "platform/WaveOut.h"
 #include "sender/CWCharacterTable.h"
@@ -56,14 +57,6 @@ std::vector<std::int16_t> readRaw(const QString& path)
 
 namespace {
 
-// The devices DORVANE_AUDIO selects; any failure box fails the test.
-TCWSender::Services platformServices()
-{
-    return {[] { return WaveOut::createDevice(); },
-            [](const QString& caption, const QString& text, bool, bool) {
-                QFAIL(qPrintable(caption + ": " + text));
-            }};
-}
 
 }  // namespace
 
