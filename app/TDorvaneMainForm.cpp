@@ -479,7 +479,7 @@ void TDorvaneMainForm::SetupButtonClick()
     ConfigureForm->exec();
     UseMfjOrder = ConfigureForm->mfjOrder();
     FavourRecent = ConfigureForm->favourRecent();
-    WordFilter = ConfigureForm->WordFilter;
+    WordFilter = ConfigureForm->wordFilter();
     MaxWordLength = ConfigureForm->maxWordLength();
     ApplySoundOutput(ConfigureForm->SoundOutput());
     PassControls();

@@ -45,6 +45,7 @@ public:
     bool mfjOrder() const;
     bool favourRecent() const;
     int maxWordLength() const;  // letters
+    quint32 wordFilter() const { return WordFilter; }  // bit n = words starting with letter A+n
     // The session-length field: minutes, live also while the dialog is hidden.
     int sessionLength() const;
 

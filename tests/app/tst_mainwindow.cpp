@@ -50,6 +50,7 @@ private slots:
     }
 
     void captionToolbarAndMenus();
+    void controlsHoldTheStoredRanges();
     void closeRule_data();
     void closeRule();
     void closeAfterRestoreFromTrayNeedsOneRequest();
@@ -66,6 +67,29 @@ private slots:
     void delayChangeEmptiesTheDisplayAndKeepsPending();
     void keysReachingTheWindowAreDiscarded();
 };
+
+// A lesson rendered without the window takes the stored values through the
+// same lists and ranges as these controls: they must agree.
+void MainWindowTest_::controlsHoldTheStoredRanges()
+{
+    TDorvaneMainForm w(MainWindowTest::services());
+    QCOMPARE(w.RadioGroup1->Count(), TrainerSettings::SpeedItems);
+    QCOMPARE(w.CodeSpeedRadioGroup->Count(), TrainerSettings::DelayItems);
+    QCOMPARE(w.DisplayDelayComboBox->count(), TrainerSettings::DisplayDelayItems);
+    QCOMPARE(w.DisplayDelayComboBox->itemText(0), QString("Hide"));
+    QCOMPARE(w.DisplayDelayComboBox->itemText(1), QString("0"));
+    QCOMPARE(w.DisplayDelayComboBox->itemText(11), QString("10"));
+    QCOMPARE(w.DisplayDelayComboBox->itemText(12), QString("20"));
+    QCOMPARE(w.NoiseRadioGroup->Count(), TrainerSettings::NoiseLevelItems);
+    QCOMPARE(w.SignalRadioGroup->Count(), TrainerSettings::SignalLevelItems);
+    QCOMPARE(w.QSBModeRadioGroup->Count(), TrainerSettings::QsbModeItems);
+    QCOMPARE(w.QSBTypeRadioGroup->Count(), TrainerSettings::QsbTypeItems);
+    QCOMPARE(w.PitchSpinner->minimum(), TrainerSettings::PitchMinimum);
+    QCOMPARE(w.PitchSpinner->maximum(), TrainerSettings::PitchMaximum);
+    QCOMPARE(w.configureForm()->SessionLengthSpinEdit->minimum(), TrainerSettings::SessionMinimum);
+    QCOMPARE(w.configureForm()->SessionLengthSpinEdit->maximum(), TrainerSettings::SessionMaximum);
+    w.CloseNow();
+}
 
 void MainWindowTest_::captionToolbarAndMenus()
 {
