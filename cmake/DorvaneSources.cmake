@@ -60,6 +60,8 @@ set(DORVANE_CORE_SOURCES
   session/SessionParameters.h
   session/SessionRecord.h
   session/LessonSession.cpp
+  session/LessonSessionCopyDisplay.cpp
+  session/LessonSessionSendCycle.cpp
   app/CommandLine.h
   app/CommandLine.cpp
   app/DropRule.h

@@ -165,6 +165,8 @@ protected:
     bool event(QEvent* event) override;
 
 private:
+    static constexpr std::int64_t TickMilliseconds = 50;  // the timer's interval
+
     struct Slot {
         WaveOut::Header header;
         std::unique_ptr<char[]> block;
