@@ -8,7 +8,6 @@
 #include "store/TrainerSettings.h"
 #include "recording/RecordingName.h"
 #include "recording/RecordingTargets.h"
-#include "progress/TProgressForm.h"
 
 #include <QMainWindow>
 #include <QStringList>
@@ -74,9 +73,6 @@ public:
     bool BeginWordListSession(const QStringList& entries, bool oneEntryOnly);
     // Text-file playback of the file's lines. Refuses an empty list.
     bool BeginTextFileSession(const QStringList& lines);
-
-    // Milliseconds of a steady clock for the session from now on (tests).
-    void SetMillisecondClock(std::function<std::int64_t()> clock);
 
     // State, read by tests and by the other parts of the window.
     LessonSession& session() const { return *Session; }

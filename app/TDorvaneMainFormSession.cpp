@@ -82,12 +82,6 @@ void TDorvaneMainForm::CreateSession()
     ConnectSession();
 }
 
-void TDorvaneMainForm::SetMillisecondClock(std::function<std::int64_t()> clock)
-{
-    Services.millisecondClock = clock;
-    Session->SetClock(SessionClock::wall(std::move(clock)));
-}
-
 void TDorvaneMainForm::ConnectSession()
 {
     LessonSession* session = Session.get();

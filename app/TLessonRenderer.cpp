@@ -251,23 +251,16 @@ int TLessonRenderer::Run(int& argc, char** argv, const CommandLine& commandLine)
     session->SetDisplayDelay(stored.displayDelay);
     session->SetMayClose(true);
 
-    // The lesson: a count above what the table holds comes down to it, and
-    // then takes the whole lesson, as the count's change does on the window.
+    // The lesson. A count above what the table holds comes down to it and
+    // takes the whole lesson, as the count's change does on the window; the
+    // text sources send the whole table.
     session->LoadCharacterTable(stored.useMfjOrder);
-    const int maximum = qMax(2, session->characterTable().count() - 1);
-    int count = stored.characterCount;
-    if (count > maximum) {
-        count = maximum;
-        settings.setInclusionBits(InclusionBits::forCount(count));
-    }
-    session->BuildCharacterList(count, maximum);
     const CommandLine::Source source = commandLine.renderSource();
-    if (source != CommandLine::Source::RandomGroups && count != maximum) {
-        // The text sources send the whole table.
-        count = maximum;
+    const int maximum = qMax(2, session->characterTable().count() - 1);
+    const int count = source == CommandLine::Source::RandomGroups ? qMin(stored.characterCount, maximum) : maximum;
+    if (source != CommandLine::Source::RandomGroups || count != stored.characterCount)
         settings.setInclusionBits(InclusionBits::forCount(count));
-        session->BuildCharacterList(count, maximum);
-    }
+    session->BuildCharacterList(count, maximum);
 
     bool started = false;
     QString refusal;
@@ -284,8 +277,6 @@ int TLessonRenderer::Run(int& argc, char** argv, const CommandLine& commandLine)
                 report(QStringLiteral("Error"), file.reason);
                 break;
             }
-            settings.setInclusionBits(InclusionBits::forCount(count));
-            session->BuildCharacterList(count, maximum);
             started = session->BeginTextFile(file.lines);
             if (!started)
                 refusal = QStringLiteral("The session could not start.");
@@ -302,8 +293,6 @@ int TLessonRenderer::Run(int& argc, char** argv, const CommandLine& commandLine)
                 if (prepared.status != PlainTextFile::Status::Ok) {
                     report(QStringLiteral("Error"), prepared.reason);
                 } else {
-                    settings.setInclusionBits(InclusionBits::forCount(count));
-                    session->BuildCharacterList(count, maximum);
                     started = session->BeginWordList(prepared.entries, sampleContact) == LessonSession::Begun::Started;
                 }
             }

@@ -109,14 +109,6 @@ void LessonSession::ShutDown()
     CloseDevice();
 }
 
-void LessonSession::SetClock(SessionClock clock)
-{
-    Clock = std::move(clock);
-    if (Clock.kind == SessionClock::Kind::Wall && !Clock.milliseconds)
-        Clock = SessionClock::wall();
-    AudioClockDevice = AudioClockDevice && Clock.kind == SessionClock::Kind::Audio;
-}
-
 void LessonSession::WaveOutCallback(WaveOut::Device* device, int message, void* instance, std::uintptr_t param1,
                                     std::uintptr_t param2)
 {

@@ -68,7 +68,6 @@ public:
     void CloseDevice();
     // Before the program closes: stations and device closed, notifications ignored.
     void ShutDown();
-    void SetClock(SessionClock clock);
 
     // The character table and the lesson taken from it.
     void LoadCharacterTable(bool useMfjOrder);
