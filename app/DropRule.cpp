@@ -7,7 +7,7 @@ DropRule::Decision DropRule::DnDFinish(int characterCount, int characterCountMax
     Decision decision;
     // A second set of buffers on top of a running session would overrun the ring.
     if (!idle) {
-        decision.reason = QStringLiteral("A session is running.");
+        decision.reason = QStringLiteral("A session is already running.");
         return decision;
     }
     if (characterCount != characterCountMaximum) {

@@ -163,12 +163,20 @@ void TDorvaneMainForm::FormCreate()
             &TDorvaneMainForm::CharacterCountSpinEditChange);
 }
 
-void TDorvaneMainForm::openDevice()
+void TDorvaneMainForm::openDevice(bool tell)
 {
     const WaveOut::Result result =
         Session->OpenDevice(Services.waveDevice ? Services.waveDevice() : WaveOut::createDevice(), UseCallbacks);
-    if (!result)
-        ShowMessage("waveOutOpen", result.message);
+    SoundOutputProblem = result ? QString() : result.message;
+    ShowSoundOutputState();
+    if (result || !tell)
+        return;
+    // Told on the terminal too: a box may stand behind other windows, or
+    // the trainer may have been started from a script.
+    const QString advice = WaveOut::openFailureAdvice();
+    std::fprintf(stderr, "dorvane-trainer: %s. %s\n", qPrintable(result.message), qPrintable(advice));
+    std::fflush(stderr);
+    ShowMessage("waveOutOpen", result.message + QStringLiteral("\n\n") + advice);
 }
 
 void TDorvaneMainForm::ShowMessage(const QString& caption, const QString& text, bool error)
@@ -492,11 +500,38 @@ void TDorvaneMainForm::About1Click()
     AboutForm->exec();
 }
 
+namespace {
+
+// Every refusal reads alike on the client's terminal ("Refused: cannot open
+// file ..."): a clause, not a sentence of a box. A leading word in capitals
+// ("MP3") or a quoted name keeps its case.
+QString asRefusal(QString reason)
+{
+    reason = reason.trimmed();
+    while (reason.endsWith(QLatin1Char('.')))
+        reason.chop(1);
+    const QString firstWord = reason.section(QLatin1Char(' '), 0, 0);
+    const bool acronym = firstWord.size() > 1 && firstWord == firstWord.toUpper();
+    if (!reason.isEmpty() && reason.at(0).isUpper() && !acronym)
+        reason[0] = reason.at(0).toLower();
+    return reason;
+}
+
+}  // namespace
+
 QString TDorvaneMainForm::RemoteCommand(const QString& command, const QString& argument)
+{
+    return asRefusal(RemoteRequest(command, argument));
+}
+
+QString TDorvaneMainForm::RemoteRequest(const QString& command, const QString& argument)
 {
     if (command == QLatin1String("start")) {
         if (!isIdle())
             return "a session is already running";
+        QString reason;
+        if (!SoundOutputReady(&reason))
+            return reason;
         QCoreApplication::postEvent(this, new WindowMessageEvent(WM_STARTSESSION, 0, 0));
         return {};
     }

@@ -227,7 +227,9 @@ private:
     void ReleaseSessionText();
     void reportUnsavedSettings();
     void showNotice(const QString& caption, const QString& text, QWidget* parent);
-    void openDevice();
+    QString RemoteRequest(const QString& command, const QString& argument);
+    // Opens the lesson's device; a failure is told (box and stderr) when `tell`.
+    void openDevice(bool tell = true);
     void applyMinimumSize();
 
     // Session control (TDorvaneMainFormSession.cpp): the session made, its
@@ -398,8 +400,17 @@ public:
 public:
     // What the status bar's tooltip says about the device in use.
     QString SoundOutputText() const;
+    // "No sound output" in the status bar, shown while no device is open.
+    QLabel* SoundPanel = nullptr;
 private:
     void ApplySoundOutput(const QString& name);
+    // A session needs an open device: a failed one is opened again (a sound
+    // server may have started since). False, with the reason, when it still fails.
+    bool SoundOutputReady(QString* reason);
+    // Start refused for want of a device: one box saying why and what to do.
+    void TellNoSoundOutput();
+    void ShowSoundOutputState();
+    QString SoundOutputProblem;  // the last open failure, "" while the device is open
     // Tooltip, and the one message when the chosen device is gone.
     void NoteSoundOutput();
     QString FallbackNoticeFor;  // the chosen device whose fallback has been reported

@@ -166,6 +166,11 @@ void TDorvaneMainForm::StartButtonClick()
 {
     if (!isIdle() || Closing)
         return;
+    // A session nobody hears is not run: one box says why instead.
+    if (!SoundOutputReady(nullptr)) {
+        TellNoSoundOutput();
+        return;
+    }
     PassControls();
     // The dialog's spinner goes to 60 seconds; a stored value beyond it would
     // make a countdown that never ends. Zero or less still starts at once.

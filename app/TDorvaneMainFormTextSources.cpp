@@ -190,6 +190,10 @@ void TDorvaneMainForm::CommonWordsClick()
         Sent->setFocus();
         return;
     }
+    if (!SoundOutputReady(nullptr)) {
+        TellNoSoundOutput();
+        return;
+    }
     WordList::Settings settings;
     settings.wordFilter = WordFilter;
     settings.maxWordLength = MaxWordLength;
@@ -242,9 +246,15 @@ QString TDorvaneMainForm::LoadAndPlay(const QString& fileName, bool showRefusal)
 {
     // A second pair of buffers on top of a session would overrun the ring.
     if (!isIdle() || Closing)
-        return QStringLiteral("A session is running.");
+        return QStringLiteral("A session is already running.");
     if (!FirstShowDone || CharacterCountSpinEdit->value() != CharacterCountSpinEdit->maximum())
         return QStringLiteral("Text files are played once the lesson holds every character.");
+    QString noSound;
+    if (!SoundOutputReady(&noSound)) {
+        if (showRefusal)
+            TellNoSoundOutput();
+        return noSound;
+    }
     // Read before the controls change, so that a refused file leaves the window idle.
     PlainTextFile::ReadResult file;
     {

@@ -123,3 +123,20 @@ bool backendIsPaced(const QString& backend)
 }
 
 }  // namespace WaveOut
+
+namespace WaveOut {
+
+QString openFailureAdvice()
+{
+#if defined(Q_OS_WIN)
+    return QStringLiteral("Check that a sound output device is connected and switched on, then press Start "
+                          "again.");
+#else
+    return QStringLiteral("The trainer plays through a sound server. Start PulseAudio or PipeWire (for "
+                          "example \"systemctl --user start pipewire-pulse\" or \"pulseaudio --start\") and "
+                          "press Start again, or run the trainer with DORVANE_AUDIO=virtual to use it "
+                          "without sound.");
+#endif
+}
+
+}  // namespace WaveOut

@@ -23,6 +23,10 @@ std::unique_ptr<Device> createDevice(const QString& backend);
 bool backendIsPaced();
 bool backendIsPaced(const QString& backend);
 
+// What a person can do when no device opens: on Linux, start a sound server
+// or run on the virtual backend.
+QString openFailureAdvice();
+
 // The sound output device every device of the process plays on. The names
 // are the backend's own (PortAudio's device names; the virtual backends have
 // one, "Virtual output"), the system default's first.

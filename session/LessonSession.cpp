@@ -75,6 +75,7 @@ WaveOut::Result LessonSession::OpenDevice(std::unique_ptr<WaveOut::Device> devic
         result = UseCallbacks ? WaveOutHandle->openCallback(&LessonSession::WaveOutCallback, this)
                               : WaveOutHandle->openWindow(this);
     }
+    DeviceOpen = bool(result);
     AudioClockDevice = result && Clock.kind == SessionClock::Kind::Audio;
     for (Slot& slot : HeaderRing) {
         char* data = slot.header.data;
@@ -96,6 +97,7 @@ void LessonSession::CloseDevice()
             WaveOutHandle->unprepare(&slot.header);
     WaveOutHandle->close();
     WaveOutHandle.reset();
+    DeviceOpen = false;
     InFlight = 0;
 }
 
@@ -237,7 +239,7 @@ void LessonSession::SetRunning(bool running)
 bool LessonSession::Start(int pause)
 {
     // Also refused while a session stopped twice still has buffers out.
-    if (!isIdle() || Closing)
+    if (!isIdle() || Closing || !DeviceOpen)
         return false;
     if (pause > 0) {
         TickCount = 1;
@@ -273,7 +275,7 @@ bool LessonSession::StartWithoutCountdown(int pause)
 
 bool LessonSession::BeginSending()
 {
-    if (CharacterList_.count() <= 1)
+    if (CharacterList_.count() <= 1 || !DeviceOpen)
         return false;
     // Buffers of a session stopped twice may still be out; a new pair now would
     // hand the device a header it still holds.
@@ -367,6 +369,8 @@ LessonSession::Begun LessonSession::BeginWordList(const QStringList& entries, bo
     // A second session on top of one that sends would take over its state.
     if (!isIdle() || Closing)
         return Begun::Refused;
+    if (!DeviceOpen)
+        return Begun::Failed;
     SentCount = -2;
     SendMode = SendModes::WordList;
     OneEntryOnly = oneEntryOnly;
@@ -392,7 +396,7 @@ LessonSession::Begun LessonSession::BeginWordList(const QStringList& entries, bo
 bool LessonSession::BeginTextFile(const QStringList& lines)
 {
     // An empty file would leave the cycle reading a line that is not there.
-    if (lines.isEmpty() || !isIdle() || Closing)
+    if (lines.isEmpty() || !isIdle() || Closing || !DeviceOpen)
         return false;
     SentCount = -2;
     SendMode = SendModes::TextFile;

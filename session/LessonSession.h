@@ -62,10 +62,11 @@ public:
     ~LessonSession() override;
 
     // Opens the device in the chosen notification mode; the stations follow
-    // the same mode. The failure is the device's own; the session then sends
-    // nowhere.
+    // the same mode. The failure is the device's own; no session starts until
+    // a later open succeeds.
     WaveOut::Result OpenDevice(std::unique_ptr<WaveOut::Device> device, bool useCallbacks);
     void CloseDevice();
+    bool deviceOpen() const { return DeviceOpen; }
     // Before the program closes: stations and device closed, notifications ignored.
     void ShutDown();
 
@@ -88,7 +89,8 @@ public:
     void SetRecording(RecordingTargets* recording) { Recording = recording; }
 
     // Start (a random-group session) after a countdown of `pause` seconds; at
-    // once when pause is 0 or less. False when nothing was started.
+    // once when pause is 0 or less. False when nothing was started, also when
+    // the device is not open: a session nobody hears is not run.
     bool Start(int pause);
     // Starts a random-group session at once, with the fading where a
     // countdown of `pause` seconds would have left it.
@@ -217,6 +219,7 @@ private:
     std::unique_ptr<WaveOut::Device> WaveOutHandle;
     std::array<Slot, HeaderCount> HeaderRing{};
     bool UseCallbacks = false;
+    bool DeviceOpen = false;
     bool AudioClockDevice = false;  // the clock is the audio and the device opened
     QTimer Timer1;
 

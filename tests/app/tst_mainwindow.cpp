@@ -291,7 +291,9 @@ void MainWindowTest_::remoteCommands()
     QVERIFY(w.isIdle());  // posted, not run yet
     pump();
     QVERIFY(!w.isIdle());
-    QVERIFY(!w.RemoteCommand("start", {}).isEmpty());
+    // Whatever is asked while a session runs, the refusal reads the same.
+    QCOMPARE(w.RemoteCommand("start", {}), QString("a session is already running"));
+    QCOMPARE(w.RemoteCommand("play", "/tmp/lesson.txt"), QString("a session is already running"));
     QCOMPARE(w.RemoteCommand("stop", {}), QString());
     pump();
     QCOMPARE(w.sessionPhase(), 1);

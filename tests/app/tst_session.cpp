@@ -71,7 +71,7 @@ private slots:
     void changeToHideKeepsPendingForTheEnd();
     void signalLevel_data();
     void signalLevel();
-    void deviceOpenFailureIsReportedAndTheWindowRuns();
+    void withoutSoundOutputNothingStarts();
     void emptyLessonDoesNotStart();
 };
 
@@ -477,22 +477,45 @@ void SessionTest::signalLevel()
              qPrintable(QString("peak %1 of %2").arg(peak).arg(reference)));
 }
 
-void SessionTest::deviceOpenFailureIsReportedAndTheWindowRuns()
+// Without a sound output the window says what to do, keeps saying it in the
+// status bar, and starts nothing that nobody would hear; once a device opens
+// (a sound server has been started) Start plays.
+void SessionTest::withoutSoundOutputNothingStarts()
 {
     store("Pause", 0);
-    MainWindowTest::services().waveDevice = ([] { return WaveOut::createDevice("no-such-backend"); });
+    bool serverUp = false;
+    MainWindowTest::services().waveDevice = ([&serverUp]() -> std::unique_ptr<WaveOut::Device> {
+        if (serverUp)
+            return std::make_unique<ManualDevice>();
+        return WaveOut::createDevice("no-such-backend");
+    });
     Window w;
     QCOMPARE(boxes().captions, QStringList{"waveOutOpen"});
-    QVERIFY(!boxes().texts.first().isEmpty());
+    QVERIFY2(boxes().texts.first().contains("DORVANE_AUDIO=virtual"), qPrintable(boxes().texts.first()));
+    QVERIFY(w->SoundPanel->isVisible());
+    QCOMPARE(w->SoundPanel->text(), QString("No sound output"));
+
     w->StartButtonClick();
     pump();
-    // Both priming steps fail to write; the session can still be stopped.
-    QVERIFY(boxes().captions.contains("waveOutWrite"));
-    QVERIFY(!w->isIdle());
-    w->StopButtonClick();
-    w->StopButtonClick();
+    QCOMPARE(boxes().captions, (QStringList{"waveOutOpen", "No sound output"}));
+    QVERIFY(boxes().texts.last().contains("cannot start"));
     QVERIFY(w->isIdle());
+    QVERIFY(!w->session().timer().isActive());
     QVERIFY(w->ToolButton3->isEnabled());
+    QVERIFY(!w->ToolButton4->isEnabled());
+    // Asked from the command line: refused with the reason, no box.
+    QVERIFY2(w->RemoteCommand("start", {}).startsWith("no sound output ("), qPrintable(w->RemoteCommand("start", {})));
+    pump();
+    QVERIFY(w->isIdle());
+    QCOMPARE(boxes().captions.size(), 2);
+    QVERIFY(w->SoundPanel->isVisible());
+
+    serverUp = true;
+    w->StartButtonClick();
+    pump();
+    QVERIFY(!w->isIdle());
+    QVERIFY(!w->SoundPanel->isVisible());
+    QCOMPARE(boxes().captions.size(), 2);
 }
 
 void SessionTest::emptyLessonDoesNotStart()
