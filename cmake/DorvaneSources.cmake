@@ -1,7 +1,7 @@
 # The sources of each library, listed by hand: a new file joins the library
 # of its layer when it is added here.
 #   dorvane_core      plain classes, QtCore only: alphabet, signal, sender,
-#                     recording, settings store, the session, text sources
+#                     recording, keying, settings store, the session, text sources
 #   dorvane_platform  sound devices, serial port, local socket, the encoder library
 #   dorvane_history   the session history (Qt SQL)
 #   dorvane_gui       forms and widgets (Qt Widgets) and the renderer's driver
@@ -39,6 +39,18 @@ set(DORVANE_CORE_SOURCES
   sender/QrmStations.cpp
   sender/TCWSender.cpp
   sender/TQrmStations.cpp
+  keying/FistStatistics.h
+  keying/IambicKeyer.h
+  keying/KeyEdge.h
+  keying/MorseCodebook.h
+  keying/MorseDecoder.h
+  keying/SendingPractice.h
+  keying/FistStatistics.cpp
+  keying/IambicKeyer.cpp
+  keying/KeyEdge.cpp
+  keying/MorseCodebook.cpp
+  keying/MorseDecoder.cpp
+  keying/SendingPractice.cpp
   recording/ByteSink.h
   recording/EncoderConfig.h
   recording/Mp3Encoder.h

@@ -24,6 +24,8 @@ RANKS = {
     "signal": 3,
     "sender": 4,
     "recording": 4,
+    # Key input, keyer, decoder, sidetone and the fist measured.
+    "keying": 4,
     "platform": 5,
     "history": 5,
     "session": 6,
