@@ -6,6 +6,10 @@
 
 class QObject;
 
+namespace WaveOut {
+class LiveSource;
+}
+
 // The wave-output device as its users see it: the fixed format, the buffer
 // header and the device calls. Which backend makes a device is the platform's
 // business (platform/WaveOut.h); code that only plays buffers needs this alone.
@@ -76,6 +80,13 @@ public:
     // False for an output that plays as fast as buffers come (virtual-fast):
     // its played audio, not the wall clock, is then the time that passes.
     virtual bool paced() const { return true; }
+    // A sound made as it plays (audio/LiveSource.h), added to the output of
+    // the process from now until it is detached, while this device is open;
+    // the sound card is then fed in short periods. False where the backend
+    // cannot, or the device is not open.
+    virtual bool attachLive(LiveSource* source) { return false; }
+    // Returns once the audio side no longer uses the source.
+    virtual void detachLive(LiveSource* source) {}
 };
 
 }  // namespace WaveOut

@@ -6,6 +6,7 @@
 #   dorvane_history   the session history (Qt SQL)
 #   dorvane_gui       forms and widgets (Qt Widgets) and the renderer's driver
 set(DORVANE_CORE_SOURCES
+  audio/LiveSource.h
   audio/WaveDevice.h
   audio/WindowMessage.h
   store/IniFile.h
@@ -45,12 +46,14 @@ set(DORVANE_CORE_SOURCES
   keying/MorseCodebook.h
   keying/MorseDecoder.h
   keying/SendingPractice.h
+  keying/Sidetone.h
   keying/FistStatistics.cpp
   keying/IambicKeyer.cpp
   keying/KeyEdge.cpp
   keying/MorseCodebook.cpp
   keying/MorseDecoder.cpp
   keying/SendingPractice.cpp
+  keying/Sidetone.cpp
   recording/ByteSink.h
   recording/EncoderConfig.h
   recording/Mp3Encoder.h

@@ -1,7 +1,9 @@
 #include "platform/OutputMixer.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstring>
+#include <thread>
 
 namespace WaveOut {
 
@@ -156,7 +158,50 @@ void OutputMixer::mix(std::int16_t* out, int frames)
         return;
     }
     mixLocked(out, frames);
+    if (liveCount_.load(std::memory_order_acquire) > 0)
+        addLive(out, frames);
+    mixesDone_.fetch_add(1, std::memory_order_release);
     leaveAudioSide();
+}
+
+void OutputMixer::addLive(std::int16_t* out, int frames)
+{
+    using namespace std::chrono;
+    const std::int64_t now = duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
+    for (std::atomic<LiveSource*>& slot : live_) {
+        if (LiveSource* source = slot.load(std::memory_order_acquire))
+            source->addInto(out, frames, now);
+    }
+}
+
+bool OutputMixer::attachLive(LiveSource* source)
+{
+    for (std::atomic<LiveSource*>& slot : live_) {
+        LiveSource* expected = nullptr;
+        if (slot.compare_exchange_strong(expected, source, std::memory_order_acq_rel)) {
+            liveCount_.fetch_add(1, std::memory_order_acq_rel);
+            return true;
+        }
+    }
+    return false;
+}
+
+void OutputMixer::detachLive(LiveSource* source)
+{
+    bool found = false;
+    for (std::atomic<LiveSource*>& slot : live_) {
+        LiveSource* expected = source;
+        if (slot.compare_exchange_strong(expected, nullptr, std::memory_order_acq_rel))
+            found = true;
+    }
+    if (!found)
+        return;
+    liveCount_.fetch_sub(1, std::memory_order_acq_rel);
+    // A mix that started before the slot was emptied may still hold it:
+    // wait for that one to finish, never for later ones.
+    const std::uint64_t seen = mixesDone_.load(std::memory_order_acquire);
+    while (busy_.load(std::memory_order_acquire) == 1 && mixesDone_.load(std::memory_order_acquire) == seen)
+        std::this_thread::yield();
 }
 
 void OutputMixer::mixLocked(std::int16_t* out, int frames)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "audio/LiveSource.h"
 #include "audio/WaveDevice.h"
 
 #include <array>
@@ -123,6 +124,14 @@ public:
     // stalled stream, whose next call then plays silence once.
     bool takeOver();
 
+    // Control side: sources made as they play, added to every mix after the
+    // voices. Attach fails when MaxLiveSources are attached; detach returns
+    // once no mix uses the source any more.
+    static constexpr int MaxLiveSources = 4;
+    bool attachLive(LiveSource* source);
+    void detachLive(LiveSource* source);
+    bool hasLive() const { return liveCount_.load(std::memory_order_acquire) > 0; }
+
 private:
     static void returnAll(MixerVoice& voice);
     static void finish(MixerVoice& voice, Header* header);
@@ -133,7 +142,12 @@ private:
     static void copyVoice(MixerVoice& voice, std::int16_t* out, int frames);
     int readyFramesLocked(bool& anyQueued);
 
+    void addLive(std::int16_t* out, int frames);
+
     std::atomic<int> busy_{0};  // 0 idle, 1 audio side inside, 2 taken over
+    std::atomic<std::uint64_t> mixesDone_{0};
+    std::array<std::atomic<LiveSource*>, MaxLiveSources> live_{};
+    std::atomic<int> liveCount_{0};
     std::array<MixerVoice, MaxVoices> voices_;
     std::array<std::int32_t, ChunkFrames * Channels> sum_{};
 };

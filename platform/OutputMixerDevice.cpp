@@ -5,10 +5,12 @@
 #include <QCoreApplication>
 #include <QObject>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <mutex>
 #include <thread>
+#include <vector>
 
 namespace WaveOut {
 
@@ -220,6 +222,8 @@ public:
                 return Result::failure(QStringLiteral("device not open"));
             if (channel_->voice->queued.load(std::memory_order_acquire) > 0)
                 return Result::failure(QStringLiteral("buffer still queued"));
+            while (!live_.empty())
+                detachLocked(live_.back());
             closing_ = true;
             channel = channel_;
         }
@@ -261,7 +265,37 @@ public:
         return channel_->engine->underruns() - channel_->underrunBase;
     }
 
+    bool attachLive(LiveSource* source) override
+    {
+        std::lock_guard lock(mutex_);
+        if (!channel_ || closing_ || !source)
+            return false;
+        if (!channel_->engine->mixer().attachLive(source))
+            return false;
+        live_.push_back(source);
+        channel_->engine->setLowLatency(true);
+        channel_->engine->wake();
+        return true;
+    }
+
+    void detachLive(LiveSource* source) override
+    {
+        std::lock_guard lock(mutex_);
+        detachLocked(source);
+    }
+
 private:
+    void detachLocked(LiveSource* source)
+    {
+        const auto found = std::find(live_.begin(), live_.end(), source);
+        if (!channel_ || found == live_.end())
+            return;
+        live_.erase(found);
+        channel_->engine->mixer().detachLive(source);
+        if (!channel_->engine->mixer().hasLive())
+            channel_->engine->setLowLatency(false);
+    }
+
     Result open(QObject* target, Callback callback, void* instance)
     {
         std::lock_guard lock(mutex_);
@@ -318,6 +352,7 @@ private:
     EngineSource source_;
     mutable std::mutex mutex_;
     std::shared_ptr<Channel> channel_;
+    std::vector<LiveSource*> live_;  // attached through this device
     bool closing_ = false;
     std::uint64_t lastUnderruns_ = 0;
 };

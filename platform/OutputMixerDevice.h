@@ -20,6 +20,8 @@ public:
     virtual void wake() {}
     virtual std::uint64_t underruns() const { return 0; }
     virtual bool paced() const { return true; }
+    // Short periods while a live source plays, so that it is heard at once.
+    virtual void setLowLatency(bool on) {}
 
 private:
     OutputMixer mixer_;

@@ -29,6 +29,9 @@ namespace {
 // Buffers come back as their last frame is handed over, so this adds nothing
 // to the refill timing.
 constexpr unsigned long FramesPerCallback = 1024;
+// While a live source plays (the keying sidetone): 5.8 ms, so that a key is
+// heard within a few milliseconds of its edge.
+constexpr unsigned long LowLatencyFramesPerCallback = 256;
 constexpr double MinimumLatency = 0.08;  // seconds
 // A sound server that does not answer within this is reported, not waited for.
 constexpr auto StartTimeout = std::chrono::seconds(5);
@@ -211,6 +214,26 @@ public:
         return result;
     }
 
+    // Reopens a running stream with the other period; buffers queued stay queued.
+    void setLowLatency(bool on) override
+    {
+        const unsigned long wanted = on ? LowLatencyFramesPerCallback : FramesPerCallback;
+        QuietStderr::mute();
+        {
+            std::lock_guard pa(paMutex());
+            if (wanted != framesPerCallback_) {
+                framesPerCallback_ = wanted;
+                if (stream_) {
+                    Pa_StopStream(stream_);
+                    Pa_CloseStream(stream_);
+                    stream_ = nullptr;
+                    openStream();
+                }
+            }
+        }
+        QuietStderr::unmute();
+    }
+
     OutputInUse inUse() const { return {stream_ ? inUse_ : QString(), fellBack_}; }
 
     std::uint64_t underruns() const override { return underruns_.load(std::memory_order_relaxed); }
@@ -253,7 +276,7 @@ private:
         parameters.sampleFormat = paInt16;
         parameters.suggestedLatency = std::max(info ? info->defaultHighOutputLatency : 0.0, MinimumLatency);
         // The mixer saturates to 16 bits itself.
-        PaError error = Pa_OpenStream(&stream_, nullptr, &parameters, SampleRate, FramesPerCallback,
+        PaError error = Pa_OpenStream(&stream_, nullptr, &parameters, SampleRate, framesPerCallback_,
                                       paClipOff | paDitherOff, &PortAudioOutput::callback, this);
         if (error != paNoError) {
             stream_ = nullptr;
@@ -281,6 +304,7 @@ private:
     }
 
     PaStream* stream_ = nullptr;
+    unsigned long framesPerCallback_ = FramesPerCallback;
     bool initialized_ = false;
     QString inUse_;
     bool fellBack_ = false;

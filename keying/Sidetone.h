@@ -1,0 +1,77 @@
+#pragma once
+
+#include "audio/LiveSource.h"
+
+#include <array>
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+
+// The tone heard while keying: a sine at the lesson pitch, shaped as the
+// lesson's tones are (the amplitude climbs 200 a frame to 16000 after the
+// key goes down and falls 200 a frame after it comes up), so a key held for
+// K frames sounds exactly as the lesson's tone of K + 80 frames.
+//
+// Key changes come from the control side with the time of their edge; the
+// audio side places each one at a fixed distance after its edge: the first
+// after a rest starts at the next frame made, and the ones after it keep the
+// spacing they were keyed with, so the lengths heard are the lengths keyed.
+// A change that comes later than that distance allows moves the distance on.
+class Sidetone final : public WaveOut::LiveSource {
+public:
+    static constexpr int RampStep = 200;
+    static constexpr int Peak = 16000;
+
+    explicit Sidetone(int pitch = 600, int levelPercent = 100);
+
+    // Control side (one thread).
+    void key(bool down, std::int64_t edgeTime);
+    void setPitch(int hertz) { pitch_.store(hertz, std::memory_order_relaxed); }
+    void setLevel(int percent) { level_.store(percent, std::memory_order_relaxed); }
+
+    // Audio side.
+    void addInto(std::int16_t* out, int frames, std::int64_t now) noexcept override;
+
+    // Edge-to-sound times, microseconds: for each key-down, its edge against
+    // the making of the period holding its first non-zero frame. Read on any
+    // thread; the oldest are overwritten after LatencySlots.
+    static constexpr std::size_t LatencySlots = 4096;
+    std::size_t latencyCount() const { return latencyCount_.load(std::memory_order_acquire); }
+    std::int64_t latencyAt(std::size_t index) const
+    {
+        return latencies_[index % LatencySlots].load(std::memory_order_relaxed);
+    }
+
+private:
+    struct Change {
+        bool down;
+        std::int64_t time;
+    };
+    static constexpr std::size_t RingSize = 256;
+
+    bool peek(Change& change) const;
+    void pop();
+    void recordLatency(std::int64_t microseconds);
+
+    std::atomic<int> pitch_;
+    std::atomic<int> level_;
+
+    std::array<Change, RingSize> ring_{};
+    alignas(64) std::atomic<std::size_t> head_{0};
+    alignas(64) std::atomic<std::size_t> tail_{0};
+
+    // Audio side only.
+    std::int64_t frame_ = 0;           // frames made so far
+    bool anchored_ = false;
+    std::int64_t anchorTime_ = 0;      // an edge, microseconds
+    std::int64_t anchorFrame_ = 0;     // the frame it was placed at
+    std::int64_t lastChangeFrame_ = 0;
+    bool down_ = false;
+    int amplitude_ = 0;
+    double phase_ = 0.0;
+    bool awaitingSound_ = false;
+    std::int64_t pendingEdge_ = 0;  // the key-down whose first sound is awaited
+
+    std::array<std::atomic<std::int64_t>, LatencySlots> latencies_{};
+    std::atomic<std::size_t> latencyCount_{0};
+};
