@@ -41,7 +41,7 @@ QString readableFileProblem(const QString& path)
 }
 
 const char* const RenderUsage =
-    "Usage: dorvane-trainer --render OUT.wav [--minutes N] [--seed N] [FILE.txt | --words FILE | --qso FILE]";
+    "Usage: dorvane-trainer --render OUT.wav [--minutes N] [--seed N] [--weak] [FILE.txt | --words FILE | --qso FILE]";
 
 }  // namespace
 
@@ -82,6 +82,8 @@ CommandLine CommandLine::parse(const QStringList& arguments, const QString& work
         QStringLiteral("With --render: send words drawn from this word list."), QStringLiteral("FILE"));
     const QCommandLineOption qsoOption(QStringLiteral("qso"),
         QStringLiteral("With --render: send one sample contact from this file."), QStringLiteral("FILE"));
+    const QCommandLineOption weakOption(QStringLiteral("weak"),
+        QStringLiteral("With --render: random groups send the characters the history shows weak more often."));
     const QCommandLineOption recordOption(QStringLiteral("record"),
         QStringLiteral("Arm the running trainer (or one started for it) to record the next "
                        "session to FILE, a .wav or .mp3 file, with the copy text beside it."),
@@ -95,6 +97,7 @@ CommandLine CommandLine::parse(const QStringList& arguments, const QString& work
     parser.addOption(seedOption);
     parser.addOption(wordsOption);
     parser.addOption(qsoOption);
+    parser.addOption(weakOption);
     const QCommandLineOption helpOption = parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("FILE"),
         QStringLiteral("A text file to play in Morse, in the running trainer "
@@ -132,11 +135,16 @@ CommandLine CommandLine::parse(const QStringList& arguments, const QString& work
     if (parser.isSet(renderOption)) {
         if (start || stop || parser.isSet(recordOption))
             return fail(QStringLiteral("--render cannot be combined with --start, --stop or --record."), 2);
+        if (parser.isSet(weakOption)) {
+            if (!parser.positionalArguments().isEmpty() || parser.isSet(wordsOption) || parser.isSet(qsoOption))
+                return fail(QStringLiteral("--weak applies to random groups only.\n") + QLatin1String(RenderUsage), 2);
+            result.weak = true;
+        }
         return parseRender(result, parser.value(renderOption),
                            parser.isSet(minutesOption) ? parser.value(minutesOption) : QString(), files,
                            parser.value(wordsOption), parser.value(qsoOption), workingFolder);
     }
-    for (const QCommandLineOption* only : {&minutesOption, &wordsOption, &qsoOption}) {
+    for (const QCommandLineOption* only : {&minutesOption, &wordsOption, &qsoOption, &weakOption}) {
         if (parser.isSet(*only))
             return fail(QStringLiteral("--%1 needs --render.").arg(only->names().first()), 2);
     }

@@ -71,6 +71,8 @@ public:
     QString copyTextPath() const;                    // renderPath() with .txt
     int renderMinutes() const { return minutes; }    // 0: the stored "Session"
     Source renderSource() const { return source; }
+    // --weak: random groups drawn by the weights of weak characters.
+    bool renderWeak() const { return weak; }
     QString sourcePath() const { return file; }      // absolute, for a named source
 
 private:
@@ -82,6 +84,7 @@ private:
     quint32 seedValue = 0;
     QString output;
     int minutes = 0;
+    bool weak = false;
     Source source = Source::RandomGroups;
     QString file;
     QString text;

@@ -141,6 +141,7 @@ void TDorvaneMainForm::FormCreate()
     SpeedDitherSizeSetting = ini.speedDitherSize();
     StraightKeyFist = ini.straightKeyFist();
     FavourRecent = ini.favourRecent();
+    WeakCharactersFirst = ini.weakCharactersFirst();
     WordFilter = ini.wordFilter();
     SingleWordOnly = ini.singleWordOnly();
     MaxWordLength = ini.maxWordLength();
@@ -487,6 +488,7 @@ void TDorvaneMainForm::SetupButtonClick()
     ConfigureForm->exec();
     UseMfjOrder = ConfigureForm->mfjOrder();
     FavourRecent = ConfigureForm->favourRecent();
+    WeakCharactersFirst = ConfigureForm->weakCharactersFirst();
     WordFilter = ConfigureForm->wordFilter();
     MaxWordLength = ConfigureForm->maxWordLength();
     ApplySoundOutput(ConfigureForm->SoundOutput());

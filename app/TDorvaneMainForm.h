@@ -108,6 +108,7 @@ public:
     int SpeedDitherSizeSetting = 0;
     int StraightKeyFist = 0;
     bool FavourRecent = false;
+    bool WeakCharactersFirst = false;  // "Weak Characters First"
     quint32 WordFilter = TrainerSettings::WordFilterDefault;
     bool SingleWordOnly = false;
     int MaxWordLength = TrainerSettings::MaxWordLengthDefault;
@@ -379,6 +380,8 @@ private:
     void ShowLesson();       // after every BuildCharacterList
     void PlaceLessonLabel();
     bool OpenHistory();
+    // The weights of weak characters for the lesson as it stands, from the history.
+    CharacterWeights WeakCharacterWeights();
     void ReportHistoryFailure();
     std::shared_ptr<SessionHistory> History;
     bool HistoryReported = false;

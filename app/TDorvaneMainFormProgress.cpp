@@ -194,6 +194,16 @@ bool TDorvaneMainForm::OpenHistory()
     return false;
 }
 
+CharacterWeights TDorvaneMainForm::WeakCharacterWeights()
+{
+    // Without a history every character keeps its usual weight.
+    PracticeEvidence evidence;
+    if (OpenHistory())
+        evidence = History->practiceEvidence(CharacterWeights::RecentSessions);
+    evidence.recognitionLimitMilliseconds = Settings_.recognitionLimit();
+    return CharacterWeights::compute(LessonCharacters(Session->characterList()), FavourRecent, evidence);
+}
+
 void TDorvaneMainForm::ReportHistoryFailure()
 {
     // Once per run; the box waits until the session's own steps are over.
@@ -249,7 +259,10 @@ void TDorvaneMainForm::CheckCopy1Click()
                     for (auto it = score.counts().cbegin(); it != score.counts().cend(); ++it)
                         tallies.append({QString(it.key()), it.value().sent, it.value().right, it.value().wrong,
                                         it.value().missed});
-                    if (!History->storeCheck(LastSessionId, copy, score.accuracy(), tallies))
+                    QList<SessionHistory::Confusion> confusions;
+                    for (auto it = score.confusions().cbegin(); it != score.confusions().cend(); ++it)
+                        confusions.append({QString(it.key().first), QString(it.key().second), it.value()});
+                    if (!History->storeCheck(LastSessionId, copy, score.accuracy(), tallies, confusions))
                         ReportHistoryFailure();
                     if (ProgressForm && ProgressForm->isVisible())
                         ProgressForm->Reload();
@@ -270,9 +283,12 @@ void TDorvaneMainForm::Progress1Click()
     OpenHistory();
     if (!History)
         History = std::make_shared<SessionHistory>();
-    if (!ProgressForm)
+    const bool made = !ProgressForm;
+    if (made)
         ProgressForm = new TProgressForm(History.get(), this, Services.progress);
-    else
+    ProgressForm->SetLesson({LessonCharacters(Session->characterList()), FavourRecent, WeakCharactersFirst,
+                             Settings_.recognitionLimit()});
+    if (!made)
         ProgressForm->Reload();
     ProgressForm->show();
     ProgressForm->raise();

@@ -127,6 +127,7 @@ SessionParameters TDorvaneMainForm::ControlParameters() const
     p.speedDitherSize = SpeedDitherSizeSetting;
     p.straightKeyFist = StraightKeyFist;
     p.favourRecent = FavourRecent;
+    p.weakFirst = WeakCharactersFirst;
     p.sessionMinutes = ConfigureForm ? ConfigureForm->sessionLength() : Session->parameters().sessionMinutes;
     p.singleWordOnly = SingleWordOnly;
     return p;
@@ -175,6 +176,8 @@ void TDorvaneMainForm::StartButtonClick()
     // The dialog's spinner goes to 60 seconds; a stored value beyond it would
     // make a countdown that never ends. Zero or less still starts at once.
     const int pause = qMin(Settings_.pause(), TrainerSettings::PauseMaximum);
+    if (WeakCharactersFirst)
+        Session->SetCharacterWeights(WeakCharacterWeights());
     if (!Session->Start(pause))
         return;
     Sent->setFocus();

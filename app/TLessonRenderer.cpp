@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/PlainTextFile.h"
 #include "app/WordList.h"
+#include "history/SessionHistory.h"
 #include "platform/Mp3EncoderLibrary.h"
 #include "platform/WaveOut.h"
 #include "recording/ByteSink.h"
@@ -174,6 +175,7 @@ StoredLesson readStoredLesson(TrainerSettings& settings)
     p.speedDitherSize = settings.speedDitherSize();
     p.straightKeyFist = settings.straightKeyFist();
     p.favourRecent = settings.favourRecent();
+    p.weakFirst = settings.weakCharactersFirst();
     p.singleWordOnly = settings.singleWordOnly();
     p.sessionMinutes = std::clamp(settings.session(), TrainerSettings::SessionMinimum, TrainerSettings::SessionMaximum);
     lesson.pause = settings.pause();
@@ -261,6 +263,27 @@ int TLessonRenderer::Run(int& argc, char** argv, const CommandLine& commandLine)
     if (source != CommandLine::Source::RandomGroups || count != stored.characterCount)
         settings.setInclusionBits(InclusionBits::forCount(count));
     session->BuildCharacterList(count, maximum);
+    if (commandLine.renderWeak())
+        stored.parameters.weakFirst = true;
+    if (stored.parameters.weakFirst && source == CommandLine::Source::RandomGroups) {
+        // The weights the window would draw by now; without a history every
+        // character keeps its usual weight.
+        // The window's data folder is named after the program's title.
+        QCoreApplication::setApplicationName(QStringLiteral("Pardune Morse Trainer"));
+        PracticeEvidence evidence;
+        const QString historyFile = SessionHistory::defaultFileName();
+        SessionHistory history(historyFile);
+        if (!QFileInfo::exists(historyFile))
+            say(stderr, QStringLiteral("No session history yet: every character keeps its usual weight.\n"));
+        else if (history.open())
+            evidence = history.practiceEvidence(CharacterWeights::RecentSessions);
+        else
+            say(stderr, QStringLiteral("No history for weak characters: %1\n").arg(history.errorString()));
+        evidence.recognitionLimitMilliseconds = settings.recognitionLimit();
+        session->SetCharacterWeights(
+            CharacterWeights::compute(LessonCharacters(session->characterList()), stored.parameters.favourRecent, evidence));
+        session->SetParameters(stored.parameters);
+    }
 
     bool started = false;
     QString refusal;

@@ -71,6 +71,8 @@ set(DORVANE_CORE_SOURCES
   recording/WavFile.cpp
   recording/WavHeader.h
   recording/WavHeader.cpp
+  practice/CharacterWeights.h
+  practice/CharacterWeights.cpp
   session/LessonSession.h
   session/SessionParameters.h
   session/SessionRecord.h
@@ -143,6 +145,7 @@ set(DORVANE_GUI_SOURCES
   progress/TProgressForm.h
   progress/TCheckCopyForm.cpp
   progress/TProgressForm.cpp
+  progress/TProgressFormPractice.cpp
   app/TDorvaneMainForm.h
   app/TLessonRenderer.h
   app/TrainerServices.h

@@ -38,6 +38,13 @@ const char* const Migrations[][4] = {
      " missed INTEGER NOT NULL,"
      " PRIMARY KEY (session_id, character))",
      nullptr},
+    {"CREATE TABLE confusions ("
+     " session_id INTEGER NOT NULL REFERENCES sessions(id) ON DELETE CASCADE,"
+     " sent TEXT NOT NULL,"
+     " copied TEXT NOT NULL,"
+     " count INTEGER NOT NULL,"
+     " PRIMARY KEY (session_id, sent, copied))",
+     nullptr, nullptr, nullptr},
 };
 static_assert(std::size(Migrations) == SessionHistory::SchemaVersion);
 
@@ -211,7 +218,7 @@ qint64 SessionHistory::addSession(const Session& session)
 }
 
 bool SessionHistory::storeCheck(qint64 id, const QString& copyText, double accuracy,
-                                const QList<CharacterTally>& tallies)
+                                const QList<CharacterTally>& tallies, const QList<Confusion>& confusions)
 {
     if (!open_)
         return false;
@@ -242,6 +249,22 @@ bool SessionHistory::storeCheck(qint64 id, const QString& copyText, double accur
         query.addBindValue(tally.right);
         query.addBindValue(tally.wrong);
         query.addBindValue(tally.missed);
+        ok = query.exec();
+    }
+    if (ok) {
+        query.prepare(QStringLiteral("DELETE FROM confusions WHERE session_id = ?"));
+        query.addBindValue(id);
+        ok = query.exec();
+    }
+    if (ok)
+        ok = query.prepare(QStringLiteral("INSERT INTO confusions (session_id, sent, copied, count) VALUES (?, ?, ?, ?)"));
+    for (const Confusion& confusion : confusions) {
+        if (!ok)
+            break;
+        query.addBindValue(id);
+        query.addBindValue(text(confusion.sent));
+        query.addBindValue(text(confusion.copied));
+        query.addBindValue(confusion.count);
         ok = query.exec();
     }
     if (!ok || !db.commit()) {
@@ -293,6 +316,19 @@ QList<SessionHistory::CharacterTally> SessionHistory::tallies(qint64 id) const
     return result;
 }
 
+QList<SessionHistory::Confusion> SessionHistory::confusions(qint64 id) const
+{
+    QList<Confusion> result;
+    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    query.prepare(QStringLiteral("SELECT sent, copied, count FROM confusions WHERE session_id = ? ORDER BY sent, copied"));
+    query.addBindValue(id);
+    if (!open_ || !query.exec())
+        return result;
+    while (query.next())
+        result.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toInt()});
+    return result;
+}
+
 QList<SessionHistory::ProgressPoint> SessionHistory::progress() const
 {
     QList<ProgressPoint> result;
@@ -332,6 +368,29 @@ QList<SessionHistory::CharacterAccuracy> SessionHistory::weakestCharacters(int s
     while (query.next())
         result.append({query.value(0).toString(), query.value(1).toInt(), query.value(2).toInt()});
     return result;
+}
+
+PracticeEvidence SessionHistory::practiceEvidence(int sessions) const
+{
+    PracticeEvidence evidence;
+    for (const CharacterAccuracy& c : weakestCharacters(sessions)) {
+        CharacterEvidence& character = evidence.characters[c.character];
+        character.sent = c.sent;
+        character.right = c.right;
+    }
+    if (!open_)
+        return evidence;
+    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    query.prepare(QStringLiteral(
+        "SELECT sent, copied, SUM(count) AS n FROM confusions"
+        " WHERE session_id IN (SELECT id FROM sessions WHERE accuracy IS NOT NULL ORDER BY id DESC LIMIT ?)"
+        " GROUP BY sent, copied ORDER BY n DESC, sent, copied LIMIT 1"));
+    query.addBindValue(sessions);
+    if (query.exec() && query.next()) {
+        evidence.confusedSent = query.value(0).toString();
+        evidence.confusedCopied = query.value(1).toString();
+    }
+    return evidence;
 }
 
 bool SessionHistory::exportCsv(QIODevice& device) const

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "practice/CharacterWeights.h"
+
 #include <QDateTime>
 #include <QList>
 #include <QString>
@@ -14,7 +16,7 @@ class QIODevice;
 // closed and says why.
 class SessionHistory {
 public:
-    static constexpr int SchemaVersion = 2;
+    static constexpr int SchemaVersion = 3;
 
     struct Session {
         qint64 id = -1;
@@ -38,6 +40,13 @@ public:
         int right = 0;
         int wrong = 0;
         int missed = 0;
+    };
+
+    // A sent character copied as another, and how often in one check.
+    struct Confusion {
+        QString sent;
+        QString copied;
+        int count = 0;
     };
 
     // One chart point per session, numbers only.
@@ -74,13 +83,18 @@ public:
 
     // The new session's id, or -1 with errorString() set.
     qint64 addSession(const Session& session);
-    bool storeCheck(qint64 id, const QString& copyText, double accuracy, const QList<CharacterTally>& tallies);
+    bool storeCheck(qint64 id, const QString& copyText, double accuracy, const QList<CharacterTally>& tallies,
+                    const QList<Confusion>& confusions = {});
 
     Session session(qint64 id) const;
     QList<CharacterTally> tallies(qint64 id) const;
+    QList<Confusion> confusions(qint64 id) const;
     QList<ProgressPoint> progress() const;
     // Per-character accuracy over the last `sessions` checked sessions, weakest first.
     QList<CharacterAccuracy> weakestCharacters(int sessions) const;
+    // What weak characters are weighted by: accuracy over the last
+    // `sessions` checked sessions and the pair confused most in them.
+    PracticeEvidence practiceEvidence(int sessions) const;
     // Every session as CSV (RFC 4180, UTF-8, a header line).
     bool exportCsv(QIODevice& device) const;
 

@@ -118,6 +118,7 @@ TProgressForm::TProgressForm(SessionHistory* history, QWidget* parent, Services 
     CharacterTable->setAccessibleName("Per-character accuracy");
     tableCaption->setBuddy(CharacterTable);
     column->addWidget(CharacterTable, 1);
+    BuildPracticeArea(column);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -200,6 +201,7 @@ void TProgressForm::Reload()
         CharacterTable->setItem(row, 3, cell(QString::number(c.sent)));
     }
     ExportButton->setEnabled(open && !points.isEmpty());
+    ReloadPractice();
 }
 
 void TProgressForm::ExportButtonClick()

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "practice/CharacterWeights.h"
+
 #include <QDialog>
+#include <QStringList>
 
 #include <functional>
 
@@ -36,6 +39,17 @@ public:
     // Reads the history again into the chart and the table.
     void Reload();
 
+    // The lesson whose weights are shown, as the window has it now.
+    struct Lesson {
+        QStringList characters;  // in learning order, newest last
+        bool favourRecent = false;
+        bool weakFirst = false;  // the weights are in use
+        int recognitionLimit = 1000;  // milliseconds
+    };
+    void SetLesson(const Lesson& lesson);
+    QTableWidget* WeightTable = nullptr;
+    QLabel* WeightLabel = nullptr;
+
     QChartView* ChartView = nullptr;
     QLineSeries* AccuracySeries = nullptr;
     QLineSeries* CountSeries = nullptr;
@@ -50,6 +64,11 @@ public slots:
 
 private:
     void showMessage(const QString& caption, const QString& text);
+    // The lesson's weights (TProgressFormPractice.cpp).
+    void BuildPracticeArea(class QBoxLayout* column);
+    void ReloadPractice();
+
+    Lesson Lesson_;
 
     SessionHistory* History;
     Services Services_;

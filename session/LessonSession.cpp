@@ -291,6 +291,7 @@ bool LessonSession::BeginSending()
     SentCount = -2;
     emit SentCountChanged(SentCount);
     GroupCountdown = Random.Next(8) + 1;
+    PreviousItem = 0;
     ClearCopy();
     SentText.clear();
     SessionPhase = 0;

@@ -2,6 +2,7 @@
 
 #include "alphabet/CharacterTable.h"
 #include "audio/WaveDevice.h"
+#include "practice/CharacterWeights.h"
 #include "sender/TCWSender.h"
 #include "session/SessionParameters.h"
 #include "session/SessionRecord.h"
@@ -87,6 +88,10 @@ public:
     void SetQrm(bool on);
     void SetVariableWeighting(bool on);
     void SetRecording(RecordingTargets* recording) { Recording = recording; }
+    // The weights random groups are drawn by while "weakFirst" is on, one per
+    // lesson character; weights for another lesson leave the usual draw.
+    void SetCharacterWeights(CharacterWeights weights) { Weights = std::move(weights); }
+    const CharacterWeights& characterWeights() const { return Weights; }
 
     // Start (a random-group session) after a countdown of `pause` seconds; at
     // once when pause is 0 or less. False when nothing was started, also when
@@ -245,6 +250,8 @@ private:
     const MorseEntry* CurrentEntry = nullptr;
     int JoinCount = 0;
     int GroupCountdown = 0;
+    CharacterWeights Weights;
+    int PreviousItem = 0;  // the weighted draw's last item
     int SpeedDither = 0;
     int PitchDither = 25;
     bool OneEntryOnly = false;

@@ -88,7 +88,10 @@ int LessonSession::NextItem()
     switch (SendMode) {
     case SendModes::RandomGroups: {
         JoinCount = 0;
-        const int item = NextGroupItem(GroupCountdown, Random, CharacterList_.count(), Parameters.favourRecent);
+        const bool weighted =
+            Parameters.weakFirst && Weights.count() == CharacterList_.count() - 1 && !Weights.isUsual();
+        const int item = weighted ? NextWeightedGroupItem(GroupCountdown, PreviousItem, Random, Weights)
+                                  : NextGroupItem(GroupCountdown, Random, CharacterList_.count(), Parameters.favourRecent);
         DitherDraw();
         return item;
     }

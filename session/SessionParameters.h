@@ -24,6 +24,7 @@ struct SessionParameters {
     int speedDitherSize = 0;         // "Speed Dither Size" item
     int straightKeyFist = 0;         // "Straight Key Fist" item
     bool favourRecent = false;       // recent additions drawn more often
+    bool weakFirst = false;          // random groups drawn by the character weights
     int sessionMinutes = 5;          // length of a timed session
     bool singleWordOnly = false;     // word lists: no tray hint
 };

@@ -70,6 +70,11 @@ bool TConfigureForm::favourRecent() const
     return RecentAdditionsCheckBox->isChecked();
 }
 
+bool TConfigureForm::weakCharactersFirst() const
+{
+    return WeakCharactersCheckBox->isChecked();
+}
+
 int TConfigureForm::maxWordLength() const
 {
     return WordLengthSpinEdit->value();
@@ -187,6 +192,12 @@ void TConfigureForm::buildGeneralPage(TRigPortPicker::Services rigPortServices)
     RecentAdditionsCheckBox->setProperty("tag", RecentAdditionsTag);
     orderLayout->addWidget(MFJOrderCheckBox);
     orderLayout->addWidget(RecentAdditionsCheckBox);
+    WeakCharactersCheckBox = new QCheckBox("Practise weak characters more", orderGroup);
+    WeakCharactersCheckBox->setObjectName("WeakCharactersCheckBox");
+    WeakCharactersCheckBox->setToolTip(
+        "Random groups send the characters you miss or recognise slowly more often, by your history.");
+    WeakCharactersCheckBox->setAccessibleDescription(WeakCharactersCheckBox->toolTip());
+    orderLayout->addWidget(WeakCharactersCheckBox);
     page->addWidget(orderGroup, 2, 1);
 
     SpeedDitherSize = new TRadioGroup("Speed Dither", {"5 WPM", "10 WPM"}, 1, TabSheet2);
@@ -272,6 +283,7 @@ void TConfigureForm::FormShow()
     const int fist = Settings_->straightKeyFist();
     StraightKeyFistRadioGroup->SetItemIndex(fist == 1 ? 1 : 0);
     RecentAdditionsCheckBox->setChecked(Settings_->favourRecent());
+    WeakCharactersCheckBox->setChecked(Settings_->weakCharactersFirst());
     ShowCharacterBoxes(CharacterBoxCount);
     const int wordsSize = Settings_->commonWordsSize();
     CommonWordsGroupBox->SetItemIndex(
@@ -337,6 +349,9 @@ void TConfigureForm::OkayButtonClick()
     Settings_->setSpeedDitherSize(qMax(0, SpeedDitherSize->ItemIndex()));
     Settings_->setStraightKeyFist(qMax(0, StraightKeyFistRadioGroup->ItemIndex()));
     Settings_->setFavourRecent(RecentAdditionsCheckBox->isChecked());
+    // Written only once it has been on, so an untouched store stays as it was.
+    if (WeakCharactersCheckBox->isChecked() || Settings_->weakCharactersFirst())
+        Settings_->setWeakCharactersFirst(WeakCharactersCheckBox->isChecked());
     quint32 low = 0;
     quint32 high = 0;
     for (int tag = 0; tag < CharacterBoxTotal; ++tag) {

@@ -44,6 +44,7 @@ public:
     // The choices as the dialog holds them, for the window to copy when it returns.
     bool mfjOrder() const;
     bool favourRecent() const;
+    bool weakCharactersFirst() const;
     int maxWordLength() const;  // letters
     quint32 wordFilter() const { return WordFilter; }  // bit n = words starting with letter A+n
     // The session-length field: minutes, live also while the dialog is hidden.
@@ -73,6 +74,7 @@ public:
     TRigPortPicker* RigPortPicker = nullptr;
     QCheckBox* MFJOrderCheckBox = nullptr;
     QCheckBox* RecentAdditionsCheckBox = nullptr;
+    QCheckBox* WeakCharactersCheckBox = nullptr;
     TRadioGroup* SpeedDitherSize = nullptr;
     TRadioGroup* StraightKeyFistRadioGroup = nullptr;
     TRadioGroup* CommonWordsGroupBox = nullptr;

@@ -35,6 +35,8 @@ const QString Callback = QStringLiteral("Callback");
 const QString Port = QStringLiteral("Port");
 const QString UseMfj = QStringLiteral("Use MFJ");
 const QString FavourRecent = QStringLiteral("Favour Recent");
+const QString WeakCharactersFirst = QStringLiteral("Weak Characters First");
+const QString RecognitionLimit = QStringLiteral("Recognition Limit");
 const QString SpeedDitherSize = QStringLiteral("Speed Dither Size");
 const QString StraightKeyFist = QStringLiteral("Straight Key Fist");
 const QString WordFilter = QStringLiteral("Word Filter");
@@ -171,6 +173,14 @@ bool TrainerSettings::useMfj() const { return readCheck(UseMfj); }
 void TrainerSettings::setUseMfj(bool on) { writeCheck(UseMfj, on); }
 bool TrainerSettings::favourRecent() const { return readCheck(FavourRecent); }
 void TrainerSettings::setFavourRecent(bool on) { writeCheck(FavourRecent, on); }
+bool TrainerSettings::weakCharactersFirst() const { return readCheck(WeakCharactersFirst); }
+void TrainerSettings::setWeakCharactersFirst(bool on) { writeCheck(WeakCharactersFirst, on); }
+int TrainerSettings::recognitionLimit() const
+{
+    const int limit = readSetup(RecognitionLimit, RecognitionLimitDefault);
+    return limit >= RecognitionLimitMinimum && limit <= RecognitionLimitMaximum ? limit : RecognitionLimitDefault;
+}
+void TrainerSettings::setRecognitionLimit(int milliseconds) { writeSetup(RecognitionLimit, milliseconds); }
 int TrainerSettings::speedDitherSize() const { return readSetup(SpeedDitherSize, SpeedDitherSizeDefault); }
 void TrainerSettings::setSpeedDitherSize(int item) { writeSetup(SpeedDitherSize, item); }
 int TrainerSettings::straightKeyFist() const { return readSetup(StraightKeyFist, StraightKeyFistDefault); }

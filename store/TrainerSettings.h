@@ -148,6 +148,15 @@ public:
     void setUseMfj(bool on);
     bool favourRecent() const;
     void setFavourRecent(bool on);
+    // Random groups draw the characters the history shows weak more often.
+    bool weakCharactersFirst() const;
+    void setWeakCharactersFirst(bool on);
+    // A character counts as known when recognised within this many milliseconds (median).
+    static constexpr int RecognitionLimitDefault = 1000;
+    static constexpr int RecognitionLimitMinimum = 200;
+    static constexpr int RecognitionLimitMaximum = 5000;
+    int recognitionLimit() const;  // the default when stored outside the range
+    void setRecognitionLimit(int milliseconds);
 
     static constexpr int SpeedDitherSizeDefault = 0;  // 0 up to 5 words per minute, 1 up to 10
     int speedDitherSize() const;

@@ -125,6 +125,7 @@ void SettingsStoreTest::dialogFirstRunDefaults()
     QCOMPARE(dialog->ComPortRadioGroup->ItemIndex(), 0);
     QVERIFY(!dialog->MFJOrderCheckBox->isChecked());
     QVERIFY(!dialog->RecentAdditionsCheckBox->isChecked());
+    QVERIFY(!dialog->WeakCharactersCheckBox->isChecked());
     QCOMPARE(dialog->SpeedDitherSize->ItemIndex(), 0);
     QCOMPARE(dialog->StraightKeyFistRadioGroup->ItemIndex(), 0);
     QCOMPARE(dialog->CommonWordsGroupBox->ItemIndex(), 0);
@@ -146,6 +147,7 @@ void SettingsStoreTest::dialogFirstRunDefaults()
     QCOMPARE(stored("Session2"), 0);
     QCOMPARE(stored("Pause"), 1);
     QCOMPARE(stored("Session"), 5);
+    QCOMPARE(stored("Weak Characters First"), -12345);  // never on: not written
 }
 
 void SettingsStoreTest::storedItemsRaiseTheirHandlers()
@@ -343,6 +345,7 @@ void SettingsStoreTest::dialogOkStoresWhatItShows()
         QVERIFY(dialog->isVisible());
         dialog->CharacterBox(1)->setChecked(false);
         dialog->MFJOrderCheckBox->setChecked(true);
+        dialog->WeakCharactersCheckBox->setChecked(true);
         dialog->CommonWordsUncheckAllButtonClick();
         dialog->OkayButton->click();
     });
@@ -353,6 +356,8 @@ void SettingsStoreTest::dialogOkStoresWhatItShows()
     QCOMPARE(stored("Session1"), 1);
     QCOMPARE(stored("Word Filter"), 0);
     QCOMPARE(stored("Use MFJ"), 1);
+    QCOMPARE(stored("Weak Characters First"), 1);
+    QVERIFY(w.WeakCharactersFirst);
     // The window took the dialog's values and rebuilt the lesson in the new order.
     QVERIFY(w.useMfjOrder());
     QCOMPARE(w.WordFilter, quint32(0));

@@ -50,6 +50,28 @@ void makeVersionOneFile(const QString& fileName)
     QSqlDatabase::removeDatabase("version-one");
 }
 
+// The schema of the second version: a checked session with its counts.
+void makeVersionTwoFile(const QString& fileName)
+{
+    makeVersionOneFile(fileName);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "version-two");
+        db.setDatabaseName(fileName);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec("ALTER TABLE sessions ADD COLUMN copy_text TEXT"));
+        QVERIFY(q.exec("ALTER TABLE sessions ADD COLUMN accuracy REAL"));
+        QVERIFY(q.exec("CREATE TABLE character_scores (session_id INTEGER NOT NULL REFERENCES sessions(id) ON DELETE"
+                       " CASCADE, character TEXT NOT NULL, sent INTEGER NOT NULL, right_count INTEGER NOT NULL,"
+                       " wrong INTEGER NOT NULL, missed INTEGER NOT NULL, PRIMARY KEY (session_id, character))"));
+        QVERIFY(q.exec("UPDATE sessions SET copy_text = 'the cat sst', accuracy = 90.9 WHERE id = 1"));
+        QVERIFY(q.exec("INSERT INTO character_scores VALUES (1, 'a', 2, 1, 1, 0)"));
+        QVERIFY(q.exec("PRAGMA user_version=2"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("version-two");
+}
+
 }  // namespace
 
 class TestSessionHistory : public QObject {
@@ -57,6 +79,8 @@ class TestSessionHistory : public QObject {
 private slots:
     void createStoreAndReadBack();
     void migratesOlderSchema();
+    void migratesCheckedSessions();
+    void practiceEvidence();
     void progressAndWeakestCharacters();
     void exportsCsv();
     void refusedFilesAreKept_data();
@@ -125,6 +149,49 @@ void TestSessionHistory::migratesOlderSchema()
     QVERIFY(!old.checked);
     QVERIFY(history.storeCheck(1, "the cat sat", 100.0, {{"t", 3, 3, 0, 0}}));
     QVERIFY(history.addSession(sampleSession(3, "kmr ")) == 2);
+}
+
+void TestSessionHistory::migratesCheckedSessions()
+{
+    const QString fileName = dir_.filePath("version2.sqlite");
+    makeVersionTwoFile(fileName);
+    SessionHistory history(fileName);
+    QVERIFY2(history.open(), qPrintable(history.errorString()));
+    QCOMPARE(history.schemaVersion(), SessionHistory::SchemaVersion);
+    QVERIFY(history.session(1).checked);
+    QCOMPARE(history.tallies(1).size(), 1);
+    // A check from before has counts but no confusions.
+    PracticeEvidence evidence = history.practiceEvidence(20);
+    QCOMPARE(evidence.characters.value("a").sent, 2);
+    QVERIFY(evidence.confusedSent.isEmpty());
+    QVERIFY(history.storeCheck(1, "the cst sat", 90.9, {{"a", 2, 1, 1, 0}}, {{"a", "s", 1}}));
+    evidence = history.practiceEvidence(20);
+    QCOMPARE(evidence.confusedSent, QString("a"));
+    QCOMPARE(evidence.confusedCopied, QString("s"));
+}
+
+void TestSessionHistory::practiceEvidence()
+{
+    SessionHistory history(dir_.filePath("evidence.sqlite"));
+    QVERIFY(history.open());
+    const qint64 first = history.addSession(sampleSession(4, "kmrs"));
+    const qint64 second = history.addSession(sampleSession(4, "kmrs"));
+    QVERIFY(history.storeCheck(first, "x", 50.0, {{"k", 10, 5, 5, 0}}, {{"k", "r", 5}}));
+    QVERIFY(history.storeCheck(second, "x", 80.0, {{"k", 10, 9, 1, 0}, {"s", 10, 7, 3, 0}},
+                               {{"s", "h", 2}, {"s", "i", 1}}));
+    // Checking again replaces the check's confusions.
+    QVERIFY(history.storeCheck(second, "x", 80.0, {{"k", 10, 9, 1, 0}, {"s", 10, 7, 3, 0}}, {{"s", "h", 3}}));
+    QCOMPARE(history.confusions(second).size(), 1);
+
+    PracticeEvidence evidence = history.practiceEvidence(20);
+    QCOMPARE(evidence.characters.value("k").sent, 20);
+    QCOMPARE(evidence.characters.value("k").right, 14);
+    QCOMPARE(evidence.confusedSent, QString("k"));
+    QCOMPARE(evidence.confusedCopied, QString("r"));
+    evidence = history.practiceEvidence(1);  // the last check only
+    QCOMPARE(evidence.characters.value("k").sent, 10);
+    QCOMPARE(evidence.confusedSent, QString("s"));
+    QCOMPARE(evidence.confusedCopied, QString("h"));
 }
 
 void TestSessionHistory::progressAndWeakestCharacters()

@@ -26,6 +26,8 @@ RANKS = {
     "recording": 4,
     # Key input, keyer, decoder, sidetone and the fist measured.
     "keying": 4,
+    # Teaching aids over the history's numbers: weights, drill, shared lessons.
+    "practice": 4,
     "platform": 5,
     "history": 5,
     "session": 6,

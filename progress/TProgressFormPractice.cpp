@@ -1,0 +1,81 @@
+// The progress window's practice part: the weight each lesson character is
+// drawn with when weak characters are practised more.
+#include "progress/TProgressForm.h"
+
+#include "history/SessionHistory.h"
+
+#include <QBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QTableWidget>
+
+namespace {
+
+QTableWidgetItem* numberCell(const QString& text)
+{
+    auto* item = new QTableWidgetItem(text);
+    item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+    return item;
+}
+
+QString percent(double share)
+{
+    return QStringLiteral("%1 %").arg(100.0 * share, 0, 'f', 1);
+}
+
+}  // namespace
+
+void TProgressForm::BuildPracticeArea(QBoxLayout* column)
+{
+    WeightLabel = new QLabel(this);
+    WeightLabel->setObjectName("WeightLabel");
+    WeightLabel->setWordWrap(true);
+    column->addWidget(WeightLabel);
+    WeightTable = new QTableWidget(0, 4, this);
+    WeightTable->setObjectName("WeightTable");
+    WeightTable->setHorizontalHeaderLabels({"Character", "Drawn", "Usually", "Weakness"});
+    WeightTable->verticalHeader()->hide();
+    WeightTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    WeightTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    WeightTable->setAccessibleName("Weights of the lesson's characters");
+    WeightLabel->setBuddy(WeightTable);
+    column->addWidget(WeightTable, 1);
+}
+
+void TProgressForm::SetLesson(const Lesson& lesson)
+{
+    Lesson_ = lesson;
+    ReloadPractice();
+}
+
+void TProgressForm::ReloadPractice()
+{
+    if (!WeightTable)
+        return;
+    PracticeEvidence evidence;
+    if (History && History->isOpen())
+        evidence = History->practiceEvidence(CharacterWeights::RecentSessions);
+    evidence.recognitionLimitMilliseconds = Lesson_.recognitionLimit;
+    const CharacterWeights weights = CharacterWeights::compute(Lesson_.characters, Lesson_.favourRecent, evidence);
+    const CharacterWeights usual = CharacterWeights::compute(Lesson_.characters, Lesson_.favourRecent, {});
+    QString text = Lesson_.weakFirst
+                       ? QStringLiteral("Random groups draw the lesson's characters this often (Practise weak "
+                                        "characters more is on):")
+                       : QStringLiteral("With Practise weak characters more on, random groups would draw the "
+                                        "lesson's characters this often:");
+    if (weights.pairFirst() > 0)
+        text += QStringLiteral(" %1 and %2, confused most, are also sent side by side more often.")
+                    .arg(Lesson_.characters[weights.pairFirst() - 1], Lesson_.characters[weights.pairSecond() - 1]);
+    WeightLabel->setText(text);
+    WeightTable->setRowCount(weights.count());
+    for (int index = 1; index <= weights.count(); ++index) {
+        const int row = index - 1;
+        auto* character = numberCell(Lesson_.characters[row]);
+        character->setTextAlignment(Qt::AlignCenter);
+        WeightTable->setItem(row, 0, character);
+        WeightTable->setItem(row, 1, numberCell(percent(weights.share(index))));
+        WeightTable->setItem(row, 2, numberCell(percent(usual.share(index))));
+        WeightTable->setItem(row, 3, numberCell(QStringLiteral("\u00d7%1").arg(weights.factor(index) / 1000.0, 0, 'f', 2)));
+    }
+}
