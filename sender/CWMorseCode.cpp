@@ -1,11 +1,15 @@
 #include "sender/CWMorseCode.h"
 
+#include "signal/MixKernel.h"
 #include "signal/MorseCode.h"
+#include "signal/RandomStream.h"
 
 #include <QtGlobal>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 double CWMorseCode::BuzzPhase = 0.0;
 double CWMorseCode::CarrierPhase = 0.0;
@@ -23,6 +27,82 @@ constexpr int EchoFreeLength = 10000;                         // frames
 inline void addWrapped(std::int16_t& sample, int value)
 {
     sample = std::int16_t(std::uint16_t(std::uint16_t(sample) + std::uint16_t(value)));
+}
+
+// One keyed element as it sounds, one value per frame: the tone rising by a
+// step per frame to its level, held, falling from the release on, and the
+// echoes of its first n - EchoFreeLength frames summed in (modulo 2^16, as
+// they add to the block). Every echo lands inside the element itself.
+void computeElement(std::vector<std::int16_t>& out, int n, int pitch, bool chirp, bool staccato, int toneLevel)
+{
+    out.assign(std::size_t(n), 0);
+    const int step = qMax(1, toneLevel / 400);
+    const int riseEnd = staccato ? n * 7 / 12 : n - toneLevel / step;
+    const int chirpStep = n / 75;  // frames per 1 Hz of chirp
+    int e = 0;
+    double phase = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const int h = qBound(-32000, int(std::sin(phase) * e), 32000);
+
+        if (i < riseEnd) {
+            if (e < toneLevel)
+                e += step;
+        } else if (e > 0) {
+            e -= step;
+        }
+
+        addWrapped(out[std::size_t(i)], h);
+        if (i < n - EchoFreeLength) {
+            for (int delay : EchoDelays)
+                addWrapped(out[std::size_t(i + delay)], h);
+        }
+
+        const int k = (chirp && chirpStep > 0) ? i / chirpStep : 0;
+        phase += double(pitch + k) * TwoPi / FrameRate;
+        if (phase > TwoPi)
+            phase -= TwoPi;
+    }
+}
+
+struct ElementKey {
+    int frames;
+    int pitch;
+    int toneLevel;
+    bool chirp;
+    bool staccato;
+    bool operator==(const ElementKey&) const = default;
+};
+
+// The elements a station sends: a dot and a dash per pitch and speed, a few
+// more with dither or a change of speed. The most recently used first; each
+// thread renders with its own.
+struct ElementCache {
+    static constexpr std::size_t MaxEntries = 16;
+    struct Entry {
+        ElementKey key;
+        std::vector<std::int16_t> values;
+    };
+    std::vector<Entry> entries;
+
+    const std::vector<std::int16_t>& find(const ElementKey& key)
+    {
+        auto found = std::find_if(entries.begin(), entries.end(), [&](const Entry& e) { return e.key == key; });
+        if (found == entries.end()) {
+            if (entries.size() < MaxEntries)
+                entries.emplace_back();
+            found = entries.end() - 1;  // the least recently used goes
+            found->key = key;
+            computeElement(found->values, key.frames, key.pitch, key.chirp, key.staccato, key.toneLevel);
+        }
+        std::rotate(entries.begin(), found, found + 1);
+        return entries.front().values;
+    }
+};
+
+const std::vector<std::int16_t>& ElementTone(int n, int pitch, bool chirp, bool staccato, int toneLevel)
+{
+    thread_local ElementCache cache;
+    return cache.find(ElementKey{n, pitch, toneLevel, chirp, staccato});
 }
 
 }  // namespace
@@ -81,11 +161,13 @@ void CWMorseCode::RenderNoise()
         std::memset(samples_, 0, size_t(byteLength_));
         return;
     }
-    for (int f = 0; f < frameCount_; ++f) {
-        if (f % 8 == 0)
-            noiseValue_ = std::int16_t(noisePeak_ - 64 * DrawRandom(noiseSpan_ / 64));
-        samples_[2 * f] = noiseValue_;
-        samples_[2 * f + 1] = noiseValue_;
+    // One draw of the runtime generator per 8 frames, as DrawRandom would.
+    RandomStream stream;
+    const DrawModulo modulo(noiseSpan_ / 64);
+    for (int f = 0; f < frameCount_; f += 8) {
+        noiseValue_ = std::int16_t(noisePeak_ - 64 * modulo(stream.draw()));
+        const int run = qMin(8, frameCount_ - f);
+        std::fill_n(samples_ + 2 * f, 2 * run, noiseValue_);
     }
 }
 
@@ -134,15 +216,30 @@ void CWMorseCode::AddAt(int frame, int value)
 
 void CWMorseCode::Tone(int n)
 {
+    if (buzz_) {
+        BuzzedTone(n);
+        return;
+    }
+    // Everything but the buzz depends on the element alone: its keyed tone
+    // with the echoes summed in is made once and added where it sounds.
+    const std::vector<std::int16_t>& tone = ElementTone(n, pitch_, chirp_, staccato_, toneLevel_);
+    const int frames = qMin(n, frameCount_ - cursor_);
+    if (frames > 0)
+        MixKernel::addWrappedStereo(tone.data(), samples_ + 2 * cursor_, frames);
+    cursor_ += n;
+}
+
+// The buzz phase runs on from character to character, so a buzzed tone is
+// worked out sample by sample.
+void CWMorseCode::BuzzedTone(int n)
+{
     const int step = qMax(1, toneLevel_ / 400);
     const int riseEnd = staccato_ ? n * 7 / 12 : n - toneLevel_ / step;
     const int chirpStep = n / 75;  // frames per 1 Hz of chirp
     int e = 0;
     double phase = 0.0;
     for (int i = 0; i < n; ++i) {
-        double s = std::sin(phase);
-        if (buzz_)
-            s = std::sin(phase) * std::sin(BuzzPhase);
+        const double s = std::sin(phase) * std::sin(BuzzPhase);
         const int h = qBound(-32000, int(s * e), 32000);
 
         if (i < riseEnd) {
@@ -161,8 +258,7 @@ void CWMorseCode::Tone(int n)
 
         const int k = (chirp_ && chirpStep > 0) ? i / chirpStep : 0;
         phase += double(pitch_ + k) * TwoPi / FrameRate;
-        if (buzz_)
-            BuzzPhase += TwoPi * 25 / FrameRate;
+        BuzzPhase += TwoPi * 25 / FrameRate;
         if (phase > TwoPi)
             phase -= TwoPi;
         if (BuzzPhase > TwoPi)

@@ -50,6 +50,7 @@ private:
     void RenderCarrier(int qrmTonePitch, int qrmToneAmplitude);
     void RenderElements();
     void Tone(int frames);
+    void BuzzedTone(int frames);
     void AddAt(int frame, int value);
 
     int dotLength_ = 0;

@@ -141,4 +141,26 @@ inline void addClipped(const std::int16_t* values, std::int16_t* out, int count)
         out[i] = std::int16_t(std::clamp(int(values[i]) + int(out[i]), -Clip, Clip));
 }
 
+// out (stereo pairs) += each mono value on both channels, modulo 2^16: a sum
+// that leaves 16 bits wraps around instead of being limited.
+inline void addWrappedStereo(const std::int16_t* mono, std::int16_t* out, int frames)
+{
+    int i = 0;
+#ifdef DORVANE_MIX_SSE2
+    for (; i + 8 <= frames; i += 8) {
+        const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mono + i));
+        auto* target = reinterpret_cast<__m128i*>(out + 2 * i);
+        const __m128i o0 = _mm_loadu_si128(target);
+        const __m128i o1 = _mm_loadu_si128(target + 1);
+        _mm_storeu_si128(target, _mm_add_epi16(o0, _mm_unpacklo_epi16(m, m)));
+        _mm_storeu_si128(target + 1, _mm_add_epi16(o1, _mm_unpackhi_epi16(m, m)));
+    }
+#endif
+    for (; i < frames; ++i) {
+        const auto v = std::uint16_t(mono[i]);
+        out[2 * i] = std::int16_t(std::uint16_t(std::uint16_t(out[2 * i]) + v));
+        out[2 * i + 1] = std::int16_t(std::uint16_t(std::uint16_t(out[2 * i + 1]) + v));
+    }
+}
+
 }  // namespace MixKernel

@@ -1,6 +1,7 @@
 #include "sender/CWCharacterTable.h"
 #include "sender/CWMorseCode.h"
 #include "sender/SignalProbe.h"
+#include "signal/MorseCode.h"
 #include "signal/RuntimeRandom.h"
 
 #include <QTest>
@@ -65,6 +66,100 @@ std::int16_t wrapped(int a, int b)
     return std::int16_t(std::uint16_t(std::uint16_t(a) + std::uint16_t(b)));
 }
 
+// The station's renderer worked out sample by sample, a sine per frame and
+// each echo added on its own: what the table-driven renderer must equal value
+// for value, the shared buzz and carrier phases and the random draws included.
+struct ReferenceStation {
+    static constexpr double TwoPi = 2.0 * M_PI;
+    std::int16_t* samples;
+    int frameCount;
+    int cursor = 0;
+
+    void addAt(int frame, int value)
+    {
+        if (frame < 0 || frame >= frameCount)
+            return;
+        samples[2 * frame] = wrapped(samples[2 * frame], value);
+        samples[2 * frame + 1] = wrapped(samples[2 * frame + 1], value);
+    }
+
+    void tone(int n, int pitch, int toneLevel, int flags)
+    {
+        const bool buzz = flags & CWMorseCode::BuzzFlag;
+        const int step = std::max(1, toneLevel / 400);
+        const int riseEnd = (flags & CWMorseCode::StaccatoFlag) ? n * 7 / 12 : n - toneLevel / step;
+        const int chirpStep = n / 75;
+        int e = 0;
+        double phase = 0.0;
+        for (int i = 0; i < n; ++i) {
+            double s = std::sin(phase);
+            if (buzz)
+                s = std::sin(phase) * std::sin(CWMorseCode::BuzzPhase);
+            const int h = std::clamp(int(s * e), -32000, 32000);
+            if (i < riseEnd) {
+                if (e < toneLevel)
+                    e += step;
+            } else if (e > 0) {
+                e -= step;
+            }
+            addAt(cursor, h);
+            if (i < n - 10000) {
+                for (int delay : {501, 1101, 1701, 2801, 3401})
+                    addAt(cursor + delay, h);
+            }
+            ++cursor;
+            const int k = ((flags & CWMorseCode::ChirpFlag) && chirpStep > 0) ? i / chirpStep : 0;
+            phase += double(pitch + k) * TwoPi / 44100;
+            if (buzz)
+                CWMorseCode::BuzzPhase += TwoPi * 25 / 44100;
+            if (phase > TwoPi)
+                phase -= TwoPi;
+            if (CWMorseCode::BuzzPhase > TwoPi)
+                CWMorseCode::BuzzPhase -= TwoPi;
+        }
+    }
+
+    // Returns the bytes written.
+    static int render(const Render& r, std::int16_t* out, int capacityValues)
+    {
+        const CWCharacterRow& entry = CWCharacterTable()[size_t(r.row)];
+        const int dot = CWMorseCode::DotLengthFor(r.speed);
+        const int frames = CWMorseCode::UnitsOf(entry.code, int(sizeof entry.code)) * dot;
+        ReferenceStation station{out, std::min(frames, capacityValues / 2)};
+        const int noiseSpan = r.noise * 1600;
+        std::int16_t noiseValue = 0;
+        for (int f = 0; f < station.frameCount; ++f) {
+            if (noiseSpan > 0 && f % 8 == 0)
+                noiseValue = std::int16_t(noiseSpan / 2 - 64 * DrawRandom(noiseSpan / 64));
+            out[2 * f] = out[2 * f + 1] = noiseSpan > 0 ? noiseValue : 0;
+        }
+        if (r.carrierAmplitude != 0 && r.toneLevel > 0) {
+            for (int f = 0; f < station.frameCount; ++f) {
+                station.addAt(f, int(std::sin(CWMorseCode::CarrierPhase) * r.carrierAmplitude));
+                CWMorseCode::CarrierPhase += double(r.carrierPitch) * TwoPi / 44100;
+                if (CWMorseCode::CarrierPhase > TwoPi)
+                    CWMorseCode::CarrierPhase -= TwoPi;
+            }
+        }
+        for (size_t i = 0; i < sizeof entry.code && entry.code[i] != 0; ++i) {
+            switch (entry.code[i]) {
+            case '.':
+                station.tone(dot, r.pitch, r.toneLevel, r.flags);
+                station.cursor += dot;
+                break;
+            case '-':
+                station.tone(3 * dot, r.pitch, r.toneLevel, r.flags);
+                station.cursor += dot;
+                break;
+            case ' ': station.cursor += 5 * dot; break;
+            case '@': station.cursor += 2 * dot; break;
+            default: break;
+            }
+        }
+        return station.frameCount * 4;
+    }
+};
+
 }  // namespace
 
 class TestCWMorseCode : public QObject {
@@ -91,6 +186,8 @@ private slots:
     void buzzModulatesAt25Hertz();
     void chirpRisesThroughTheElement();
     void rowTooLongIsCutAtTheCapacity();
+    void equalsTheSampleBySampleRenderer_data();
+    void equalsTheSampleBySampleRenderer();
 };
 
 void TestCWMorseCode::lengths_data()
@@ -399,6 +496,85 @@ void TestCWMorseCode::rowTooLongIsCutAtTheCapacity()
     QCOMPARE(out.frameLength, 10000);
     for (size_t i = 40000; i < out.block.size(); ++i)
         QCOMPARE(std::uint8_t(out.block[i]), Sentinel);
+}
+
+void TestCWMorseCode::equalsTheSampleBySampleRenderer_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QList<int>>("speeds");  // taken in turn, character by character
+    QTest::addColumn<int>("flags");
+    QTest::addColumn<int>("noise");
+    QTest::addColumn<int>("toneLevel");
+    QTest::addColumn<int>("carrierAmplitude");
+    QTest::addColumn<int>("capacity");
+
+    const QList<int> station{20};
+    QTest::newRow("station at S6") << "paris 73?" << station << 0 << 0 << 3750 << 0 << Block;
+    QTest::newRow("loud, noise and carrier") << "cq de 5" << QList<int>{25} << 0 << 4 << 20000 << 7000 << Block;
+    // Dashes past 10000 frames carry echoes; at 3 wpm dots do too.
+    QTest::newRow("echoes at 13 and 3 wpm") << "t0e" << QList<int>{13, 3} << 0 << 0 << 3750 << 0 << Block;
+    QTest::newRow("chirp and staccato") << "qrm?"
+                                        << QList<int>{12, 30}
+                                        << (CWMorseCode::ChirpFlag | CWMorseCode::StaccatoFlag) << 0 << 10000 << 0
+                                        << Block;
+    QTest::newRow("buzz") << "ab" << QList<int>{14} << int(CWMorseCode::BuzzFlag) << 2 << 7500 << 0 << Block;
+    // The capacity ends inside an element and inside its echoes.
+    QTest::newRow("cut at the capacity") << "0t" << QList<int>{3, 8} << 0 << 1 << 20000 << 0 << 4 * 30123;
+    QTest::newRow("fastest and zero level") << "5h" << QList<int>{705, 200} << int(CWMorseCode::ChirpFlag) << 0 << 0
+                                            << 500 << Block;
+    // More different elements than one thread keeps at once, then the first again.
+    QTest::newRow("many speeds") << "mmmmmmmmmmmmmmmmmmmmmm" << QList<int>{10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 21,
+                                                                           22, 23, 24, 26, 27, 28, 29, 31, 10, 11, 12}
+                                 << 0 << 0 << 3750 << 0 << Block;
+}
+
+void TestCWMorseCode::equalsTheSampleBySampleRenderer()
+{
+    QFETCH(QString, text);
+    QFETCH(QList<int>, speeds);
+    QFETCH(int, flags);
+    QFETCH(int, noise);
+    QFETCH(int, toneLevel);
+    QFETCH(int, carrierAmplitude);
+    QFETCH(int, capacity);
+
+    std::vector<std::int16_t> expected(size_t(capacity) / 2);
+    for (int pitch : {550, 700}) {
+        for (qsizetype i = 0; i < text.size(); ++i) {
+            Render r;
+            r.row = CWRowForCharacter(text.at(i));
+            r.speed = speeds.at(i % speeds.size());
+            r.flags = flags;
+            r.noise = noise;
+            r.toneLevel = toneLevel;
+            r.pitch = pitch;
+            r.carrierAmplitude = carrierAmplitude;
+            r.capacity = capacity;
+
+            const std::uint32_t random = RuntimeRandom::state();
+            const double buzz = CWMorseCode::BuzzPhase;
+            const double carrier = CWMorseCode::CarrierPhase;
+            const int bytes = ReferenceStation::render(r, expected.data(), int(expected.size()));
+            const std::uint32_t randomAfter = RuntimeRandom::state();
+            const double buzzAfter = CWMorseCode::BuzzPhase;
+            const double carrierAfter = CWMorseCode::CarrierPhase;
+
+            RuntimeRandom::setState(random);
+            CWMorseCode::BuzzPhase = buzz;
+            CWMorseCode::CarrierPhase = carrier;
+            const Rendered out = render(r);
+            QCOMPARE(out.bytes, bytes);
+            const auto* got = out.samples();
+            const auto at = std::mismatch(got, got + bytes / 2, expected.data()).first - got;
+            if (at < bytes / 2)
+                QFAIL(qPrintable(QString("character %1 at %2 Hz, value %3: %4, expected %5")
+                                     .arg(i).arg(pitch).arg(at).arg(got[at]).arg(expected[size_t(at)])));
+            QCOMPARE(std::uint8_t(out.block[size_t(capacity)]), Sentinel);
+            QCOMPARE(RuntimeRandom::state(), randomAfter);
+            QCOMPARE(CWMorseCode::BuzzPhase, buzzAfter);
+            QCOMPARE(CWMorseCode::CarrierPhase, carrierAfter);
+        }
+    }
 }
 
 QTEST_APPLESS_MAIN(TestCWMorseCode)
