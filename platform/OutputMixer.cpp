@@ -5,6 +5,11 @@
 #include <cstring>
 #include <thread>
 
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#define DORVANE_OUTPUT_SSE2 1
+#endif
+
 namespace WaveOut {
 
 namespace {
@@ -23,7 +28,19 @@ void addValues(std::int32_t* target, const char* source, int count)
 {
     if (reinterpret_cast<std::uintptr_t>(source) % alignof(std::int16_t) == 0) {
         const auto* values = reinterpret_cast<const std::int16_t*>(source);
-        for (int i = 0; i < count; ++i)
+        int i = 0;
+#ifdef DORVANE_OUTPUT_SSE2
+        for (; i + 8 <= count; i += 8) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(values + i));
+            auto* t = reinterpret_cast<__m128i*>(target + i);
+            // Sign-extended to 32 bits: each value in the high half, shifted down.
+            const __m128i low = _mm_srai_epi32(_mm_unpacklo_epi16(v, v), 16);
+            const __m128i high = _mm_srai_epi32(_mm_unpackhi_epi16(v, v), 16);
+            _mm_storeu_si128(t, _mm_add_epi32(_mm_loadu_si128(t), low));
+            _mm_storeu_si128(t + 1, _mm_add_epi32(_mm_loadu_si128(t + 1), high));
+        }
+#endif
+        for (; i < count; ++i)
             target[i] += values[i];
         return;
     }
@@ -34,9 +51,49 @@ void addValues(std::int32_t* target, const char* source, int count)
     }
 }
 
+// out[i] = sum[i] limited to 16 bits.
+void limitValues(const std::int32_t* sum, std::int16_t* out, int count)
+{
+    int i = 0;
+#ifdef DORVANE_OUTPUT_SSE2
+    // The saturating pack limits exactly to -32768..32767.
+    for (; i + 8 <= count; i += 8) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sum + i));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sum + i + 4));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packs_epi32(a, b));
+    }
+#endif
+    for (; i < count; ++i)
+        out[i] = std::int16_t(std::clamp<std::int32_t>(sum[i], -32768, 32767));
+}
+
+}  // namespace
+
+namespace {
+thread_local bool tellsReturned = false;
 }  // namespace
 
 OutputMixer::OutputMixer() = default;
+
+void OutputMixer::setTellsReturned(bool on)
+{
+    tellsReturned = on;
+}
+
+void OutputMixer::tellReturned()
+{
+    for (MixerVoice& voice : voices_) {
+        if (!voice.untold.load(std::memory_order_acquire) || !voice.untold.exchange(false))
+            continue;
+        std::unique_lock lock(voice.handOnMutex);
+        if (voice.handOn) {
+            voice.handOn(voice.handOnContext);
+        } else {
+            lock.unlock();
+            voice.wakeNotifier();
+        }
+    }
+}
 
 MixerVoice* OutputMixer::bind()
 {
@@ -53,6 +110,7 @@ MixerVoice* OutputMixer::bind()
         voice.resetRequests.store(0, std::memory_order_relaxed);
         voice.resetsDone.store(0, std::memory_order_relaxed);
         voice.lapsed.store(false, std::memory_order_relaxed);
+        voice.untold.store(false, std::memory_order_relaxed);
         voice.current = nullptr;
         voice.offset = 0;
         voice.state.store(MixerVoice::Active, std::memory_order_release);
@@ -75,7 +133,10 @@ void OutputMixer::finish(MixerVoice& voice, Header* header)
     voice.returned.push(header);
     voice.returnedTotal.fetch_add(1, std::memory_order_release);
     voice.queued.fetch_sub(1, std::memory_order_release);
-    voice.wakeNotifier();
+    if (tellsReturned)
+        voice.untold.store(true, std::memory_order_release);
+    else
+        voice.wakeNotifier();
 }
 
 void OutputMixer::returnAll(MixerVoice& voice)
@@ -240,8 +301,7 @@ void OutputMixer::mixLocked(std::int16_t* out, int frames)
             // with the next chunk.
             fetch(voice);
         }
-        for (int i = 0; i < values; ++i)
-            out[i] = std::int16_t(std::clamp<std::int32_t>(sum_[std::size_t(i)], -32768, 32767));
+        limitValues(sum_.data(), out, values);
         out += values;
         frames -= chunk;
     }
@@ -264,21 +324,21 @@ void OutputMixer::copyVoice(MixerVoice& voice, std::int16_t* out, int frames)
     std::fill_n(out + std::size_t(done) * Channels, std::size_t(frames - done) * Channels, std::int16_t(0));
 }
 
-int OutputMixer::readyFrames(bool& anyQueued)
+int OutputMixer::readyFrames(bool& anyQueued, int limit)
 {
     anyQueued = true;  // try again soon
     if (!enterAudioSide(1))
         return 0;
-    const int ready = readyFramesLocked(anyQueued);
+    const int ready = readyFramesLocked(anyQueued, limit);
     leaveAudioSide();
     return ready;
 }
 
-int OutputMixer::readyFramesLocked(bool& anyQueued)
+int OutputMixer::readyFramesLocked(bool& anyQueued, int limit)
 {
     service();
     anyQueued = false;
-    int ready = ChunkFrames;
+    int ready = limit;
     bool blocked = false;
     for (MixerVoice& voice : voices_) {
         if (voice.state.load(std::memory_order_acquire) != MixerVoice::Active)

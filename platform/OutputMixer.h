@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 
 namespace WaveOut {
 
@@ -83,6 +84,17 @@ struct MixerVoice {
     Header* current = nullptr;
     std::uint32_t offset = 0;  // bytes of `current` already mixed
 
+    // An output that mixes on its callers' threads tells of returned buffers
+    // itself once it has mixed (OutputMixer::tellReturned): through handOn,
+    // which hands them to the device's owner from that thread, or else by
+    // waking the notifier. The notifier hands on under the same mutex, so
+    // the notifications keep their order. handOn is set and cleared by the
+    // control side; the audio side never takes the mutex.
+    std::mutex handOnMutex;
+    void (*handOn)(void* context) = nullptr;  // under handOnMutex
+    void* handOnContext = nullptr;
+    std::atomic<bool> untold{false};  // returned while the teller was mixing
+
     void wakeNotifier()
     {
         signal.fetch_add(1, std::memory_order_release);
@@ -116,9 +128,17 @@ public:
     // Unpaced output: frames that can be mixed now without a voice that is
     // not lapsed running dry; 0 when one of those is empty. `anyQueued` tells
     // whether some voice holds data at all. Lapsed voices are given way to.
-    int readyFrames(bool& anyQueued);
+    // At most `limit` frames.
+    int readyFrames(bool& anyQueued, int limit = ChunkFrames);
     // Marks every active voice with nothing queued as lapsed.
     void lapseEmptyVoices();
+    // Marks the calling thread as one that mixes for its callers (the
+    // unpaced virtual output): buffers it returns are told of by its
+    // tellReturned() afterwards, not at once.
+    static void setTellsReturned(bool on);
+    // Tells of every buffer returned since, by hand-on or notifier; on the
+    // marked thread, outside mix() and readyFrames().
+    void tellReturned();
     // Control side: does the audio side's service() in its place when the
     // audio side is between two calls; false while it is inside one. For a
     // stalled stream, whose next call then plays silence once.
@@ -140,7 +160,7 @@ private:
     void leaveAudioSide();
     void mixLocked(std::int16_t* out, int frames);
     static void copyVoice(MixerVoice& voice, std::int16_t* out, int frames);
-    int readyFramesLocked(bool& anyQueued);
+    int readyFramesLocked(bool& anyQueued, int limit);
 
     void addLive(std::int16_t* out, int frames);
 

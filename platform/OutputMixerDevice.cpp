@@ -81,11 +81,32 @@ struct Channel {
 
     void deliverReturned()
     {
+        // A window is told under the hand-on lock, which an output that
+        // mixes on its callers' threads takes to tell it from there. A
+        // callback may call into its device, so it is never made under it.
+        std::unique_lock lock(voice->handOnMutex, std::defer_lock);
+        if (!callback)
+            lock.lock();
+        deliverReturnedHeld();
+    }
+
+    void deliverReturnedHeld()
+    {
         Header* header = nullptr;
         while (!finished.load(std::memory_order_acquire) && voice->returned.pop(header)) {
             deliver(MM_WOM_DONE, header);
             delivered.fetch_add(1, std::memory_order_release);
         }
+    }
+
+    // Window mode: a posted event needs no thread of its own.
+    static void handOnReturned(void* context) { static_cast<Channel*>(context)->deliverReturnedHeld(); }
+
+    void setHandOn(bool on)
+    {
+        std::lock_guard lock(voice->handOnMutex);
+        voice->handOn = on ? &Channel::handOnReturned : nullptr;
+        voice->handOnContext = on ? this : nullptr;
     }
 
     void deliverClose()
@@ -228,6 +249,7 @@ public:
             channel = channel_;
         }
         // Unlocked: the last callbacks may still call into this device.
+        channel->setHandOn(false);
         if (channel->onNotifierThread()) {
             channel->deliverClose();
             channel->notifier.detach();
@@ -317,6 +339,8 @@ private:
         channel->openPending.store(callback != nullptr);
         channel->underrunBase = channel->engine->underruns();
         channel->notifier = std::thread(&Channel::run, channel);
+        if (!callback)
+            channel->setHandOn(true);
         channel_ = std::move(channel);
         channel_->engine->wake();
         return Result::success();

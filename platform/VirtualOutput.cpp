@@ -4,14 +4,15 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <limits>
+#include <memory>
 #include <mutex>
-#include <optional>
 #include <thread>
 #include <vector>
 
@@ -25,6 +26,8 @@ using Clock = std::chrono::steady_clock;
 constexpr int PacedBlockFrames = SampleRate / 100;
 // An empty device holds the unpaced clock back this long before it is given way to.
 constexpr auto LapseAfter = std::chrono::milliseconds(200);
+// Most frames an unpaced output mixes in one go, straight into its capture.
+constexpr int MaxDirectFrames = 16384;
 // An unpaced output idle this long writes out what its capture has gathered.
 constexpr auto IdleFlushAfter = std::chrono::milliseconds(50);
 constexpr int WavHeaderBytes = WavHeader::Size;
@@ -46,7 +49,7 @@ public:
         dataBytes_ = 0;
         writeEveryStep_ = writeEveryStep;
         pending_.clear();
-        pending_.reserve(std::size_t(BlockBytes + OutputMixer::ChunkFrames * BytesPerFrame));
+        pending_.reserve(std::size_t(BlockBytes + MaxDirectFrames * BytesPerFrame));
         if (!writeHeader())
             return Result::failure(QStringLiteral("cannot write %1: %2").arg(path, file_.errorString()));
         return Result::success();
@@ -58,8 +61,18 @@ public:
     {
         if (!file_.isOpen())
             return;
-        const auto* bytes = reinterpret_cast<const char*>(values);
-        pending_.insert(pending_.end(), bytes, bytes + std::size_t(frames) * BytesPerFrame);
+        std::memcpy(reserve(frames), values, std::size_t(frames) * BytesPerFrame);
+        commit(frames);
+    }
+
+    // Room for `frames` frames at the end of what is gathered, for the mixer
+    // to write straight into; commit() then takes them.
+    std::int16_t* reserve(int frames)
+    {
+        return reinterpret_cast<std::int16_t*>(pending_.grow(std::size_t(frames) * BytesPerFrame));
+    }
+    void commit(int /*frames*/)
+    {
         if (writeEveryStep_ || qint64(pending_.size()) >= BlockBytes)
             writeOut();
     }
@@ -91,8 +104,40 @@ private:
             && file_.write(reinterpret_cast<const char*>(header.data()), WavHeaderBytes) == WavHeaderBytes;
     }
 
+    // Bytes gathered for the next write, grown without being filled first.
+    class Pending {
+    public:
+        void reserve(std::size_t bytes)
+        {
+            if (bytes <= capacity_)
+                return;
+            auto larger = std::make_unique_for_overwrite<char[]>(bytes);
+            if (size_ > 0)
+                std::memcpy(larger.get(), data_.get(), size_);
+            data_ = std::move(larger);
+            capacity_ = bytes;
+        }
+        char* grow(std::size_t bytes)
+        {
+            if (size_ + bytes > capacity_)
+                reserve(std::max(size_ + bytes, 2 * capacity_));
+            char* at = data_.get() + size_;
+            size_ += bytes;
+            return at;
+        }
+        const char* data() const { return data_.get(); }
+        std::size_t size() const { return size_; }
+        bool empty() const { return size_ == 0; }
+        void clear() { size_ = 0; }
+
+    private:
+        std::unique_ptr<char[]> data_;
+        std::size_t size_ = 0;
+        std::size_t capacity_ = 0;
+    };
+
     QFile file_;
-    std::vector<char> pending_;
+    Pending pending_;
     std::uint64_t dataBytes_ = 0;
     bool writeEveryStep_ = true;
 };
@@ -125,7 +170,8 @@ public:
         // Unpaced, what can play is played here and now, on the caller's
         // thread: no hand-over to the output's thread and back for every
         // buffer. The thread only hears of it when it sleeps for good, so
-        // that it writes the capture out after a lull.
+        // that it keeps watch again: it writes the capture out after a lull
+        // and gives way past a device that stays empty.
         if (!config_.paced && !stop_.load() && playHere()) {
             work_.fetch_add(1);
             if (sleeping_.load())
@@ -145,26 +191,42 @@ public:
     bool paced() const override { return config_.paced; }
 
 private:
-    // Plays while every device has data; true when nothing is left queued,
-    // false when the output's thread has to take over (a device waited for,
-    // or the output busy elsewhere).
+    // Plays while every device has data; false when the output is busy
+    // elsewhere, and the output's thread has to look again. Whatever was
+    // returned is told of here too, on the caller's thread.
     bool playHere()
     {
         std::unique_lock lock(produceMutex_, std::try_to_lock);
         if (!lock.owns_lock())
             return false;
+        OutputMixer::setTellsReturned(true);
         bool anyQueued = false;
         for (;;) {
-            const int ready = mixer().readyFrames(anyQueued);
+            const int ready = mixer().readyFrames(anyQueued, mostFrames());
             if (ready <= 0)
                 break;
             produce(ready);
         }
-        return !anyQueued;
+        OutputMixer::setTellsReturned(false);
+        lock.unlock();
+        mixer().tellReturned();
+        return true;
+    }
+
+    // Unpaced with a capture, the mix goes straight into it.
+    int mostFrames() const
+    {
+        return !config_.paced && capture_.isOpen() ? MaxDirectFrames : OutputMixer::ChunkFrames;
     }
 
     void produce(int frames)
     {
+        produced_.fetch_add(std::uint64_t(frames), std::memory_order_relaxed);
+        if (!config_.paced && capture_.isOpen()) {
+            mixer().mix(capture_.reserve(frames), frames);
+            capture_.commit(frames);
+            return;
+        }
         mixer().mix(block_.data(), frames);
         capture_.append(block_.data(), frames);
     }
@@ -189,7 +251,12 @@ private:
 
     void runUnpaced()
     {
-        std::optional<Clock::time_point> stalledSince;
+        OutputMixer::setTellsReturned(true);
+        // A device waited for since stalledSince, with producedAtStall frames
+        // mixed then: given way to once nothing has played for LapseAfter.
+        bool stalled = false;
+        Clock::time_point stalledSince{};
+        std::uint64_t producedAtStall = 0;
         while (!stop_.load(std::memory_order_acquire)) {
             const std::uint32_t seen = work_.load(std::memory_order_acquire);
             bool anyQueued = false;
@@ -198,45 +265,57 @@ private:
                 // Counted and mixed in one go: frames counted ready must not
                 // be taken by a caller playing in between.
                 std::lock_guard lock(produceMutex_);
-                ready = mixer().readyFrames(anyQueued);
+                ready = mixer().readyFrames(anyQueued, mostFrames());
                 if (ready > 0)
                     produce(ready);
             }
-            if (ready > 0) {
-                stalledSince.reset();
+            mixer().tellReturned();
+            if (ready > 0)
                 continue;
-            }
             if (!anyQueued) {
-                stalledSince.reset();
+                stalled = false;
                 waitIdle(seen);
                 continue;
             }
-            // Some device has data while another has none: wait for the
-            // other a while, then play on without it.
+            // Some device has data while another has none. Its owner
+            // refills it in a moment, most likely playing on its own
+            // thread; past LapseAfter without a frame played the output
+            // plays on without it.
             const auto now = Clock::now();
-            if (!stalledSince) {
+            const std::uint64_t produced = produced_.load(std::memory_order_relaxed);
+            if (!stalled || produced != producedAtStall) {
+                stalled = true;
                 stalledSince = now;
-            } else if (now - *stalledSince >= LapseAfter) {
+                producedAtStall = produced;
+            } else if (now - stalledSince >= LapseAfter) {
                 mixer().lapseEmptyVoices();
-                stalledSince.reset();
+                mixer().tellReturned();
+                stalled = false;
                 continue;
             }
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            waitFor(seen, stalledSince + LapseAfter - now);
         }
+    }
+
+    // Until a caller wants the thread (or, with a small delay, until a
+    // caller has played), at most `timeout`.
+    bool waitFor(std::uint32_t seen, Clock::duration timeout)
+    {
+        idleWaiting_.store(true);
+        bool woken = false;
+        {
+            std::unique_lock lock(idleMutex_);
+            woken = idle_.wait_for(lock, timeout, [&] { return work_.load() != seen; });
+        }
+        idleWaiting_.store(false);
+        return woken;
     }
 
     // Nothing queued: a session refills within moments; an output idle for
     // longer brings its capture up to date before it sleeps.
     void waitIdle(std::uint32_t seen)
     {
-        idleWaiting_.store(true);
-        bool woken = false;
-        {
-            std::unique_lock lock(idleMutex_);
-            woken = idle_.wait_for(lock, IdleFlushAfter, [&] { return work_.load() != seen; });
-        }
-        idleWaiting_.store(false);
-        if (!woken) {
+        if (!waitFor(seen, IdleFlushAfter)) {
             {
                 std::lock_guard lock(produceMutex_);
                 capture_.writeOut();
@@ -258,6 +337,7 @@ private:
     std::atomic<bool> stop_{false};
     std::atomic<std::uint64_t> underruns_{0};
     std::atomic<std::uint32_t> work_{0};
+    std::atomic<std::uint64_t> produced_{0};  // frames mixed since the start
     std::thread thread_;
 };
 
