@@ -46,6 +46,7 @@ class TDefineMorseForm;
 class TMP3RecordingForm;
 class TProgressForm;
 class TRadioGroup;
+class TSendingPracticeForm;
 struct MorseEntry;
 
 // The program's one working window: lesson and signal controls, the toolbar
@@ -392,6 +393,17 @@ private:
     int EndedSessions = 0;
     TCheckCopyForm* CheckCopyForm = nullptr;
     TProgressForm* ProgressForm = nullptr;
+
+    // Sending practice (TDorvaneMainFormSending.cpp): the window, made at
+    // its first opening.
+public:
+    QAction* SendingPractice1 = nullptr;  // "Sending Practice", menu and toolbar
+    TSendingPracticeForm* sendingPracticeForm() const { return SendingPracticeForm; }
+public slots:
+    void SendingPractice1Click();
+private:
+    void ConnectSending();  // once, from the constructor
+    TSendingPracticeForm* SendingPracticeForm = nullptr;
 
     // The session's interfering stations.
 public:

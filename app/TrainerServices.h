@@ -1,6 +1,7 @@
 #pragma once
 
 #include "about/TAboutForm.h"
+#include "app/TSendingPracticeForm.h"
 #include "audio/WaveDevice.h"
 #include "progress/TProgressForm.h"
 #include "recording/Mp3Encoder.h"
@@ -48,6 +49,8 @@ struct TrainerServices {
     TConfigureForm::Services setup;
     TAboutForm::Services about;
     TProgressForm::Services progress;
+    // The sending practice window's sidetone device, serial key lines and clock.
+    TSendingPracticeForm::Services sending;
     // The random source's seed; none: the clock.
     std::optional<std::uint32_t> randomSeed;
 };

@@ -147,7 +147,9 @@ set(DORVANE_GUI_SOURCES
   progress/TProgressForm.cpp
   progress/TProgressFormPractice.cpp
   app/TDorvaneMainForm.h
+  app/TFistChart.h
   app/TLessonRenderer.h
+  app/TSendingPracticeForm.h
   app/TrainerServices.h
   app/TDorvaneMainForm.cpp
   app/TDorvaneMainFormAccessibility.cpp
@@ -156,10 +158,13 @@ set(DORVANE_GUI_SOURCES
   app/TDorvaneMainFormProgress.cpp
   app/TDorvaneMainFormRecording.cpp
   app/TDorvaneMainFormRig.cpp
+  app/TDorvaneMainFormSending.cpp
   app/TDorvaneMainFormSession.cpp
   app/TDorvaneMainFormSoundOutput.cpp
   app/TDorvaneMainFormTextSources.cpp
-  app/TLessonRenderer.cpp)
+  app/TFistChart.cpp
+  app/TLessonRenderer.cpp
+  app/TSendingPracticeForm.cpp)
 
 function(dorvane_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 // Key input as edges: a line of a straight key or a paddle going down or up,
 // stamped with a monotonic time where the edge was seen. Times are
@@ -25,6 +26,17 @@ class KeyEdgeSink {
 public:
     virtual ~KeyEdgeSink() = default;
     virtual void keyEdge(const KeyEdge& edge) = 0;
+};
+
+// Something that sees a key's lines and hands their edges to a sink, on a
+// thread of its own (a serial port's input lines).
+class KeyEdgeSource {
+public:
+    virtual ~KeyEdgeSource() = default;
+    // Starts handing edges to sink; false, and why in reason, when it cannot.
+    virtual bool start(KeyEdgeSink* sink, std::string& reason) = 0;
+    // Returns at once, and no edge is handed over after it has.
+    virtual void stop() = 0;
 };
 
 // The clock edges are stamped with.

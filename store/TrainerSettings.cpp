@@ -241,3 +241,18 @@ void TrainerSettings::setMorseLetterDisplay(int slot, const QString& text)
     ini_->WriteString(morseLetterSection(slot), DisplayText, text);
 }
 void TrainerSettings::eraseMorseLetter(int slot) { ini_->EraseSection(morseLetterSection(slot)); }
+
+namespace {
+const QString Sending = QStringLiteral("Sending");
+}
+
+int TrainerSettings::sendingInput() const { return ini_->ReadInteger(Sending, QStringLiteral("Input"), SendingInputDefault); }
+void TrainerSettings::setSendingInput(int item) { ini_->WriteInteger(Sending, QStringLiteral("Input"), item); }
+int TrainerSettings::keyerMode() const { return ini_->ReadInteger(Sending, QStringLiteral("Keyer Mode"), KeyerModeDefault); }
+void TrainerSettings::setKeyerMode(int item) { ini_->WriteInteger(Sending, QStringLiteral("Keyer Mode"), item); }
+int TrainerSettings::keyerSpeed() const { return ini_->ReadInteger(Sending, QStringLiteral("Keyer Speed"), KeyerSpeedDefault); }
+void TrainerSettings::setKeyerSpeed(int wpm) { ini_->WriteInteger(Sending, QStringLiteral("Keyer Speed"), wpm); }
+bool TrainerSettings::sidetone() const { return ini_->ReadBool(Sending, QStringLiteral("Sidetone"), true); }
+void TrainerSettings::setSidetone(bool on) { ini_->WriteBool(Sending, QStringLiteral("Sidetone"), on); }
+bool TrainerSettings::keyRigWhileSending() const { return ini_->ReadBool(Sending, QStringLiteral("Key Rig"), false); }
+void TrainerSettings::setKeyRigWhileSending(bool on) { ini_->WriteBool(Sending, QStringLiteral("Key Rig"), on); }

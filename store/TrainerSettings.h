@@ -216,6 +216,24 @@ public:
     void setMorseLetterDisplay(int slot, const QString& text);
     void eraseMorseLetter(int slot);
 
+    // Sending practice, section "Sending".
+    static constexpr int SendingInputDefault = 0;  // 0 keyboard key, 1 keyboard paddle, 2 serial key, 3 serial paddle
+    static constexpr int SendingInputItems = 4;
+    int sendingInput() const;
+    void setSendingInput(int item);
+    static constexpr int KeyerModeDefault = 1;  // 0 mode A, 1 mode B
+    int keyerMode() const;
+    void setKeyerMode(int item);
+    static constexpr int KeyerSpeedDefault = 15;  // words per minute
+    static constexpr int KeyerSpeedMinimum = 5;
+    static constexpr int KeyerSpeedMaximum = 50;
+    int keyerSpeed() const;
+    void setKeyerSpeed(int wpm);
+    bool sidetone() const;  // default on
+    void setSidetone(bool on);
+    bool keyRigWhileSending() const;  // default off
+    void setKeyRigWhileSending(bool on);
+
 private:
     int readSetup(const QString& name, int defaultValue) const;
     void writeSetup(const QString& name, int value);

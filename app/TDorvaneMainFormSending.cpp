@@ -1,0 +1,64 @@
+// Sending practice: the menu item and toolbar button, and the window.
+#include "app/TDorvaneMainForm.h"
+
+#include "app/TSendingPracticeForm.h"
+#include "keying/MorseCodebook.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+// A key lever over its base.
+QIcon keyIcon()
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(60, 60, 60), 1));
+    painter.setBrush(QColor(150, 110, 60));
+    painter.drawRoundedRect(3, 22, 26, 7, 2, 2);
+    painter.setBrush(QColor(90, 90, 100));
+    painter.drawRect(6, 15, 20, 4);
+    painter.setBrush(QColor(20, 20, 20));
+    painter.drawEllipse(QPointF(24, 12), 5, 4);
+    return QIcon(pixmap);
+}
+
+}  // namespace
+
+void TDorvaneMainForm::ConnectSending()
+{
+    QMenu* menu = menuBar()->findChild<QMenu*>(QStringLiteral("ProgressMenu"));
+    if (!menu)
+        menu = menuBar()->addMenu(QStringLiteral("&Progress"));
+    SendingPractice1 = menu->addAction(keyIcon(), QStringLiteral("Sending Practice"));
+    SendingPractice1->setObjectName(QStringLiteral("SendingPractice1"));
+    SendingPractice1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    SendingPractice1->setShortcutContext(Qt::WindowShortcut);
+    SendingPractice1->setToolTip(QStringLiteral("Key with a straight key, a paddle or the keyboard and see how you send"));
+    ToolBar1->addAction(SendingPractice1);
+    if (auto* button = qobject_cast<QToolButton*>(ToolBar1->widgetForAction(SendingPractice1))) {
+        button->setMinimumSize(48, 52);
+        button->setAccessibleName(QStringLiteral("Sending Practice"));
+        button->setAccessibleDescription(SendingPractice1->toolTip() + QStringLiteral(" (Ctrl+K)"));
+    }
+    connect(SendingPractice1, &QAction::triggered, this, &TDorvaneMainForm::SendingPractice1Click);
+}
+
+void TDorvaneMainForm::SendingPractice1Click()
+{
+    if (!SendingPracticeForm) {
+        TSendingPracticeForm::Services services = Services.sending;
+        SendingPracticeForm = new TSendingPracticeForm(Settings_, MorseCodebook::forTable(Session->characterTable()),
+                                                       RigPort_.get(), services, this);
+    }
+    SendingPracticeForm->show();
+    SendingPracticeForm->raise();
+    SendingPracticeForm->activateWindow();
+}

@@ -1,0 +1,430 @@
+#include "app/TSendingPracticeForm.h"
+
+#include "app/TFistChart.h"
+#include "platform/RigPort.h"
+#include "platform/WaveOut.h"
+#include "store/TrainerSettings.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace {
+
+using Keying::KeyLine;
+
+// X11 key symbols of the two Ctrl keys.
+constexpr quint32 ControlLeftSymbol = 0xffe3;
+constexpr quint32 ControlRightSymbol = 0xffe4;
+
+bool isSerial(int choice)
+{
+    return choice == TSendingPracticeForm::SerialKey || choice == TSendingPracticeForm::SerialPaddle;
+}
+
+bool isPaddle(int choice)
+{
+    return choice == TSendingPracticeForm::KeyboardPaddle || choice == TSendingPracticeForm::SerialPaddle;
+}
+
+// The line a key stands for, or none.
+std::optional<KeyLine> lineOf(const QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space: return KeyLine::Straight;
+    case Qt::Key_Comma: return KeyLine::Dot;
+    case Qt::Key_Period: return KeyLine::Dash;
+    case Qt::Key_Control:
+#if defined(Q_OS_WIN)
+        // The right Ctrl key is an extended key.
+        if (event->nativeScanCode() & 0x100)
+            return KeyLine::Dash;
+#endif
+        if (event->nativeVirtualKey() == ControlRightSymbol)
+            return KeyLine::Dash;
+        Q_UNUSED(ControlLeftSymbol);
+        return KeyLine::Dot;
+    default: return std::nullopt;
+    }
+}
+
+}  // namespace
+
+TSendingPracticeForm::TSendingPracticeForm(TrainerSettings& settings, MorseCodebook codebook, RigPort* rig,
+                                           Services services, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      Settings(settings),
+      Codebook(std::move(codebook)),
+      Rig(rig),
+      Services_(std::move(services)),
+      Tone(settings.pitch())
+{
+    setObjectName(QStringLiteral("SendingPracticeForm"));
+    setWindowTitle(QStringLiteral("Sending Practice"));
+
+    InputBox = new QComboBox(this);
+    InputBox->setObjectName(QStringLiteral("InputBox"));
+    InputBox->addItems({QStringLiteral("Keyboard: straight key"), QStringLiteral("Keyboard: paddle"),
+                        QStringLiteral("Serial port: straight key"), QStringLiteral("Serial port: paddle")});
+    InputBox->setCurrentIndex(std::clamp(settings.sendingInput(), 0, TrainerSettings::SendingInputItems - 1));
+    InputBox->setAccessibleName(QStringLiteral("Key"));
+    ModeBox = new QComboBox(this);
+    ModeBox->setObjectName(QStringLiteral("ModeBox"));
+    ModeBox->addItems({QStringLiteral("Mode A"), QStringLiteral("Mode B")});
+    ModeBox->setCurrentIndex(settings.keyerMode() == 0 ? 0 : 1);
+    ModeBox->setAccessibleName(QStringLiteral("Keyer mode"));
+    SpeedSpin = new QSpinBox(this);
+    SpeedSpin->setObjectName(QStringLiteral("SpeedSpin"));
+    SpeedSpin->setRange(TrainerSettings::KeyerSpeedMinimum, TrainerSettings::KeyerSpeedMaximum);
+    SpeedSpin->setValue(std::clamp(settings.keyerSpeed(), TrainerSettings::KeyerSpeedMinimum,
+                                   TrainerSettings::KeyerSpeedMaximum));
+    SpeedSpin->setSuffix(QStringLiteral(" wpm"));
+    SpeedSpin->setAccessibleName(QStringLiteral("Keyer speed"));
+    SpeedSpin->setToolTip(QStringLiteral("The paddle keyer's speed, and where the decoder starts"));
+    SidetoneCheck = new QCheckBox(QStringLiteral("Sidetone"), this);
+    SidetoneCheck->setObjectName(QStringLiteral("SidetoneCheck"));
+    SidetoneCheck->setChecked(settings.sidetone());
+    RigCheck = new QCheckBox(QStringLiteral("Key the rig"), this);
+    RigCheck->setObjectName(QStringLiteral("RigCheck"));
+    RigCheck->setChecked(settings.keyRigWhileSending());
+    RigCheck->setToolTip(QStringLiteral("Key the transmitter on the rig port's DTR and RTS lines as you send"));
+    ClearButton = new QPushButton(QStringLiteral("Clear"), this);
+    ClearButton->setObjectName(QStringLiteral("ClearButton"));
+    ClearButton->setToolTip(QStringLiteral("Start a new practice"));
+
+    auto* controls = new QHBoxLayout;
+    controls->addWidget(new QLabel(QStringLiteral("Key:"), this));
+    controls->addWidget(InputBox);
+    controls->addWidget(ModeBox);
+    controls->addWidget(SpeedSpin);
+    controls->addWidget(SidetoneCheck);
+    controls->addWidget(RigCheck);
+    controls->addStretch();
+    controls->addWidget(ClearButton);
+
+    auto* area = new QFrame(this);
+    area->setObjectName(QStringLiteral("KeyArea"));
+    area->setFrameShape(QFrame::StyledPanel);
+    area->setFocusPolicy(Qt::StrongFocus);
+    area->setAccessibleName(QStringLiteral("Keying area"));
+    area->setMinimumHeight(48);
+    KeyArea = area;
+    KeyHint = new QLabel(area);
+    KeyHint->setWordWrap(true);
+    KeyHint->setAlignment(Qt::AlignCenter);
+    auto* areaLayout = new QVBoxLayout(area);
+    areaLayout->addWidget(KeyHint);
+    KeyArea->installEventFilter(this);
+
+    DecodedText = new QPlainTextEdit(this);
+    DecodedText->setObjectName(QStringLiteral("DecodedText"));
+    DecodedText->setReadOnly(true);
+    DecodedText->setFocusPolicy(Qt::NoFocus);
+    DecodedText->setAccessibleName(QStringLiteral("Decoded text"));
+    QFont big = DecodedText->font();
+    big.setPointSize(big.pointSize() + 4);
+    DecodedText->setFont(big);
+    PendingLabel = new QLabel(this);
+    PendingLabel->setObjectName(QStringLiteral("PendingLabel"));
+    PendingLabel->setFont(big);
+    PendingLabel->setAccessibleName(QStringLiteral("Being keyed"));
+    FistChart = new TFistChart(this);
+    AdviceLabel = new QLabel(this);
+    AdviceLabel->setObjectName(QStringLiteral("AdviceLabel"));
+    AdviceLabel->setWordWrap(true);
+    StatusLabel = new QLabel(this);
+    StatusLabel->setObjectName(QStringLiteral("StatusLabel"));
+    StatusLabel->setWordWrap(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(controls);
+    layout->addWidget(KeyArea);
+    layout->addWidget(DecodedText, 2);
+    layout->addWidget(PendingLabel);
+    layout->addWidget(FistChart, 2);
+    layout->addWidget(AdviceLabel);
+    layout->addWidget(StatusLabel);
+    resize(640, 520);
+
+    WakeTimer = new QTimer(this);
+    WakeTimer->setSingleShot(true);
+    WakeTimer->setTimerType(Qt::PreciseTimer);
+    connect(WakeTimer, &QTimer::timeout, this, &TSendingPracticeForm::Wake);
+    connect(ClearButton, &QPushButton::clicked, this, &TSendingPracticeForm::Restart);
+    for (QComboBox* box : {InputBox, ModeBox})
+        connect(box, &QComboBox::currentIndexChanged, this, &TSendingPracticeForm::OptionsChanged);
+    connect(SpeedSpin, &QSpinBox::valueChanged, this, &TSendingPracticeForm::OptionsChanged);
+    connect(SidetoneCheck, &QCheckBox::toggled, this, [this](bool on) {
+        Settings.setSidetone(on);
+        if (on && isVisible())
+            StartSidetone();
+        else
+            StopSidetone();
+    });
+    connect(RigCheck, &QCheckBox::toggled, this, [this](bool on) {
+        Settings.setKeyRigWhileSending(on);
+        if (!on && RigRaised && Rig) {
+            Rig->Release();
+            RigRaised = false;
+        }
+    });
+    Restart();
+}
+
+TSendingPracticeForm::~TSendingPracticeForm()
+{
+    StopInput();
+    StopSidetone();
+    if (RigRaised && Rig)
+        Rig->Release();
+}
+
+std::int64_t TSendingPracticeForm::Now() const
+{
+    return Services_.clock ? Services_.clock->now() : SteadyClock_.now();
+}
+
+QString TSendingPracticeForm::decodedText() const
+{
+    return DecodedText->toPlainText();
+}
+
+void TSendingPracticeForm::OptionsChanged()
+{
+    Settings.setSendingInput(InputBox->currentIndex());
+    Settings.setKeyerMode(ModeBox->currentIndex());
+    Settings.setKeyerSpeed(SpeedSpin->value());
+    Restart();
+    if (isVisible()) {
+        StopInput();
+        StartInput();
+    }
+}
+
+void TSendingPracticeForm::Restart()
+{
+    EndPractice();
+    if (Practice && Practice->keyed())
+        Keyed(false, Now());
+    const int choice = InputBox->currentIndex();
+    SendingPractice::Options options;
+    options.input = isPaddle(choice) ? SendingPractice::Input::Paddle : SendingPractice::Input::StraightKey;
+    options.mode = ModeBox->currentIndex() == 0 ? IambicKeyer::Mode::A : IambicKeyer::Mode::B;
+    options.wpm = SpeedSpin->value();
+    Practice = std::make_unique<SendingPractice>(Codebook, options,
+                                                 [this](bool down, std::int64_t time) { Keyed(down, time); });
+    std::fill(std::begin(KeyboardDown), std::end(KeyboardDown), false);
+    WakeTimer->stop();
+    DecodedText->clear();
+    ModeBox->setEnabled(isPaddle(choice));
+    SpeedSpin->setEnabled(true);
+    if (isSerial(choice)) {
+        KeyHint->setText(isPaddle(choice) ? QStringLiteral("Key with the paddle on the rig port: CTS the dot, DSR the dash.")
+                                          : QStringLiteral("Key with the straight key on the rig port's CTS line."));
+    } else {
+        KeyHint->setText(isPaddle(choice)
+                             ? QStringLiteral("Click here, then key: Left Ctrl (or ,) is the dot paddle, "
+                                              "Right Ctrl (or .) the dash paddle.")
+                             : QStringLiteral("Click here, then key with the Space bar."));
+    }
+    ShowProgress();
+}
+
+void TSendingPracticeForm::EndPractice()
+{
+    if (Practice && !Practice->statistics().isEmpty() && Services_.practiceEnded)
+        Services_.practiceEnded(Practice->text(), Practice->statistics());
+}
+
+bool TSendingPracticeForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == KeyArea && (event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease)) {
+        if (KeyboardEdge(static_cast<QKeyEvent*>(event), event->type() == QEvent::KeyPress))
+            return true;
+    }
+    if (watched == KeyArea && event->type() == QEvent::FocusOut) {
+        // A key held while the focus leaves would never come up.
+        const std::int64_t now = Now();
+        for (int line = 0; line < 3; ++line) {
+            if (KeyboardDown[line])
+                Edge({KeyLine(line), false, now});
+        }
+        std::fill(std::begin(KeyboardDown), std::end(KeyboardDown), false);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TSendingPracticeForm::KeyboardEdge(QKeyEvent* event, bool down)
+{
+    const std::optional<KeyLine> line = lineOf(event);
+    if (!line)
+        return false;
+    const std::int64_t now = Now();
+    // Held keys repeat; only the first press and the last release count.
+    if (event->isAutoRepeat())
+        return true;
+    if (isSerial(InputBox->currentIndex()))
+        return true;
+    const int index = int(*line);
+    if (KeyboardDown[index] == down)
+        return true;
+    KeyboardDown[index] = down;
+    const bool paddle = isPaddle(InputBox->currentIndex());
+    if (paddle == (*line == KeyLine::Straight))
+        return true;  // the other kind's keys
+    Edge({*line, down, now});
+    return true;
+}
+
+void TSendingPracticeForm::keyEdge(const Keying::KeyEdge& edge)
+{
+    QMetaObject::invokeMethod(this, [this, edge] { Edge(edge); }, Qt::QueuedConnection);
+}
+
+void TSendingPracticeForm::Edge(const Keying::KeyEdge& edge)
+{
+    Practice->edge(edge);
+    ShowProgress();
+    Schedule();
+}
+
+void TSendingPracticeForm::Keyed(bool down, std::int64_t time)
+{
+    if (ToneAttached)
+        Tone.key(down, time);
+    if (Rig && RigCheck->isChecked() && Rig->IsValid() && down != RigRaised) {
+        if (down)
+            Rig->Raise();
+        else
+            Rig->Release();
+        RigRaised = down;
+    }
+}
+
+void TSendingPracticeForm::Wake()
+{
+    Practice->advance(Now());
+    ShowProgress();
+    Schedule();
+}
+
+void TSendingPracticeForm::Schedule()
+{
+    const std::int64_t wake = Practice->nextWake();
+    if (wake < 0) {
+        WakeTimer->stop();
+        return;
+    }
+    const std::int64_t wait = std::max<std::int64_t>(0, wake - Now());
+    WakeTimer->start(int((wait + 999) / 1000));
+}
+
+void TSendingPracticeForm::ShowProgress()
+{
+    const QString fresh = Practice->takeText();
+    if (!fresh.isEmpty()) {
+        QTextCursor cursor = DecodedText->textCursor();
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(fresh);
+        DecodedText->verticalScrollBar()->setValue(DecodedText->verticalScrollBar()->maximum());
+    }
+    PendingLabel->setText(Practice->pendingCode());
+    const FistStatistics& fist = Practice->statistics();
+    FistChart->setStatistics(fist);
+    AdviceLabel->setText(fist.advice().join(u'\n'));
+}
+
+void TSendingPracticeForm::StartInput()
+{
+    if (!isSerial(InputBox->currentIndex()) || SerialSource)
+        return;
+    StatusLabel->clear();
+    std::unique_ptr<Keying::KeyEdgeSource> source = Services_.serialKeys ? Services_.serialKeys() : nullptr;
+    if (!source) {
+        StatusLabel->setText(QStringLiteral("No serial port to key on: choose one under \"Rig Control Port\" in Setup."));
+        return;
+    }
+    std::string reason;
+    if (!source->start(this, reason)) {
+        StatusLabel->setText(QStringLiteral("The serial port cannot be read: %1").arg(QString::fromStdString(reason)));
+        return;
+    }
+    SerialSource = std::move(source);
+}
+
+void TSendingPracticeForm::StopInput()
+{
+    if (SerialSource) {
+        SerialSource->stop();
+        SerialSource.reset();
+    }
+}
+
+void TSendingPracticeForm::StartSidetone()
+{
+    if (ToneAttached || !SidetoneCheck->isChecked())
+        return;
+    Tone.setPitch(Settings.pitch());
+    if (!ToneDevice) {
+        ToneDevice = Services_.waveDevice ? Services_.waveDevice() : WaveOut::createDevice();
+        if (!ToneTarget)
+            ToneTarget = new QObject(this);
+        if (WaveOut::Result opened = ToneDevice->openWindow(ToneTarget); !opened) {
+            StatusLabel->setText(QStringLiteral("No sidetone: %1").arg(opened.message));
+            ToneDevice.reset();
+            return;
+        }
+    }
+    ToneAttached = ToneDevice->attachLive(&Tone);
+    if (!ToneAttached)
+        StatusLabel->setText(QStringLiteral("No sidetone: this sound output cannot play one."));
+}
+
+void TSendingPracticeForm::StopSidetone()
+{
+    if (ToneAttached) {
+        ToneDevice->detachLive(&Tone);
+        ToneAttached = false;
+    }
+    if (ToneDevice) {
+        ToneDevice->close();
+        ToneDevice.reset();
+    }
+}
+
+void TSendingPracticeForm::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    StartSidetone();
+    StartInput();
+    KeyArea->setFocus();
+}
+
+void TSendingPracticeForm::hideEvent(QHideEvent* event)
+{
+    StopInput();
+    StopSidetone();
+    if (RigRaised && Rig) {
+        Rig->Release();
+        RigRaised = false;
+    }
+    QWidget::hideEvent(event);
+}
+
+void TSendingPracticeForm::closeEvent(QCloseEvent* event)
+{
+    Restart();
+    QWidget::closeEvent(event);
+}

@@ -1,0 +1,184 @@
+// The sending practice window on the offscreen platform, keyed from the
+// keyboard with a fake clock: the keys, the timer's work and what is shown.
+#include "app/TSendingPracticeForm.h"
+#include "app/TFistChart.h"
+#include "common/MainWindowTestSupport.h"
+#include "keying/KeyingFixture.h"
+#include "store/TrainerSettings.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QPushButton>
+#include <QToolBar>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QtTest>
+
+namespace {
+
+using Keying::KeyEdge;
+using Keying::KeyLine;
+
+// Sends one key event to the keying area at the clock's time, after doing
+// the timer's work that falls before it.
+struct Keyboard {
+    TSendingPracticeForm& form;
+    FakeClock& clock;
+
+    void runTo(std::int64_t time)
+    {
+        for (std::int64_t wake = form.practice().nextWake(); wake >= 0 && wake <= time;
+             wake = form.practice().nextWake()) {
+            clock.time = std::max(clock.time, wake);
+            form.Wake();
+            if (form.practice().nextWake() == wake)
+                break;
+        }
+        clock.time = std::max(clock.time, time);
+    }
+    void send(int key, bool down, std::int64_t time, bool autoRepeat = false, const QString& text = {})
+    {
+        runTo(time);
+        QKeyEvent event(down ? QEvent::KeyPress : QEvent::KeyRelease, key, Qt::NoModifier, text, autoRepeat);
+        QApplication::sendEvent(form.KeyArea, &event);
+    }
+    void rest(std::int64_t micros)
+    {
+        runTo(clock.time + micros);
+        form.Wake();
+    }
+};
+
+int keyOf(KeyLine line)
+{
+    return line == KeyLine::Straight ? Qt::Key_Space : line == KeyLine::Dot ? Qt::Key_Comma : Qt::Key_Period;
+}
+
+}  // namespace
+
+class TestSendingWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { MainWindowTest::wipeConfig(); }
+
+    // Space as a straight key: "paris paris" at 15 wpm, with the key's
+    // auto-repeat (presses and releases while it is held) in every dash.
+    void straightKeyFromTheKeyboard()
+    {
+        TrainerSettings settings;
+        FakeClock clock;
+        TSendingPracticeForm::Services services;
+        services.clock = &clock;
+        QString endedText;
+        services.practiceEnded = [&](const QString& text, const FistStatistics&) { endedText = text; };
+        TSendingPracticeForm form(settings, MorseCodebook::standard(), nullptr, services);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(QApplication::focusWidget(), form.KeyArea);
+        Keyboard keyboard{form, clock};
+        FakeStraightKey key;
+        std::int64_t lastDown = 0;
+        for (const KeyEdge& edge : key.edges(QStringLiteral("paris paris"), 15)) {
+            if (!edge.down && edge.time - lastDown > 2 * Keying::unitAt(15)) {
+                keyboard.send(Qt::Key_Space, false, lastDown + 100000, true);
+                keyboard.send(Qt::Key_Space, true, lastDown + 100000, true);
+            }
+            if (edge.down)
+                lastDown = edge.time;
+            keyboard.send(Qt::Key_Space, edge.down, edge.time);
+        }
+        keyboard.rest(2000000);
+        QCOMPARE(form.decodedText(), QStringLiteral("paris paris "));
+        QCOMPARE(form.practice().statistics().measure(KeyedInterval::Kind::Dash).count, 8);
+        QCOMPARE(qRound(form.practice().statistics().wpm()), 15);
+        QCOMPARE(form.FistChart->summary(), QStringLiteral("Speed 15.0 wpm, dash 3.0 times a dot"));
+        QVERIFY(form.AdviceLabel->text().startsWith(QStringLiteral("Your timing is good")));
+        // The paddle's keys do nothing to a straight key.
+        keyboard.send(Qt::Key_Comma, true, clock.time + 1000);
+        keyboard.send(Qt::Key_Comma, false, clock.time + 100000);
+        keyboard.rest(2000000);
+        QCOMPARE(form.decodedText(), QStringLiteral("paris paris "));
+        // Clear ends the practice and starts an empty one.
+        form.ClearButton->click();
+        QCOMPARE(endedText, QStringLiteral("paris paris "));
+        QCOMPARE(form.decodedText(), QString());
+    }
+
+    // The paddle keys through the keyer: a squeeze keys "c" in mode A, and
+    // the choices are kept in the settings.
+    void paddleFromTheKeyboard_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<double>("letGo");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("A") << 0 << 10.5 << "c ";
+        QTest::newRow("B") << 1 << 8.0 << "c ";
+        QTest::newRow("B one more") << 1 << 10.5 << "[-.-.-] ";
+    }
+    void paddleFromTheKeyboard()
+    {
+        QFETCH(int, mode);
+        QFETCH(double, letGo);
+        TrainerSettings settings;
+        FakeClock clock;
+        TSendingPracticeForm::Services services;
+        services.clock = &clock;
+        MorseCodebook book;  // the letters only: the extra dot shows as a code
+        for (const MorseEntry& entry : LearningOrder::of(false))
+            book.add(QString::fromLatin1(entry.code), QString::fromLatin1(entry.display));
+        TSendingPracticeForm form(settings, book, nullptr, services);
+        form.InputBox->setCurrentIndex(TSendingPracticeForm::KeyboardPaddle);
+        form.ModeBox->setCurrentIndex(mode);
+        form.SpeedSpin->setValue(25);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        Keyboard keyboard{form, clock};
+        const std::int64_t unit = Keying::unitAt(25);
+        const std::int64_t t0 = 1000000;
+        const std::int64_t release = t0 + std::int64_t(letGo * double(unit));
+        keyboard.send(keyOf(KeyLine::Dash), true, t0);
+        keyboard.send(Qt::Key_Space, true, t0 + unit / 2);  // the straight key does nothing to a paddle
+        keyboard.send(keyOf(KeyLine::Dot), true, t0 + unit);
+        keyboard.send(keyOf(KeyLine::Dot), true, t0 + 2 * unit, true);  // a repeat is no new press
+        keyboard.send(keyOf(KeyLine::Dot), false, release);
+        keyboard.send(keyOf(KeyLine::Dash), false, release);
+        keyboard.rest(2000000);
+        QTEST(form.decodedText(), "text");
+        QCOMPARE(settings.sendingInput(), int(TSendingPracticeForm::KeyboardPaddle));
+        QCOMPARE(settings.keyerMode(), mode);
+        QCOMPARE(settings.keyerSpeed(), 25);
+    }
+
+    // Opened from the main window's menu and toolbar: the sidetone plays on
+    // the output; the serial choices say what is missing.
+    void openedFromTheMainWindow()
+    {
+        TDorvaneMainForm main(MainWindowTest::services());
+        main.show();
+        QVERIFY(main.SendingPractice1);
+        QVERIFY(main.ToolBar1->actions().contains(main.SendingPractice1));
+        QCOMPARE(main.SendingPractice1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
+        main.SendingPractice1->trigger();
+        TSendingPracticeForm* form = main.sendingPracticeForm();
+        QVERIFY(form);
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        QVERIFY(form->sidetoneAttached());
+        form->SidetoneCheck->setChecked(false);
+        QVERIFY(!form->sidetoneAttached());
+        form->InputBox->setCurrentIndex(TSendingPracticeForm::SerialKey);
+        QVERIFY(!form->serialRunning());
+        QVERIFY2(form->StatusLabel->text().contains(QStringLiteral("Rig Control Port")),
+                 qPrintable(form->StatusLabel->text()));
+        form->close();
+        main.SendingPractice1->trigger();
+        QCOMPARE(main.sendingPracticeForm(), form);
+        QVERIFY(form->isVisible());
+    }
+};
+
+QTEST_MAIN(TestSendingWindow)
+#include "tst_sendingwindow.moc"
