@@ -99,9 +99,9 @@ void MainWindowTest_::captionToolbarAndMenus()
     for (QAction* action : w.ToolBar1->actions())
         if (!action->isSeparator())
             captions << action->text();
-    // The progress buttons come after the session's own.
+    // The progress and practice buttons come after the session's own.
     QCOMPARE(captions, (QStringList{"Start", "Text FIle", "Words", "QSO's", "Stop", "Setup", "Finish", "Check Copy",
-                                    "Progress"}));
+                                    "Progress", "Sending Practice"}));
     QCOMPARE(w.ToolBar1->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
     QVERIFY(!w.ToolButton4->isEnabled());
     QCOMPARE(w.ToolButton3->toolTip(), QString("Click here to listen to random groups of Morse"));
