@@ -21,50 +21,39 @@ std::uint32_t playableBytes(const Header* header)
     return header->data ? header->bufferLength / BytesPerFrame * BytesPerFrame : 0;
 }
 
-// target[i] += the i-th 16-bit value at source. Buffers are the callers'
-// bytes; an aligned one (every one the program makes) is summed in place,
-// which the compiler turns into vector adds.
-void addValues(std::int32_t* target, const char* source, int count)
+// The i-th 16-bit value at a caller's buffer, which need not be aligned.
+inline std::int32_t valueAt(const char* source, int i)
 {
-    if (reinterpret_cast<std::uintptr_t>(source) % alignof(std::int16_t) == 0) {
-        const auto* values = reinterpret_cast<const std::int16_t*>(source);
-        int i = 0;
-#ifdef DORVANE_OUTPUT_SSE2
-        for (; i + 8 <= count; i += 8) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(values + i));
-            auto* t = reinterpret_cast<__m128i*>(target + i);
-            // Sign-extended to 32 bits: each value in the high half, shifted down.
-            const __m128i low = _mm_srai_epi32(_mm_unpacklo_epi16(v, v), 16);
-            const __m128i high = _mm_srai_epi32(_mm_unpackhi_epi16(v, v), 16);
-            _mm_storeu_si128(t, _mm_add_epi32(_mm_loadu_si128(t), low));
-            _mm_storeu_si128(t + 1, _mm_add_epi32(_mm_loadu_si128(t + 1), high));
-        }
-#endif
-        for (; i < count; ++i)
-            target[i] += values[i];
-        return;
-    }
-    for (int i = 0; i < count; ++i) {
-        std::int16_t value;
-        std::memcpy(&value, source + i * 2, 2);
-        target[i] += value;
-    }
+    std::int16_t value;
+    std::memcpy(&value, source + std::size_t(i) * 2, 2);
+    return value;
 }
 
-// out[i] = sum[i] limited to 16 bits.
-void limitValues(const std::int32_t* sum, std::int16_t* out, int count)
+// out[i] = the sum of the i-th 16-bit values of the count sources, limited
+// to 16 bits; count at least 1.
+void sumLimited(const char* const* sources, int count, std::int16_t* out, int values)
 {
     int i = 0;
 #ifdef DORVANE_OUTPUT_SSE2
-    // The saturating pack limits exactly to -32768..32767.
-    for (; i + 8 <= count; i += 8) {
-        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sum + i));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sum + i + 4));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packs_epi32(a, b));
+    for (; i + 8 <= values; i += 8) {
+        __m128i low = _mm_setzero_si128();
+        __m128i high = _mm_setzero_si128();
+        for (int k = 0; k < count; ++k) {
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sources[k] + std::size_t(i) * 2));
+            // Sign-extended to 32 bits: each value in the high half, shifted down.
+            low = _mm_add_epi32(low, _mm_srai_epi32(_mm_unpacklo_epi16(v, v), 16));
+            high = _mm_add_epi32(high, _mm_srai_epi32(_mm_unpackhi_epi16(v, v), 16));
+        }
+        // The saturating pack limits exactly to -32768..32767.
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packs_epi32(low, high));
     }
 #endif
-    for (; i < count; ++i)
-        out[i] = std::int16_t(std::clamp<std::int32_t>(sum[i], -32768, 32767));
+    for (; i < values; ++i) {
+        std::int32_t sum = 0;
+        for (int k = 0; k < count; ++k)
+            sum += valueAt(sources[k], i);
+        out[i] = std::int16_t(std::clamp<std::int32_t>(sum, -32768, 32767));
+    }
 }
 
 }  // namespace
@@ -280,30 +269,35 @@ void OutputMixer::mixLocked(std::int16_t* out, int frames)
         copyVoice(*only, out, frames);
         return;
     }
+    // Stretches in which every voice with data stays within one buffer,
+    // each summed in one pass over all of them.
+    std::array<MixerVoice*, MaxVoices> playing{};
+    std::array<const char*, MaxVoices> sources{};
     while (frames > 0) {
-        const int chunk = std::min(frames, ChunkFrames);
-        const int values = chunk * Channels;
-        std::fill_n(sum_.begin(), values, 0);
+        int count = 0;
+        int run = frames;
         for (MixerVoice& voice : voices_) {
-            if (voice.state.load(std::memory_order_acquire) != MixerVoice::Active)
+            if (voice.state.load(std::memory_order_acquire) != MixerVoice::Active || !fetch(voice))
                 continue;
-            int done = 0;
-            while (done < chunk && fetch(voice)) {
-                const std::uint32_t left = (playableBytes(voice.current) - voice.offset) / BytesPerFrame;
-                const int n = int(std::min<std::uint32_t>(left, std::uint32_t(chunk - done)));
-                const char* source = voice.current->data + voice.offset;
-                std::int32_t* target = sum_.data() + done * Channels;
-                addValues(target, source, n * Channels);
-                voice.offset += std::uint32_t(n) * BytesPerFrame;
-                done += n;
-            }
-            // A buffer that has just been mixed to its end goes back now, not
-            // with the next chunk.
+            const std::uint32_t left = (playableBytes(voice.current) - voice.offset) / BytesPerFrame;
+            run = int(std::min<std::uint32_t>(left, std::uint32_t(run)));
+            playing[std::size_t(count)] = &voice;
+            sources[std::size_t(count)] = voice.current->data + voice.offset;
+            ++count;
+        }
+        if (count == 0) {
+            std::fill_n(out, std::size_t(frames) * Channels, std::int16_t(0));
+            return;
+        }
+        sumLimited(sources.data(), count, out, run * Channels);
+        for (int k = 0; k < count; ++k) {
+            MixerVoice& voice = *playing[std::size_t(k)];
+            voice.offset += std::uint32_t(run) * BytesPerFrame;
+            // A buffer that has just been mixed to its end goes back now.
             fetch(voice);
         }
-        limitValues(sum_.data(), out, values);
-        out += values;
-        frames -= chunk;
+        out += std::size_t(run) * Channels;
+        frames -= run;
     }
 }
 

@@ -169,7 +169,6 @@ private:
     std::array<std::atomic<LiveSource*>, MaxLiveSources> live_{};
     std::atomic<int> liveCount_{0};
     std::array<MixerVoice, MaxVoices> voices_;
-    std::array<std::int32_t, ChunkFrames * Channels> sum_{};
 };
 
 }  // namespace WaveOut
