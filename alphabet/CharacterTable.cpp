@@ -44,6 +44,22 @@ void CharacterTable::load(bool useMfjOrder, TrainerSettings& settings)
     }
 }
 
+void CharacterTable::load(bool useMfjOrder, const std::vector<MorseEntry>& userDefined)
+{
+    useMfjOrder_ = useMfjOrder;
+    entries_.clear();
+    userDefined_.clear();
+    for (const MorseEntry& entry : LearningOrder::of(useMfjOrder))
+        entries_.push_back(&entry);
+    for (const MorseEntry& given : userDefined) {
+        auto entry = std::make_unique<MorseEntry>(given);
+        entry->code[sizeof(entry->code) - 1] = 0;
+        entry->display[sizeof(entry->display) - 1] = 0;
+        entries_.push_back(entry.get());
+        userDefined_.push_back(std::move(entry));
+    }
+}
+
 std::uint8_t CharacterTable::LookUpCharacter(unsigned char code) const
 {
     std::uint8_t result = code >= 128 ? NoCharacter : characterMap(useMfjOrder_)[code];

@@ -17,6 +17,8 @@ public:
     // Rebuilds the table: the built-in order, then the filled store slots 1..24.
     void load(bool useMfjOrder, TrainerSettings& settings);
     void load(bool useMfjOrder, IniFile& ini);  // the settings of that store
+    // The built-in order, then these user-defined entries (a shared lesson's).
+    void load(bool useMfjOrder, const std::vector<MorseEntry>& userDefined);
     int count() const { return int(entries_.size()); }
     const MorseEntry& at(int position) const { return *entries_[size_t(position)]; }
     bool usesMfjOrder() const { return useMfjOrder_; }

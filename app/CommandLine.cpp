@@ -41,7 +41,8 @@ QString readableFileProblem(const QString& path)
 }
 
 const char* const RenderUsage =
-    "Usage: dorvane-trainer --render OUT.wav [--minutes N] [--seed N] [--weak] [FILE.txt | --words FILE | --qso FILE]";
+    "Usage: dorvane-trainer --render OUT.wav [--minutes N] [--seed N] [--weak] [FILE.txt | --words FILE | --qso FILE]\n"
+    "       dorvane-trainer --render OUT.wav --lesson FILE.lesson";
 
 }  // namespace
 
@@ -84,6 +85,10 @@ CommandLine CommandLine::parse(const QStringList& arguments, const QString& work
         QStringLiteral("With --render: send one sample contact from this file."), QStringLiteral("FILE"));
     const QCommandLineOption weakOption(QStringLiteral("weak"),
         QStringLiteral("With --render: random groups send the characters the history shows weak more often."));
+    const QCommandLineOption lessonOption(QStringLiteral("lesson"),
+        QStringLiteral("Play a shared lesson file in the running trainer (or one started for it), or "
+                       "with --render write it to OUT: the same session, sample for sample."),
+        QStringLiteral("FILE"));
     const QCommandLineOption recordOption(QStringLiteral("record"),
         QStringLiteral("Arm the running trainer (or one started for it) to record the next "
                        "session to FILE, a .wav or .mp3 file, with the copy text beside it."),
@@ -98,6 +103,7 @@ CommandLine CommandLine::parse(const QStringList& arguments, const QString& work
     parser.addOption(wordsOption);
     parser.addOption(qsoOption);
     parser.addOption(weakOption);
+    parser.addOption(lessonOption);
     const QCommandLineOption helpOption = parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("FILE"),
         QStringLiteral("A text file to play in Morse, in the running trainer "
@@ -140,13 +146,25 @@ CommandLine CommandLine::parse(const QStringList& arguments, const QString& work
                 return fail(QStringLiteral("--weak applies to random groups only.\n") + QLatin1String(RenderUsage), 2);
             result.weak = true;
         }
-        return parseRender(result, parser.value(renderOption),
+        return parseRender(result, parser.value(renderOption), parser.value(lessonOption),
                            parser.isSet(minutesOption) ? parser.value(minutesOption) : QString(), files,
                            parser.value(wordsOption), parser.value(qsoOption), workingFolder);
     }
     for (const QCommandLineOption* only : {&minutesOption, &wordsOption, &qsoOption, &weakOption}) {
         if (parser.isSet(*only))
             return fail(QStringLiteral("--%1 needs --render.").arg(only->names().first()), 2);
+    }
+    if (parser.isSet(lessonOption)) {
+        if (start || stop || parser.isSet(recordOption) || !files.isEmpty() || result.seeded)
+            return fail(QStringLiteral("--lesson is given on its own (or with --render)."), 2);
+        const QString path = QDir::cleanPath(QDir(workingFolder).absoluteFilePath(parser.value(lessonOption)));
+        if (path.contains(QLatin1Char('\n')) || path.contains(QLatin1Char('\r')))
+            return fail(QStringLiteral("File names with line breaks are not supported."), 1);
+        if (const QString problem = readableFileProblem(path); !problem.isEmpty())
+            return fail(problem, 1);
+        result.chosen = Action::PlayLesson;
+        result.lesson = path;
+        return result;
     }
     if (start && stop)
         return fail(QStringLiteral("--start and --stop cannot be used together."), 2);
@@ -187,7 +205,7 @@ CommandLine CommandLine::parse(const QStringList& arguments, const QString& work
     return result;
 }
 
-CommandLine CommandLine::parseRender(CommandLine result, const QString& out, const QString& minutesText,
+CommandLine CommandLine::parseRender(CommandLine result, const QString& out, const QString& lessonFile, const QString& minutesText,
                                      const QStringList& files, const QString& words, const QString& qso,
                                      const QString& workingFolder)
 {
@@ -205,6 +223,19 @@ CommandLine CommandLine::parseRender(CommandLine result, const QString& out, con
         return fail(QStringLiteral("--render writes .wav or .mp3 files: %1").arg(out), 2);
     result.output = QDir::cleanPath(folder.absoluteFilePath(out));
 
+    if (!lessonFile.isEmpty()) {
+        // The lesson names everything the session needs.
+        if (!files.isEmpty() || !words.isEmpty() || !qso.isEmpty() || !minutesText.isNull() || result.seeded ||
+            result.weak)
+            return fail(QStringLiteral("--lesson takes its source, length and seed from the lesson file."), 2);
+        result.lesson = QDir::cleanPath(folder.absoluteFilePath(lessonFile));
+        if (const QString problem = readableFileProblem(result.lesson); !problem.isEmpty())
+            return fail(problem, 1);
+        if (result.lesson == result.output || result.lesson == result.copyTextPath())
+            return fail(QStringLiteral("OUT and its .txt must not overwrite the lesson file."), 2);
+        result.chosen = Action::Render;
+        return result;
+    }
     const int named = int(!files.isEmpty()) + int(!words.isEmpty()) + int(!qso.isEmpty());
     if (files.size() > 1 || named > 1)
         return fail(QStringLiteral("--render sends one source: a FILE, --words or --qso."), 2);
@@ -257,7 +288,7 @@ QString CommandLine::versionText()
 bool CommandLine::asksRunningTrainer() const
 {
     return chosen == Action::Run || chosen == Action::Start || chosen == Action::Stop
-        || chosen == Action::Play || chosen == Action::Record;
+        || chosen == Action::Play || chosen == Action::Record || chosen == Action::PlayLesson;
 }
 
 QString CommandLine::request() const
@@ -271,6 +302,8 @@ QString CommandLine::request() const
         return QStringLiteral("play ") + file;
     case Action::Record:
         return QStringLiteral("record ") + file;
+    case Action::PlayLesson:
+        return QStringLiteral("lesson ") + lesson;
     default:
         return QString();
     }
@@ -285,6 +318,8 @@ QString CommandLine::windowCommand() const
         return QStringLiteral("play");
     case Action::Record:
         return QStringLiteral("record");
+    case Action::PlayLesson:
+        return QStringLiteral("lesson");
     default:
         return QString();
     }
@@ -292,6 +327,8 @@ QString CommandLine::windowCommand() const
 
 QString CommandLine::windowArgument() const
 {
+    if (chosen == Action::PlayLesson)
+        return lesson;
     return chosen == Action::Play || chosen == Action::Record ? file : QString();
 }
 

@@ -16,6 +16,7 @@ public:
         ShowVersion,  // --version
         ShowHelp,     // --help
         Render,       // --render OUT: a lesson written to a file, no window
+        PlayLesson,   // --lesson FILE: a shared lesson played by the trainer
         Invalid,      // a usage or file error, see message()
     };
 
@@ -73,10 +74,12 @@ public:
     Source renderSource() const { return source; }
     // --weak: random groups drawn by the weights of weak characters.
     bool renderWeak() const { return weak; }
+    // --lesson FILE: absolute, for PlayLesson and for Render; empty otherwise.
+    QString lessonPath() const { return lesson; }
     QString sourcePath() const { return file; }      // absolute, for a named source
 
 private:
-    static CommandLine parseRender(CommandLine result, const QString& out, const QString& minutesText,
+    static CommandLine parseRender(CommandLine result, const QString& out, const QString& lessonFile, const QString& minutesText,
                                    const QStringList& files, const QString& words, const QString& qso,
                                    const QString& workingFolder);
     Action chosen = Action::Run;
@@ -85,6 +88,7 @@ private:
     QString output;
     int minutes = 0;
     bool weak = false;
+    QString lesson;
     Source source = Source::RandomGroups;
     QString file;
     QString text;

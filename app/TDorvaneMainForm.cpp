@@ -92,6 +92,7 @@ TDorvaneMainForm::TDorvaneMainForm(TrainerServices services, QWidget* parent)
     ConnectTextSources();
     ConnectProgress();
     ConnectSending();
+    ConnectLessons();
 }
 
 TDorvaneMainForm::~TDorvaneMainForm()
@@ -551,6 +552,11 @@ QString TDorvaneMainForm::RemoteRequest(const QString& command, const QString& a
     }
     if (command == QLatin1String("record"))
         return RecordNamedFile(argument);
+    if (command == QLatin1String("lesson")) {
+        if (!QDir::isAbsolutePath(argument))
+            return QStringLiteral("not an absolute path: %1").arg(argument);
+        return PlayLessonFile(argument);
+    }
     return "not supported";
 }
 

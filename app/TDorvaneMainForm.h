@@ -405,6 +405,32 @@ private:
     void ConnectSending();  // once, from the constructor
     TSendingPracticeForm* SendingPracticeForm = nullptr;
 
+    // Shared lessons (TDorvaneMainFormLessons.cpp): Save Lesson writes the
+    // lesson as it stands; a lesson file plays with its own settings, the
+    // window's controls left as they are.
+public:
+    QAction* SaveLesson1 = nullptr;
+    QAction* OpenLesson1 = nullptr;
+    // Plays a lesson file; empty when it started, else why not.
+    QString PlayLessonFile(const QString& fileName);
+    bool playsLesson() const { return PlayingLesson.has_value(); }
+    // The lesson file Save Lesson would write now; problem set when it cannot.
+    SharedLesson CurrentLesson(QString* problem);
+public slots:
+    void SaveLesson1Click();
+    void OpenLesson1Click();
+private:
+    void ConnectLessons();  // once, from the constructor
+    void EndSharedLesson();
+    std::optional<SharedLesson> PlayingLesson;
+    // What the last session played, for Save Lesson.
+    struct PlayedSource {
+        SessionRecord::Mode mode = SessionRecord::Mode::RandomGroups;
+        bool sampleContact = false;
+        QString path;
+    };
+    PlayedSource LastSource;
+
     // The session's interfering stations.
 public:
     TCWSender* cwSender1() const { return Session->cwSender1(); }

@@ -20,6 +20,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSystemTrayIcon>
+#include <QTimer>
 #include <QTextEdit>
 #include <QToolButton>
 
@@ -137,8 +138,9 @@ SessionParameters TDorvaneMainForm::ControlParameters() const
 // session sees the change at the character where the control would have been read.
 void TDorvaneMainForm::PassControls()
 {
+    // A shared lesson plays with its own settings, whatever the controls say.
     if (Session && Label1)
-        Session->SetParameters(ControlParameters());
+        Session->SetParameters(PlayingLesson ? PlayingLesson->parameters : ControlParameters());
 }
 
 void TDorvaneMainForm::SetRunningControls(bool running)
@@ -161,6 +163,12 @@ void TDorvaneMainForm::ShowRunning(bool running, bool startable)
     CharacterCountSpinEdit->setEnabled(!running);
     if (!running)
         update();
+    // A shared lesson's table and settings give way to the window's own once it is over.
+    if (!running && PlayingLesson && Session->isIdle())
+        QTimer::singleShot(0, this, [this] {
+            if (PlayingLesson && Session->isIdle() && !Session->isRunning())
+                EndSharedLesson();
+        });
 }
 
 void TDorvaneMainForm::StartButtonClick()
@@ -178,6 +186,7 @@ void TDorvaneMainForm::StartButtonClick()
     const int pause = qMin(Settings_.pause(), TrainerSettings::PauseMaximum);
     if (WeakCharactersFirst)
         Session->SetCharacterWeights(WeakCharacterWeights());
+    LastSource = {};
     if (!Session->Start(pause))
         return;
     Sent->setFocus();

@@ -209,7 +209,8 @@ void TDorvaneMainForm::CommonWordsClick()
         return;
     }
     // No entry left after filtering starts nothing, without a message.
-    BeginWordListSession(prepared.entries, OneEntryOnly);
+    if (BeginWordListSession(prepared.entries, OneEntryOnly))
+        LastSource = {SessionRecord::Mode::WordList, !IsWordFile, SourcePath};
 }
 
 // Text files.
@@ -234,6 +235,8 @@ QString TDorvaneMainForm::PlayTextFile(const QString& fileName)
 
 QString TDorvaneMainForm::PlayNamedFile(const QString& fileName)
 {
+    if (fileName.endsWith(QStringLiteral(".") + QLatin1String(SharedLesson::Suffix), Qt::CaseInsensitive))
+        return PlayLessonFile(fileName);
     DnDForm1DnDItem(fileName);
     const DropRule::Decision decision = DnDForm1.DnDFinish(
         CharacterCountSpinEdit->value(), CharacterCountSpinEdit->maximum(), isIdle() && !Closing && FirstShowDone);
@@ -268,6 +271,7 @@ QString TDorvaneMainForm::LoadAndPlay(const QString& fileName, bool showRefusal)
     }
     if (!BeginTextFileSession(file.lines))
         return QStringLiteral("The session could not start.");
+    LastSource = {SessionRecord::Mode::TextFile, false, fileName};
     Sent->setFocus();
     return {};
 }
@@ -283,6 +287,13 @@ void TDorvaneMainForm::DnDForm1DnDFinish()
 {
     const DropRule::Decision decision = DnDForm1.DnDFinish(
         CharacterCountSpinEdit->value(), CharacterCountSpinEdit->maximum(), isIdle() && !Closing && FirstShowDone);
+    // A lesson file plays whatever the lesson holds; a refusal is said.
+    if (DnDForm1.DroppedFileName().endsWith(QStringLiteral(".") + QLatin1String(SharedLesson::Suffix), Qt::CaseInsensitive)) {
+        const QString refusal = PlayLessonFile(DnDForm1.DroppedFileName());
+        if (!refusal.isEmpty())
+            ShowMessage("Open Lesson", refusal);
+        return;
+    }
     // Anything but a text file with the whole lesson is ignored without a word.
     if (decision.play)
         PlayTextFile(decision.fileName);

@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "app/PlainTextFile.h"
+#include "app/ProgramFolder.h"
 #include "app/WordList.h"
 #include "history/SessionHistory.h"
 #include "platform/Mp3EncoderLibrary.h"
@@ -11,6 +12,7 @@
 #include "recording/WavHeader.h"
 #include "sender/TCWSender.h"
 #include "session/LessonSession.h"
+#include "session/SharedLesson.h"
 #include "signal/MorseCode.h"
 #include "signal/RandomNumber.h"
 #include "store/IniFile.h"
@@ -184,6 +186,37 @@ StoredLesson readStoredLesson(TrainerSettings& settings)
     return lesson;
 }
 
+// A shared lesson in place of the stored settings: nothing of the user's
+// settings changes what it sounds like.
+StoredLesson sharedLesson(const SharedLesson& shared)
+{
+    StoredLesson lesson;
+    lesson.parameters = shared.parameters;
+    lesson.useMfjOrder = shared.useMfjOrder;
+    lesson.chirp = shared.chirp;
+    lesson.characterCount = shared.characterCount;
+    lesson.pause = shared.pause;
+    lesson.words.wordFilter = shared.wordFilter;
+    lesson.words.maxWordLength = shared.maxWordLength;
+    lesson.words.commonWordsSize = shared.commonWordsSize;
+    return lesson;
+}
+
+CommandLine::Source sourceOf(SharedLesson::Source source)
+{
+    switch (source) {
+    case SharedLesson::Source::RandomGroups:
+        return CommandLine::Source::RandomGroups;
+    case SharedLesson::Source::TextFile:
+        return CommandLine::Source::TextFile;
+    case SharedLesson::Source::WordList:
+        return CommandLine::Source::WordList;
+    case SharedLesson::Source::SampleContact:
+        return CommandLine::Source::SampleQso;
+    }
+    return CommandLine::Source::RandomGroups;
+}
+
 }  // namespace
 
 int TLessonRenderer::Run(int& argc, char** argv, const CommandLine& commandLine)
@@ -196,6 +229,26 @@ int TLessonRenderer::Run(int& argc, char** argv, const CommandLine& commandLine)
 
     const QString out = commandLine.renderPath();
     const QString copyPath = commandLine.copyTextPath();
+    // A shared lesson is checked whole before anything is written.
+    std::optional<SharedLesson> shared;
+    QString sharedSource;
+    if (!commandLine.lessonPath().isEmpty()) {
+        const QString lessonPath = commandLine.lessonPath();
+        SharedLesson::Parsed parsed = SharedLesson::read(lessonPath);
+        QString refusal = parsed.refusal;
+        if (parsed.lesson && parsed.lesson->source != SharedLesson::Source::RandomGroups) {
+            const QString folder = parsed.lesson->source == SharedLesson::Source::TextFile ? QString()
+                : QDir(ProgramFolder::dataFolder())
+                      .filePath(parsed.lesson->source == SharedLesson::Source::WordList ? ProgramFolder::WordFolderName
+                                                                                        : ProgramFolder::QsoFolderName);
+            sharedSource = parsed.lesson->locateSource(lessonPath, folder, &refusal);
+        }
+        if (!refusal.isEmpty()) {
+            say(stderr, QStringLiteral("Cannot play %1: %2.\n").arg(lessonPath, refusal));
+            return 1;
+        }
+        shared = std::move(parsed.lesson);
+    }
     // An MP3 lesson is the same capture, encoded once it is complete, so that
     // the interfering stations are in it as heard.
     const bool mp3 = QFileInfo(out).suffix().compare(QLatin1String("mp3"), Qt::CaseInsensitive) == 0;
@@ -230,12 +283,14 @@ int TLessonRenderer::Run(int& argc, char** argv, const CommandLine& commandLine)
     // A file is no reason to key the rig, and a running trainer may hold the
     // port: no rig port is opened here at all.
     TrainerSettings settings;
-    StoredLesson stored = readStoredLesson(settings);
+    StoredLesson stored = shared ? sharedLesson(*shared) : readStoredLesson(settings);
     if (commandLine.renderMinutes() > 0)
         stored.parameters.sessionMinutes = commandLine.renderMinutes();
     const std::int64_t lessonMilliseconds = std::int64_t(stored.parameters.sessionMinutes) * 60000;
 
-    RandomNumber random = commandLine.hasSeed() ? RandomNumber(commandLine.seed()) : RandomNumber();
+    RandomNumber random = shared                  ? RandomNumber(shared->seed)
+                          : commandLine.hasSeed() ? RandomNumber(commandLine.seed())
+                                                  : RandomNumber();
     LessonSession::Services services;
     TCWSender::Services stationServices;
     stationServices.deviceFactory = [backend] { return WaveOut::createDevice(backend); };
@@ -256,16 +311,27 @@ int TLessonRenderer::Run(int& argc, char** argv, const CommandLine& commandLine)
     // The lesson. A count above what the table holds comes down to it and
     // takes the whole lesson, as the count's change does on the window; the
     // text sources send the whole table.
-    session->LoadCharacterTable(stored.useMfjOrder);
-    const CommandLine::Source source = commandLine.renderSource();
-    const int maximum = qMax(2, session->characterTable().count() - 1);
-    const int count = source == CommandLine::Source::RandomGroups ? qMin(stored.characterCount, maximum) : maximum;
-    if (source != CommandLine::Source::RandomGroups || count != stored.characterCount)
-        settings.setInclusionBits(InclusionBits::forCount(count));
-    session->BuildCharacterList(count, maximum);
+    const CommandLine::Source source = shared ? sourceOf(shared->source) : commandLine.renderSource();
+    const QString sourcePath = shared ? sharedSource : commandLine.sourcePath();
+    if (shared) {
+        if (const QString refusal = session->UseSharedLesson(&*shared); !refusal.isEmpty()) {
+            say(stderr, QStringLiteral("Cannot play %1: %2.\n").arg(commandLine.lessonPath(), refusal));
+            return 1;
+        }
+        if (shared->parameters.weakFirst && source == CommandLine::Source::RandomGroups)
+            session->SetCharacterWeights(
+                CharacterWeights::fromWeights(shared->weights, shared->pairFirst, shared->pairSecond));
+    } else {
+        session->LoadCharacterTable(stored.useMfjOrder);
+        const int maximum = qMax(2, session->characterTable().count() - 1);
+        const int count = source == CommandLine::Source::RandomGroups ? qMin(stored.characterCount, maximum) : maximum;
+        if (source != CommandLine::Source::RandomGroups || count != stored.characterCount)
+            settings.setInclusionBits(InclusionBits::forCount(count));
+        session->BuildCharacterList(count, maximum);
+    }
     if (commandLine.renderWeak())
         stored.parameters.weakFirst = true;
-    if (stored.parameters.weakFirst && source == CommandLine::Source::RandomGroups) {
+    if (!shared && stored.parameters.weakFirst && source == CommandLine::Source::RandomGroups) {
         // The weights the window would draw by now; without a history every
         // character keeps its usual weight.
         // The window's data folder is named after the program's title.
@@ -295,7 +361,7 @@ int TLessonRenderer::Run(int& argc, char** argv, const CommandLine& commandLine)
                 refusal = QStringLiteral("the lesson holds no character");
             break;
         case CommandLine::Source::TextFile: {
-            const PlainTextFile::ReadResult file = PlainTextFile::readForPlaying(commandLine.sourcePath());
+            const PlainTextFile::ReadResult file = PlainTextFile::readForPlaying(sourcePath);
             if (!file.ok()) {
                 report(QStringLiteral("Error"), file.reason);
                 break;
@@ -308,10 +374,11 @@ int TLessonRenderer::Run(int& argc, char** argv, const CommandLine& commandLine)
         case CommandLine::Source::WordList:
         case CommandLine::Source::SampleQso: {
             const bool sampleContact = source == CommandLine::Source::SampleQso;
-            const QString path = commandLine.sourcePath();
+            const QString path = sourcePath;
             if (!path.isEmpty() && QFileInfo::exists(path)) {
                 WordList::Settings words = stored.words;
-                words.commonWordsSize = settings.commonWordsSize();
+                if (!shared)
+                    words.commonWordsSize = settings.commonWordsSize();
                 const WordList::Prepared prepared = WordList::prepareFile(path, !sampleContact, words, random);
                 if (prepared.status != PlainTextFile::Status::Ok) {
                     report(QStringLiteral("Error"), prepared.reason);

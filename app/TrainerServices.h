@@ -42,6 +42,9 @@ struct TrainerServices {
         int filterIndex = 0;
     };
     std::function<SaveChoice(QFileDialog& dialog)> saveDialog;
+    // Save Lesson's and Open Lesson's dialogs: the chosen file, empty when cancelled.
+    std::function<QString(QWidget* parent)> saveLessonFile;
+    std::function<QString(QWidget* parent)> openLessonFile;
     // The MP3 encoder's entry points; empty: the library is looked for.
     std::function<Mp3Encoder::EntryPoints()> encoderLookup;
     // The setup dialog's serial ports and sound output devices, the about

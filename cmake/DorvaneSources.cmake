@@ -76,6 +76,8 @@ set(DORVANE_CORE_SOURCES
   session/LessonSession.h
   session/SessionParameters.h
   session/SessionRecord.h
+  session/SharedLesson.h
+  session/SharedLesson.cpp
   session/LessonSession.cpp
   session/LessonSessionCopyDisplay.cpp
   session/LessonSessionSendCycle.cpp
@@ -155,6 +157,7 @@ set(DORVANE_GUI_SOURCES
   app/TDorvaneMainFormAccessibility.cpp
   app/TDorvaneMainFormCopyDisplay.cpp
   app/TDorvaneMainFormLayout.cpp
+  app/TDorvaneMainFormLessons.cpp
   app/TDorvaneMainFormProgress.cpp
   app/TDorvaneMainFormRecording.cpp
   app/TDorvaneMainFormRig.cpp

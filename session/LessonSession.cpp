@@ -150,7 +150,43 @@ bool LessonSession::event(QEvent* event)
 
 void LessonSession::LoadCharacterTable(bool useMfjOrder)
 {
-    CharacterTable_.load(useMfjOrder, Settings);
+    if (Shared)
+        CharacterTable_.load(Shared->useMfjOrder, Shared->userCharacters);
+    else
+        CharacterTable_.load(useMfjOrder, Settings);
+}
+
+QString LessonSession::UseSharedLesson(const SharedLesson* lesson)
+{
+    if (!lesson) {
+        Shared.reset();
+        return QString();
+    }
+    Shared = *lesson;
+    LoadCharacterTable(lesson->useMfjOrder);
+    // As the stored lesson is taken: a count above the table comes down to
+    // it and takes the whole lesson; a text source sends the whole table.
+    const int maximum = qMax(2, CharacterTable_.count() - 1);
+    const bool groups = lesson->source == SharedLesson::Source::RandomGroups;
+    const int count = groups ? qMin(lesson->characterCount, maximum) : maximum;
+    SharedInclusionBits =
+        groups && count == lesson->characterCount ? lesson->inclusionBits : InclusionBits::forCount(count);
+    BuildCharacterList(count, maximum);
+    QStringList characters;
+    for (int i = 1; i < CharacterList_.count(); ++i)
+        characters << QString::fromLatin1(CharacterList_.at(i).display);
+    if (characters != lesson->characters) {
+        Shared.reset();
+        return QStringLiteral("its characters (%1) are not the ones its settings make (%2)")
+            .arg(lesson->characters.join(QString()), characters.join(QString()));
+    }
+    return QString();
+}
+
+void LessonSession::ResetFading()
+{
+    FastFadePhase = 0.0;
+    SlowFadePhase = 0.0;
 }
 
 void LessonSession::BuildCharacterList(int count, int maximum)
@@ -164,7 +200,8 @@ void LessonSession::RebuildCharacterList()
 {
     if (CharacterTable_.count() == 0)
         return;
-    CharacterList_.build(CharacterTable_, LessonCount, LessonMaximum, InclusionBits::read(Settings));
+    CharacterList_.build(CharacterTable_, LessonCount, LessonMaximum,
+                         Shared ? SharedInclusionBits : InclusionBits::read(Settings));
     emit LessonChanged();
 }
 

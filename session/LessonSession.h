@@ -6,6 +6,7 @@
 #include "sender/TCWSender.h"
 #include "session/SessionParameters.h"
 #include "session/SessionRecord.h"
+#include "session/SharedLesson.h"
 
 #include <QObject>
 #include <QStringList>
@@ -77,6 +78,13 @@ public:
     // inclusion bits; kept for the rebuild at the start of each session.
     void BuildCharacterList(int count, int maximum);
     const CharacterTable& characterTable() const { return CharacterTable_; }
+    // A shared lesson's table and lesson in place of the stored ones, until
+    // it is dropped again (null); the caller then loads the stored ones.
+    // Empty when taken, else why the lesson cannot be played.
+    QString UseSharedLesson(const SharedLesson* lesson);
+    bool playsSharedLesson() const { return Shared.has_value(); }
+    // The fading as a session made now starts it.
+    void ResetFading();
     const CharacterList& characterList() const { return CharacterList_; }
 
     // Live controls: the next character, tick or start reads them.
@@ -220,6 +228,8 @@ private:
     CharacterList CharacterList_;
     int LessonCount = 0;
     int LessonMaximum = 0;
+    std::optional<SharedLesson> Shared;
+    quint64 SharedInclusionBits = 0;
 
     std::unique_ptr<WaveOut::Device> WaveOutHandle;
     std::array<Slot, HeaderCount> HeaderRing{};

@@ -114,7 +114,7 @@ void MainWindowTest_::captionToolbarAndMenus()
     QStringList file;
     for (QAction* action : w.File1->actions())
         file << (action->isSeparator() ? QString("-") : action->text());
-    QCOMPARE(file, (QStringList{"&Setup", "-", "Record Audio File", "-", "&Exit"}));
+    QCOMPARE(file, (QStringList{"&Setup", "-", "&Open Lesson...", "Save &Lesson...", "Record Audio File", "-", "&Exit"}));
     QStringList popup;
     for (QAction* action : w.PopupMenu1->actions())
         popup << (action->isSeparator() ? QString("-") : action->text());

@@ -4,6 +4,7 @@
 #include "common/TrainerProcess.h"
 #include "common/Waits.h"
 #include "history/SessionHistory.h"
+#include "session/SharedLesson.h"
 
 #include <QDir>
 #include <QFile>
@@ -48,6 +49,10 @@ private slots:
     void weakOption_data();
     void weakOption();
     void weakCharacterIsSentMore();
+    void lessonFileRendersTheSameEverywhere();
+    void lessonWithATextFile();
+    void refusedLessonWritesNothing_data();
+    void refusedLessonWritesNothing();
 
 private:
     TrainerProcess::Result render(const QStringList& arguments) const;
@@ -144,6 +149,126 @@ void TestPracticeRender::weakCharacterIsSentMore()
     result = render({"stored.wav", "--minutes", "2", "--seed", "9"});
     QVERIFY2(result.exitCode == 0, qPrintable(result.standardError));
     QVERIFY(readAll(files.filePath("stored.wav")) == readAll(files.filePath("weak.wav")));
+}
+
+namespace {
+
+// The lesson a teacher with these stored settings saves:
+// Letters=6, Speed=3, Noise Level=2, QSB=1, Pitch Dither=1, Speed Step=1, Pitch=650, Pause=2.
+SharedLesson teachersLesson()
+{
+    SharedLesson lesson;
+    lesson.seed = 31337;
+    lesson.characterCount = 6;
+    lesson.characters = {"k", "m", "r", "s", "u", "a"};
+    lesson.parameters.speedItem = 3;
+    lesson.parameters.characterWpm = 30;
+    lesson.parameters.noiseItem = 2;
+    lesson.parameters.qsb = true;
+    lesson.parameters.pitchDither = true;
+    lesson.parameters.speedStep = true;
+    lesson.parameters.pitch = 650;
+    lesson.parameters.sessionMinutes = 1;
+    lesson.pause = 2;
+    return lesson;
+}
+
+const QByteArray TeachersSettings =
+    "Letters=6\nSpeed=3\nNoise%20Level=2\nQSB=1\nPitch%20Dither=1\nSpeed%20Step=1\nPitch=650\nPause=2\nSession=1\n";
+
+}  // namespace
+
+void TestPracticeRender::lessonFileRendersTheSameEverywhere()
+{
+    writeFile(files.filePath("class.lesson"), teachersLesson().toText());
+    // The teacher's own render of those settings with that seed.
+    storeSettings(TeachersSettings);
+    TrainerProcess::Result result = render({"teacher.wav", "--seed", "31337"});
+    QVERIFY2(result.exitCode == 0, qPrintable(result.standardError));
+    const QByteArray teacher = readAll(files.filePath("teacher.wav"));
+    QVERIFY(teacher.size() > 60 * 176400);
+
+    // A learner's fresh configuration, then one with every setting elsewhere.
+    QDir(config.path()).removeRecursively();
+    result = render({"fresh.wav", "--lesson", "class.lesson"});
+    QVERIFY2(result.exitCode == 0, qPrintable(result.standardError));
+    storeSettings("Letters=30\nSpeed=9\nNoise%20Level=4\nPitch=1200\nUse%20MFJ=1\nChirp=1\nSession=9\n"
+                  "Weak%20Characters%20First=1\n[MorseLetter1]\nContent=.-.-.\nDisplay=+\n");
+    result = render({"other.wav", "--lesson", "class.lesson"});
+    QVERIFY2(result.exitCode == 0, qPrintable(result.standardError));
+    QVERIFY(readAll(files.filePath("fresh.wav")) == teacher);
+    QVERIFY(readAll(files.filePath("other.wav")) == teacher);
+    QCOMPARE(readAll(files.filePath("other.txt")), readAll(files.filePath("teacher.txt")));
+
+    // Options the lesson decides itself are refused beside it.
+    for (const QStringList& extra : {QStringList{"--seed", "1"}, QStringList{"--minutes", "2"}, QStringList{"--weak"}}) {
+        const CommandLine line = CommandLine::parse(
+            QStringList{"dorvane-trainer", "--render", "a.wav", "--lesson", "class.lesson"} + extra, files.path());
+        QCOMPARE(line.action(), CommandLine::Action::Invalid);
+    }
+    const CommandLine play = CommandLine::parse({"dorvane-trainer", "--lesson", "class.lesson"}, files.path());
+    QCOMPARE(play.action(), CommandLine::Action::PlayLesson);
+    QCOMPARE(play.request(), "lesson " + files.filePath("class.lesson"));
+}
+
+void TestPracticeRender::lessonWithATextFile()
+{
+    QVERIFY(QDir(files.path()).mkpath("class"));
+    const QByteArray text = "cq cq de dl1abc dl1abc k\n";
+    writeFile(files.filePath("class/qso.txt"), text);
+    SharedLesson lesson = teachersLesson();
+    lesson.source = SharedLesson::Source::TextFile;
+    lesson.sourceName = "qso.txt";
+    lesson.sourceChecksum = SharedLesson::checksum(text);
+    // A text is sent with the whole table.
+    lesson.characters.clear();
+    for (const char* c : {"k", "m", "r", "s", "u", "a", "p", "t", "l", "o", "w", "i", ".", "n", "j", "e", "f", "0",
+                          "y", "v", ",", "g", "5", "/", "q", "9", "z", "h", "3", "8", "b", "?", "4", "2", "7", "c",
+                          "1", "d", "6", "x"})
+        lesson.characters << c;
+    writeFile(files.filePath("class/qso.lesson"), lesson.toText());
+    QDir(config.path()).removeRecursively();
+    TrainerProcess::Result result = render({"qso1.wav", "--lesson", "class/qso.lesson"});
+    QVERIFY2(result.exitCode == 0, qPrintable(result.standardError));
+    result = render({"qso2.wav", "--lesson", "class/qso.lesson"});
+    QVERIFY2(result.exitCode == 0, qPrintable(result.standardError));
+    QVERIFY(readAll(files.filePath("qso1.wav")) == readAll(files.filePath("qso2.wav")));
+    QCOMPARE(readAll(files.filePath("qso1.txt")).trimmed(), QByteArray("cq cq de dl1abc dl1abc k"));
+
+    // The text changed since, or gone: refused, with the reason.
+    writeFile(files.filePath("class/qso.txt"), "cq cq de dl1abd dl1abd k\n");
+    result = render({"qso3.wav", "--lesson", "class/qso.lesson"});
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.standardError.contains("text file qso.txt differs"), qPrintable(result.standardError));
+    QFile::remove(files.filePath("class/qso.txt"));
+    result = render({"qso3.wav", "--lesson", "class/qso.lesson"});
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.standardError.contains("qso.txt is missing"), qPrintable(result.standardError));
+    QVERIFY(!QFileInfo::exists(files.filePath("qso3.wav")));
+}
+
+void TestPracticeRender::refusedLessonWritesNothing_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("reason");
+    QByteArray newer = teachersLesson().toText();
+    newer.replace("format = 1", "format = 7");
+    QTest::newRow("newer") << newer << "newer trainer";
+    SharedLesson wrong = teachersLesson();
+    wrong.characters = {"k", "m", "x"};
+    QTest::newRow("characters not its settings'") << wrong.toText() << "are not the ones its settings make";
+}
+
+void TestPracticeRender::refusedLessonWritesNothing()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, reason);
+    writeFile(files.filePath("bad.lesson"), text);
+    const TrainerProcess::Result result = render({"bad.wav", "--lesson", "bad.lesson"});
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.standardError.contains(reason), qPrintable(result.standardError));
+    QVERIFY(!QFileInfo::exists(files.filePath("bad.wav")));
+    QVERIFY(!QFileInfo::exists(files.filePath("bad.txt")));
 }
 
 QTEST_GUILESS_MAIN(TestPracticeRender)

@@ -2,14 +2,17 @@
 // in Progress.
 #include "app/TDorvaneMainForm.h"
 #include "common/MainWindowTestSupport.h"
+#include "common/TrainerProcess.h"
 #include "common/Waits.h"
 #include "history/SessionHistory.h"
 #include "progress/TProgressForm.h"
+#include "session/SharedLesson.h"
 
 #include <QLabel>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QtTest>
 
 using namespace MainWindowTest;
@@ -44,6 +47,7 @@ private slots:
     }
 
     void weakCharactersDrawnMoreWhenTicked();
+    void savedLessonPlaysAsItsRender();
 };
 
 void PracticeWindowTest::weakCharactersDrawnMoreWhenTicked()
@@ -86,6 +90,67 @@ void PracticeWindowTest::weakCharactersDrawnMoreWhenTicked()
     QCOMPARE(progress->WeightTable->item(3, 1)->text(), QString("25.0 %"));
     QVERIFY(progress->WeightLabel->text().contains("is on"));
     QVERIFY(progress->WeightLabel->text().contains("k and r"));
+    QVERIFY(boxes().texts.isEmpty());
+}
+
+void PracticeWindowTest::savedLessonPlaysAsItsRender()
+{
+    store("Letters", 5);
+    store("Speed", 3);
+    store("Noise Level", 1);
+    store("Pitch", 700);
+    store("Session", 1);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("class.lesson");
+    MainWindowTest::services().saveLessonFile = [&dir](QWidget*) { return dir.filePath("class"); };
+    Window w(Window::Clock::Real);  // the session on the played audio, as a render is
+    MainWindowTest::services().saveLessonFile = {};
+    w->SaveLesson1Click();
+    const SharedLesson::Parsed parsed = SharedLesson::read(path);  // ".lesson" added to the name
+    QVERIFY2(parsed.lesson, qPrintable(parsed.refusal));
+    QCOMPARE(parsed.lesson->characters, QStringList({"k", "m", "r", "s", "u"}));
+    QCOMPARE(parsed.lesson->parameters.characterWpm, 30);
+    QCOMPARE(parsed.lesson->parameters.pitch, 700);
+    QCOMPARE(parsed.lesson->parameters.sessionMinutes, 1);
+    QCOMPARE(parsed.lesson->source, SharedLesson::Source::RandomGroups);
+
+    // Another machine renders it with a fresh configuration.
+    QTemporaryDir fresh;
+    QProcessEnvironment env = TrainerProcess::environment(fresh.path(), fresh.path(), QString(), "virtual-fast");
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    const TrainerProcess::Result rendered =
+        TrainerProcess::run({"--render", dir.filePath("class.wav"), "--lesson", path}, env, dir.path(), LongWait);
+    QVERIFY2(rendered.exitCode == 0, qPrintable(rendered.standardError));
+    QFile copy(dir.filePath("class.txt"));
+    QVERIFY(copy.open(QIODevice::ReadOnly));
+    const QString renderedText = QString::fromLatin1(copy.readAll()).trimmed();
+
+    // The window's own controls say otherwise; the lesson plays as written.
+    w->PitchSpinner->setValue(900);
+    w->CharacterCountSpinEdit->setValue(3);
+    QSignalSpy ended(w.form.get(), &TDorvaneMainForm::SessionEnded);
+    QCOMPARE(w->PlayLessonFile(path), QString());
+    QVERIFY(w->playsLesson());
+    QCOMPARE(w->characterList().count(), 6);
+    QCOMPARE(w->session().parameters().pitch, 700);
+    QVERIFY(w->PlayLessonFile(path).contains("already running"));
+    w->PitchSpinner->setValue(950);  // a control changed meanwhile changes nothing
+    QCOMPARE(w->session().parameters().pitch, 700);
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, LongWait);
+    QCOMPARE(w->sessionHistory()->session(w->lastSessionId()).sentText.trimmed(), renderedText);
+    // Then the window's own lesson and controls again.
+    QTRY_VERIFY_WITH_TIMEOUT(!w->playsLesson(), LongWait);
+    QCOMPARE(w->characterList().count(), 4);
+    QCOMPARE(w->session().parameters().pitch, 950);
+    QCOMPARE(stored("Pitch"), 700);  // nothing stored by the lesson
+
+    // A lesson from a newer trainer is refused with the reason.
+    QFile newer(dir.filePath("newer.lesson"));
+    QVERIFY(newer.open(QIODevice::WriteOnly));
+    newer.write(parsed.lesson->toText().replace("format = 1", "format = 2"));
+    newer.close();
+    QVERIFY(w->PlayLessonFile(newer.fileName()).contains("newer trainer"));
+    QVERIFY(!w->playsLesson());
     QVERIFY(boxes().texts.isEmpty());
 }
 

@@ -1,0 +1,154 @@
+#include "session/SharedLesson.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cstring>
+
+namespace {
+
+SharedLesson sample()
+{
+    SharedLesson lesson;
+    lesson.seed = 4000000000u;
+    lesson.useMfjOrder = true;
+    lesson.characterCount = 5;
+    lesson.inclusionBits = 0x1B;
+    MorseEntry user{};
+    std::strcpy(user.display, "<ar>");
+    std::strcpy(user.code, ".-.-.");
+    lesson.userCharacters = {user};
+    lesson.characters = {"w", "b", "h", "a"};
+    lesson.parameters.characterWpm = 30;
+    lesson.parameters.speedItem = 3;
+    lesson.parameters.effectiveThousandths = 625;
+    lesson.parameters.pitch = 640;
+    lesson.parameters.noiseItem = 2;
+    lesson.parameters.qsb = true;
+    lesson.parameters.qsbTypeItem = 1;
+    lesson.parameters.weakFirst = true;
+    lesson.parameters.sessionMinutes = 12;
+    lesson.chirp = true;
+    lesson.pause = 3;
+    lesson.weights = {100, 200, 300, 400};
+    lesson.pairFirst = 2;
+    lesson.pairSecond = 4;
+    return lesson;
+}
+
+QByteArray replaced(const QByteArray& text, const QByteArray& line, const QByteArray& by)
+{
+    QByteArray copy = text;
+    Q_ASSERT(copy.contains(line));
+    return copy.replace(line, by);
+}
+
+}  // namespace
+
+class TestSharedLesson : public QObject {
+    Q_OBJECT
+private slots:
+    void roundTrip();
+    void refused_data();
+    void refused();
+    void sourceFileFoundAndChecked();
+};
+
+void TestSharedLesson::roundTrip()
+{
+    const SharedLesson lesson = sample();
+    const QByteArray text = lesson.toText();
+    const SharedLesson::Parsed parsed = SharedLesson::parse(text);
+    QVERIFY2(parsed.lesson, qPrintable(parsed.refusal));
+    const SharedLesson& back = *parsed.lesson;
+    QCOMPARE(back.toText(), text);
+    QCOMPARE(back.seed, lesson.seed);
+    QCOMPARE(back.characters, lesson.characters);
+    QCOMPARE(back.inclusionBits, lesson.inclusionBits);
+    QCOMPARE(back.userCharacters.size(), size_t(1));
+    QCOMPARE(QByteArray(back.userCharacters[0].display), QByteArray("<ar>"));
+    QCOMPARE(QByteArray(back.userCharacters[0].code), QByteArray(".-.-."));
+    QCOMPARE(back.parameters.speedItem, 3);
+    QCOMPARE(back.parameters.effectiveThousandths, 625);
+    QVERIFY(back.parameters.qsb && back.parameters.qsbTypeItem == 1 && back.parameters.weakFirst);
+    QCOMPARE(back.weights, lesson.weights);
+    QCOMPARE(back.pairSecond, 4);
+    // A text source carries its name and checksum.
+    SharedLesson text2 = sample();
+    text2.parameters.weakFirst = false;
+    text2.source = SharedLesson::Source::WordList;
+    text2.sourceName = "my words & more.txt";
+    text2.sourceChecksum = SharedLesson::checksum("the\nquick\n");
+    const SharedLesson::Parsed words = SharedLesson::parse(text2.toText());
+    QVERIFY2(words.lesson, qPrintable(words.refusal));
+    QCOMPARE(words.lesson->sourceName, text2.sourceName);
+    QCOMPARE(words.lesson->sourceChecksum, text2.sourceChecksum);
+}
+
+void TestSharedLesson::refused_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("reason");
+    const QByteArray good = sample().toText();
+    QTest::newRow("newer format") << replaced(good, "format = 1", "format = 2") << "newer trainer (lesson format 2";
+    QTest::newRow("not a lesson") << QByteArray("[Setup]\nPitch=700\n") << "not \"name = value\"";
+    QTest::newRow("empty") << QByteArray("# nothing\n") << "empty";
+    QTest::newRow("format not first") << replaced(good, "format = 1\n", "") + "format = 1\n" << "does not start";
+    QTest::newRow("unknown entry") << good + "volume = 11\n" << "unknown entry \"volume\"";
+    QTest::newRow("missing entry") << replaced(good, "pitch = 640\n", "") << "no \"pitch\" entry";
+    QTest::newRow("twice") << good + "pitch = 640\n" << "a second time";
+    QTest::newRow("out of range") << replaced(good, "pitch = 640", "pitch = 9000") << "from 350 to 1500";
+    QTest::newRow("not a speed offered") << replaced(good, "character wpm = 30", "character wpm = 31") << "speeds";
+    QTest::newRow("weights of another lesson") << replaced(good, "weights = 100 200 300 400", "weights = 1 2")
+                                               << "weights do not match";
+    QTest::newRow("bad user character") << replaced(good, ".-.-.", "x") << "not a character";
+    SharedLesson outside = sample();
+    outside.source = SharedLesson::Source::TextFile;
+    outside.sourceName = "../etc/passwd";
+    outside.sourceChecksum = QByteArray(64, 'a');
+    QTest::newRow("source outside its folder") << outside.toText() << "file name alone";
+    outside.sourceName = "words.txt";
+    outside.sourceChecksum.clear();
+    QTest::newRow("source without checksum") << outside.toText() << "no checksum";
+}
+
+void TestSharedLesson::refused()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, reason);
+    const SharedLesson::Parsed parsed = SharedLesson::parse(text);
+    QVERIFY(!parsed.lesson);
+    QVERIFY2(parsed.refusal.contains(reason), qPrintable(parsed.refusal));
+}
+
+void TestSharedLesson::sourceFileFoundAndChecked()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkdir("data"));
+    SharedLesson lesson = sample();
+    lesson.source = SharedLesson::Source::TextFile;
+    lesson.sourceName = "text.txt";
+    lesson.sourceChecksum = SharedLesson::checksum("cq de test\n");
+    const QString lessonPath = dir.filePath("class.lesson");
+    auto write = [](const QString& path, const QByteArray& bytes) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    };
+    QString refusal;
+    QVERIFY(lesson.locateSource(lessonPath, dir.filePath("data"), &refusal).isEmpty());
+    QVERIFY2(refusal.contains("text.txt is missing"), qPrintable(refusal));
+    write(dir.filePath("data/text.txt"), "cq de test\n");
+    QCOMPARE(lesson.locateSource(lessonPath, dir.filePath("data"), &refusal), dir.filePath("data/text.txt"));
+    write(dir.filePath("text.txt"), "cq de tset\n");  // beside the lesson, but another text
+    refusal.clear();
+    QCOMPARE(lesson.locateSource(lessonPath, dir.filePath("data"), &refusal), dir.filePath("data/text.txt"));
+    QVERIFY(lesson.locateSource(lessonPath, QString(), &refusal).isEmpty());
+    QVERIFY2(refusal.contains("differs"), qPrintable(refusal));
+}
+
+QTEST_APPLESS_MAIN(TestSharedLesson)
+#include "tst_sharedlesson.moc"
