@@ -3,6 +3,7 @@
 
 #include "app/TSendingPracticeForm.h"
 #include "keying/MorseCodebook.h"
+#include "platform/SerialKeyInput.h"
 
 #include <QAction>
 #include <QMenu>
@@ -55,6 +56,14 @@ void TDorvaneMainForm::SendingPractice1Click()
 {
     if (!SendingPracticeForm) {
         TSendingPracticeForm::Services services = Services.sending;
+        if (!services.serialKeys) {
+            // The key is read on the rig port, opened at start.
+            services.serialKeys = [this]() -> std::unique_ptr<Keying::KeyEdgeSource> {
+                if (!RigPort_ || !RigPort_->IsValid())
+                    return nullptr;
+                return std::make_unique<SerialKeyInput>(RigPort_->NativeHandle());
+            };
+        }
         SendingPracticeForm = new TSendingPracticeForm(Settings_, MorseCodebook::forTable(Session->characterTable()),
                                                        RigPort_.get(), services, this);
     }

@@ -176,7 +176,10 @@ TSendingPracticeForm::TSendingPracticeForm(TrainerSettings& settings, MorseCodeb
     connect(RigCheck, &QCheckBox::toggled, this, [this](bool on) {
         Settings.setKeyRigWhileSending(on);
         if (!on && RigRaised && Rig) {
-            Rig->Release();
+            if (SupplyRaised)
+                Rig->SetLine(SerialLines::Line::Rts, false);
+            else
+                Rig->Release();
             RigRaised = false;
         }
     });
@@ -231,8 +234,11 @@ void TSendingPracticeForm::Restart()
     ModeBox->setEnabled(isPaddle(choice));
     SpeedSpin->setEnabled(true);
     if (isSerial(choice)) {
-        KeyHint->setText(isPaddle(choice) ? QStringLiteral("Key with the paddle on the rig port: CTS the dot, DSR the dash.")
-                                          : QStringLiteral("Key with the straight key on the rig port's CTS line."));
+        KeyHint->setText(isPaddle(choice)
+                             ? QStringLiteral("Key with the paddle on the rig port: CTS the dot, DSR the dash, "
+                                              "the common on DTR (held high; the rig keys on RTS).")
+                             : QStringLiteral("Key with the straight key on the rig port: CTS against DTR "
+                                              "(held high; the rig keys on RTS)."));
     } else {
         KeyHint->setText(isPaddle(choice)
                              ? QStringLiteral("Click here, then key: Left Ctrl (or ,) is the dot paddle, "
@@ -305,7 +311,10 @@ void TSendingPracticeForm::Keyed(bool down, std::int64_t time)
     if (ToneAttached)
         Tone.key(down, time);
     if (Rig && RigCheck->isChecked() && Rig->IsValid() && down != RigRaised) {
-        if (down)
+        // With the key on the port, DTR feeds the key: the rig keys on RTS alone.
+        if (SupplyRaised)
+            Rig->SetLine(SerialLines::Line::Rts, down);
+        else if (down)
             Rig->Raise();
         else
             Rig->Release();
@@ -362,6 +371,10 @@ void TSendingPracticeForm::StartInput()
         return;
     }
     SerialSource = std::move(source);
+    if (Rig && Rig->IsValid()) {
+        Rig->SetLine(SerialLines::Line::Dtr, true);
+        SupplyRaised = true;
+    }
 }
 
 void TSendingPracticeForm::StopInput()
@@ -369,6 +382,11 @@ void TSendingPracticeForm::StopInput()
     if (SerialSource) {
         SerialSource->stop();
         SerialSource.reset();
+    }
+    if (SupplyRaised) {
+        SupplyRaised = false;
+        RigRaised = false;
+        Rig->Release();
     }
 }
 

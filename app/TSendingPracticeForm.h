@@ -115,5 +115,6 @@ private:
     std::unique_ptr<Keying::KeyEdgeSource> SerialSource;
     QTimer* WakeTimer = nullptr;
     bool RigRaised = false;
+    bool SupplyRaised = false;  // DTR held high for a key on the port
     bool KeyboardDown[3] = {false, false, false};
 };

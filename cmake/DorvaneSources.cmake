@@ -106,6 +106,7 @@ set(DORVANE_PLATFORM_SOURCES
   platform/OutputMixerDevice.h
   platform/PortAudioOutput.h
   platform/RigPort.h
+  platform/SerialKeyInput.h
   platform/SerialPortList.h
   platform/SignalWatcher.h
   platform/VirtualOutput.h
@@ -116,6 +117,7 @@ set(DORVANE_PLATFORM_SOURCES
   platform/OutputMixerDevice.cpp
   platform/PortAudioOutput.cpp
   platform/RigPort.cpp
+  platform/SerialKeyInput.cpp
   platform/SerialLines.cpp
   platform/SerialPortList.cpp
   platform/SignalWatcher.cpp

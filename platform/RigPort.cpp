@@ -48,6 +48,15 @@ void RigPort::Release()
     raised_ = false;
 }
 
+void RigPort::SetLine(SerialLines::Line line, bool high)
+{
+    if (!valid_)
+        return;
+    lines_->SetLine(line, high);
+    if (high)
+        raised_ = true;
+}
+
 void RigPort::Close()
 {
     if (!valid_)

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -19,6 +20,13 @@ public:
     virtual bool Open(const QString& deviceName) = 0;
     virtual void SetLines(bool high) = 0;  // DTR and RTS together
     virtual void Close() = 0;
+    // One line alone: a key on the port's input lines takes its supply from
+    // DTR while the rig is keyed on RTS.
+    enum class Line { Dtr, Rts };
+    virtual void SetLine(Line line, bool high) {}
+    // The open port (a file descriptor; a HANDLE on Windows) for reading its
+    // input lines; -1 while closed.
+    virtual std::intptr_t NativeHandle() const { return -1; }
 };
 
 // The platform's serial port: on Windows "\\.\COMn" with its comm state,
@@ -45,6 +53,10 @@ public:
     void Release();
     // Drops raised lines first, so a program ended mid-session leaves no rig keyed.
     void Close();
+
+    // One line alone (see SerialLines::SetLine); Release drops both.
+    void SetLine(SerialLines::Line line, bool high);
+    std::intptr_t NativeHandle() const { return valid_ ? lines_->NativeHandle() : -1; }
 
     bool IsValid() const { return valid_; }
     bool IsRaised() const { return raised_; }

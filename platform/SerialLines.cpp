@@ -45,6 +45,21 @@ public:
         ::SetCommState(handle_, &state);
     }
 
+    void SetLine(Line line, bool high) override
+    {
+        if (handle_ == INVALID_HANDLE_VALUE)
+            return;
+        if (line == Line::Dtr)
+            ::EscapeCommFunction(handle_, high ? SETDTR : CLRDTR);
+        else
+            ::EscapeCommFunction(handle_, high ? SETRTS : CLRRTS);
+    }
+
+    std::intptr_t NativeHandle() const override
+    {
+        return handle_ == INVALID_HANDLE_VALUE ? -1 : reinterpret_cast<std::intptr_t>(handle_);
+    }
+
     void Close() override
     {
         if (handle_ != INVALID_HANDLE_VALUE)
@@ -91,6 +106,16 @@ public:
         // A vanished device answers EIO; the lines are then gone anyway.
         ::ioctl(fd_, high ? TIOCMBIS : TIOCMBIC, &bits);
     }
+
+    void SetLine(Line line, bool high) override
+    {
+        if (fd_ < 0)
+            return;
+        int bits = line == Line::Dtr ? TIOCM_DTR : TIOCM_RTS;
+        ::ioctl(fd_, high ? TIOCMBIS : TIOCMBIC, &bits);
+    }
+
+    std::intptr_t NativeHandle() const override { return fd_; }
 
     void Close() override
     {
