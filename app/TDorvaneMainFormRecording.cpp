@@ -3,6 +3,7 @@
 #include "app/TDorvaneMainForm.h"
 
 #include "platform/Mp3EncoderLibrary.h"
+#include "recording/RegularFile.h"
 #include "recording/TMP3RecordingForm.h"
 #include "widgets/TRadioGroup.h"
 
@@ -117,10 +118,18 @@ QString TDorvaneMainForm::RecordNamedFile(const QString& fileName)
     if (kind == RecordingName::Kind::Mp3 && !Recording.mp3Available())
         return QStringLiteral("MP3 recording needs the LAME encoder library (%1), which was not found")
             .arg(QString::fromLatin1(Mp3EncoderLibrary::DefaultFileName));
-    const QString reason = ArmRecording(QDir::cleanPath(fileName), kind);
+    if (info.exists() && !info.isFile())
+        return QStringLiteral("%1 is not a regular file").arg(fileName);
+    const QString earlierCopyText = CopyTextFile;
+    QString reason = ArmRecording(QDir::cleanPath(fileName), kind);
     // The dialog stays silent about a WAV file it cannot make; a script is told.
     if (reason.isEmpty() && kind == RecordingName::Kind::Wav && !Recording.wavTarget()->isOpen())
-        return QStringLiteral("cannot create %1").arg(fileName);
+        reason = QStringLiteral("cannot create %1: %2").arg(fileName, Recording.wavTarget()->creationError());
+    // A refused request leaves nothing armed and no copy text of its own.
+    if (!reason.isEmpty()) {
+        Recording.dropUncreatedWav();
+        CopyTextFile = earlierCopyText;
+    }
     return reason;
 }
 
@@ -134,9 +143,15 @@ void TDorvaneMainForm::CloseRecordingHook(const QString& problem)
     if (!CopyTextFile.isEmpty()) {
         PlainTextMode = true;
         Sent->setAcceptRichText(false);
-        QFile file(CopyTextFile);
-        if (file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
-            file.write(CopyText().toLatin1() + '\n');
+        // Beside the recording and as safe to open: never a FIFO or a device.
+        const RegularFile::Created created = RegularFile::create(CopyTextFile);
+        QFile file;
+        if (created.handle >= 0) {
+            if (file.open(created.handle, QIODevice::WriteOnly | QIODevice::Text, QFileDevice::AutoCloseHandle))
+                file.write(CopyText().toLatin1() + '\n');
+            else
+                RegularFile::close(created.handle);
+        }
         CopyTextFile.clear();
     }
 }

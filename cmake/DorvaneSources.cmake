@@ -61,6 +61,7 @@ set(DORVANE_CORE_SOURCES
   recording/Mp3Target.h
   recording/RecordingName.h
   recording/RecordingTargets.h
+  recording/RegularFile.h
   recording/WavFile.h
   recording/ByteSink.cpp
   recording/EncoderConfig.cpp
@@ -68,6 +69,7 @@ set(DORVANE_CORE_SOURCES
   recording/Mp3Target.cpp
   recording/RecordingName.cpp
   recording/RecordingTargets.cpp
+  recording/RegularFile.cpp
   recording/WavFile.cpp
   recording/WavHeader.h
   recording/WavHeader.cpp

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QByteArray>
-#include <QFile>
 #include <QString>
 
 #include <cstddef>
@@ -18,18 +17,23 @@ public:
     virtual QString errorString() const { return {}; }
 };
 
+// Unbuffered: what write() took is in the file, and a failure names its
+// cause (a full disk, a file-size limit) as the system gives it.
 class FileSink : public ByteSink {
 public:
-    // Creates the file, or truncates an existing one.
+    // Creates the file, or truncates an existing regular one; anything else
+    // under the name is refused (see RegularFile).
     explicit FileSink(const QString& fileName);
     ~FileSink() override;
-    bool isOpen() const { return file_.isOpen(); }
+    FileSink(const FileSink&) = delete;
+    FileSink& operator=(const FileSink&) = delete;
+    bool isOpen() const { return handle_ >= 0; }
     bool write(const void* data, std::size_t byteCount) override;
     bool close() override;
     QString errorString() const override { return error_; }
 
 private:
-    QFile file_;
+    int handle_ = -1;
     QString error_;
 };
 

@@ -16,6 +16,12 @@ void RecordingTargets::armWav(const QString& fileName)
     wavCreated_ = wav_->isOpen();
 }
 
+void RecordingTargets::dropUncreatedWav()
+{
+    if (wav_ && !wavCreated_)
+        wav_.reset();
+}
+
 Mp3Target::OpenResult RecordingTargets::armMp3(const QString& fileName, QString* error,
                                                std::unique_ptr<ByteSink> sink)
 {

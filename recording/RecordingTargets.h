@@ -23,6 +23,8 @@ public:
     // An earlier target of the same kind is finished first, so its file is
     // complete. A WAV file that cannot be created leaves an inert writer.
     void armWav(const QString& fileName);
+    // Takes back a WAV target whose file could not be made (nothing else).
+    void dropUncreatedWav();
     // error: the file's creation error when the result is FileFailed.
     Mp3Target::OpenResult armMp3(const QString& fileName, QString* error = nullptr,
                                  std::unique_ptr<ByteSink> sink = {});

@@ -1,6 +1,6 @@
 #include "recording/WavFile.h"
 
-#include <QFile>
+#include "recording/RegularFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -9,24 +9,18 @@
 
 #ifdef _WIN32
 #include <io.h>
-#include <sys/stat.h>
 #define WAV_WRITE ::_write
 #define WAV_LSEEK ::_lseeki64
 #define WAV_CLOSE ::_close
 #define WAV_TRUNCATE ::_chsize_s
 using WriteCount = unsigned int;
-constexpr int CreateFlags = _O_WRONLY | _O_CREAT | _O_TRUNC | _O_BINARY;
-constexpr int CreateMode = _S_IREAD | _S_IWRITE;
 #else
 #include <unistd.h>
-#define WAV_OPEN ::open
 #define WAV_WRITE ::write
 #define WAV_LSEEK ::lseek
 #define WAV_CLOSE ::close
 #define WAV_TRUNCATE ::ftruncate
 using WriteCount = size_t;
-constexpr int CreateFlags = O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC;
-constexpr int CreateMode = 0666;
 #endif
 
 namespace {
@@ -58,17 +52,11 @@ WavFile::WavFile(const QString& fileName)
 {
     WavHeader::write(header_, 0);
 
-    if (fileName.isEmpty()) {
-        failed_ = true;
-        return;
-    }
-#ifdef _WIN32
-    fd_ = ::_wopen(reinterpret_cast<const wchar_t*>(fileName.utf16()), CreateFlags, CreateMode);
-#else
-    fd_ = WAV_OPEN(QFile::encodeName(fileName).constData(), CreateFlags, CreateMode);
-#endif
+    const RegularFile::Created created = RegularFile::create(fileName);
+    fd_ = created.handle;
     if (fd_ < 0) {
         failed_ = true;
+        error_ = created.error;
         return;
     }
     if (!writeHeader())

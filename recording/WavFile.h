@@ -14,6 +14,8 @@ class WavFile {
 public:
     static constexpr int HeaderSize = WavHeader::Size;
 
+    // Only a regular file is written (see RegularFile); anything else leaves
+    // the writer inert from the start.
     explicit WavFile(const QString& fileName);
     ~WavFile();
     WavFile(const WavFile&) = delete;
@@ -25,6 +27,7 @@ public:
 
     bool isOpen() const { return fd_ >= 0; }
     bool failed() const { return failed_; }  // creation or a write failed
+    QString creationError() const { return error_; }  // why the file could not be made
     std::uint32_t dataSize() const { return dataSize_; }  // bytes of sample data in the file
 
 private:
@@ -34,6 +37,7 @@ private:
 
     std::array<std::uint8_t, HeaderSize> header_{};  // the header image, kept at the current sizes
     std::uint32_t dataSize_ = 0;
+    QString error_;
     int fd_ = -1;
     bool failed_ = false;
 };

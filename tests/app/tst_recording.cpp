@@ -22,6 +22,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
+#include <cstring>
+
+#include <sys/stat.h>
+
 using namespace MainWindowTest;
 
 namespace {
@@ -368,6 +373,14 @@ void RecordingTest::armingByName_data()
     QTest::newRow("no folder") << "%1/none/x.wav" << true << "no such folder: %1/none";
     QTest::newRow("mp3 without encoder") << "%1/x.mp3" << false
         << "MP3 recording needs the LAME encoder library (libmp3lame.so.0), which was not found";
+    QTest::newRow("FIFO") << "%1/fifo.wav" << false << "%1/fifo.wav is not a regular file";
+    QTest::newRow("link to a device") << "%1/device.mp3" << true << "%1/device.mp3 is not a regular file";
+    // Refused by the system when the file is made; no copy text is left armed.
+    const QString tooLong = QString(300, 'x');
+    QTest::newRow("wav name too long") << "%1/" + tooLong + ".wav" << false
+        << "cannot create %1/" + tooLong + ".wav: " + QString::fromLocal8Bit(std::strerror(ENAMETOOLONG));
+    QTest::newRow("mp3 name too long") << "%1/" + tooLong + ".mp3" << true
+        << "cannot create %1/" + tooLong + ".mp3: " + QString::fromLocal8Bit(std::strerror(ENAMETOOLONG));
 }
 
 void RecordingTest::armingByName()
@@ -377,6 +390,9 @@ void RecordingTest::armingByName()
     QFETCH(QString, reason);
     MainWindowTest::services().encoderLookup = ([=] { return encoder ? Fake::Encoder : Mp3Encoder::EntryPoints{}; });
     QTemporaryDir dir;
+    // Nothing may open these: a FIFO nobody reads would block the window.
+    QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath("fifo.wav")).constData(), 0600), 0);
+    QVERIFY(QFile::link("/dev/null", dir.filePath("device.mp3")));
     Window w;
     QCOMPARE(w->RemoteCommand("record", name.arg(dir.path())), QString(reason).replace("%1", dir.path()));
     QCOMPARE(w->recording().isArmed(), reason.isEmpty());

@@ -6,11 +6,21 @@
 #include "recording/RecordingName.h"
 #include "recording/RecordingTargets.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <csignal>
 #include <cstring>
+
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -63,6 +73,9 @@ private slots:
     void failedWriteIsReportedOnceAtTheEnd();
     void wavWinsAndSecondArmingFinishesTheFirst();
     void armedButUnusedIsFinishedWhenDropped();
+    void onlyRegularFilesAreWritten_data();
+    void onlyRegularFilesAreWritten();
+    void mp3WriteFailureNamesItsCause();
 };
 
 void RecordingTargetsTest::configRecordMatchesTheFixture()
@@ -286,6 +299,105 @@ void RecordingTargetsTest::armedButUnusedIsFinishedWhenDropped()
     const QByteArray mp3 = readAll(dir.filePath("m.mp3"));
     QCOMPARE(mp3.size(), 3 + 128);
     QVERIFY(mp3.endsWith(char(255)));
+}
+
+void RecordingTargetsTest::onlyRegularFilesAreWritten_data()
+{
+    QTest::addColumn<QString>("name");  // in a folder holding the fixture below
+    QTest::addColumn<bool>("written");
+    for (const char* kind : {"wav", "mp3"}) {
+        QTest::addRow("%s FIFO with a reader", kind) << QStringLiteral("fifo.%1").arg(kind) << false;
+        QTest::addRow("%s link to a device", kind) << QStringLiteral("device.%1").arg(kind) << false;
+        QTest::addRow("%s link to a regular file", kind) << QStringLiteral("link.%1").arg(kind) << true;
+        QTest::addRow("%s folder", kind) << QStringLiteral("folder.%1").arg(kind) << false;
+    }
+}
+
+// A FIFO or a device is refused without being opened: no write can block
+// the window thread for want of a reader, and no bytes go to a port.
+void RecordingTargetsTest::onlyRegularFilesAreWritten()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, name);
+    QFETCH(bool, written);
+    const QString kind = name.section('.', 1);
+    QTemporaryDir dir;
+    const QString real = dir.filePath("real." + kind);
+    {
+        QFile old(real);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old contents");
+    }
+    QVERIFY(QFile::link(real, dir.filePath("link." + kind)));
+    QVERIFY(QFile::link("/dev/null", dir.filePath("device." + kind)));
+    QVERIFY(QDir(dir.path()).mkdir("folder." + kind));
+    const QByteArray fifo = QFile::encodeName(dir.filePath("fifo." + kind));
+    QCOMPARE(::mkfifo(fifo.constData(), 0600), 0);
+    // A reader, so that a writer's open would not block but succeed.
+    const int reader = ::open(fifo.constData(), O_RDONLY | O_NONBLOCK);
+    QVERIFY(reader >= 0);
+
+    RecordingTargets targets(Fake::Encoder);
+    const QString path = dir.filePath(name);
+    const auto values = counting(32);
+    bool armed = false;
+    QString error;
+    if (kind == "wav") {
+        targets.armWav(path);
+        armed = targets.wavTarget()->isOpen();
+        error = targets.wavTarget()->creationError();
+    } else {
+        armed = targets.armMp3(path, &error) == Mp3Target::OpenResult::Opened;
+    }
+    targets.record(values.data(), 64);
+    const QString report = targets.end();
+    char byte = 0;
+    const ssize_t got = ::read(reader, &byte, 1);
+    ::close(reader);
+    QCOMPARE(armed, written);
+    QCOMPARE(error.isEmpty(), written);
+    QVERIFY2(report.isEmpty(), qPrintable(report));
+    QVERIFY(got <= 0);  // not a byte reached the FIFO
+    QVERIFY(QFileInfo(dir.filePath("link." + kind)).isSymLink());
+    const QByteArray contents = readAll(real);
+    if (written)
+        QVERIFY2(!contents.startsWith("old") && !contents.isEmpty(), contents.constData());  // followed, replaced
+    else
+        QCOMPARE(contents, QByteArray("old contents"));
+#else
+    QSKIP("needs FIFOs");
+#endif
+}
+
+// A disk that fills under an MP3 recording is reported with its cause, as
+// the system names it, not as an unknown error.
+void RecordingTargetsTest::mp3WriteFailureNamesItsCause()
+{
+#ifdef Q_OS_UNIX
+    QTemporaryDir dir;
+    RecordingTargets targets(Fake::Encoder);
+    QCOMPARE(targets.armMp3(dir.filePath("full.mp3")), Mp3Target::OpenResult::Opened);
+    const auto values = counting(32);
+    targets.record(values.data(), 64);
+
+    // A file-size limit stands in for the full disk.
+    const auto previous = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit saved{};
+    QVERIFY(getrlimit(RLIMIT_FSIZE, &saved) == 0);
+    rlimit limited = saved;
+    limited.rlim_cur = 8;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    for (int i = 0; i < 8; ++i)
+        targets.record(values.data(), 64);
+    const QString report = targets.end();
+    setrlimit(RLIMIT_FSIZE, &saved);
+    std::signal(SIGXFSZ, previous);
+
+    QVERIFY2(report.contains(QString::fromLocal8Bit(std::strerror(EFBIG))), qPrintable(report));
+    QVERIFY2(!report.contains("Unknown error"), qPrintable(report));
+#else
+    QSKIP("needs a file-size limit");
+#endif
 }
 
 QTEST_APPLESS_MAIN(RecordingTargetsTest)
