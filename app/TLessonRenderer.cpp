@@ -6,6 +6,7 @@
 #include "app/WordList.h"
 #include "history/SessionHistory.h"
 #include "platform/Mp3EncoderLibrary.h"
+#include "platform/SignalWatcher.h"
 #include "platform/WaveOut.h"
 #include "recording/ByteSink.h"
 #include "recording/Mp3Target.h"
@@ -28,6 +29,7 @@
 #include <QTimer>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <algorithm>
@@ -40,6 +42,15 @@
 namespace {
 
 constexpr int WavHeaderBytes = 46;
+constexpr std::int64_t BytesPerSecond = 44100 * 4;
+// The capture counts its bytes, header included, in 32 bits: 405 minutes and
+// 47 seconds of this audio.
+constexpr std::int64_t WavLimitMilliseconds = (std::int64_t(0xFFFFFFFFu) - WavHeaderBytes) * 1000 / BytesPerSecond;
+
+bool interrupted()
+{
+    return SignalWatcher::caughtSignal() != 0;
+}
 
 void say(FILE* stream, const QString& text)
 {
@@ -108,7 +119,7 @@ QString encodeCapture(const QString& wavPath, qint64 dataBytes, const QString& o
     // Whole seconds of frames at a time; the target cuts them into chunks.
     std::vector<char> block(176400 * 4);
     qint64 left = dataBytes;
-    while (left > 0 && !target.writeFailed()) {
+    while (left > 0 && !target.writeFailed() && !interrupted()) {
         const qint64 got = wav.read(block.data(), std::min<qint64>(left, qint64(block.size())));
         if (got <= 0)
             return fail(QStringLiteral("!") + wav.errorString());
@@ -116,6 +127,8 @@ QString encodeCapture(const QString& wavPath, qint64 dataBytes, const QString& o
         left -= got;
     }
     target.finish();
+    if (interrupted())
+        return fail(QStringLiteral("!interrupted"));
     if (target.writeFailed())
         return fail(QStringLiteral("!") + target.errorString());
     if (target.lastResult() != Mp3Encoder::Success)
@@ -224,6 +237,10 @@ int TLessonRenderer::Run(int& argc, char** argv, const CommandLine& commandLine)
     // No window and no display: the session itself, on the audio clock.
     IniFile::SetReadOnly(true);
     QCoreApplication app(argc, argv);
+    // SIGINT, SIGTERM and SIGHUP end the render at once; nothing it wrote is
+    // left behind.
+    SignalWatcher signalWatcher;
+    QObject::connect(&signalWatcher, &SignalWatcher::terminationRequested, &app, &QCoreApplication::quit);
     QElapsedTimer wallClock;
     wallClock.start();
 
@@ -394,7 +411,8 @@ int TLessonRenderer::Run(int& argc, char** argv, const CommandLine& commandLine)
     }
 
     QString copyText;
-    if (started && !failed) {
+    bool tooLong = false;
+    if (started && !failed && !interrupted()) {
         // Progress only for a person watching: a line rewritten in place.
         std::unique_ptr<QTimer> progress;
         if (::isatty(STDERR_FILENO)) {
@@ -408,6 +426,17 @@ int TLessonRenderer::Run(int& argc, char** argv, const CommandLine& commandLine)
             });
             progress->start();
         }
+        // Stopped once it is longer than the file can hold, rather than cut
+        // off there unnoticed.
+        QTimer limit;
+        limit.setInterval(50);
+        QObject::connect(&limit, &QTimer::timeout, &app, [&] {
+            if (session->playedMilliseconds() > WavLimitMilliseconds) {
+                tooLong = true;
+                QCoreApplication::quit();
+            }
+        });
+        limit.start();
         QObject::connect(session.get(), &LessonSession::Ended, &app,
                          [&copyText](const SessionRecord& record) { copyText = record.sentText; });
         QObject::connect(session.get(), &LessonSession::Ended, &app, &QCoreApplication::quit, Qt::QueuedConnection);
@@ -422,6 +451,26 @@ int TLessonRenderer::Run(int& argc, char** argv, const CommandLine& commandLine)
     session.reset();
 
     auto discard = [&partialPath] { QFile::remove(partialPath); };
+    auto interruptedExit = [&] {
+        discard();
+        const int number = SignalWatcher::caughtSignal();
+        say(stderr, QStringLiteral("Interrupted by %1: nothing was written to %2.\n")
+                        .arg(QString::fromLatin1(number == SIGINT    ? "SIGINT"
+                                                 : number == SIGHUP ? "SIGHUP"
+                                                                    : "SIGTERM"),
+                             out));
+        return 128 + number;
+    };
+    if (interrupted())
+        return interruptedExit();
+    if (tooLong || played > WavLimitMilliseconds) {
+        discard();
+        say(stderr, QStringLiteral("Cannot write %1: the lesson is longer than the %2 minutes of audio a WAV file can "
+                                   "hold%3.\n")
+                        .arg(out, QString::number(WavLimitMilliseconds / 60000),
+                             mp3 ? QStringLiteral(" (an MP3 lesson is encoded from one)") : QString()));
+        return 1;
+    }
     if (!started) {
         discard();
         // A refusal the window showed has been said already.
@@ -443,6 +492,11 @@ int TLessonRenderer::Run(int& argc, char** argv, const CommandLine& commandLine)
     if (mp3) {
         const QString encoded = encodeCapture(partialPath, dataBytes, out, encoderLibrary->entryPoints(), &outBytes);
         discard();
+        if (interrupted()) {
+            if (!encoded.startsWith(QLatin1Char('!')))
+                QFile::remove(encoded);
+            return interruptedExit();
+        }
         if (encoded.isEmpty()) {
             say(stderr, QStringLiteral("Cannot write %1: the MP3 encoder failed\n").arg(out));
             return 1;
@@ -454,6 +508,8 @@ int TLessonRenderer::Run(int& argc, char** argv, const CommandLine& commandLine)
         partialPath = encoded;
     }
 
+    if (interrupted())
+        return interruptedExit();
     QSaveFile copy(copyPath);
     if (!copy.open(QIODevice::WriteOnly | QIODevice::Text) || copy.write(copyText.toLatin1() + '\n') < 0
         || !copy.commit()) {

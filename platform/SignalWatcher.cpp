@@ -11,14 +11,18 @@
 namespace {
 
 int pipeEnds[2] = {-1, -1};
+volatile std::sig_atomic_t caught = 0;
 struct sigaction previousInterrupt {};
 struct sigaction previousTerminate {};
+struct sigaction previousHangUp {};
+bool watchingHangUp = false;
 
 // Runs in signal context: write() is async-signal-safe, and errno is put back
 // for the code that was interrupted.
 void onSignal(int number)
 {
     const int savedErrno = errno;
+    caught = number;
     const unsigned char byte = static_cast<unsigned char>(number);
     [[maybe_unused]] const ssize_t written = ::write(pipeEnds[1], &byte, 1);
     errno = savedErrno;
@@ -46,6 +50,10 @@ SignalWatcher::SignalWatcher(QObject* parent) : QObject(parent)
         pipeEnds[0] = pipeEnds[1] = -1;
         return;
     }
+    // A closed terminal or a logout ends the program as SIGTERM does, unless
+    // it was started to outlive them (nohup leaves SIGHUP ignored).
+    watchingHangUp = ::sigaction(SIGHUP, nullptr, &previousHangUp) == 0 && previousHangUp.sa_handler != SIG_IGN
+        && ::sigaction(SIGHUP, &action, nullptr) == 0;
     notifier = new QSocketNotifier(pipeEnds[0], QSocketNotifier::Read, this);
     connect(notifier, &QSocketNotifier::activated, this, &SignalWatcher::readPipe);
 }
@@ -56,10 +64,18 @@ SignalWatcher::~SignalWatcher()
         return;
     ::sigaction(SIGINT, &previousInterrupt, nullptr);
     ::sigaction(SIGTERM, &previousTerminate, nullptr);
+    if (watchingHangUp)
+        ::sigaction(SIGHUP, &previousHangUp, nullptr);
+    watchingHangUp = false;
     delete notifier;
     ::close(pipeEnds[0]);
     ::close(pipeEnds[1]);
     pipeEnds[0] = pipeEnds[1] = -1;
+}
+
+int SignalWatcher::caughtSignal()
+{
+    return caught;
 }
 
 void SignalWatcher::readPipe()
@@ -76,6 +92,7 @@ void SignalWatcher::readPipe()
 
 SignalWatcher::SignalWatcher(QObject* parent) : QObject(parent) {}
 SignalWatcher::~SignalWatcher() = default;
+int SignalWatcher::caughtSignal() { return 0; }
 void SignalWatcher::readPipe() {}
 
 #endif

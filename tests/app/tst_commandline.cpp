@@ -567,6 +567,7 @@ void TestCommandLine::runningTrainer_data()
     QTest::addColumn<int>("signalNumber");
     QTest::newRow("plain, SIGTERM") << QStringList{} << int(SIGTERM);
     QTest::newRow("--start, SIGINT") << QStringList{"--start"} << int(SIGINT);
+    QTest::newRow("--start, SIGHUP") << QStringList{"--start"} << int(SIGHUP);
 }
 
 void TestCommandLine::runningTrainer()

@@ -8,6 +8,7 @@
 #include "store/IniFile.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -69,6 +70,8 @@ private slots:
     void renderEqualsCapturedSession();
     void failuresLeaveNoFile_data();
     void failuresLeaveNoFile();
+    void signalEndsTheRenderAndLeavesNothing_data();
+    void signalEndsTheRenderAndLeavesNothing();
 
 private:
     // Environment of a learner's shell: no display, their settings, a runtime folder.
@@ -225,6 +228,13 @@ void TestRender::rendersLessonWithoutDisturbingAnything()
 
     // Nothing of the learner's was touched: settings, socket, stray files.
     QCOMPARE(readAll(config.filePath("Pardune Software/Dorvane Morse Trainer.conf")), settingsBefore);
+    QStringList configuration;  // nothing else, no file-dialog state either
+    for (QDirIterator it(config.path(), QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+         it.hasNext();)
+        configuration << QDir(config.path()).relativeFilePath(it.next());
+    configuration.sort();
+    QCOMPARE(configuration, QStringList({"Pardune Software", "Pardune Software/Dorvane Morse Trainer.conf"}));
     QVERIFY(QDir(runtime.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden).isEmpty());
     const QStringList left = QDir(files.path()).entryList(QDir::Files | QDir::Hidden);
     QCOMPARE(left, QStringList({"lesson.txt", "lesson.wav"}));
@@ -384,6 +394,43 @@ void TestRender::failuresLeaveNoFile()
     QVERIFY(!QFileInfo::exists(files.filePath(out)));
     QVERIFY(QDir(locked).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden));
     QFile::setPermissions(locked, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+void TestRender::signalEndsTheRenderAndLeavesNothing_data()
+{
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<int>("signalNumber");
+    QTest::addColumn<int>("hiddenFiles");  // the render has got this far when the signal comes
+    QTest::newRow("SIGTERM while rendering") << "long.wav" << int(SIGTERM) << 1;
+    QTest::newRow("SIGINT while rendering") << "long.wav" << int(SIGINT) << 1;
+    QTest::newRow("SIGHUP while rendering") << "long.wav" << int(SIGHUP) << 1;
+    QTest::newRow("SIGTERM while encoding") << "long.mp3" << int(SIGTERM) << 2;
+}
+
+void TestRender::signalEndsTheRenderAndLeavesNothing()
+{
+    QFETCH(QString, out);
+    QFETCH(int, signalNumber);
+    QFETCH(int, hiddenFiles);
+    if (out.endsWith(".mp3") && !QLibrary(QStringLiteral("libmp3lame.so.0")).load())
+        QSKIP("the LAME encoder library is not installed");
+    storeSettings("Letters=8\nNoise%20Level=1\n");
+    QTemporaryDir folder;
+    QProcess render;
+    render.setProcessEnvironment(learner());
+    render.setWorkingDirectory(folder.path());
+    render.start(TrainerProcess::binary(), {"--render", out, "--minutes", "60"});
+    QVERIFY(render.waitForStarted());
+    const QDir dir(folder.path());
+    const auto hidden = [&dir] { return dir.entryList(QDir::Files | QDir::Hidden).size(); };
+    QTRY_VERIFY_WITH_TIMEOUT(hidden() >= hiddenFiles || render.state() == QProcess::NotRunning, LongWait);
+    QCOMPARE(::kill(pid_t(render.processId()), signalNumber), 0);
+    QVERIFY(render.waitForFinished(LongWait));
+    const QString said = QString::fromLocal8Bit(render.readAllStandardError());
+    QCOMPARE(render.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(render.exitCode(), 128 + signalNumber);
+    QVERIFY2(said.startsWith("Interrupted") && said.count('\n') == 1 && said.endsWith('\n'), qPrintable(said));
+    QCOMPARE(dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestRender)
