@@ -234,7 +234,14 @@ void TDorvaneMainForm::restorePlacement()
     const int top = coordinate(ini.formTop(current.top()));
     const qint64 right = ini.formRight(left + current.width());
     const qint64 bottom = ini.formBottom(top + current.height());
-    const QRect rect(QPoint(left, top), QSize(extent(right - left), extent(bottom - top)));
+    QRect rect(QPoint(left, top), QSize(extent(right - left), extent(bottom - top)));
+    // No larger than the screen's room for windows: a size stored on a bigger
+    // monitor (or made up) would leave the window's controls out of reach.
+    const QScreen* screen = QGuiApplication::screenAt(rect.topLeft());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen)
+        rect.setSize(rect.size().boundedTo(screen->availableGeometry().size()));
     setGeometry(rect);
     if (!QGuiApplication::screenAt(rect.topLeft())) {
         // Off every monitor: the window's outer corner goes to the screen origin.
@@ -530,6 +537,11 @@ QString TDorvaneMainForm::RemoteCommand(const QString& command, const QString& a
 
 QString TDorvaneMainForm::RemoteRequest(const QString& command, const QString& argument)
 {
+    // The dialog has stopped any session and holds the window's own buttons;
+    // a session started behind it would run unseen.
+    const bool setupOpen = ConfigureForm && ConfigureForm->isVisible();
+    if (setupOpen && (command == QLatin1String("start") || command == QLatin1String("play")))
+        return QStringLiteral("the setup dialog is open");
     if (command == QLatin1String("start")) {
         if (!isIdle())
             return "a session is already running";
@@ -568,7 +580,7 @@ bool TDorvaneMainForm::event(QEvent* event)
     switch (message->message) {
     case WM_STARTSESSION:
         // Another set of buffers while two are in flight would overrun the ring.
-        if (isIdle() && !Closing)
+        if (isIdle() && !Closing && !(ConfigureForm && ConfigureForm->isVisible()))
             StartButtonClick();
         return true;
     case WM_STOPSESSION:

@@ -121,9 +121,6 @@ int runTrainer(int& argc, char** argv, const CommandLine& commandLine, const QSt
                const QString& folderError)
 {
     TrainerApplication app(argc, argv);
-    // Settings name their organisation and program themselves; this is the
-    // title message boxes and the desktop show.
-    QApplication::setApplicationName(QStringLiteral("Pardune Morse Trainer"));
     QApplication::setApplicationVersion(CommandLine::versionText());
     // Ties the window to its launcher and icon (Wayland app id, task bars).
     QGuiApplication::setDesktopFileName(QStringLiteral("net.pardune.DorvaneTrainer"));
@@ -197,6 +194,11 @@ int runTrainer(int& argc, char** argv, const CommandLine& commandLine, const QSt
 
 int main(int argc, char** argv)
 {
+    // Settings name their organisation and program themselves; this is the
+    // title message boxes and the desktop show, and it names the data folder
+    // (the session history): set once for the window, a render and a client
+    // alike, before any application object reads it.
+    QCoreApplication::setApplicationName(QStringLiteral("Pardune Morse Trainer"));
     CommandLine commandLine;
     CommandLine::Outcome outcome;
     QString socketPath;

@@ -2,6 +2,8 @@
 
 #include "store/IniFile.h"
 
+#include <limits>
+
 namespace {
 
 const QString Setup = QStringLiteral("Setup");
@@ -151,7 +153,21 @@ void TrainerSettings::setQsoFile(const QString& path) { ini_->WriteString(Setup,
 
 int TrainerSettings::session() const { return readSetup(Session, SessionDefault); }
 void TrainerSettings::setSession(int minutes) { writeSetup(Session, minutes); }
-int TrainerSettings::pause() const { return readSetup(Pause, PauseDefault); }
+int TrainerSettings::pause() const
+{
+    // Digits beyond what an int holds are still a pause of many seconds (or,
+    // negative, none): they saturate instead of falling back to the default.
+    const QString text = ini_->ReadString(Setup, Pause, QString()).trimmed();
+    const qsizetype signs = text.startsWith(QLatin1Char('-')) || text.startsWith(QLatin1Char('+')) ? 1 : 0;
+    bool digits = text.size() > signs;
+    for (qsizetype i = signs; i < text.size() && digits; ++i)
+        digits = text.at(i) >= QLatin1Char('0') && text.at(i) <= QLatin1Char('9');
+    bool fits = false;
+    text.toInt(&fits);
+    if (digits && !fits)
+        return text.startsWith(QLatin1Char('-')) ? std::numeric_limits<int>::min() : std::numeric_limits<int>::max();
+    return readSetup(Pause, PauseDefault);
+}
 void TrainerSettings::setPause(int seconds) { writeSetup(Pause, seconds); }
 int TrainerSettings::callback() const { return readSetup(Callback, CallbackDefault); }
 void TrainerSettings::setCallback(bool on) { writeCheck(Callback, on); }

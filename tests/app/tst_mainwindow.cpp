@@ -287,6 +287,16 @@ void MainWindowTest_::remoteCommands()
     TDorvaneMainForm w(MainWindowTest::services());
     w.show();
     QCOMPARE(w.RemoteCommand("dance", {}), QString("not supported"));
+    // The setup dialog stops sessions and keeps the window's buttons from
+    // starting one; so it keeps requests from starting one too, also a start
+    // asked for just before it opened.
+    QCoreApplication::postEvent(&w, new WindowMessageEvent(WM_STARTSESSION, 0, 0));
+    w.configureForm()->show();
+    QCOMPARE(w.RemoteCommand("start", {}), QString("the setup dialog is open"));
+    QCOMPARE(w.RemoteCommand("play", "/tmp/lesson.txt"), QString("the setup dialog is open"));
+    pump();
+    QVERIFY(w.isIdle());
+    w.configureForm()->hide();
     QCOMPARE(w.RemoteCommand("start", {}), QString());
     QVERIFY(w.isIdle());  // posted, not run yet
     pump();

@@ -135,15 +135,17 @@ void SessionTest::countdownShowsSecondsThenStarts()
 
 void SessionTest::pauseBeyondTheSpinnerCountsFromItsTop_data()
 {
-    QTest::addColumn<int>("pause");
-    QTest::newRow("61") << 61;
-    QTest::newRow("largest") << INT_MAX;
+    QTest::addColumn<QString>("pause");
+    QTest::newRow("61") << "61";
+    QTest::newRow("largest") << QString::number(INT_MAX);
+    QTest::newRow("beyond an int") << "2147483648";
+    QTest::newRow("far beyond") << "+99999999999999999999999";
 }
 
 void SessionTest::pauseBeyondTheSpinnerCountsFromItsTop()
 {
-    QFETCH(int, pause);
-    store("Pause", pause);
+    QFETCH(QString, pause);
+    storeString("Pause", pause);
     Window w;
     w->StartButtonClick();
     QCOMPARE(w->Label1->text(), QString("60"));

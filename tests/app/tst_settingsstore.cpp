@@ -375,6 +375,8 @@ void SettingsStoreTest::placementOffEveryScreenMovesToTheOrigin_data()
     QTest::newRow("extremes") << QRect(QPoint(INT_MIN, INT_MIN), QPoint(INT_MAX, INT_MAX)) << QSize();
     QTest::newRow("inverted extremes") << QRect(QPoint(INT_MAX, INT_MAX), QPoint(INT_MIN, INT_MIN))
                                        << QSize();
+    // On the screen, but far larger than it.
+    QTest::newRow("larger than the screen") << QRect(QPoint(0, 0), QPoint(40000, 40000)) << QSize();
 }
 
 void SettingsStoreTest::placementOffEveryScreenMovesToTheOrigin()
@@ -392,8 +394,10 @@ void SettingsStoreTest::placementOffEveryScreenMovesToTheOrigin()
     if (size.isValid()) {
         QCOMPARE(w.geometry().size(), size);
     } else {
-        QVERIFY(w.geometry().width() >= 1 && w.geometry().width() <= QWIDGETSIZE_MAX);
-        QVERIFY(w.geometry().height() >= 1 && w.geometry().height() <= QWIDGETSIZE_MAX);
+        // Never larger than the screen has room for.
+        const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size();
+        QVERIFY2(w.geometry().width() >= 1 && w.geometry().width() <= room.width(), qPrintable(QString::number(w.geometry().width())));
+        QVERIFY2(w.geometry().height() >= 1 && w.geometry().height() <= room.height(), qPrintable(QString::number(w.geometry().height())));
     }
 }
 
