@@ -16,6 +16,7 @@
 #include <QLibrary>
 #include <QStandardPaths>
 #include <QSet>
+#include <QStorageInfo>
 #include <QTest>
 
 #include <csignal>
@@ -72,6 +73,7 @@ private slots:
     void failuresLeaveNoFile();
     void signalEndsTheRenderAndLeavesNothing_data();
     void signalEndsTheRenderAndLeavesNothing();
+    void lessonLongerThanAWavFileHoldsIsRefused();
 
 private:
     // Environment of a learner's shell: no display, their settings, a runtime folder.
@@ -431,6 +433,31 @@ void TestRender::signalEndsTheRenderAndLeavesNothing()
     QCOMPARE(render.exitCode(), 128 + signalNumber);
     QVERIFY2(said.startsWith("Interrupted") && said.count('\n') == 1 && said.endsWith('\n'), qPrintable(said));
     QCOMPARE(dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
+}
+
+// A WAV file's sizes are 32-bit: about 405 minutes of 16-bit stereo at
+// 44100 Hz. A longer lesson must not come out cut short and called written.
+void TestRender::lessonLongerThanAWavFileHoldsIsRefused()
+{
+    QTemporaryDir folder;
+    // The render gets as far as the limit before it stops: over 4 GiB on disk.
+    if (QStorageInfo(folder.path()).bytesAvailable() < qint64(6) << 30)
+        QSKIP("needs 6 GiB free for the capture that reaches the limit");
+    storeSettings("Letters=8\n");
+    // About 900 minutes at the stored speeds.
+    QByteArray text;
+    const char* const words[] = {"the", "quick", "brown", "fox", "jumps", "over", "lazy", "dog", "cq", "de"};
+    for (int i = 0; text.size() < 120000; ++i)
+        text += QByteArray(words[(i * 7) % 10]) + ' ';
+    writeFile(folder.filePath("text.txt"), text);
+    const TrainerProcess::Result result = TrainerProcess::run({"--render", "long.wav", "text.txt"}, learner(),
+                                                              folder.path(), 10 * LongWait);
+    QCOMPARE(result.exitStatus, QProcess::NormalExit);
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.standardError.contains("405 minutes"), qPrintable(result.standardError));
+    QVERIFY2(result.standardOutput.isEmpty(), qPrintable(result.standardOutput));
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList({"text.txt"}));
 }
 
 QTEST_GUILESS_MAIN(TestRender)
