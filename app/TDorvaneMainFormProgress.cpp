@@ -115,12 +115,14 @@ void TDorvaneMainForm::ShowLesson()
     for (int i = 1; i < lesson.count(); ++i)
         characters << QString::fromLatin1(lesson.at(i).display);
     if (characters.isEmpty()) {
+        LessonCharacters.clear();
         LessonLabel->clear();
         LessonLabel->setToolTip({});
         LessonLabel->setAccessibleName({});
         return;
     }
     const QString newest = characters.last();
+    LessonCharacters = characters;
     LessonLabel->setProperty("lesson", characters.join(QString()));
     LessonLabel->setToolTip(QStringLiteral("In the lesson: %1 (newest: %2)").arg(characters.join(' '), newest));
     LessonLabel->setAccessibleName(LessonLabel->toolTip());
@@ -138,8 +140,9 @@ void TDorvaneMainForm::PlaceLessonLabel()
     LessonLabel->setGeometry(area);
 
     // As many characters as the space holds; when the lesson is longer its
-    // newest characters are the ones shown, after an ellipsis.
-    const QString lesson = LessonLabel->property("lesson").toString();
+    // newest characters are the ones shown, after an ellipsis. A character of
+    // several letters ("AR") is never split across lines.
+    const QStringList& lesson = LessonCharacters;
     if (lesson.isEmpty())
         return;
     QFont bold = LessonLabel->font();
@@ -147,11 +150,11 @@ void TDorvaneMainForm::PlaceLessonLabel()
     const QFontMetrics metrics(bold);  // bold is the wider: what fits bold fits plain
     const int lines = qMax(1, area.height() / qMax(1, metrics.lineSpacing()));
     const QString ellipsis = QStringLiteral("\u2026");
-    // Lines are filled from the newest character back.
-    QStringList rows;
+    // Lines are filled from the newest character back; each row holds indexes into the lesson.
+    QList<QList<qsizetype>> rows;
     qsizetype next = lesson.size() - 1;
     while (next >= 0 && rows.size() < lines) {
-        QString row;
+        QList<qsizetype> row;
         int width = 0;
         const bool lastRow = rows.size() == lines - 1;
         while (next >= 0) {
@@ -160,24 +163,34 @@ void TDorvaneMainForm::PlaceLessonLabel()
             const int reserve = lastRow && next > 0 ? metrics.horizontalAdvance(ellipsis) : 0;
             if (!row.isEmpty() && width + advance + reserve > area.width())
                 break;
-            row.prepend(lesson[next]);
+            row.prepend(next);
             width += advance;
             --next;
         }
         rows.prepend(row);
     }
-    if (next >= 0)
-        rows.first().prepend(ellipsis);
+    // Each character is a link: a click plays it and shows its code. The
+    // links look like the rest of the text.
+    const QString colour = LessonLabel->palette().color(QPalette::WindowText).name();
+    const auto link = [&](qsizetype index, const QString& inner) {
+        return QStringLiteral("<a href=\"%1\" style=\"color:%2; text-decoration:none\">%3</a>")
+            .arg(index)
+            .arg(colour, inner);
+    };
     QString html;
+    if (next >= 0)
+        html += ellipsis;
     for (qsizetype r = 0; r < rows.size(); ++r) {
         if (r > 0)
             html += QStringLiteral("<br>");
-        const QString& row = rows[r];
-        const bool newestRow = r == rows.size() - 1;
-        // The newest character: bold and underlined, not only coloured.
-        html += (newestRow ? row.left(row.size() - 1) : row).toHtmlEscaped();
-        if (newestRow)
-            html += QStringLiteral("<b><u>%1</u></b>").arg(QString(row.back()).toHtmlEscaped());
+        for (const qsizetype index : rows[r]) {
+            const QString text = lesson[index].toHtmlEscaped();
+            // The newest character, all of it: bold and underlined, not only coloured.
+            if (index == lesson.size() - 1)
+                html += link(index, QStringLiteral("<b><u>%1</u></b>").arg(text));
+            else
+                html += link(index, text);
+        }
     }
     LessonLabel->setText(html);
 }
@@ -269,8 +282,15 @@ void TDorvaneMainForm::CheckCopy1Click()
                 });
         connect(CheckCopyForm, &TCheckCopyForm::AddNextCharacter, this, [this] {
             // As the spinner's own arrow does; its change handler follows.
-            if (CharacterCountSpinEdit->isEnabled())
-                CharacterCountSpinEdit->setValue(CharacterCountSpinEdit->value() + 1);
+            if (!CharacterCountSpinEdit->isEnabled())
+                return;
+            CharacterCountSpinEdit->setValue(CharacterCountSpinEdit->value() + 1);
+            const CharacterList& lesson = Session->characterList();
+            if (lesson.count() > 1) {
+                const MorseEntry& added = lesson.at(lesson.count() - 1);
+                CheckCopyForm->ShowAddedCharacter(QString::fromLatin1(added.display),
+                                                  QString::fromLatin1(added.code), CharacterCountSpinEdit->value());
+            }
         });
     }
     CheckCopyForm->SetSession({LastSentText, LastRandomGroups, CharacterCountSpinEdit->value(),

@@ -3,6 +3,7 @@
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -20,6 +22,41 @@ QString shown(QChar c)
         return QStringLiteral("\u2423");  // open box: a word space
     return QString(c).toHtmlEscaped();
 }
+
+// a and b mixed, `share` of b.
+QColor blend(const QColor& a, const QColor& b, double share)
+{
+    return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * share),
+                            float(a.greenF() + (b.greenF() - a.greenF()) * share),
+                            float(a.blueF() + (b.blueF() - a.blueF()) * share));
+}
+
+// Ctrl+Enter checks the copy from the copy field itself: the field takes the
+// key before any shortcut can compete for it.
+class CheckKeyFilter : public QObject {
+public:
+    CheckKeyFilter(QObject* parent, std::function<void()> check) : QObject(parent), check_(std::move(check)) {}
+    static bool isCheckKey(const QKeyEvent* key)
+    {
+        return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+               (key->modifiers() & Qt::ControlModifier);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::ShortcutOverride && isCheckKey(static_cast<QKeyEvent*>(event))) {
+            event->accept();
+            return true;
+        }
+        if (event->type() == QEvent::KeyPress && isCheckKey(static_cast<QKeyEvent*>(event))) {
+            check_();
+            return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    std::function<void()> check_;
+};
 
 QString named(QChar c)
 {
@@ -50,25 +87,37 @@ TCheckCopyForm::TCheckCopyForm(QWidget* parent) : QDialog(parent)
     auto* checkRow = new QHBoxLayout;
     CheckButton = new QPushButton("&Check", this);
     CheckButton->setDefault(false);
+    CheckButton->setAccessibleDescription("Compare your copy with the text that was sent (Ctrl+Enter)");
     checkRow->addWidget(CheckButton);
     AccuracyLabel = new QLabel(this);
     AccuracyLabel->setObjectName("AccuracyLabel");
+    // Wrapped, so that a long result grows the dialog downwards, never sideways.
+    AccuracyLabel->setWordWrap(true);
     QFont big = AccuracyLabel->font();
     big.setBold(true);
     big.setPointSize(big.pointSize() + 2);
     AccuracyLabel->setFont(big);
     checkRow->addWidget(AccuracyLabel, 1);
     column->addLayout(checkRow);
+    CountsLabel = new QLabel(this);
+    CountsLabel->setObjectName("CountsLabel");
+    CountsLabel->setWordWrap(true);
+    column->addWidget(CountsLabel);
 
+    // One line per mark, so no mark's explanation breaks in the middle.
     auto* legend = new QLabel(
-        "Right: plain \u2003 Wrong: <u><b>underlined</b></u> with what you wrote after it \u2003 "
-        "Missed: <s>struck through</s> \u2003 Extra: [in brackets] \u2003 \u2423 is a word space",
+        "Right: plain<br>"
+        "Wrong: <u><b>underlined</b></u>, with what you wrote after it<br>"
+        "Missed: <s>struck through</s><br>"
+        "Extra: [in brackets]<br>"
+        "\u2423 is a word space",
         this);
-    legend->setWordWrap(true);
+    legend->setObjectName("LegendLabel");
     column->addWidget(legend);
     MarkedText = new QTextBrowser(this);
     MarkedText->setObjectName("MarkedText");
     MarkedText->setAccessibleName("Sent text, marked");
+    MarkedText->setAccessibleDescription("The sent text with each mistake marked");
     fixed.setPointSize(15);
     MarkedText->setFont(fixed);
     column->addWidget(MarkedText, 2);
@@ -87,12 +136,15 @@ TCheckCopyForm::TCheckCopyForm(QWidget* parent) : QDialog(parent)
     AddCharacterButton = new QPushButton("&Add the next character", this);
     AddCharacterButton->hide();
     adviceRow->addWidget(AddCharacterButton);
+    AddCharacterButton->setAccessibleDescription("Raise the lesson's character count by one");
     CloseButton = new QPushButton("Close", this);
+    CloseButton->setAccessibleDescription("Close this window");
     adviceRow->addWidget(CloseButton);
     column->addLayout(adviceRow);
 
     connect(CheckButton, &QPushButton::clicked, this, &TCheckCopyForm::CheckButtonClick);
     // Enter alone starts a new line of the copy.
+    CopyEdit->installEventFilter(new CheckKeyFilter(this, [this] { CheckButtonClick(); }));
     for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Return), QKeySequence(Qt::CTRL | Qt::Key_Enter)})
         connect(new QShortcut(keys, this), &QShortcut::activated, this, &TCheckCopyForm::CheckButtonClick);
     connect(AddCharacterButton, &QPushButton::clicked, this, &TCheckCopyForm::AddCharacterButtonClick);
@@ -112,6 +164,7 @@ void TCheckCopyForm::SetSession(const Session& session)
     CopyEdit->clear();
     MarkedText->clear();
     AccuracyLabel->clear();
+    CountsLabel->clear();
     MistakesLabel->clear();
     AdviceLabel->clear();
     AddCharacterButton->hide();
@@ -137,14 +190,18 @@ void TCheckCopyForm::CheckButtonClick()
     }
     Score = CopyScore::score(Current.sentText, copy);
     const int sent = Score.sentLength();
-    AccuracyLabel->setText(QStringLiteral("Accuracy: %1 % \u2003 (%2 of %3 characters right; %4 wrong, %5 missed, %6 extra)")
-                               .arg(Score.accuracy(), 0, 'f', 1)
-                               .arg(std::max(0, sent - Score.errors()))
-                               .arg(sent)
-                               .arg(Score.wrongCount())
-                               .arg(Score.missedCount())
-                               .arg(Score.extraCount()));
-    MarkedText->setHtml(markedHtml(Score));
+    AccuracyLabel->setText(QStringLiteral("Accuracy: %1 %").arg(Score.accuracy(), 0, 'f', 1));
+    // The status bar counts every character sent, the word spaces before the
+    // first and after the last group too; the check leaves those out.
+    CountsLabel->setText(QStringLiteral("%2 of %3 characters right (the characters from the first to the last sent, "
+                                        "word spaces between words included); %4 wrong, %5 missed, %6 extra in "
+                                        "your copy.")
+                             .arg(std::max(0, sent - Score.errors()))
+                             .arg(sent)
+                             .arg(Score.wrongCount())
+                             .arg(Score.missedCount())
+                             .arg(Score.extraCount()));
+    MarkedText->setHtml(markedHtml(Score, MarkedText->palette()));
     MarkedText->setAccessibleDescription(mistakeList(Score));
     MistakesLabel->setText(mistakeSummary(Score));
 
@@ -162,7 +219,13 @@ void TCheckCopyForm::CheckButtonClick()
         AdviceLabel->setText("90 % or better, and every character is in the lesson.");
         break;
     case LessonAdvice::NoLesson:
-        AdviceLabel->clear();
+        // Words, contacts and text files: the speed is what grows.
+        if (Current.randomGroups)
+            AdviceLabel->clear();
+        else if (Score.passes())
+            AdviceLabel->setText("90 % or better: try the next faster effective speed.");
+        else
+            AdviceLabel->setText("Below 90 %: stay at this speed until you copy 90 % or better.");
         break;
     }
     emit CopyChecked(copy, Score);
@@ -171,12 +234,29 @@ void TCheckCopyForm::CheckButtonClick()
 void TCheckCopyForm::AddCharacterButtonClick()
 {
     AddCharacterButton->setEnabled(false);
-    emit AddNextCharacter();
     AdviceLabel->setText(QStringLiteral("The lesson now has %1 characters.").arg(Current.characterCount + 1));
+    emit AddNextCharacter();
 }
 
-QString TCheckCopyForm::markedHtml(const CopyScore& score)
+void TCheckCopyForm::ShowAddedCharacter(const QString& display, const QString& code, int count)
 {
+    AdviceLabel->setText(QStringLiteral("Added: %1 (%2). The lesson now has %3 characters; click a character beside "
+                                        "the count in the main window to hear it.")
+                             .arg(display, code)
+                             .arg(count));
+}
+
+QString TCheckCopyForm::markedHtml(const CopyScore& score, const QPalette& palette)
+{
+    // The marks' colours follow the palette: on a dark one a light box would glare.
+    const QColor base = palette.color(QPalette::Base);
+    const QColor text = palette.color(QPalette::Text);
+    const bool dark = base.lightness() < 128;
+    const QString wrongColour = dark ? QStringLiteral("#ff8080") : QStringLiteral("#c00000");
+    const QString wrongBackground = (dark ? blend(base, QColor(255, 64, 64), 0.28) : QColor(0xff, 0xde, 0xde)).name();
+    const QString missedColour = blend(text, base, 0.45).name();
+    const QString missedBackground = blend(base, text, 0.12).name();
+    const QString extraColour = dark ? QStringLiteral("#ffb060") : QStringLiteral("#b35900");
     QString html;
     html.reserve(score.sentLength() * 24);
     html += QStringLiteral("<div style=\"white-space: pre-wrap;\">");
@@ -184,7 +264,7 @@ QString TCheckCopyForm::markedHtml(const CopyScore& score)
     qsizetype nextExtra = 0;
     auto addExtrasBefore = [&](int position) {
         while (nextExtra < extras.size() && extras[nextExtra].first <= position) {
-            html += QStringLiteral("<span style=\"color:#b35900;\">[") + shown(extras[nextExtra].second) +
+            html += QStringLiteral("<span style=\"color:%1;\">[").arg(extraColour) + shown(extras[nextExtra].second) +
                     QStringLiteral("]</span>");
             ++nextExtra;
         }
@@ -198,12 +278,15 @@ QString TCheckCopyForm::markedHtml(const CopyScore& score)
             html += c.sent == QLatin1Char(' ') ? QStringLiteral(" ") : QString(c.sent).toHtmlEscaped();
             break;
         case CopyScore::Mark::Wrong:
-            html += QStringLiteral("<span style=\"color:#c00000; background-color:#ffdede; font-weight:bold; text-decoration:underline;\">") +
-                    shown(c.sent) + QStringLiteral("</span><sub style=\"color:#c00000;\">") + shown(c.copied) +
+            html += QStringLiteral("<span style=\"color:%1; background-color:%2; font-weight:bold; "
+                                   "text-decoration:underline;\">")
+                        .arg(wrongColour, wrongBackground) +
+                    shown(c.sent) + QStringLiteral("</span><sub style=\"color:%1;\">").arg(wrongColour) + shown(c.copied) +
                     QStringLiteral("</sub>");
             break;
         case CopyScore::Mark::Missed:
-            html += QStringLiteral("<span style=\"color:#606060; background-color:#e4e4e4; text-decoration:line-through;\">") +
+            html += QStringLiteral("<span style=\"color:%1; background-color:%2; text-decoration:line-through;\">")
+                        .arg(missedColour, missedBackground) +
                     shown(c.sent) + QStringLiteral("</span>");
             break;
         }

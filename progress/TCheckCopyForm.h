@@ -4,6 +4,7 @@
 #include "progress/LessonAdvice.h"
 
 #include <QDialog>
+#include <QPalette>
 
 class QLabel;
 class QPlainTextEdit;
@@ -33,7 +34,8 @@ public:
     // Longest copy that is scored: twice the sent text and a little.
     static qsizetype MaximumCopyLength(qsizetype sentLength) { return 2 * sentLength + 200; }
     // The sent text marked up, with a cue besides colour for every mark.
-    static QString markedHtml(const CopyScore& score);
+    // Colours from the palette; the application's unless given.
+    static QString markedHtml(const CopyScore& score, const QPalette& palette = QPalette());
     // Each mistake in words, for a screen reader: "character 6: m missed; ...".
     static QString mistakeList(const CopyScore& score);
     // "Missed most: ..." and "Confused most: ..." lines, empty when all is right.
@@ -43,6 +45,7 @@ public:
     QPushButton* CheckButton = nullptr;
     QTextBrowser* MarkedText = nullptr;
     QLabel* AccuracyLabel = nullptr;
+    QLabel* CountsLabel = nullptr;  // what was counted, and how many of each
     QLabel* MistakesLabel = nullptr;
     QLabel* AdviceLabel = nullptr;
     QPushButton* AddCharacterButton = nullptr;
@@ -51,6 +54,8 @@ public:
 public slots:
     void CheckButtonClick();
     void AddCharacterButtonClick();
+    // After AddNextCharacter: which character joined, with its code.
+    void ShowAddedCharacter(const QString& display, const QString& code, int count);
 
 signals:
     void CopyChecked(const QString& copy, const CopyScore& score);

@@ -4,6 +4,7 @@
 
 #include <QChart>
 #include <QChartView>
+#include <QDateTimeAxis>
 #include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -14,6 +15,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScatterSeries>
 #include <QTableWidget>
 #include <QValueAxis>
 #include <QVBoxLayout>
@@ -33,6 +35,20 @@ QTableWidgetItem* cell(const QString& text, Qt::Alignment alignment = Qt::AlignR
 
 }  // namespace
 
+TProgressForm::CountTicks TProgressForm::countAxisTicks(int maximumCount)
+{
+    // Steps of 1, 2, 5, 10, 20, 50 …: the first that needs at most ten of
+    // them to pass the largest count.
+    const int needed = std::max(1, maximumCount + 1);
+    for (int scale = 1;; scale *= 10)
+        for (const int base : {1, 2, 5}) {
+            const int step = base * scale;
+            const int top = (needed + step - 1) / step * step;
+            if (top / step <= 10)
+                return {step, top};
+        }
+}
+
 void TProgressForm::showMessage(const QString& caption, const QString& text)
 {
     if (Services_.message)
@@ -46,14 +62,13 @@ TProgressForm::TProgressForm(SessionHistory* history, QWidget* parent, Services 
 {
     setObjectName("ProgressForm");
     setWindowTitle("Progress");
-    resize(760, 640);
+    resize(760, 760);
     auto* column = new QVBoxLayout(this);
 
     auto* chart = new QChart;
-    chart->setTitle("Accuracy and character count by session");
+    chart->setTitle("Accuracy of checked sessions and character count, by date");
     AccuracySeries = new QLineSeries(chart);
     AccuracySeries->setName("Accuracy (%)");
-    AccuracySeries->setPointsVisible(true);
     QPen accuracyPen(QColor(0, 100, 190));
     accuracyPen.setWidth(2);
     AccuracySeries->setPen(accuracyPen);
@@ -72,26 +87,49 @@ TProgressForm::TProgressForm(SessionHistory* history, QWidget* parent, Services 
     chart->addSeries(AccuracySeries);
     chart->addSeries(CountSeries);
     chart->addSeries(GoalSeries);
+    // Each checked session marked on the accuracy line by its type: by shape
+    // as well as by colour.
+    struct TypeMark {
+        const char* mode;
+        const char* name;
+        QScatterSeries::MarkerShape shape;
+        QColor colour;
+    };
+    const TypeMark marks[] = {
+        {"Random groups", "Random groups", QScatterSeries::MarkerShapeCircle, QColor(0, 100, 190)},
+        {"Word list", "Words and QSO's", QScatterSeries::MarkerShapeRectangle, QColor(30, 140, 60)},
+        {"Text file", "Text files", QScatterSeries::MarkerShapeTriangle, QColor(150, 60, 160)},
+    };
+    for (const TypeMark& mark : marks) {
+        auto* series = new QScatterSeries(chart);
+        series->setName(mark.name);
+        series->setMarkerShape(mark.shape);
+        series->setMarkerSize(10);
+        series->setColor(mark.colour);
+        series->setBorderColor(mark.colour.darker(140));
+        series->setProperty("mode", QString::fromLatin1(mark.mode));
+        chart->addSeries(series);
+        TypeSeries.append(series);
+    }
 
-    auto* sessionAxis = new QValueAxis(chart);
-    sessionAxis->setTitleText("Session");
-    sessionAxis->setLabelFormat("%d");
+    auto* dateAxis = new QDateTimeAxis(chart);
+    dateAxis->setTitleText("Date");
+    dateAxis->setTickCount(6);
     auto* accuracyAxis = new QValueAxis(chart);
     accuracyAxis->setTitleText("Accuracy (%)");
     accuracyAxis->setRange(0, 100);
+    accuracyAxis->setTickCount(6);
     accuracyAxis->setLabelFormat("%d");
     auto* countAxis = new QValueAxis(chart);
     countAxis->setTitleText("Characters");
     countAxis->setLabelFormat("%d");
-    chart->addAxis(sessionAxis, Qt::AlignBottom);
+    chart->addAxis(dateAxis, Qt::AlignBottom);
     chart->addAxis(accuracyAxis, Qt::AlignLeft);
     chart->addAxis(countAxis, Qt::AlignRight);
-    AccuracySeries->attachAxis(sessionAxis);
-    AccuracySeries->attachAxis(accuracyAxis);
-    CountSeries->attachAxis(sessionAxis);
-    CountSeries->attachAxis(countAxis);
-    GoalSeries->attachAxis(sessionAxis);
-    GoalSeries->attachAxis(accuracyAxis);
+    for (QAbstractSeries* series : chart->series()) {
+        series->attachAxis(dateAxis);
+        series->attachAxis(series == CountSeries ? static_cast<QAbstractAxis*>(countAxis) : accuracyAxis);
+    }
     chart->legend()->setAlignment(Qt::AlignBottom);
 
     ChartView = new QChartView(chart, this);
@@ -99,7 +137,7 @@ TProgressForm::TProgressForm(SessionHistory* history, QWidget* parent, Services 
     ChartView->setRenderHint(QPainter::Antialiasing);
     ChartView->setAccessibleName("Progress chart");
     ChartView->setMinimumHeight(340);
-    column->addWidget(ChartView, 3);
+    column->addWidget(ChartView, 2);
 
     SummaryLabel = new QLabel(this);
     SummaryLabel->setObjectName("SummaryLabel");
@@ -116,14 +154,21 @@ TProgressForm::TProgressForm(SessionHistory* history, QWidget* parent, Services 
     CharacterTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     CharacterTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     CharacterTable->setAccessibleName("Per-character accuracy");
+    CharacterTable->setAccessibleDescription("Each character's accuracy, how often it was right and how often it was sent");
     tableCaption->setBuddy(CharacterTable);
+    // Tall enough for ten rows without scrolling.
+    CharacterTable->setMinimumHeight(CharacterTable->horizontalHeader()->sizeHint().height() +
+                                     10 * CharacterTable->verticalHeader()->defaultSectionSize() +
+                                     2 * CharacterTable->frameWidth());
     column->addWidget(CharacterTable, 1);
     BuildPracticeArea(column);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     ExportButton = new QPushButton("&Export to CSV...", this);
+    ExportButton->setAccessibleDescription("Write every kept session to a CSV file for a spreadsheet");
     CloseButton = new QPushButton("Close", this);
+    CloseButton->setAccessibleDescription("Close this window");
     buttons->addWidget(ExportButton);
     buttons->addWidget(CloseButton);
     column->addLayout(buttons);
@@ -139,42 +184,54 @@ void TProgressForm::Reload()
     const QList<SessionHistory::ProgressPoint> points = open ? History->progress() : QList<SessionHistory::ProgressPoint>();
     QList<QPointF> accuracy;
     QList<QPointF> counts;
+    QList<QList<QPointF>> marked(TypeSeries.size());
     accuracy.reserve(points.size());
     counts.reserve(points.size());
     int maximumCount = 2;
     int checked = 0;
-    for (qsizetype i = 0; i < points.size(); ++i) {
-        const SessionHistory::ProgressPoint& p = points[i];
-        counts.append(QPointF(double(i + 1), p.characterCount));
+    for (const SessionHistory::ProgressPoint& p : points) {
+        const double when = double(p.startedAt.toMSecsSinceEpoch());
+        counts.append(QPointF(when, p.characterCount));
         maximumCount = std::max(maximumCount, p.characterCount);
-        if (p.checked) {
-            accuracy.append(QPointF(double(i + 1), p.accuracy));
-            ++checked;
-        }
+        if (!p.checked)
+            continue;
+        accuracy.append(QPointF(when, p.accuracy));
+        ++checked;
+        for (qsizetype t = 0; t < TypeSeries.size(); ++t)
+            if (TypeSeries[t]->property("mode").toString() == p.mode)
+                marked[t].append(QPointF(when, p.accuracy));
     }
     // Markers help a few sessions and only blur thousands.
-    AccuracySeries->setPointsVisible(points.size() <= 200);
-    CountSeries->setPointsVisible(points.size() <= 200);
+    const bool markers = points.size() <= 200;
+    CountSeries->setPointsVisible(markers);
+    for (qsizetype t = 0; t < TypeSeries.size(); ++t) {
+        TypeSeries[t]->setMarkerSize(markers ? 10 : 5);
+        TypeSeries[t]->replace(marked[t]);
+    }
     AccuracySeries->replace(accuracy);
     CountSeries->replace(counts);
-    const double last = double(std::max<qsizetype>(1, points.size())) + 0.5;
-    GoalSeries->replace({QPointF(0.5, 90.0), QPointF(last, 90.0)});
-    // Whole-number ticks only: sessions and characters are counted.
-    auto wholeTicks = [](QValueAxis* axis, double low, double high, double first) {
-        axis->setRange(low, high);
-        axis->setTickType(QValueAxis::TicksDynamic);
-        axis->setTickAnchor(first);
-        axis->setTickInterval(std::max(1.0, std::ceil((high - low) / 8.0)));
-    };
+
+    // The dates of the first and the last session, with a little room either side.
+    QDateTime first = points.isEmpty() ? QDateTime::currentDateTime() : points.first().startedAt;
+    QDateTime last = points.isEmpty() ? first : points.last().startedAt;
+    const qint64 span = std::max<qint64>(first.msecsTo(last), 3600 * 1000);
+    first = first.addMSecs(-span / 20 - 60 * 1000);
+    last = last.addMSecs(span / 20 + 60 * 1000);
+    GoalSeries->replace({QPointF(double(first.toMSecsSinceEpoch()), 90.0),
+                         QPointF(double(last.toMSecsSinceEpoch()), 90.0)});
+    const CountTicks ticks = countAxisTicks(maximumCount);
     const auto axes = ChartView->chart()->axes();
     for (QAbstractAxis* axis : axes) {
-        auto* value = qobject_cast<QValueAxis*>(axis);
-        if (!value)
-            continue;
-        if (axis->alignment() == Qt::AlignBottom)
-            wholeTicks(value, 0.5, double(std::max<qsizetype>(1, points.size())) + 0.5, 1.0);
-        else if (axis->alignment() == Qt::AlignRight)
-            wholeTicks(value, 0.0, maximumCount + 1.0, 0.0);
+        if (auto* dates = qobject_cast<QDateTimeAxis*>(axis)) {
+            dates->setRange(first, last);
+            // Days apart: the day is enough; within a day or two the time tells them apart.
+            dates->setFormat(first.daysTo(last) >= 3 ? QStringLiteral("d MMM") : QStringLiteral("d MMM hh:mm"));
+        } else if (auto* value = qobject_cast<QValueAxis*>(axis); value && axis->alignment() == Qt::AlignRight) {
+            value->setRange(0, ticks.top);
+            value->setTickType(QValueAxis::TicksDynamic);
+            value->setTickAnchor(0);
+            value->setTickInterval(ticks.step);
+        }
     }
 
     if (!open)

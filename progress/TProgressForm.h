@@ -3,6 +3,7 @@
 #include "practice/CharacterWeights.h"
 
 #include <QDialog>
+#include <QList>
 #include <QStringList>
 
 #include <functional>
@@ -14,6 +15,7 @@ class SessionHistory;
 
 class QChartView;
 class QLineSeries;
+class QScatterSeries;
 
 // The learner's progress: accuracy and character count over the sessions
 // kept in the history, per-character accuracy over the last checked sessions
@@ -54,6 +56,16 @@ public:
     QLineSeries* AccuracySeries = nullptr;
     QLineSeries* CountSeries = nullptr;
     QLineSeries* GoalSeries = nullptr;  // the 90 % that adds a character
+    // The checked sessions' accuracy again, one series per type of session
+    // (random groups, words and contacts, text files), each its own marker.
+    QList<QScatterSeries*> TypeSeries;
+
+    // The character axis: a whole-number step that fits, and the top it reaches.
+    struct CountTicks {
+        int step;
+        int top;
+    };
+    static CountTicks countAxisTicks(int maximumCount);
     QTableWidget* CharacterTable = nullptr;
     QLabel* SummaryLabel = nullptr;
     QPushButton* ExportButton = nullptr;

@@ -12,7 +12,9 @@
 #include <QAction>
 #include <QFile>
 #include <QLabel>
+#include <QHeaderView>
 #include <QLineSeries>
+#include <QScatterSeries>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -21,6 +23,7 @@
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
@@ -68,9 +71,14 @@ private slots:
     void lessonRule_data();
     void lessonRule();
     void dialogMarksAndOffers();
+    void checkKeepsTheWindowAndTakesTheKey();
+    void marksFollowThePalette_data();
+    void marksFollowThePalette();
     void sessionKeptCheckedAndCharted();
     void clearedCopyAreaKeepsTheWholeSession();
     void textSessionScoredWithoutOffer();
+    void characterAxisTicks_data();
+    void characterAxisTicks();
     void lessonBesideTheCount();
     void brokenHistoryReportedOnceAndKept();
     void historyLockedLaterReportedOnce();
@@ -143,6 +151,59 @@ void CheckCopyTest::dialogMarksAndOffers()
     form.CopyEdit->setPlainText("mmm");
     form.SetSession({"mmm ", true, 2, 40, 1});
     QVERIFY(form.CopyEdit->toPlainText().isEmpty());
+}
+
+void CheckCopyTest::checkKeepsTheWindowAndTakesTheKey()
+{
+    TCheckCopyForm form;
+    form.SetSession({"kmrsu aptlo wijef km kmrsu aptlo wijef km ", false, 40, 40});
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    form.activateWindow();
+    form.CopyEdit->setFocus();
+    const int width = form.width();
+    // Typed, then Ctrl+Enter at once: the first press checks.
+    QTest::keyClicks(form.CopyEdit, "kmrsu aptlo wijef km kmrsu aptlo");
+    QTest::keyClick(form.CopyEdit, Qt::Key_Return, Qt::ControlModifier);
+    QVERIFY(form.AccuracyLabel->text().startsWith("Accuracy:"));
+    QCOMPARE(form.CopyEdit->toPlainText(), QString("kmrsu aptlo wijef km kmrsu aptlo"));  // no line added
+    QVERIFY(form.CountsLabel->text().contains("word spaces between words included"));
+    // A word session below 90 % is told what to do.
+    QVERIFY(form.AdviceLabel->text().contains("speed"));
+    // The results wrap inside the window instead of widening it.
+    QCoreApplication::processEvents();
+    QCOMPARE(form.width(), width);
+    QVERIFY(form.minimumSizeHint().width() <= width);
+}
+
+void CheckCopyTest::marksFollowThePalette_data()
+{
+    QTest::addColumn<QColor>("base");
+    QTest::addColumn<QColor>("text");
+    QTest::newRow("light") << QColor(Qt::white) << QColor(Qt::black);
+    QTest::newRow("dark") << QColor(0x2a, 0x2a, 0x2a) << QColor(0xee, 0xee, 0xee);
+}
+
+// Each mark's box stays on the side of the window's own background, and its
+// text on the side of the window's text.
+void CheckCopyTest::marksFollowThePalette()
+{
+    QFETCH(QColor, base);
+    QFETCH(QColor, text);
+    QPalette palette;
+    palette.setColor(QPalette::Base, base);
+    palette.setColor(QPalette::Text, text);
+    const QString html = TCheckCopyForm::markedHtml(CopyScore::score("kmk mmk", "kmr mk"), palette);
+    const QRegularExpression boxes("color:(#[0-9a-f]{6}); background-color:(#[0-9a-f]{6})");
+    int seen = 0;
+    for (auto match = boxes.globalMatch(html); match.hasNext(); ++seen) {
+        const QRegularExpressionMatch box = match.next();
+        const QColor foreground(box.captured(1));
+        const QColor background(box.captured(2));
+        QCOMPARE(background.lightness() < 128, base.lightness() < 128);
+        QVERIFY2(std::abs(foreground.lightness() - background.lightness()) >= 60, qPrintable(box.captured(0)));
+    }
+    QCOMPARE(seen, 2);  // the wrong k and the missed m
 }
 
 // Clearing the copy area during a session loses nothing of what the history
@@ -219,6 +280,7 @@ void CheckCopyTest::sessionKeptCheckedAndCharted()
     form->AddCharacterButton->click();
     QCOMPARE(w->CharacterCountSpinEdit->value(), 6);
     QCOMPARE(w->characterList().count(), 7);
+    QVERIFY2(form->AdviceLabel->text().startsWith("Added: a (.-)"), qPrintable(form->AdviceLabel->text()));
     QCOMPARE(stored("Session1"), 0x3F);
     form->close();
 
@@ -235,7 +297,14 @@ void CheckCopyTest::sessionKeptCheckedAndCharted()
     QCOMPARE(progress->CountSeries->at(0).y(), 5.0);
     QCOMPARE(progress->CountSeries->at(1).y(), 6.0);
     QCOMPARE(progress->AccuracySeries->count(), 1);
-    QCOMPARE(progress->AccuracySeries->at(0), QPointF(1.0, kept.accuracy));
+    // Only the checked session is on the accuracy line, at its date, marked as random groups.
+    QCOMPARE(progress->AccuracySeries->at(0).y(), kept.accuracy);
+    QCOMPARE(qint64(progress->AccuracySeries->at(0).x()), kept.startedAt.toMSecsSinceEpoch());
+    QCOMPARE(progress->TypeSeries.size(), 3);
+    QCOMPARE(progress->TypeSeries[0]->name(), QString("Random groups"));
+    QCOMPARE(progress->TypeSeries[0]->count(), 1);
+    QCOMPARE(progress->TypeSeries[1]->count() + progress->TypeSeries[2]->count(), 0);
+    QVERIFY(progress->CharacterTable->height() >= 10 * progress->CharacterTable->verticalHeader()->defaultSectionSize());
     QVERIFY(progress->CharacterTable->rowCount() > 0);
     QVERIFY(boxes().texts.isEmpty());
 
@@ -263,8 +332,34 @@ void CheckCopyTest::textSessionScoredWithoutOffer()
     QVERIFY(w->sessionHistory()->session(w->lastSessionId()).checked);
 }
 
+void CheckCopyTest::characterAxisTicks_data()
+{
+    QTest::addColumn<int>("maximumCount");
+    QTest::addColumn<int>("step");
+    QTest::addColumn<int>("top");
+    QTest::newRow("two") << 2 << 1 << 3;
+    QTest::newRow("nine") << 9 << 1 << 10;
+    QTest::newRow("ten") << 10 << 2 << 12;
+    QTest::newRow("every built-in character") << 40 << 5 << 45;
+    QTest::newRow("with one of your own") << 41 << 5 << 45;
+    QTest::newRow("all 64") << 64 << 10 << 70;
+}
+
+// Whole-number steps of 1, 2 or 5 times a power of ten, at most ten of them.
+void CheckCopyTest::characterAxisTicks()
+{
+    QFETCH(int, maximumCount);
+    QFETCH(int, step);
+    QFETCH(int, top);
+    const TProgressForm::CountTicks ticks = TProgressForm::countAxisTicks(maximumCount);
+    QCOMPARE(ticks.step, step);
+    QCOMPARE(ticks.top, top);
+}
+
 void CheckCopyTest::lessonBesideTheCount()
 {
+    storeString("Content", ".-.-.", "MorseLetter1");
+    storeString("Display", "AR", "MorseLetter1");
     Window w;
     const QRect spinner = w->CharacterCountSpinEdit->geometry();
     QCOMPARE(w->LessonLabel->property("lesson").toString(), QString("km"));
@@ -274,10 +369,17 @@ void CheckCopyTest::lessonBesideTheCount()
     QVERIFY(w->LessonLabel->text().contains("<u>s</u>"));
     QVERIFY(w->LessonLabel->toolTip().contains("k m r s"));
     // A long lesson shows its newest characters, and the count's controls stay put.
-    w->CharacterCountSpinEdit->setValue(w->CharacterCountSpinEdit->maximum());
-    QVERIFY(w->LessonLabel->text().endsWith("<b><u>x</u></b>"));
+    w->CharacterCountSpinEdit->setValue(w->CharacterCountSpinEdit->maximum() - 1);
+    QVERIFY(w->LessonLabel->text().contains("<b><u>x</u></b>"));
     QCOMPARE(w->CharacterCountSpinEdit->geometry(), spinner);
     QVERIFY(w->LessonLabel->geometry().top() > spinner.bottom());
+    // A newest character of two letters is marked whole, and no line splits it.
+    w->CharacterCountSpinEdit->setValue(w->CharacterCountSpinEdit->maximum());
+    const QString label = w->LessonLabel->text();
+    QVERIFY2(label.contains("<b><u>AR</u></b>"), qPrintable(label));
+    const QStringList lines = label.split("<br>");
+    for (const QString& line : lines)
+        QVERIFY2(!line.endsWith(">A</a>") && !line.contains("\">R</a>"), qPrintable(line));
 }
 
 void CheckCopyTest::brokenHistoryReportedOnceAndKept()
