@@ -43,7 +43,10 @@ void describeRadioGroup(TRadioGroup* group)
     describe(group, group->title(), group->toolTip());
     for (int i = 0; i < group->Count(); ++i) {
         QRadioButton* button = group->Button(i);
-        describe(button, QString(button->text()).remove(QLatin1Char('&')), group->toolTip());
+        // An item that names itself (the effective speeds) keeps its name.
+        if (button->accessibleName().isEmpty())
+            button->setAccessibleName(QString(button->text()).remove(QLatin1Char('&')));
+        button->setAccessibleDescription(group->toolTip());
     }
 }
 

@@ -18,6 +18,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -206,9 +207,15 @@ void TDorvaneMainForm::RadioGroup1Click()
     if (item > 0 && CodeSpeedRadioGroup->ItemIndex() == 0)
         SpeedStepCheckBox->setEnabled(true);
     static const int fractions[] = {875, 750, 625, 500, 375, 250, 125};
+    static const char* const fractionNames[] = {"7/8", "3/4", "5/8", "1/2", "3/8", "1/4", "1/8"};
+    // The screen shows the speeds; a screen reader hears the fraction too.
     CodeSpeedRadioGroup->SetItemCaption(0, QString::number(CharacterWpm));
-    for (int i = 1; i < 8; ++i)
-        CodeSpeedRadioGroup->SetItemCaption(i, QString::number(CharacterWpm * fractions[i - 1] / 1000));
+    CodeSpeedRadioGroup->Button(0)->setAccessibleName(QStringLiteral("Full, %1 WPM").arg(CharacterWpm));
+    for (int i = 1; i < 8; ++i) {
+        const int wpm = CharacterWpm * fractions[i - 1] / 1000;
+        CodeSpeedRadioGroup->SetItemCaption(i, QString::number(wpm));
+        CodeSpeedRadioGroup->Button(i)->setAccessibleName(QStringLiteral("%1, %2 WPM").arg(fractionNames[i - 1]).arg(wpm));
+    }
     CodeSpeedRadioGroup->SetItemIndex(0);
     CodeSpeedRadioGroup->update();
     EffectiveThousandths = 1000;

@@ -1,7 +1,10 @@
 #include "widgets/TRadioGroup.h"
 
+#include <QApplication>
 #include <QGridLayout>
 #include <QRadioButton>
+
+#include <algorithm>
 
 TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, int columns,
                          QWidget* parent)
@@ -14,13 +17,16 @@ TRadioGroup::TRadioGroup(const QString& caption, const QStringList& items, int c
     const int perColumnRow = qMax(1, columns);
     for (int i = 0; i < items.size(); ++i) {
         auto* button = new QRadioButton(items[i], this);
-        // Exclusivity is ours: the group may select nothing.
-        button->setAutoExclusive(false);
+        // Auto-exclusive, as a desktop radio group is: screen readers are
+        // told of radio buttons, and the arrow keys move the choice within
+        // the group. Selecting nothing is handled in showSelection.
+        button->setAutoExclusive(true);
         keepCaptionWhole(button);
         grid->addWidget(button, i / perColumnRow, i % perColumnRow);
         connect(button, &QRadioButton::clicked, this, [this, i] { SetItemIndex(i); });
         buttons_.push_back(button);
     }
+    showSelection();
 }
 
 void TRadioGroup::SetItemIndex(int index)
@@ -60,6 +66,24 @@ void TRadioGroup::keepCaptionWhole(QRadioButton* button)
 
 void TRadioGroup::showSelection()
 {
+    for (int i = 0; i < Count(); ++i) {
+        QRadioButton* button = buttons_[size_t(i)];
+        if (i == itemIndex_) {
+            button->setChecked(true);
+        } else if (button->isChecked()) {
+            // An exclusive button refuses to be unchecked while it is the checked one.
+            button->setAutoExclusive(false);
+            button->setChecked(false);
+            button->setAutoExclusive(true);
+        }
+    }
+    // One Tab stop per group, on the chosen item (the first when none is):
+    // Tab enters and leaves the group, the arrows move inside it. While the
+    // focus is inside, Qt keeps the stop on the focused item itself.
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus && std::find(buttons_.begin(), buttons_.end(), focus) != buttons_.end())
+        return;
+    const int stop = itemIndex_ >= 0 ? itemIndex_ : 0;
     for (int i = 0; i < Count(); ++i)
-        buttons_[size_t(i)]->setChecked(i == itemIndex_);
+        buttons_[size_t(i)]->setFocusPolicy(i == stop ? Qt::StrongFocus : Qt::ClickFocus);
 }
