@@ -1,6 +1,7 @@
 #include "about/TAboutForm.h"
 
 #include "about/AboutText.h"
+#include "widgets/AccessibleRoles.h"
 #include "widgets/TWindowPlacement.h"
 
 #include <QDesktopServices>
@@ -10,6 +11,7 @@
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QVBoxLayout>
 
@@ -52,12 +54,20 @@ TAboutForm::TAboutForm(QWidget* parent, Services services)
     Label4->setAlignment(Qt::AlignCenter);
     Label4->setFocusPolicy(Qt::TabFocus);  // Space or Enter opens it too
     Label4->installEventFilter(this);
+    // A screen reader is told it is a link, and its action opens it.
+    Label4->setAccessibleDescription("Opens the trainer's help page in your web browser");
+    AccessibleRoles::makeLink(Label4, QStringLiteral("help"));
+    connect(Label4, &QLabel::linkActivated, this, &TAboutForm::Label4Click);
     VersionLabel = label(QString(), true, this);
     VersionLabel->setAlignment(Qt::AlignCenter);
     Memo1 = new QPlainTextEdit(this);
     Memo1->setReadOnly(true);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setPlainText(AboutText::helpText());
+    Memo1->setAccessibleName("Guide to the method");
+    Memo1->setAccessibleDescription("How to learn with this trainer, from the first session on");
+    Memo1->verticalScrollBar()->setAccessibleName("Guide scroll bar");
+    Memo1->verticalScrollBar()->setAccessibleDescription("Scrolls the guide");
     Button1 = new QPushButton("MP3 Recording", this);
     Label5 = label("Comments and Bug Reports to:", false, this);
     Label5->setAlignment(Qt::AlignCenter);
@@ -65,7 +75,9 @@ TAboutForm::TAboutForm(QWidget* parent, Services services)
     Image2->setWordWrap(true);
     Image2->setAlignment(Qt::AlignCenter);
     Image2->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    Button1->setAccessibleDescription("How to record sessions as MP3 files");
     BitBtn1 = new QPushButton("OK", this);
+    BitBtn1->setAccessibleDescription("Close the about box");
     BitBtn1->setDefault(true);
 
     auto* layout = new QVBoxLayout(this);

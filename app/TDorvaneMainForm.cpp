@@ -491,6 +491,9 @@ void TDorvaneMainForm::QRMCheckBoxClick()
 
 void TDorvaneMainForm::SetupButtonClick()
 {
+    // A press queued while the dialog was already up.
+    if (ConfigureForm->isVisible())
+        return;
     StopButtonClick();
     ConfigureForm->CharacterBoxCount = CharacterCountSpinEdit->value();
     ConfigureForm->SetCommonWordsPageVisible(ToolButton6->defaultAction()->isVisible());
@@ -508,6 +511,8 @@ void TDorvaneMainForm::SetupButtonClick()
 
 void TDorvaneMainForm::About1Click()
 {
+    if (AboutForm->isVisible())
+        return;
     AboutForm->exec();
 }
 

@@ -5,6 +5,7 @@
 // their accessible name, so that each change is announced.
 #include "app/TDorvaneMainForm.h"
 
+#include "widgets/AccessibleRoles.h"
 #include "widgets/TRadioGroup.h"
 
 #include <QAction>
@@ -14,6 +15,7 @@
 #include <QKeySequence>
 #include <QLabel>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTextEdit>
@@ -87,14 +89,19 @@ void TDorvaneMainForm::SetUpKeyboardAndAccessibility()
     Sent->setFocusPolicy(Qt::StrongFocus);
     Sent->setTabChangesFocus(true);
     describe(Sent, "Sent text", "The text that was sent, for checking your copy. " + Sent->toolTip());
+    describe(Sent->verticalScrollBar(), "Sent text scroll bar", "Scrolls the sent text");
 
+    // The toolbar's window title is the name screen readers are given.
+    ToolBar1->setWindowTitle("Session");
     ToolBar1->setAccessibleName("Session");
     ToolBar1->setAccessibleDescription("Start and stop sessions, set up the trainer or finish");
     // A screen reader hears the button's key with its hint.
     for (QAction* action : toolActions_) {
         QString description = action->toolTip();
-        if (!action->shortcut().isEmpty())
-            description += QStringLiteral(" (%1)").arg(action->shortcut().toString(QKeySequence::NativeText));
+        // Setup's key belongs to its menu item, which shows it there.
+        const QKeySequence key = action == toolActions_[5] ? Setup1->shortcut() : action->shortcut();
+        if (!key.isEmpty())
+            description += QStringLiteral(" (%1)").arg(key.toString(QKeySequence::NativeText));
         if (QWidget* button = ToolBar1->widgetForAction(action))
             describe(button, action->text(), description);
     }
@@ -109,6 +116,7 @@ void TDorvaneMainForm::SetUpKeyboardAndAccessibility()
     StatusBar1->setAccessibleDescription("Session status and the sound output in use");
 
     describeGroupOf(DisplayDelayComboBox, "Display Delay");
+    AccessibleRoles::nameComboBox(DisplayDelayComboBox, "Display Delay");
     describeGroupOf(PitchSpinner, "Pitch");
     describeGroupOf(CharacterCountSpinEdit, "Characters");
     for (TRadioGroup* group : {NoiseRadioGroup, SignalRadioGroup, QSBModeRadioGroup, QSBTypeRadioGroup, RadioGroup1,

@@ -124,7 +124,9 @@ void TDorvaneMainForm::buildToolBar()
     connect(toolActions_[2], &QAction::triggered, this, [this] { ToolButton7Click(); });
     connect(toolActions_[3], &QAction::triggered, this, [this] { ToolButton8Click(); });
     connect(toolActions_[4], &QAction::triggered, this, &TDorvaneMainForm::StopButtonClick);
-    connect(toolActions_[5], &QAction::triggered, this, &TDorvaneMainForm::SetupButtonClick);
+    // Queued: the press returns before the modal dialog runs its own loop,
+    // so a screen reader's "press" gets its answer.
+    connect(toolActions_[5], &QAction::triggered, this, &TDorvaneMainForm::SetupButtonClick, Qt::QueuedConnection);
     connect(toolActions_[6], &QAction::triggered, this, &TDorvaneMainForm::FinishButtonClick);
 }
 
@@ -137,10 +139,10 @@ void TDorvaneMainForm::buildMenus()
     File1->addSeparator();
     Exit1 = File1->addAction("&Exit");
     About1 = menuBar()->addAction("About");
-    connect(Setup1, &QAction::triggered, this, &TDorvaneMainForm::SetupButtonClick);
+    connect(Setup1, &QAction::triggered, this, &TDorvaneMainForm::SetupButtonClick, Qt::QueuedConnection);
     connect(RecordAudioFile1, &QAction::triggered, this, [this] { RecordAudioFile1Click(); });
     connect(Exit1, &QAction::triggered, this, &TDorvaneMainForm::Exit1Click);
-    connect(About1, &QAction::triggered, this, [this] { About1Click(); });
+    connect(About1, &QAction::triggered, this, [this] { About1Click(); }, Qt::QueuedConnection);
 
     PopupMenu1 = new QMenu(this);
     DecreadFontSize1 = PopupMenu1->addAction("Select Font");
@@ -184,7 +186,7 @@ void TDorvaneMainForm::buildControls()
     connect(SendFile, &QPushButton::clicked, this, [this] { SendFileClick(); });
     connect(CommonWords, &QPushButton::clicked, this, [this] { ToolButton7Click(); });
     connect(QSOFiles, &QPushButton::clicked, this, [this] { ToolButton8Click(); });
-    connect(SetupButton, &QPushButton::clicked, this, &TDorvaneMainForm::SetupButtonClick);
+    connect(SetupButton, &QPushButton::clicked, this, &TDorvaneMainForm::SetupButtonClick, Qt::QueuedConnection);
     connect(FinishButton, &QPushButton::clicked, this, &TDorvaneMainForm::FinishButtonClick);
 
     // Row of small groups, then noise, signal and fading.

@@ -129,9 +129,11 @@ set(DORVANE_HISTORY_SOURCES
   history/SessionHistory.h
   history/SessionHistory.cpp)
 set(DORVANE_GUI_SOURCES
+  widgets/AccessibleRoles.h
   widgets/TCopyLines.h
   widgets/TRadioGroup.h
   widgets/TWindowPlacement.h
+  widgets/AccessibleRoles.cpp
   widgets/TCopyLines.cpp
   widgets/TRadioGroup.cpp
   widgets/TWindowPlacement.cpp

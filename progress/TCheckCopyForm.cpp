@@ -78,6 +78,7 @@ TCheckCopyForm::TCheckCopyForm(QWidget* parent) : QDialog(parent)
     CopyEdit->setObjectName("CopyEdit");
     CopyEdit->setTabChangesFocus(true);
     CopyEdit->setAccessibleName("Your copy");
+    CopyEdit->setAccessibleDescription("Type or paste what you copied; Ctrl+Enter checks it");
     prompt->setBuddy(CopyEdit);
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fixed.setPointSize(13);

@@ -3,9 +3,11 @@
 // is described by its control's, and a control without one by its group's.
 #include "settings/TConfigureForm.h"
 
+#include "widgets/AccessibleRoles.h"
 #include "widgets/TRadioGroup.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QSpinBox>
 
@@ -29,6 +31,9 @@ void TConfigureForm::DescribeControls()
     SpeedDitherSize->setAccessibleDescription("How far Speed Dither varies the speed");
     StraightKeyFistRadioGroup->setAccessibleDescription("How well the emulated straight key is sent");
     CommonWordsGroupBox->setAccessibleDescription("How many words of the list a session draws from");
+    // Lists are named by their labels, not by the item they show.
+    AccessibleRoles::nameComboBox(SoundOutputComboBox, "Sound Output");
+    AccessibleRoles::nameComboBox(RigPortPicker->PortDeviceComboBox, "Rig Control Port device");
 
     const QList<QGroupBox*> groups = findChildren<QGroupBox*>();
     for (QGroupBox* group : groups) {

@@ -1,12 +1,17 @@
 #!/usr/bin/python3
 """Starts the trainer on a private X server and D-Bus session with the
-accessibility bus, then checks through AT-SPI that every control, group and
-toolbar button shows a name and a description, and that the clock and the
-status line announce their changes while a session runs.
+accessibility bus, then checks through AT-SPI that every control, group,
+scroll bar and toolbar button shows a name and a description; that radio
+groups are radio buttons, drop-down lists are named by their labels (their
+lists too) and the effective speeds say fraction and speed; that pressing
+Setup and About answers at once; that the about box's link is a link; that
+the clock and the status line announce their changes while a session runs;
+and the Check Copy and Progress windows' controls after it.
 
 Run under dbus-run-session:  check_atspi.py PROGRAM
 """
 import os
+import re
 import subprocess
 import sys
 import tempfile
@@ -24,7 +29,7 @@ WINDOW = "Dorvane Method CW Trainer - Pardune"
 CONTROLS = {Atspi.Role.PUSH_BUTTON, Atspi.Role.TOGGLE_BUTTON, Atspi.Role.CHECK_BOX,
             Atspi.Role.RADIO_BUTTON, Atspi.Role.COMBO_BOX, Atspi.Role.SPIN_BUTTON,
             Atspi.Role.TEXT, Atspi.Role.ENTRY, Atspi.Role.SLIDER, Atspi.Role.TOOL_BAR,
-            Atspi.Role.STATUS_BAR}
+            Atspi.Role.STATUS_BAR, Atspi.Role.SCROLL_BAR, Atspi.Role.TABLE, Atspi.Role.LINK}
 GROUPS = {Atspi.Role.PANEL, Atspi.Role.GROUPING}
 
 failures = []
@@ -50,20 +55,40 @@ def start_x(work):
     return xvfb, ":" + number.decode().strip()
 
 
-def press(node):
-    """Runs the node's press action. A press that opens a modal dialog answers
-    only when the dialog closes, so the reply is not waited for."""
+def press(node, must_answer=False):
+    """Runs the node's press action. The action must answer within 1.5 s
+    when must_answer is set (an action that runs a dialog's loop before it
+    answers leaves a screen reader waiting)."""
     for i in range(node.get_n_actions()):
         if node.get_action_name(i) in ("Press", "press", "click"):
             Atspi.set_timeout(1500, -1)
             try:
                 node.do_action(i)
-            except GLib.Error:
-                pass
+            except GLib.Error as error:
+                if must_answer:
+                    fail("pressing %s got no answer: %s" % (node.get_name(), error))
             finally:
                 Atspi.set_timeout(-1, -1)
             return True
     return False
+
+
+def wait_for_window(app, name, timeout=15):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        for i in range(app.get_child_count()):
+            child = app.get_child_at_index(i)
+            if child is not None and child.get_name() == name and \
+                    child.get_state_set().contains(Atspi.StateType.SHOWING):
+                return child
+        time.sleep(0.2)
+    return None
+
+
+def wait_hidden(window, timeout=15):
+    deadline = time.monotonic() + timeout
+    while window.get_state_set().contains(Atspi.StateType.SHOWING) and time.monotonic() < deadline:
+        time.sleep(0.2)
 
 
 def find_named(frame, role, name):
@@ -73,19 +98,10 @@ def find_named(frame, role, name):
 def check_setup_dialog(frame, timeout=15):
     """Opens the setup dialog through the Setup button and checks each page."""
     setup = find_named(frame, Atspi.Role.PUSH_BUTTON, "Setup")
-    if setup is None or not press(setup):
+    if setup is None or not press(setup, must_answer=True):
         fail("the Setup button cannot be pressed over AT-SPI")
         return
-    app = frame.get_parent()
-    dialog = None
-    deadline = time.monotonic() + timeout
-    while dialog is None and time.monotonic() < deadline:
-        for i in range(app.get_child_count()):
-            child = app.get_child_at_index(i)
-            if child is not None and child.get_name() == "Configure Codes" and \
-                    child.get_state_set().contains(Atspi.StateType.SHOWING):
-                dialog = child
-        time.sleep(0.2)
+    dialog = wait_for_window(frame.get_parent(), "Configure Codes", timeout)
     if dialog is None:
         fail("the setup dialog did not appear")
         return
@@ -106,6 +122,10 @@ def check_setup_dialog(frame, timeout=15):
             fail("the page " + page + " did not come to the front")
             continue
         check_tree(dialog, 5, "setup dialog, " + page)
+        if page == "General Setup":
+            for label in ("Sound Output", "Rig Control Port device"):
+                if find_named(dialog, Atspi.Role.COMBO_BOX, label) is None:
+                    fail("no drop-down list named " + label)
     ok = find_named(dialog, Atspi.Role.PUSH_BUTTON, "OK")
     if ok is None or not press(ok):
         fail("the setup dialog's OK cannot be pressed")
@@ -152,6 +172,12 @@ def check_tree(frame, minimum, what):
         role = node.get_role()
         name = (node.get_name() or "").strip()
         description = (node.get_description() or "").strip()
+        if role == Atspi.Role.COMBO_BOX:
+            # Named by its label, and so is its list, shown or not.
+            for i in range(node.get_child_count()):
+                child = node.get_child_at_index(i)
+                if child is not None and child.get_role() == Atspi.Role.LIST and not child.get_name():
+                    fail("nameless drop-down list: " + path)
         if role in CONTROLS:
             controls += 1
             if not name:
@@ -164,6 +190,88 @@ def check_tree(frame, minimum, what):
         fail("%s: only %d controls in the tree" % (what, controls))
     print("%s: checked %d controls" % (what, controls))
     return controls
+
+
+RADIO_GROUPS = ("Noise Level", "Signal Strength", "Actual Character Speed (WPM)", "Effective Code Speed (WPM)")
+
+
+def check_main_window_roles(frame):
+    """Radio groups, named lists, the effective speeds and the toolbar."""
+    for title in RADIO_GROUPS:
+        group = find_named(frame, Atspi.Role.PANEL, title)
+        if group is None:
+            fail("no group " + title)
+            continue
+        roles = {group.get_child_at_index(i).get_role_name() for i in range(group.get_child_count())}
+        if roles != {"radio button"}:
+            fail("%s: its items are %s, not radio buttons" % (title, sorted(roles)))
+    speeds = find_named(frame, Atspi.Role.PANEL, "Effective Code Speed (WPM)")
+    if speeds is not None:
+        names = [speeds.get_child_at_index(i).get_name() for i in range(speeds.get_child_count())]
+        if not names or not all(re.fullmatch(r"(Full|[1-7]/[248]), [0-9]+ WPM", n) for n in names):
+            fail("the effective speeds do not say fraction and speed: %s" % names)
+    if find_named(frame, Atspi.Role.COMBO_BOX, "Display Delay") is None:
+        fail("the Display Delay list is not named by its label")
+    if find_named(frame, Atspi.Role.TOOL_BAR, "Session") is None:
+        fail("the toolbar is not named Session")
+    setup = find_named(frame, Atspi.Role.PUSH_BUTTON, "Setup")
+    if setup is None or not (setup.get_description() or "").endswith("(Ctrl+,)"):
+        fail("the Setup button's description does not name Ctrl+,")
+
+
+def check_about_box(frame):
+    about = find(frame, lambda n: n.get_role() == Atspi.Role.MENU_ITEM and n.get_name() == "About")
+    if about is None or not press(about, must_answer=True):
+        fail("the About menu item cannot be pressed over AT-SPI")
+        return
+    box = wait_for_window(frame.get_parent(), "About Dorvane Method Trainer")
+    if box is None:
+        fail("the about box did not appear")
+        return
+    check_tree(box, 4, "about box")
+    link = find(box, lambda n: n.get_role() == Atspi.Role.LINK)
+    if link is None or "help page" not in (link.get_name() or ""):
+        fail("the about box's help link has no link role")
+    elif not any(link.get_action_name(i) == "Press" for i in range(link.get_n_actions())):
+        fail("the help link has no Press action")
+    ok = find_named(box, Atspi.Role.PUSH_BUTTON, "OK")
+    if ok is None or not press(ok):
+        fail("the about box's OK cannot be pressed")
+        return
+    wait_hidden(box)
+
+
+def check_after_session(frame):
+    """Check Copy and Progress, once a session has ended."""
+    app = frame.get_parent()
+    check = find_named(frame, Atspi.Role.PUSH_BUTTON, "Check Copy")
+    deadline = time.monotonic() + 30
+    while check is not None and not check.get_state_set().contains(Atspi.StateType.ENABLED) and \
+            time.monotonic() < deadline:
+        time.sleep(0.2)
+    if check is None or not press(check, must_answer=True):
+        fail("Check Copy cannot be pressed after a session")
+    else:
+        window = wait_for_window(app, "Check Copy")
+        if window is None:
+            fail("the Check Copy window did not appear")
+        else:
+            check_tree(window, 3, "Check Copy")
+            close = find_named(window, Atspi.Role.PUSH_BUTTON, "Close")
+            if close is not None:
+                press(close)
+                wait_hidden(window)
+    progress = find_named(frame, Atspi.Role.PUSH_BUTTON, "Progress")
+    if progress is None or not press(progress, must_answer=True):
+        fail("Progress cannot be pressed")
+        return
+    window = wait_for_window(app, "Progress")
+    if window is None:
+        fail("the Progress window did not appear")
+        return
+    check_tree(window, 3, "Progress")
+    if find(window, lambda n: n.get_role() == Atspi.Role.TABLE) is None:
+        fail("no per-character table in the Progress window")
 
 
 def find(frame, predicate):
@@ -215,6 +323,8 @@ def main():
                 fail("the window did not appear on the accessibility bus")
                 return 1
             check_tree(frame, 40, "main window")
+            check_main_window_roles(frame)
+            check_about_box(frame)
             start_button = find_named(frame, Atspi.Role.PUSH_BUTTON, "Start")
             if start_button is None or not (start_button.get_description() or "").endswith("(F5)"):
                 fail("the Start button's description does not name its key")
@@ -243,6 +353,8 @@ def main():
                 fail("the status line announced no change while characters were sent")
             if clock is not None:
                 print("clock now reads", clock.get_name())
+            subprocess.run([program, "--stop"], env=env, check=False)
+            check_after_session(frame)
         finally:
             subprocess.run([program, "--stop"], env=env, check=False, stdout=subprocess.DEVNULL,
                            stderr=subprocess.DEVNULL)

@@ -288,8 +288,13 @@ void CharacterDialogsTest::aboutMenuOpensTheBoxEveryTime()
         about->VersionLabel->clear();
         bool shown = false;
         QString mp3Help;
-        QTimer::singleShot(0, about, [&] {
-            shown = about->isVisible();
+        // The box is acted on once it shows, from inside its own loop.
+        QTimer inBox;
+        inBox.setInterval(5);
+        QObject::connect(&inBox, &QTimer::timeout, about, [&] {
+            if (shown || !about->isVisible())
+                return;
+            shown = true;
             verifyCentred(about);
             // "MP3 Recording" opens the MP3 help over the box.
             QTimer::singleShot(0, about, [&] {
@@ -301,8 +306,11 @@ void CharacterDialogsTest::aboutMenuOpensTheBoxEveryTime()
             about->Button1->click();
             about->BitBtn1->click();
         });
+        inBox.start();
+        // The menu item opens the box once its press has returned.
         w->About1->trigger();
-        QVERIFY(shown);
+        QVERIFY(!about->isVisible());
+        QTRY_VERIFY(shown && !about->isVisible());
         QCOMPARE(mp3Help, QString("MP3 Recording Support"));
         QVERIFY(!about->isVisible());
         QCOMPARE(about->VersionLabel->text(), QString("Version 9.1.8"));

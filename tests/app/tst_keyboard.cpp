@@ -22,6 +22,7 @@
 #include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <utility>
 
 using namespace MainWindowTest;
@@ -36,6 +37,7 @@ private slots:
     void fileMenusOpenFromTheKeyboard();
     void spinnersKeepTheirKeys();
     void tabWalksTheControlsInReadingOrder();
+    void arrowsMoveTheChoiceInsideAGroup();
     void copyAreaIsSelectableAndCopyableButReadOnly();
 };
 
@@ -222,6 +224,45 @@ void KeyboardTest::tabWalksTheControlsInReadingOrder()
                                                    .arg(at)
                                                    .arg(expected.size())
                                                    .arg(at < expected.size() ? expected[at]->accessibleName() : "")));
+    // One stop per radio group: Tab passes over its other items.
+    for (TRadioGroup* group : {w.NoiseRadioGroup, w.SignalRadioGroup, w.RadioGroup1, w.CodeSpeedRadioGroup}) {
+        const auto inGroup = std::count_if(walked.begin(), walked.end(),
+                                           [group](QWidget* widget) { return widget->parentWidget() == group; });
+        QVERIFY2(inGroup == 1, qPrintable(QStringLiteral("%1: %2 stops").arg(group->title()).arg(inGroup)));
+    }
+}
+
+// Inside a group the arrows move the choice, as desktop radio groups do;
+// Tab then leaves from the new choice, and comes back to it.
+void KeyboardTest::arrowsMoveTheChoiceInsideAGroup()
+{
+    TDorvaneMainForm w(MainWindowTest::services());
+    w.show();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    TRadioGroup* noise = w.NoiseRadioGroup;
+    noise->SetItemIndex(0);
+    noise->Button(0)->setFocus();
+    QSignalSpy clicks(noise, &TRadioGroup::Click);
+    QTest::keyClick(noise->Button(0), Qt::Key_Right);
+    QCOMPARE(noise->ItemIndex(), 1);
+    QCOMPARE(QApplication::focusWidget(), noise->Button(1));
+    QCOMPARE(clicks.count(), 1);
+    QTest::keyClick(noise->Button(1), Qt::Key_Down);
+    QCOMPARE(noise->ItemIndex(), 3);  // two columns: down is two items on
+    QTest::keyClick(noise->Button(3), Qt::Key_Tab);
+    QVERIFY(QApplication::focusWidget()->parentWidget() != noise);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    QCOMPARE(QApplication::focusWidget(), noise->Button(3));
+    // A group set from the program moves its stop to the new choice.
+    w.PitchSpinner->setFocus();
+    noise->SetItemIndex(4);
+    for (int i = 0; i < noise->Count(); ++i)
+        QCOMPARE(bool(noise->Button(i)->focusPolicy() & Qt::TabFocus), i == 4);
+    // Selecting nothing leaves every item clear and the first the stop.
+    noise->SetItemIndex(-1);
+    for (int i = 0; i < noise->Count(); ++i)
+        QVERIFY(!noise->Button(i)->isChecked());
+    QVERIFY(noise->Button(0)->focusPolicy() & Qt::TabFocus);
 }
 
 void KeyboardTest::copyAreaIsSelectableAndCopyableButReadOnly()

@@ -1,0 +1,151 @@
+#include "widgets/AccessibleRoles.h"
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMetaObject>
+
+namespace {
+
+constexpr const char* NamedProperty = "accessibleLabelled";
+constexpr const char* LinkProperty = "accessibleLinkHref";
+
+// A drop-down list whose name is its accessible name; its value and its one
+// child (the pop-up list) are what Qt gives a combo box.
+class NamedComboBox : public QAccessibleWidget {
+public:
+    explicit NamedComboBox(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+
+    QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && !box()->accessibleName().isEmpty())
+            return box()->accessibleName();
+        if (t == QAccessible::Name || t == QAccessible::Value)
+            return box()->isEditable() ? box()->lineEdit()->text() : box()->currentText();
+        return QAccessibleWidget::text(t);
+    }
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override
+    {
+        return index == 0 ? QAccessible::queryAccessibleInterface(box()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override
+    {
+        return child && child->object() == box()->view() ? 0 : -1;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.expanded = box()->view()->isVisible();
+        return s;
+    }
+    QStringList actionNames() const override
+    {
+        return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override
+    {
+        if (action == showMenuAction() || action == pressAction()) {
+            // Queued: the pop-up's own event handling must not run inside the call.
+            QMetaObject::invokeMethod(box(), [box = box()] {
+                if (box->view()->isVisible())
+                    box->hidePopup();
+                else
+                    box->showPopup();
+            }, Qt::QueuedConnection);
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+};
+
+class LinkLabel : public QAccessibleWidget {
+public:
+    explicit LinkLabel(QLabel* label) : QAccessibleWidget(label, QAccessible::Link) {}
+
+    QLabel* label() const { return static_cast<QLabel*>(widget()); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name && label()->accessibleName().isEmpty())
+            return label()->text();
+        return QAccessibleWidget::text(t);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.linked = true;
+        return s;
+    }
+    QStringList actionNames() const override { return QStringList{pressAction()} + QAccessibleWidget::actionNames(); }
+    void doAction(const QString& action) override
+    {
+        if (action != pressAction()) {
+            QAccessibleWidget::doAction(action);
+            return;
+        }
+        const QString href = label()->property(LinkProperty).toString();
+        QMetaObject::invokeMethod(label(), [l = label(), href] { emit l->linkActivated(href); }, Qt::QueuedConnection);
+    }
+    QStringList keyBindingsForAction(const QString&) const override { return {}; }
+};
+
+QAccessibleInterface* factory(const QString& key, QObject* object)
+{
+    if (key == QLatin1String("QComboBox") && object->property(NamedProperty).toBool())
+        return new NamedComboBox(static_cast<QComboBox*>(object));
+    if (key == QLatin1String("QLabel") && object->property(LinkProperty).isValid())
+        return new LinkLabel(static_cast<QLabel*>(object));
+    return nullptr;
+}
+
+// An interface Qt made before the object was marked (while it was being
+// built) is dropped, so the next query makes ours.
+template <typename Ours>
+void replaceCached(QObject* object)
+{
+    QAccessibleInterface* existing = QAccessible::queryAccessibleInterface(object);
+    if (existing && !dynamic_cast<Ours*>(existing))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(existing));
+}
+
+void installFactory()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(factory);
+        return true;
+    }();
+    Q_UNUSED(installed);
+}
+
+}  // namespace
+
+namespace AccessibleRoles {
+
+void nameComboBox(QComboBox* box, const QString& name)
+{
+    installFactory();
+    box->setProperty(NamedProperty, true);
+    box->setAccessibleName(name);
+    box->view()->setAccessibleName(name + QStringLiteral(" choices"));
+    if (box->view()->accessibleDescription().isEmpty())
+        box->view()->setAccessibleDescription(box->accessibleDescription().isEmpty() ? box->toolTip()
+                                                                                     : box->accessibleDescription());
+    replaceCached<NamedComboBox>(box);
+}
+
+void makeLink(QLabel* label, const QString& href)
+{
+    installFactory();
+    label->setProperty(LinkProperty, href);
+    replaceCached<LinkLabel>(label);
+}
+
+}  // namespace AccessibleRoles

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+
+class QComboBox;
+class QLabel;
+
+// What Qt's own accessibility leaves out for our controls on Linux: a
+// drop-down list named by its label (Qt names it by its current item), and a
+// label that acts as a link reported as one, with an action that opens it.
+namespace AccessibleRoles {
+
+// Names the list (and its pop-up) by its label; a screen reader reads the
+// current item as its value.
+void nameComboBox(QComboBox* box, const QString& name);
+// The label is a link: role link, action "Press" emits linkActivated(href)
+// (queued, so the action returns at once). Call before it is first shown.
+void makeLink(QLabel* label, const QString& href);
+
+}  // namespace AccessibleRoles
