@@ -368,7 +368,7 @@ public:
     QAction* CheckCopy1 = nullptr;  // "Check Copy", menu and toolbar
     QAction* Progress1 = nullptr;   // "Progress", menu and toolbar
     QLabel* LessonLabel = nullptr;  // the lesson's characters, beside the count
-    QStringList LessonCharacters;   // their display texts, oldest first
+    QStringList ShownLesson;        // its display texts, oldest first
     TCheckCopyForm* checkCopyForm() const { return CheckCopyForm; }
     TProgressForm* progressForm() const { return ProgressForm; }
     SessionHistory* sessionHistory() const { return History.get(); }

@@ -115,14 +115,14 @@ void TDorvaneMainForm::ShowLesson()
     for (int i = 1; i < lesson.count(); ++i)
         characters << QString::fromLatin1(lesson.at(i).display);
     if (characters.isEmpty()) {
-        LessonCharacters.clear();
+        ShownLesson.clear();
         LessonLabel->clear();
         LessonLabel->setToolTip({});
         LessonLabel->setAccessibleName({});
         return;
     }
     const QString newest = characters.last();
-    LessonCharacters = characters;
+    ShownLesson = characters;
     LessonLabel->setProperty("lesson", characters.join(QString()));
     LessonLabel->setToolTip(QStringLiteral("In the lesson: %1 (newest: %2)").arg(characters.join(' '), newest));
     LessonLabel->setAccessibleName(LessonLabel->toolTip());
@@ -142,7 +142,7 @@ void TDorvaneMainForm::PlaceLessonLabel()
     // As many characters as the space holds; when the lesson is longer its
     // newest characters are the ones shown, after an ellipsis. A character of
     // several letters ("AR") is never split across lines.
-    const QStringList& lesson = LessonCharacters;
+    const QStringList& lesson = ShownLesson;
     if (lesson.isEmpty())
         return;
     QFont bold = LessonLabel->font();

@@ -39,6 +39,7 @@ void TProgressForm::BuildPracticeArea(QBoxLayout* column)
     WeightTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     WeightTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     WeightTable->setAccessibleName("Weights of the lesson's characters");
+    WeightTable->setAccessibleDescription("How often each character is drawn in random groups, beside its usual share, and how weak it is");
     WeightLabel->setBuddy(WeightTable);
     column->addWidget(WeightTable, 1);
 }
