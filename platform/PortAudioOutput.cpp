@@ -32,6 +32,7 @@ constexpr unsigned long FramesPerCallback = 1024;
 // While a live source plays (the keying sidetone): 5.8 ms, so that a key is
 // heard within a few milliseconds of its edge.
 constexpr unsigned long LowLatencyFramesPerCallback = 256;
+constexpr double LowLatency = 0.02;  // seconds of device buffer meanwhile
 constexpr double MinimumLatency = 0.08;  // seconds
 // A sound server that does not answer within this is reported, not waited for.
 constexpr auto StartTimeout = std::chrono::seconds(5);
@@ -274,7 +275,11 @@ private:
         parameters.device = device.index;
         parameters.channelCount = Channels;
         parameters.sampleFormat = paInt16;
-        parameters.suggestedLatency = std::max(info ? info->defaultHighOutputLatency : 0.0, MinimumLatency);
+        // Short periods alone do not help while a deep buffer is filled in bursts.
+        parameters.suggestedLatency =
+            framesPerCallback_ == FramesPerCallback
+                ? std::max(info ? info->defaultHighOutputLatency : 0.0, MinimumLatency)
+                : std::max(info ? info->defaultLowOutputLatency : 0.0, LowLatency);
         // The mixer saturates to 16 bits itself.
         PaError error = Pa_OpenStream(&stream_, nullptr, &parameters, SampleRate, framesPerCallback_,
                                       paClipOff | paDitherOff, &PortAudioOutput::callback, this);
