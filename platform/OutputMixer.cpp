@@ -64,6 +64,22 @@ thread_local bool tellsReturned = false;
 
 OutputMixer::OutputMixer() = default;
 
+bool OutputMixer::idle() const
+{
+    if (hasLive())
+        return false;
+    for (const MixerVoice& voice : voices_) {
+        const int state = voice.state.load(std::memory_order_acquire);
+        if (state == MixerVoice::Free)
+            continue;
+        if (state != MixerVoice::Active || voice.queued.load(std::memory_order_acquire) > 0
+            || voice.resetRequests.load(std::memory_order_acquire)
+                   != voice.resetsDone.load(std::memory_order_acquire))
+            return false;
+    }
+    return true;
+}
+
 void OutputMixer::setTellsReturned(bool on)
 {
     tellsReturned = on;

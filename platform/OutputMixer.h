@@ -132,6 +132,10 @@ public:
     int readyFrames(bool& anyQueued, int limit = ChunkFrames);
     // Marks every active voice with nothing queued as lapsed.
     void lapseEmptyVoices();
+    // Nothing to play or to answer: no voice holds a buffer, is being bound
+    // or closed or waits for a reset, and no live source is attached. Any
+    // side; an output may then stop asking for mixes until it is woken.
+    bool idle() const;
     // Marks the calling thread as one that mixes for its callers (the
     // unpaced virtual output): buffers it returns are told of by its
     // tellReturned() afterwards, not at once.

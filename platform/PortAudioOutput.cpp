@@ -34,6 +34,9 @@ constexpr unsigned long FramesPerCallback = 1024;
 constexpr unsigned long LowLatencyFramesPerCallback = 256;
 constexpr double LowLatency = 0.02;  // seconds of device buffer meanwhile
 constexpr double MinimumLatency = 0.08;  // seconds
+// An output with nothing to play for this long pauses its stream (a second,
+// far beyond any device buffer and any refill).
+constexpr std::uint32_t PauseAfterFrames = SampleRate;
 // A sound server that does not answer within this is reported, not waited for.
 constexpr auto StartTimeout = std::chrono::seconds(5);
 
@@ -164,6 +167,11 @@ class PortAudioOutput final : public OutputEngine {
 public:
     ~PortAudioOutput() override
     {
+        if (control_.joinable()) {
+            quit_.store(true);
+            signalControl();
+            control_.join();
+        }
         std::lock_guard pa(paMutex());
         if (stream_) {
             // What was last handed over is still in the device's buffer, and
@@ -193,7 +201,19 @@ public:
             result = open();
         }
         QuietStderr::unmute();
+        if (result)
+            control_ = std::thread([this] { runControl(); });
         return result;
+    }
+
+    // A buffer, a request or a live source for a stream that may be paused.
+    void wake() override
+    {
+        // Pairs with the fence in runControl: either this sees the pause
+        // coming, or the pause sees what was queued before this call.
+        std::atomic_thread_fence(std::memory_order_seq_cst);
+        if (paused_.load(std::memory_order_relaxed) || pausing_.load(std::memory_order_relaxed))
+            signalControl();
     }
 
     // Stops the stream and plays on the chosen device from here on. The
@@ -235,7 +255,12 @@ public:
         QuietStderr::unmute();
     }
 
-    OutputInUse inUse() const { return {stream_ ? inUse_ : QString(), fellBack_}; }
+    // The device named stays in use while its stream is paused.
+    OutputInUse inUse() const
+    {
+        std::lock_guard lock(inUseMutex_);
+        return {inUse_, fellBack_};
+    }
 
     std::uint64_t underruns() const override { return underruns_.load(std::memory_order_relaxed); }
 
@@ -253,19 +278,35 @@ private:
     // the default.
     Result openStream()
     {
+        const Result result = openChosenOrDefault();
+        if (!result) {
+            std::lock_guard lock(inUseMutex_);
+            inUse_.clear();
+        }
+        return result;
+    }
+
+    Result openChosenOrDefault()
+    {
         const std::vector<OutputDevice> devices = listOutputDevices();
         const QString wanted = chosenOutputDevice();
-        fellBack_ = false;
+        setFellBack(false);
         if (!wanted.isEmpty()) {
             auto found = std::find_if(devices.begin(), devices.end(),
                                       [&](const OutputDevice& d) { return d.name == wanted; });
             if (found != devices.end() && openOn(*found))
                 return Result::success();
-            fellBack_ = true;
+            setFellBack(true);
         }
         if (devices.empty() || devices.front().index != Pa_GetDefaultOutputDevice())
             return Result::failure(QStringLiteral("no sound output device"));
         return openOn(devices.front());
+    }
+
+    void setFellBack(bool on)
+    {
+        std::lock_guard lock(inUseMutex_);
+        fellBack_ = on;
     }
 
     Result openOn(const OutputDevice& device)
@@ -287,17 +328,21 @@ private:
             stream_ = nullptr;
             return Result::failure(errorText(error));
         }
+        idleFrames_ = 0;
         error = Pa_StartStream(stream_);
         if (error != paNoError) {
             Pa_CloseStream(stream_);
             stream_ = nullptr;
             return Result::failure(errorText(error));
         }
+        paused_.store(false);
+        std::lock_guard lock(inUseMutex_);
         inUse_ = device.name;
         return Result::success();
     }
 
-    // The audio thread: mixes and counts, nothing else.
+    // The audio thread: mixes and counts, and once the output has been idle
+    // for PauseAfterFrames asks the control thread to pause the stream.
     static int callback(const void*, void* output, unsigned long frames,
                         const PaStreamCallbackTimeInfo*, PaStreamCallbackFlags status, void* user)
     {
@@ -305,12 +350,73 @@ private:
         if (status & paOutputUnderflow)
             self->underruns_.fetch_add(1, std::memory_order_relaxed);
         self->mixer().mix(static_cast<std::int16_t*>(output), int(frames));
+        if (!self->mixer().idle()) {
+            self->idleFrames_ = 0;
+        } else if (self->idleFrames_ < PauseAfterFrames) {
+            self->idleFrames_ += frames;
+            if (self->idleFrames_ >= PauseAfterFrames)
+                self->signalControl();
+        }
         return paContinue;
+    }
+
+    void signalControl()
+    {
+        controlSignal_.fetch_add(1, std::memory_order_release);
+        controlSignal_.notify_all();
+    }
+
+    // Pauses a stream that has been idle, so that an idle trainer does not
+    // wake every period, and starts it again when there is something to
+    // play. Stopping and starting may wait on the sound server, so neither
+    // is done on the audio thread or by a caller.
+    void runControl()
+    {
+        std::uint32_t seen = controlSignal_.load(std::memory_order_acquire);
+        while (!quit_.load()) {
+            controlSignal_.wait(seen, std::memory_order_acquire);
+            seen = controlSignal_.load(std::memory_order_acquire);
+            if (quit_.load())
+                return;
+            std::lock_guard pa(paMutex());
+            if (stream_ && !paused_.load() && idleFrames_ >= PauseAfterFrames) {
+                pausing_.store(true);
+                std::atomic_thread_fence(std::memory_order_seq_cst);
+                // What was handed over last has long played out. The stream
+                // is closed, not only stopped: the sound server's client
+                // would go on waking for a stopped one.
+                if (mixer().idle()) {
+                    Pa_StopStream(stream_);
+                    Pa_CloseStream(stream_);
+                    stream_ = nullptr;
+                    paused_.store(true);
+                }
+                pausing_.store(false);
+            }
+            if (paused_.load()) {
+                // Voices closed or reset meanwhile are seen to here.
+                mixer().takeOver();
+                if (!mixer().idle()) {
+                    QuietStderr::mute();
+                    openStream();  // clears paused_ once it plays
+                    QuietStderr::unmute();
+                }
+            }
+        }
     }
 
     PaStream* stream_ = nullptr;
     unsigned long framesPerCallback_ = FramesPerCallback;
+    // Frames played with nothing to play; the audio thread's own while the
+    // stream runs, read by the control thread.
+    std::atomic<std::uint32_t> idleFrames_{0};
+    std::atomic<bool> paused_{false};   // the stream is stopped for want of anything to play
+    std::atomic<bool> pausing_{false};  // it is being stopped
+    std::atomic<bool> quit_{false};
+    std::atomic<std::uint32_t> controlSignal_{0};
+    std::thread control_;
     bool initialized_ = false;
+    mutable std::mutex inUseMutex_;  // inUse_ and fellBack_: set by whichever thread opens
     QString inUse_;
     bool fellBack_ = false;
     std::atomic<std::uint64_t> underruns_{0};

@@ -65,6 +65,16 @@ public:
         commit(frames);
     }
 
+    void appendSilence(std::int64_t frames)
+    {
+        while (file_.isOpen() && frames > 0) {
+            const int now = int(std::min<std::int64_t>(frames, SampleRate));
+            std::memset(reserve(now), 0, std::size_t(now) * BytesPerFrame);
+            commit(now);
+            frames -= now;
+        }
+    }
+
     // Room for `frames` frames at the end of what is gathered, for the mixer
     // to write straight into; commit() then takes them.
     std::int16_t* reserve(int frames)
@@ -236,8 +246,23 @@ private:
         auto next = Clock::now();
         const auto step = std::chrono::microseconds(1000000LL * PacedBlockFrames / SampleRate);
         while (!stop_.load(std::memory_order_acquire)) {
+            const std::uint32_t seen = work_.load(std::memory_order_acquire);
             produce(PacedBlockFrames);
             next += step;
+            if (mixer().idle()) {
+                // Nothing to play: sleep until a device wants the output. The
+                // clock keeps its steps, and the capture gets the silence
+                // that played meanwhile.
+                sleeping_.store(true);
+                work_.wait(seen, std::memory_order_acquire);
+                sleeping_.store(false);
+                const auto now = Clock::now();
+                if (now > next) {
+                    const auto missed = (now - next) / step;
+                    capture_.appendSilence(std::int64_t(missed) * PacedBlockFrames);
+                    next += missed * step;
+                }
+            }
             const auto now = Clock::now();
             // After a stall (a suspended machine, a debugger) go on from now
             // instead of racing to catch up.

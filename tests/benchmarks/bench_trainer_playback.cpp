@@ -1,9 +1,9 @@
 // CPU share of the whole trainer while a lesson plays in real time through
 // PortAudio into a private PulseAudio null sink: 25 wpm random groups of all
-// 40 characters with noise S5 and both interfering stations (QRM) on, the
+// 40 characters with noise S5, fading (QSB) and both interfering stations (QRM) on, the
 // copy display showing every character. The trainer runs as its own process
 // on the offscreen platform (or the one QT_QPA_PLATFORM names); its user +
-// system time, all threads, is read from /proc. The target is under 1 %.
+// system time, all threads, is read from /proc. The target is at most 0.8 %.
 //
 //   build/tests/benchmarks/bench_trainer_playback [seconds]
 //   DORVANE_TRAINER=other/dorvane-trainer build/tests/benchmarks/bench_trainer_playback
@@ -65,7 +65,7 @@ int main(int argc, char** argv)
     QDir().mkpath(config.filePath(QStringLiteral("Pardune Software")));
     QFile settings(config.filePath(QStringLiteral("Pardune Software/Dorvane Morse Trainer.conf")));
     if (!settings.open(QIODevice::WriteOnly)
-        || settings.write("[Setup]\nLetters=40\nSpeed=2\nNoise%20Level=2\nQRM=1\nPause=0\nSession=60\n") < 0) {
+        || settings.write("[Setup]\nLetters=40\nSpeed=2\nNoise%20Level=2\nQRM=1\nQSB=1\nPause=0\nSession=60\n") < 0) {
         std::fprintf(stderr, "bench_trainer_playback: cannot write the settings\n");
         return 2;
     }
@@ -102,7 +102,7 @@ int main(int argc, char** argv)
     }
     const double percent = 100.0 * (after - before) / elapsed;
     std::printf("bench_trainer_playback: %.1f s of a 25 wpm lesson with noise and QRM through PortAudio: "
-                "CPU %.3f s (user + system, all threads) = %.2f %% of one core (target under 1 %%)\n",
+                "CPU %.3f s (user + system, all threads) = %.2f %% of one core (target at most 0.8 %%)\n",
                 elapsed, after - before, percent);
-    return percent < 1.0 ? 0 : 1;
+    return percent <= 0.8 ? 0 : 1;
 }

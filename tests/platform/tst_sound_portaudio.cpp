@@ -140,6 +140,7 @@ private slots:
     void everyBurstIsHeardOnTime();
     void twoDevicesAreHeardMixed();
     void chosenDeviceIsHeardAndAGoneOneFallsBack();
+    void aBufferAfterAnIdlePauseIsHeardWhole();
     void openWithoutServerFailsQuickly();
     void openOnAServerThatNeverAnswersGivesUp();
 
@@ -360,6 +361,55 @@ void TestSoundPortAudio::chosenDeviceIsHeardAndAGoneOneFallsBack()
         10000);
     server_.stopRecording();
     QVERIFY2(heard <= SampleRate + 44, qPrintable(QString::number(heard)));
+}
+
+// An output with nothing to play closes its stream after a second and opens
+// it again for the next buffer: neither the buffer before the pause nor the
+// one after it loses a frame.
+void TestSoundPortAudio::aBufferAfterAnIdlePauseIsHeardWhole()
+{
+    const QString recording = dir_.filePath(QStringLiteral("paused.raw"));
+    QString error;
+    QVERIFY2(server_.startRecording(recording, &error), qPrintable(error));
+    QVERIFY2(server_.waitForRecording(recording, BytesPerSecond / 5, ListenTimeout, &error), qPrintable(error));
+    std::vector<std::int16_t> before(std::size_t(SampleRate) * 2 * 3 / 10, 1500);  // 0.3 s
+    std::vector<std::int16_t> after(std::size_t(SampleRate) * 2 / 2, 2700);        // 0.5 s
+    Header first, second;
+    first.data = reinterpret_cast<char*>(before.data());
+    first.bufferLength = std::uint32_t(before.size() * 2);
+    second.data = reinterpret_cast<char*>(after.data());
+    second.bufferLength = std::uint32_t(after.size() * 2);
+    auto done = [](Header& header) { return std::atomic_ref<std::uint32_t>(header.flags).load() & HeaderDone; };
+    QObject window;
+    std::unique_ptr<Device> device = createDevice(QStringLiteral("portaudio"));
+    QVERIFY(device->openWindow(&window));
+    QVERIFY(device->prepare(&first));
+    QVERIFY(device->write(&first));
+    QTRY_VERIFY_WITH_TIMEOUT(done(first), ListenTimeout);
+    QTest::qWait(2500);  // past the pause
+    QVERIFY(device->prepare(&second));
+    QVERIFY(device->write(&second));
+    QTRY_VERIFY_WITH_TIMEOUT(done(second), ListenTimeout);
+    QVERIFY(device->close());
+
+    long long heardBefore = 0, heardAfter = 0;
+    const bool allHeard = QTest::qWaitFor(
+        [&] {
+            const QByteArray raw = readAll(recording);
+            const auto* values = reinterpret_cast<const std::int16_t*>(raw.constData());
+            heardBefore = heardAfter = 0;
+            for (qsizetype f = 0; f < raw.size() / 4; ++f) {
+                heardBefore += values[f * 2] == 1500 && values[f * 2 + 1] == 1500;
+                heardAfter += values[f * 2] == 2700 && values[f * 2 + 1] == 2700;
+            }
+            return heardBefore >= qsizetype(before.size() / 2) - 44 && heardAfter >= qsizetype(after.size() / 2) - 44;
+        },
+        ListenTimeout);
+    server_.stopRecording();
+    QVERIFY2(allHeard, qPrintable(QStringLiteral("heard %1 of %2 frames before the pause, %3 of %4 after")
+                                      .arg(heardBefore).arg(before.size() / 2)
+                                      .arg(heardAfter).arg(after.size() / 2)));
+    QVERIFY2(heardAfter <= qsizetype(after.size() / 2) + 44, qPrintable(QString::number(heardAfter)));
 }
 
 namespace {

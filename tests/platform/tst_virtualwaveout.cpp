@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
@@ -119,6 +120,7 @@ private slots:
     void destroyingAnOpenDeviceReturnsItsBuffers();
     void captureHoldsWhatWasWritten();
     void devicesAreMixedWithSaturation();
+    void pacedCaptureKeepsTheSilenceOfAnIdleOutput();
     void callsReportTheirFailure_data();
     void callsReportTheirFailure();
     void unknownBackendFailsToOpen();
@@ -560,6 +562,55 @@ void TestVirtualWaveOut::devicesAreMixedWithSaturation()
         QCOMPARE(int(values[f * 2]), expected[f]);
         QCOMPARE(int(values[f * 2 + 1]), expected[f]);
     }
+}
+
+// An idle paced output sleeps instead of playing silence step by step; its
+// capture still holds the silence, so what is written after a pause is
+// where it played.
+void TestVirtualWaveOut::pacedCaptureKeepsTheSilenceOfAnIdleOutput()
+{
+    const QString path = dir_.filePath(QStringLiteral("paced-pause.wav"));
+    EventRecorder window;
+    Buffer first(4410, [](int) { return 1111; });
+    Buffer second(4410, [](int) { return 2222; });
+    auto device = createDevice(QStringLiteral("virtual:") + path);
+    QVERIFY(device->openWindow(&window));
+    QVERIFY(device->prepare(&first.header));
+    QVERIFY(device->write(&first.header));
+    QTRY_COMPARE_WITH_TIMEOUT(window.notices.size(), std::size_t(1), LongWait);
+    QElapsedTimer pause;
+    pause.start();
+    QTest::qSleep(600);
+    QVERIFY(device->prepare(&second.header));
+    QVERIFY(device->write(&second.header));
+    QTRY_COMPARE_WITH_TIMEOUT(window.notices.size(), std::size_t(2), LongWait);
+    const qint64 paused = pause.elapsed();
+    QVERIFY(device->close());
+
+    const QByteArray data = captureData(path);
+    const auto* values = reinterpret_cast<const std::int16_t*>(data.constData());
+    const qsizetype frames = data.size() / 4;
+    qsizetype firstEnd = -1, secondStart = -1, secondEnd = -1;
+    for (qsizetype f = 0; f < frames; ++f) {
+        const std::int16_t v = values[2 * f];
+        QCOMPARE(values[2 * f + 1], v);
+        QVERIFY2(v == 0 || v == 1111 || v == 2222, qPrintable(QString::number(v)));
+        if (v == 1111) {
+            QCOMPARE(secondStart, -1);
+            firstEnd = f + 1;
+        } else if (v == 2222) {
+            if (secondStart < 0)
+                secondStart = f;
+            secondEnd = f + 1;
+        }
+    }
+    QVERIFY(firstEnd > 0 && secondStart > 0);
+    QCOMPARE(secondEnd - secondStart, qsizetype(4410));
+    // Silence for the pause, to within a step of the clock and the wait for the first return.
+    const qsizetype silence = secondStart - firstEnd;
+    QVERIFY2(silence >= 600 * 441 / 10 - 441, qPrintable(QString::number(silence)));
+    QVERIFY2(silence <= (paused + 20) * 441 / 10, qPrintable(QStringLiteral("%1 frames for %2 ms")
+                                                                 .arg(silence).arg(paused)));
 }
 
 void TestVirtualWaveOut::callsReportTheirFailure_data()
