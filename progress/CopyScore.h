@@ -42,6 +42,8 @@ public:
 
     int sentLength() const { return int(sentCharacters_.size()); }
     int errors() const { return wrong_ + missed_ + extra_; }
+    // Sent characters copied right; extras cost accuracy but take none of these away.
+    int rightCount() const { return sentLength() - wrong_ - missed_; }
     int wrongCount() const { return wrong_; }
     int missedCount() const { return missed_; }
     int extraCount() const { return extra_; }

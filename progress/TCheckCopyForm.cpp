@@ -5,9 +5,11 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTextCursor>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -63,6 +65,33 @@ QString named(QChar c)
     return c == QLatin1Char(' ') ? QStringLiteral("word space") : QString(c);
 }
 
+// The copy field. A paste or a drop is measured before the field takes it:
+// laying out megabytes of text holds the window for seconds, only for the
+// copy to be refused when it is checked.
+class CopyField : public QPlainTextEdit {
+public:
+    // Given the whole copy the insertion would leave; true lets it in.
+    using Admit = std::function<bool(const QString& resulting)>;
+    CopyField(QWidget* parent, Admit admit) : QPlainTextEdit(parent), admit_(std::move(admit)) {}
+
+protected:
+    void insertFromMimeData(const QMimeData* source) override
+    {
+        if (source && source->hasText()) {
+            const QTextCursor cursor = textCursor();
+            QString resulting = toPlainText();
+            resulting.replace(cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart(),
+                              source->text());
+            if (!admit_(resulting))
+                return;
+        }
+        QPlainTextEdit::insertFromMimeData(source);
+    }
+
+private:
+    Admit admit_;
+};
+
 }  // namespace
 
 TCheckCopyForm::TCheckCopyForm(QWidget* parent) : QDialog(parent)
@@ -74,7 +103,12 @@ TCheckCopyForm::TCheckCopyForm(QWidget* parent) : QDialog(parent)
 
     auto* prompt = new QLabel("Type or paste what you copied, then press Check (Ctrl+Enter):", this);
     column->addWidget(prompt);
-    CopyEdit = new QPlainTextEdit(this);
+    CopyEdit = new CopyField(this, [this](const QString& resulting) {
+        const QString reason = CopyRefusal(resulting);
+        if (!reason.isEmpty())
+            AccuracyLabel->setText(QStringLiteral("Not pasted. ") + reason);
+        return reason.isEmpty();
+    });
     CopyEdit->setObjectName("CopyEdit");
     CopyEdit->setTabChangesFocus(true);
     CopyEdit->setAccessibleName("Your copy");
@@ -175,18 +209,12 @@ void TCheckCopyForm::SetSession(const Session& session)
 void TCheckCopyForm::CheckButtonClick()
 {
     const QString copy = CopyEdit->toPlainText();
-    const qsizetype sentLength = CopyScore::normalised(Current.sentText).size();
-    if (sentLength == 0) {
+    if (CopyScore::normalised(Current.sentText).isEmpty()) {
         AccuracyLabel->setText("Nothing was sent in this session.");
         return;
     }
-    // Far more than was sent is another text; aligning it would only keep the window busy.
-    const qsizetype copyLength = CopyScore::normalised(copy).size();
-    if (copyLength > MaximumCopyLength(sentLength)) {
-        AccuracyLabel->setText(QStringLiteral("Your copy has %1 characters, far more than the %2 sent: "
-                                              "is it the copy of this session?")
-                                   .arg(copyLength)
-                                   .arg(sentLength));
+    if (const QString reason = CopyRefusal(copy); !reason.isEmpty()) {
+        AccuracyLabel->setText(reason);
         return;
     }
     Score = CopyScore::score(Current.sentText, copy);
@@ -197,7 +225,7 @@ void TCheckCopyForm::CheckButtonClick()
     CountsLabel->setText(QStringLiteral("%2 of %3 characters right (the characters from the first to the last sent, "
                                         "word spaces between words included); %4 wrong, %5 missed, %6 extra in "
                                         "your copy.")
-                             .arg(std::max(0, sent - Score.errors()))
+                             .arg(Score.rightCount())
                              .arg(sent)
                              .arg(Score.wrongCount())
                              .arg(Score.missedCount())
@@ -230,6 +258,21 @@ void TCheckCopyForm::CheckButtonClick()
         break;
     }
     emit CopyChecked(copy, Score);
+}
+
+QString TCheckCopyForm::CopyRefusal(const QString& copy) const
+{
+    const qsizetype sentLength = CopyScore::normalised(Current.sentText).size();
+    // Far more than was sent is another text; aligning it would only keep the
+    // window busy. Blanks count once when scored but are each laid out, so a
+    // copy made mostly of them is measured as it stands.
+    const qsizetype limit = MaximumCopyLength(sentLength);
+    const qsizetype copyLength = copy.size() > 4 * limit ? copy.size() : CopyScore::normalised(copy).size();
+    if (copyLength <= limit)
+        return {};
+    return QStringLiteral("Your copy has %1 characters, far more than the %2 sent: is it the copy of this session?")
+        .arg(copyLength)
+        .arg(sentLength);
 }
 
 void TCheckCopyForm::AddCharacterButtonClick()

@@ -33,6 +33,8 @@ public:
     LessonAdvice advice() const { return Advice; }
     // Longest copy that is scored: twice the sent text and a little.
     static qsizetype MaximumCopyLength(qsizetype sentLength) { return 2 * sentLength + 200; }
+    // Why a copy is refused as far too long for the session; empty when it is not.
+    QString CopyRefusal(const QString& copy) const;
     // The sent text marked up, with a cue besides colour for every mark.
     // Colours from the palette; the application's unless given.
     static QString markedHtml(const CopyScore& score, const QPalette& palette = QPalette());

@@ -10,6 +10,7 @@
 #include "progress/TProgressForm.h"
 
 #include <QAction>
+#include <QClipboard>
 #include <QFile>
 #include <QLabel>
 #include <QHeaderView>
@@ -74,6 +75,8 @@ private slots:
     void checkKeepsTheWindowAndTakesTheKey();
     void marksFollowThePalette_data();
     void marksFollowThePalette();
+    void countLineWithExtras();
+    void oversizedPasteRefused();
     void sessionKeptCheckedAndCharted();
     void clearedCopyAreaKeepsTheWholeSession();
     void textSessionScoredWithoutOffer();
@@ -204,6 +207,48 @@ void CheckCopyTest::marksFollowThePalette()
         QVERIFY2(std::abs(foreground.lightness() - background.lightness()) >= 60, qPrintable(box.captured(0)));
     }
     QCOMPARE(seen, 2);  // the wrong k and the missed m
+}
+
+// Extra characters lower the accuracy but leave the sent characters that
+// were copied right counted as right.
+void CheckCopyTest::countLineWithExtras()
+{
+    TCheckCopyForm form;
+    form.SetSession({"kmk mmk ", true, 2, 40});
+    form.CopyEdit->setPlainText("kmkxxxx mmkyyyyyy");  // 7 right, 10 extra
+    form.CheckButtonClick();
+    QCOMPARE(form.AccuracyLabel->text(), QString("Accuracy: 0.0 %"));
+    QVERIFY2(form.CountsLabel->text().startsWith("7 of 7 characters right"), qPrintable(form.CountsLabel->text()));
+    QVERIFY(form.CountsLabel->text().contains("0 wrong, 0 missed, 10 extra"));
+    form.CopyEdit->setPlainText("kxk mmkqqq");  // 1 wrong, 3 extra
+    form.CheckButtonClick();
+    QVERIFY2(form.CountsLabel->text().startsWith("6 of 7 characters right"), qPrintable(form.CountsLabel->text()));
+    QVERIFY(form.CountsLabel->text().contains("1 wrong, 0 missed, 3 extra"));
+}
+
+// A paste that would make the copy far longer than the session is refused
+// before the field takes it; one that fits goes in where the cursor is.
+void CheckCopyTest::oversizedPasteRefused()
+{
+    TCheckCopyForm form;
+    form.SetSession({"kmk mmk ", true, 2, 40});
+    form.CopyEdit->setPlainText("kmk");
+    form.CopyEdit->moveCursor(QTextCursor::End);
+    const QString tooMany[] = {QString("km ").repeated(80), QString(" ").repeated(1000) + "k"};
+    for (const QString& pasted : tooMany) {
+        QGuiApplication::clipboard()->setText(pasted);
+        form.CopyEdit->paste();
+        QCOMPARE(form.CopyEdit->toPlainText(), QString("kmk"));
+        QVERIFY2(form.AccuracyLabel->text().startsWith("Not pasted. Your copy has "), qPrintable(form.AccuracyLabel->text()));
+    }
+    QGuiApplication::clipboard()->setText(" mmk");
+    form.CopyEdit->paste();
+    QCOMPARE(form.CopyEdit->toPlainText(), QString("kmk mmk"));
+    // Pasting over a selection measures what the copy becomes.
+    form.CopyEdit->selectAll();
+    QGuiApplication::clipboard()->setText(QString("k").repeated(200));
+    form.CopyEdit->paste();
+    QCOMPARE(form.CopyEdit->toPlainText(), QString("k").repeated(200));
 }
 
 // Clearing the copy area during a session loses nothing of what the history
