@@ -28,7 +28,7 @@ bool isTextControl(unsigned char byte)
 
 }  // namespace
 
-QStringList splitLines(QByteArrayView bytes)
+QStringList splitLines(QByteArrayView bytes, const Cancellation* cancellation)
 {
     QStringList lines;
     const char* const data = bytes.data();
@@ -42,6 +42,8 @@ QStringList splitLines(QByteArrayView bytes)
             continue;
         }
         lines.append(QString::fromLatin1(data + start, i - start));
+        if ((lines.size() & 0xFFFF) == 0)
+            Cancellation::check(cancellation);
         ++i;
         if (c == '\r' && i < size && data[i] == '\n')
             ++i;
@@ -65,7 +67,7 @@ bool looksLikeText(QByteArrayView bytes)
     return controls * 10 <= bytes.size();
 }
 
-ReadResult read(const QString& path, qint64 maximumBytes)
+ReadResult read(const QString& path, qint64 maximumBytes, const Cancellation* cancellation)
 {
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists())
@@ -91,6 +93,7 @@ ReadResult read(const QString& path, qint64 maximumBytes)
     QByteArray bytes;
     bytes.reserve(qsizetype(info.size() + Piece));
     while (bytes.size() <= maximumBytes) {
+        Cancellation::check(cancellation);
         const qsizetype had = bytes.size();
         bytes.resize(had + qsizetype(qMin(Piece, maximumBytes + 1 - had)));
         const qint64 got = file.read(bytes.data() + had, bytes.size() - had);
@@ -112,13 +115,13 @@ ReadResult read(const QString& path, qint64 maximumBytes)
 
     ReadResult result;
     result.status = Status::Ok;
-    result.lines = splitLines(bytes);
+    result.lines = splitLines(bytes, cancellation);
     return result;
 }
 
-ReadResult readForPlaying(const QString& path, qint64 maximumBytes)
+ReadResult readForPlaying(const QString& path, qint64 maximumBytes, const Cancellation* cancellation)
 {
-    ReadResult result = read(path, maximumBytes);
+    ReadResult result = read(path, maximumBytes, cancellation);
     if (!result.ok())
         return result;
     for (const QString& line : std::as_const(result.lines)) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Cancellation.h"
+
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
@@ -32,18 +34,21 @@ struct ReadResult {
 
 // Splits at CR LF, CR or LF; a last line without a line end counts, a line
 // end at the very end of the text opens no further line.
-QStringList splitLines(QByteArrayView bytes);
+QStringList splitLines(QByteArrayView bytes, const Cancellation* cancellation = nullptr);
 
 // False for text holding a NUL byte or more than one control character in
 // ten (tab, line feed, vertical tab, form feed and carriage return are text).
 bool looksLikeText(QByteArrayView bytes);
 
 // Reads a whole file, at most maximumBytes of it; never blocks on a pipe or
-// device (those are refused as NotAFile).
-ReadResult read(const QString& path, qint64 maximumBytes = MaximumBytes);
+// device (those are refused as NotAFile). With a cancellation, throws
+// Cancellation::Cancelled once it is raised.
+ReadResult read(const QString& path, qint64 maximumBytes = MaximumBytes,
+                const Cancellation* cancellation = nullptr);
 
 // As read, and refuses a file without a character above code 32, which
 // would give a session with nothing to send.
-ReadResult readForPlaying(const QString& path, qint64 maximumBytes = MaximumBytes);
+ReadResult readForPlaying(const QString& path, qint64 maximumBytes = MaximumBytes,
+                          const Cancellation* cancellation = nullptr);
 
 }  // namespace PlainTextFile

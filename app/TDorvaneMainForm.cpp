@@ -288,6 +288,7 @@ void TDorvaneMainForm::FormClose()
     if (Closing)
         return;
     Closing = true;
+    EndLoading();
     savePlacement();
     TrainerSettings& ini = Settings_;
     if (!ini.flush())
@@ -548,6 +549,8 @@ QString TDorvaneMainForm::RemoteRequest(const QString& command, const QString& a
     if (setupOpen && (command == QLatin1String("start") || command == QLatin1String("play")))
         return QStringLiteral("the setup dialog is open");
     if (command == QLatin1String("start")) {
+        if (LoadingFile)
+            return "a file is loading";
         if (!isIdle())
             return "a session is already running";
         QString reason;

@@ -2,6 +2,7 @@
 
 #include "alphabet/CharacterTable.h"
 #include "app/DropRule.h"
+#include "app/TextLoader.h"
 #include "app/TrainerServices.h"
 #include "platform/RigPort.h"
 #include "session/LessonSession.h"
@@ -77,8 +78,10 @@ public:
 
     // State, read by tests and by the other parts of the window.
     LessonSession& session() const { return *Session; }
-    // Idle: no countdown, no session, and no buffer of an earlier session still out.
-    bool isIdle() const { return Session->isIdle(); }
+    // Idle: no countdown, no session, no buffer of an earlier session still
+    // out, and no file being loaded for one.
+    bool isIdle() const { return Session->isIdle() && !LoadingFile; }
+    bool isLoadingFile() const { return LoadingFile; }
     int sessionPhase() const { return Session->sessionPhase(); }
     SendModes sendMode() const { return Session->sendMode(); }
     qsizetype sessionTextLines() const { return Session->sessionTextLines(); }  // kept only while a session runs
@@ -298,6 +301,17 @@ protected:
 private:
     void ConnectTextSources();  // once, from the constructor
     QString LoadAndPlay(const QString& fileName, bool showRefusal);
+    // Loads a file and hands the result to use: at once for a small file
+    // (use's answer is returned), else from the loader's thread when it is
+    // done (later is true; "" is returned).
+    using LoadedUse = std::function<QString(TextLoader::Result result, bool later)>;
+    QString LoadThen(const TextLoader::Request& request, const LoadedUse& use);
+    // Ends a load still running (Stop, a close) and shows the window idle.
+    void EndLoading();
+    void ShowLoadRefusal(const QString& reason);
+    TextLoader* Loader = nullptr;
+    bool LoadingFile = false;
+    QString LoadingStatusBefore;
     QString SourcePath;
     bool IsWordFile = false;
     DropRule DnDForm1;

@@ -195,6 +195,10 @@ void TDorvaneMainForm::StartButtonClick()
 
 void TDorvaneMainForm::StopButtonClick()
 {
+    if (LoadingFile) {
+        EndLoading();
+        return;
+    }
     PassControls();
     Session->Stop();
 }

@@ -4,11 +4,11 @@
 
 #include "app/PlainTextFile.h"
 #include "app/ProgramFolder.h"
+#include "app/TextLoader.h"
 #include "app/WordList.h"
 #include "store/TrainerSettings.h"
 
 #include <QAction>
-#include <QApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -21,38 +21,9 @@
 #include <QTextEdit>
 #include <QUrl>
 
+#include <cstdio>
+
 namespace {
-
-// Reading a large file takes seconds on the window's thread: the status bar
-// says so meanwhile, under a busy cursor. Small files pass unnoticed.
-class LoadingNotice {
-public:
-    LoadingNotice(QLabel* status, const QString& path) : status_(status)
-    {
-        if (QFileInfo(path).size() < (1 << 20))
-            return;
-        shown_ = true;
-        before_ = status_->text();
-        status_->setText(QStringLiteral("  Loading %1 ...").arg(QFileInfo(path).fileName()));
-        status_->repaint();
-        QApplication::setOverrideCursor(Qt::WaitCursor);
-    }
-    ~LoadingNotice()
-    {
-        if (!shown_)
-            return;
-        QApplication::restoreOverrideCursor();
-        if (status_->text().startsWith(QStringLiteral("  Loading ")))
-            status_->setText(before_);
-    }
-    LoadingNotice(const LoadingNotice&) = delete;
-    LoadingNotice& operator=(const LoadingNotice&) = delete;
-
-private:
-    QLabel* status_;
-    QString before_;
-    bool shown_ = false;
-};
 
 QString runOpenDialog(QWidget* parent)
 {
@@ -90,6 +61,7 @@ void reportDrop(TDorvaneMainForm* window, const QStringList& files)
 
 void TDorvaneMainForm::ConnectTextSources()
 {
+    Loader = new TextLoader(this);
     setAcceptDrops(true);
     connect(WordsPopupMenu, &QMenu::aboutToShow, this, &TDorvaneMainForm::WordsPopupMenuPopup);
     connect(QSOPopupMenu, &QMenu::aboutToShow, this, &TDorvaneMainForm::QSOPopupMenuPopup);
@@ -198,19 +170,51 @@ void TDorvaneMainForm::CommonWordsClick()
     settings.wordFilter = WordFilter;
     settings.maxWordLength = MaxWordLength;
     settings.commonWordsSize = Settings_.commonWordsSize();
-    WordList::Prepared prepared;
-    {
-        const LoadingNotice notice(StatusPanel, SourcePath);
-        prepared = WordList::prepareFile(SourcePath, IsWordFile, settings, *Random);
-    }
-    if (prepared.status != PlainTextFile::Status::Ok) {
-        ShowMessage("Error", prepared.reason);
-        Sent->setFocus();
+    const bool isWordFile = IsWordFile;
+    const bool oneEntryOnly = OneEntryOnly;
+    const QString path = SourcePath;
+    const TextLoader::Request request{SourcePath, isWordFile ? TextLoader::Kind::Words : TextLoader::Kind::Contacts,
+                                      settings};
+    LoadThen(request, [this, isWordFile, settings, oneEntryOnly, path](TextLoader::Result prepared, bool) {
+        WordList::finishPrepared(prepared, isWordFile, settings, *Random);
+        if (prepared.status != PlainTextFile::Status::Ok) {
+            ShowMessage("Error", prepared.reason);
+            Sent->setFocus();
+            return QString();
+        }
+        // No entry left after filtering starts nothing, without a message.
+        if (BeginWordListSession(prepared.entries, oneEntryOnly))
+            LastSource = {SessionRecord::Mode::WordList, !isWordFile, path};
+        return QString();
+    });
+}
+
+QString TDorvaneMainForm::LoadThen(const TextLoader::Request& request, const LoadedUse& use)
+{
+    if (TextLoader::isQuick(request.path))
+        return use(TextLoader::load(request), false);
+    // The window stays live meanwhile; Stop or a close ends the load.
+    LoadingFile = true;
+    LoadingStatusBefore = StatusPanel->text();
+    StatusPanel->setText(QStringLiteral("  Loading %1 ...").arg(QFileInfo(request.path).fileName()));
+    ShowRunning(true, false);
+    Loader->start(request, [this, use](TextLoader::Result result) {
+        EndLoading();
+        use(std::move(result), true);
+    });
+    return {};
+}
+
+void TDorvaneMainForm::EndLoading()
+{
+    if (!LoadingFile)
         return;
-    }
-    // No entry left after filtering starts nothing, without a message.
-    if (BeginWordListSession(prepared.entries, OneEntryOnly))
-        LastSource = {SessionRecord::Mode::WordList, !IsWordFile, SourcePath};
+    Loader->cancel();
+    LoadingFile = false;
+    if (StatusPanel->text().startsWith(QStringLiteral("  Loading ")))
+        StatusPanel->setText(LoadingStatusBefore);
+    if (!Closing)
+        ShowRunning(false, true);
 }
 
 // Text files.
@@ -259,21 +263,28 @@ QString TDorvaneMainForm::LoadAndPlay(const QString& fileName, bool showRefusal)
         return noSound;
     }
     // Read before the controls change, so that a refused file leaves the window idle.
-    PlainTextFile::ReadResult file;
-    {
-        const LoadingNotice notice(StatusPanel, fileName);
-        file = PlainTextFile::readForPlaying(fileName);
-    }
-    if (!file.ok()) {
-        if (showRefusal)
-            ShowMessage("Error", file.reason);
-        return file.reason;
-    }
-    if (!BeginTextFileSession(file.lines))
-        return QStringLiteral("The session could not start.");
-    LastSource = {SessionRecord::Mode::TextFile, false, fileName};
-    Sent->setFocus();
-    return {};
+    const TextLoader::Request request{fileName, TextLoader::Kind::TextFile, {}};
+    return LoadThen(request, [this, showRefusal, fileName](TextLoader::Result file, bool later) {
+        if (file.status != PlainTextFile::Status::Ok) {
+            if (showRefusal)
+                ShowMessage("Error", file.reason);
+            else if (later)  // the request was answered when the load began
+                ShowLoadRefusal(file.reason);
+            return file.reason;
+        }
+        if (!BeginTextFileSession(file.entries))
+            return QStringLiteral("The session could not start.");
+        LastSource = {SessionRecord::Mode::TextFile, false, fileName};
+        Sent->setFocus();
+        return QString();
+    });
+}
+
+void TDorvaneMainForm::ShowLoadRefusal(const QString& reason)
+{
+    std::fprintf(stderr, "%s\n", qPrintable(reason));
+    std::fflush(stderr);
+    StatusPanel->setText(QStringLiteral("  ") + reason);
 }
 
 // Drop target: every dropped file reported in order, then one finish.

@@ -91,7 +91,7 @@ int capForSize(int commonWordsSize)
     }
 }
 
-QStringList sortedUnique(const QStringList& lines)
+QStringList sortedUnique(const QStringList& lines, const Cancellation* cancellation)
 {
     // Sorting on the first eight folded characters, packed into two words,
     // keeps most comparisons off the strings themselves; only equal prefixes
@@ -111,8 +111,13 @@ QStringList sortedUnique(const QStringList& lines)
         for (qsizetype k = 0; k < prefix; ++k)
             packed[k / 4] |= std::uint64_t(line.at(k).toCaseFolded().unicode()) << (48 - 16 * (k % 4));
         items.push_back({packed[0], packed[1], i});
+        if ((i & 0xFFFF) == 0)
+            Cancellation::check(cancellation);
     }
-    std::sort(items.begin(), items.end(), [&lines](const Item& a, const Item& b) {
+    // A cancelled sort leaves by the exception, which std::sort lets through
+    // with the items merely out of order.
+    std::sort(items.begin(), items.end(), [&lines, cancellation](const Item& a, const Item& b) {
+        Cancellation::check(cancellation);
         if (a.high != b.high)
             return a.high < b.high;
         if (a.low != b.low)
@@ -151,18 +156,27 @@ void applyCap(QStringList& entries, int cap, const RandomNumber& random)
     entries = std::move(kept);
 }
 
-QStringList prepareWords(const QStringList& lines, std::uint32_t wordFilter, int maxWordLength,
-                         int commonWordsSize, const RandomNumber& random)
+QStringList filterWords(const QStringList& lines, std::uint32_t wordFilter, int maxWordLength,
+                        const Cancellation* cancellation)
 {
     // Duplicates are found as the lines are loaded, before trimming.
-    const QStringList sorted = sortedUnique(lines);
+    const QStringList sorted = sortedUnique(lines, cancellation);
     QStringList entries;
     entries.reserve(sorted.size());
     for (const QString& line : sorted) {
         QString entry = trimmed(line);
         if (passesFilter(entry, wordFilter, maxWordLength))
             entries.append(std::move(entry));
+        if ((entries.size() & 0xFFFF) == 0)
+            Cancellation::check(cancellation);
     }
+    return entries;
+}
+
+QStringList prepareWords(const QStringList& lines, std::uint32_t wordFilter, int maxWordLength,
+                         int commonWordsSize, const RandomNumber& random)
+{
+    QStringList entries = filterWords(lines, wordFilter, maxWordLength);
     applyCap(entries, capForSize(commonWordsSize), random);
     return entries;
 }
@@ -176,17 +190,16 @@ QStringList prepareContacts(const QStringList& lines)
     return entries;
 }
 
-Prepared prepareFile(const QString& path, bool isWordFile, const Settings& settings,
-                     const RandomNumber& random)
+Prepared readAndFilter(const QString& path, bool isWordFile, const Settings& settings,
+                       const Cancellation* cancellation)
 {
-    PlainTextFile::ReadResult file = PlainTextFile::read(path);
+    PlainTextFile::ReadResult file = PlainTextFile::read(path, PlainTextFile::MaximumBytes, cancellation);
     Prepared prepared;
     prepared.status = file.status;
     prepared.reason = file.reason;
     if (!file.ok())
         return prepared;
-    prepared.entries = isWordFile ? prepareWords(file.lines, settings.wordFilter, settings.maxWordLength,
-                                                 settings.commonWordsSize, random)
+    prepared.entries = isWordFile ? filterWords(file.lines, settings.wordFilter, settings.maxWordLength, cancellation)
                                   : prepareContacts(file.lines);
     // Entries are trimmed, so a blank one is empty. A session of nothing
     // would run silent; say why instead.
@@ -201,6 +214,22 @@ Prepared prepareFile(const QString& path, bool isWordFile, const Settings& setti
             : QStringLiteral("\"%1\" is empty: there is nothing to send.").arg(name);
         prepared.entries.clear();
     }
+    return prepared;
+}
+
+void finishPrepared(Prepared& prepared, bool isWordFile, const Settings& settings, const RandomNumber& random)
+{
+    // The cap keeps at least 100 entries of a list that has any, so it
+    // cannot leave an empty one.
+    if (isWordFile && prepared.status == PlainTextFile::Status::Ok)
+        applyCap(prepared.entries, capForSize(settings.commonWordsSize), random);
+}
+
+Prepared prepareFile(const QString& path, bool isWordFile, const Settings& settings,
+                     const RandomNumber& random)
+{
+    Prepared prepared = readAndFilter(path, isWordFile, settings);
+    finishPrepared(prepared, isWordFile, settings, random);
     return prepared;
 }
 

@@ -34,7 +34,7 @@ int capForSize(int commonWordsSize);
 
 // Sorted without regard to letter case, each spelling once; of entries
 // that differ only in case the one loaded first survives.
-QStringList sortedUnique(const QStringList& lines);
+QStringList sortedUnique(const QStringList& lines, const Cancellation* cancellation = nullptr);
 
 // Deletes the entry at RandomNumber Next(count) until cap entries are left;
 // the survivors keep their order. cap < 0 keeps everything.
@@ -44,6 +44,11 @@ void applyCap(QStringList& entries, int cap, const RandomNumber& random);
 // and capped.
 QStringList prepareWords(const QStringList& lines, std::uint32_t wordFilter, int maxWordLength,
                          int commonWordsSize, const RandomNumber& random);
+
+// The part of prepareWords that needs no random source, for a thread of its
+// own: sorted, de-duplicated, trimmed and filtered, not yet capped.
+QStringList filterWords(const QStringList& lines, std::uint32_t wordFilter, int maxWordLength,
+                        const Cancellation* cancellation = nullptr);
 
 // A contact file: every line trimmed, order, duplicates and empty lines kept.
 QStringList prepareContacts(const QStringList& lines);
@@ -65,5 +70,13 @@ struct Prepared {
 // is Status::Empty with its reason.
 Prepared prepareFile(const QString& path, bool isWordFile, const Settings& settings,
                      const RandomNumber& random);
+
+// prepareFile in two halves. The first reads and filters, and may run on
+// any thread; the random cap (a word list with a "Common Words Size") is
+// left to the second, on the thread that owns the random source. With a
+// cancellation, the first throws Cancellation::Cancelled once it is raised.
+Prepared readAndFilter(const QString& path, bool isWordFile, const Settings& settings,
+                       const Cancellation* cancellation = nullptr);
+void finishPrepared(Prepared& prepared, bool isWordFile, const Settings& settings, const RandomNumber& random);
 
 }  // namespace WordList

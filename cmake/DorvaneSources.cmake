@@ -83,6 +83,7 @@ set(DORVANE_CORE_SOURCES
   session/LessonSession.cpp
   session/LessonSessionCopyDisplay.cpp
   session/LessonSessionSendCycle.cpp
+  app/Cancellation.h
   app/CommandLine.h
   app/CommandLine.cpp
   app/DropRule.h
@@ -91,6 +92,8 @@ set(DORVANE_CORE_SOURCES
   app/PlainTextFile.cpp
   app/ProgramFolder.h
   app/ProgramFolder.cpp
+  app/TextLoader.h
+  app/TextLoader.cpp
   app/WordList.h
   app/WordList.cpp
   about/AboutText.h

@@ -112,6 +112,11 @@ private slots:
     void dropAndCommandLineDuringASessionAreIgnored();
     void commandLinePlay_data();
     void commandLinePlay();
+    void largeFileLoadsWhileTheWindowRuns_data();
+    void largeFileLoadsWhileTheWindowRuns();
+    void stopOrCloseEndsALoad_data();
+    void stopOrCloseEndsALoad();
+    void largeFileRefusedAfterTheAnswer();
 
 private:
     QTemporaryDir folder;
@@ -386,6 +391,130 @@ void TestTextSources::commandLinePlay()
     if (relative)
         QCOMPARE(reason, QStringLiteral("not an absolute path: lesson.txt"));
     QVERIFY(boxes().texts.isEmpty());  // the command line prints the reason
+}
+
+namespace {
+// Over a megabyte: read off the window's thread.
+QByteArray largeWordList()
+{
+    QByteArray bytes;
+    for (int i = 0; i < 150000; ++i)
+        bytes += "w" + QByteArray::number(i) + "\r\n";
+    return bytes;
+}
+
+enum class Source { Words, Contacts, TextFile };
+
+void beginLoading(Window& w, Source source, const QString& path)
+{
+    if (source == Source::TextFile)
+        QCOMPARE(w->RemoteCommand("play", path), QString());  // answered as the load begins
+    else
+        (source == Source::Words ? w->ToolButton7 : w->ToolButton8)->defaultAction()->trigger();
+}
+}  // namespace
+
+Q_DECLARE_METATYPE(Source)
+
+void TestTextSources::largeFileLoadsWhileTheWindowRuns_data()
+{
+    QTest::addColumn<Source>("source");
+    QTest::addColumn<TDorvaneMainForm::SendModes>("mode");
+    QTest::newRow("word list") << Source::Words << TDorvaneMainForm::SendModes::WordList;
+    QTest::newRow("contacts") << Source::Contacts << TDorvaneMainForm::SendModes::WordList;
+    QTest::newRow("text file") << Source::TextFile << TDorvaneMainForm::SendModes::TextFile;
+}
+
+// The click returns with the file still loading: the window is busy (Stop
+// offered, nothing else started) and the session begins once it is read.
+void TestTextSources::largeFileLoadsWhileTheWindowRuns()
+{
+    QFETCH(Source, source);
+    QFETCH(TDorvaneMainForm::SendModes, mode);
+    const QString path = folder.filePath(source == Source::Contacts ? "QSO Files/big.txt" : "Word Files/big.txt");
+    writeFile(path, largeWordList());
+    storeString("Common Word File", "\\Word Files\\big.txt");
+    storeString("QSO File", "\\QSO Files\\big.txt");
+    const auto log = captureDevice();
+
+    Window w(folder.path());
+    beginLoading(w, source, path);
+    QVERIFY(w->isLoadingFile());
+    QVERIFY(!w->isIdle());
+    QVERIFY(w->StopButton->isEnabled());
+    QVERIFY(!w->StartButton->isEnabled());
+    QVERIFY(w->StatusText().contains("Loading big.txt"));
+    QVERIFY(!w->RemoteCommand("start", {}).isEmpty());
+    QVERIFY(!w->RemoteCommand("play", path).isEmpty());
+
+    QTRY_VERIFY_WITH_TIMEOUT(!w->isLoadingFile(), 20000);
+    QCOMPARE(w->sendMode(), mode);
+    QVERIFY(!w->StatusText().contains("Loading"));
+    QTRY_VERIFY_WITH_TIMEOUT(w->CopyText().trimmed().startsWith("w"), 20000);
+    QVERIFY(boxes().texts.isEmpty());
+}
+
+void TestTextSources::stopOrCloseEndsALoad_data()
+{
+    QTest::addColumn<Source>("source");
+    QTest::addColumn<bool>("close");
+    QTest::newRow("word list, stop") << Source::Words << false;
+    QTest::newRow("text file, stop") << Source::TextFile << false;
+    QTest::newRow("word list, close") << Source::Words << true;
+    QTest::newRow("text file, close") << Source::TextFile << true;
+}
+
+// Stop or a close while loading ends the load: nothing is sent, no box, and
+// after Stop the window is idle with its controls back.
+void TestTextSources::stopOrCloseEndsALoad()
+{
+    QFETCH(Source, source);
+    QFETCH(bool, close);
+    // Large enough that the load cannot be over before Stop.
+    QByteArray bytes = largeWordList().repeated(10);
+    const QString path = folder.filePath("Word Files/big.txt");
+    writeFile(path, bytes);
+    storeString("Common Word File", "\\Word Files\\big.txt");
+    const auto log = captureDevice();
+
+    Window w(folder.path());
+    const QString before = w->StatusText();
+    beginLoading(w, source, path);
+    QVERIFY(w->isLoadingFile());
+    if (close) {
+        w->CloseNow();
+        QVERIFY(!w->isVisible());
+    } else {
+        w->StopButtonClick();
+        QVERIFY(w->isIdle());
+        QVERIFY(w->StartButton->isEnabled());
+        QVERIFY(!w->StopButton->isEnabled());
+        QCOMPARE(w->StatusText(), before);
+    }
+    QVERIFY(!w->isLoadingFile());
+    QCoreApplication::processEvents();
+    pump();
+    QVERIFY(w->isIdle());
+    QVERIFY(log->texts.empty());
+    QVERIFY(boxes().texts.isEmpty());
+    if (!close) {  // and the same file loads again
+        beginLoading(w, source, path);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->isIdle() && !w->isLoadingFile(), 20000);
+    }
+}
+
+// A request answered when its load began cannot carry a refusal found in
+// the reading: it is shown in the status bar, not in a box nobody may see.
+void TestTextSources::largeFileRefusedAfterTheAnswer()
+{
+    const QString path = folder.filePath("late.txt");
+    writeFile(path, largeWordList() + QByteArray(1, '\0'));
+    Window w(folder.path());
+    QCOMPARE(w->RemoteCommand("play", path), QString());
+    QTRY_VERIFY_WITH_TIMEOUT(!w->isLoadingFile(), 20000);
+    QVERIFY(w->isIdle());
+    QVERIFY2(w->StatusText().contains("does not look like a text file"), qPrintable(w->StatusText()));
+    QVERIFY(boxes().texts.isEmpty());
 }
 
 QTEST_MAIN(TestTextSources)
