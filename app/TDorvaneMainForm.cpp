@@ -400,6 +400,12 @@ void TDorvaneMainForm::changeEvent(QEvent* event)
     QMainWindow::changeEvent(event);
     if (event->type() != QEvent::WindowStateChange || !isMinimized() || Closing)
         return;
+    // A window manager that minimises a dialog's whole group (the setup
+    // dialog has no minimise button of its own to offer) would leave the
+    // dialog waiting over a window hidden in the tray: the dialog brings
+    // both back, and the window stays where it is meanwhile.
+    if (QApplication::activeModalWidget())
+        return;
     // Without a tray there is no way back from hiding: stay minimised then.
     if (QSystemTrayIcon::isSystemTrayAvailable() && TrayIcon1 && TrayIcon1->isVisible())
         QTimer::singleShot(0, this, [this] {
@@ -499,6 +505,9 @@ void TDorvaneMainForm::SetupButtonClick()
     ConfigureForm->CharacterBoxCount = CharacterCountSpinEdit->value();
     ConfigureForm->SetCommonWordsPageVisible(ToolButton6->defaultAction()->isVisible());
     ConfigureForm->exec();
+    // Whatever the window manager did to the window while the dialog stood.
+    if (!Closing && (isMinimized() || isHidden()))
+        TrayIcon1Click();
     UseMfjOrder = ConfigureForm->mfjOrder();
     FavourRecent = ConfigureForm->favourRecent();
     WeakCharactersFirst = ConfigureForm->weakCharactersFirst();

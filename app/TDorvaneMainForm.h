@@ -366,10 +366,19 @@ public:
     bool mp3Offered() const { return Recording.mp3Available(); }
     QFileDialog* WaveSaveDialog = nullptr;
     TMP3RecordingForm* MP3RecordingForm = nullptr;
+    // The status bar's recording line: where the armed recording goes, then
+    // where the finished one and its copy text were saved.
+    QLabel* RecordingPanel = nullptr;
 public slots:
     void ShowMp3RecordingHelp();
 private:
     void CreateRecordingDialogs();  // once, from the constructor
+    void ShowRecordingStatus(const QString& text, const QString& details);
+    void ShowArmedRecording();
+    void ShowSavedRecording(const QString& problem, bool copySaved);
+    QString ArmedWavFile;  // the armed targets' files, "" when none
+    QString ArmedMp3File;
+    QString LastRecordingFolder;  // where the save dialog opens
     QString ArmRecording(const QString& chosenName, RecordingName::Kind kind);
     void FinishRecordingAtClose();
     void ShowError(const QString& caption, const QString& text);

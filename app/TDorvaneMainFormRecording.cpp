@@ -7,10 +7,13 @@
 #include "recording/TMP3RecordingForm.h"
 #include "widgets/TRadioGroup.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QStatusBar>
 #include <QTextEdit>
 #include <QSpinBox>
 #include <QTimer>
@@ -35,6 +38,16 @@ void TDorvaneMainForm::CreateRecordingDialogs()
         WaveSaveDialog->setDefaultSuffix(filter == Mp3Filter ? "mp3" : "wav");
     });
     MP3RecordingForm = new TMP3RecordingForm(this);
+    // A session that starts takes the armed recording; one that starts
+    // without makes the last "Saved ..." line old news.
+    connect(Session.get(), &LessonSession::RunningChanged, this, [this](bool running, bool) {
+        if (!running)
+            return;
+        if (!ArmedWavFile.isEmpty() || !ArmedMp3File.isEmpty())
+            ShowArmedRecording();
+        else if (RecordingPanel && !RecordingPanel->text().isEmpty())
+            ShowRecordingStatus({}, {});
+    });
 }
 
 void TDorvaneMainForm::LookForMp3EncoderHook()
@@ -47,6 +60,7 @@ void TDorvaneMainForm::LookForMp3EncoderHook()
         if (EncoderLibrary)
             encoder = EncoderLibrary->entryPoints();
     }
+    MP3RecordingForm->SetEncoderFound(encoder.complete(), QString::fromLatin1(Mp3EncoderLibrary::DefaultFileName));
     if (!encoder.complete())
         return;
     Recording.setEncoder(encoder);
@@ -58,10 +72,21 @@ void TDorvaneMainForm::LookForMp3EncoderHook()
 void TDorvaneMainForm::RecordAudioFile1Click()
 {
     const int effectiveItem = qMax(0, CodeSpeedRadioGroup->ItemIndex());
+    // MP3 first every time the encoder is there, whatever was chosen last;
+    // the folder is the one last recorded to.
+    if (Recording.mp3Available()) {
+        WaveSaveDialog->selectNameFilter(Mp3Filter);
+        WaveSaveDialog->setDefaultSuffix("mp3");
+    }
+    if (!LastRecordingFolder.isEmpty() && QFileInfo(LastRecordingFolder).isDir())
+        WaveSaveDialog->setDirectory(LastRecordingFolder);
     WaveSaveDialog->selectFile(RecordingName::defaultName(
         CharacterCountSpinEdit->value(), CharacterWpm,
         CodeSpeedRadioGroup->ItemCaption(effectiveItem).toInt()));
     const QString folder = QDir::currentPath();
+    // The dialog runs its own loop and the session goes on meanwhile: it may
+    // end before a name is chosen.
+    const bool sessionRan = !isIdle();
 
     SaveChoice choice;
     if (Services.saveDialog) {
@@ -73,7 +98,13 @@ void TDorvaneMainForm::RecordAudioFile1Click()
     }
     if (choice.accepted && !choice.fileName.isEmpty()) {
         const bool mp3 = choice.filterIndex == 1 && Recording.mp3Available();
-        ArmRecording(choice.fileName, mp3 ? RecordingName::Kind::Mp3 : RecordingName::Kind::Wav);
+        const bool armed =
+            ArmRecording(choice.fileName, mp3 ? RecordingName::Kind::Mp3 : RecordingName::Kind::Wav).isEmpty();
+        if (armed && sessionRan && isIdle())
+            ShowMessage("Record Audio File",
+                        QStringLiteral("The session ended while the file was being chosen. The recording "
+                                       "to %1 takes the next session.")
+                            .arg(QFileInfo(mp3 ? ArmedMp3File : ArmedWavFile).fileName()));
     }
     QDir::setCurrent(folder);
 }
@@ -83,13 +114,18 @@ QString TDorvaneMainForm::ArmRecording(const QString& chosenName, RecordingName:
     const RecordingName::Names names = RecordingName::resolve(chosenName, kind);
     // Set whenever a name was confirmed, also when the MP3 target fails.
     CopyTextFile = names.copyTextFile;
+    LastRecordingFolder = QFileInfo(names.audioFile).absolutePath();
     if (kind == RecordingName::Kind::Wav) {
         Recording.armWav(names.audioFile);
+        ArmedWavFile = Recording.wavTarget() && Recording.wavTarget()->isOpen() ? names.audioFile : QString();
+        ShowArmedRecording();
         return {};
     }
     QString error;
     switch (Recording.armMp3(names.audioFile, &error)) {
     case Mp3Target::OpenResult::Opened:
+        ArmedMp3File = names.audioFile;
+        ShowArmedRecording();
         return {};
     case Mp3Target::OpenResult::EncoderFailed:
         ShowError("Cannot continue with MP3 Recording", "Error opening MP3 encoding stream");
@@ -140,6 +176,7 @@ void TDorvaneMainForm::CloseRecordingHook(const QString& problem)
     // Told once the session has ended, not from inside its last step.
     if (!problem.isEmpty())
         QTimer::singleShot(0, this, [this, problem] { ShowError("Record Audio File", problem); });
+    bool copySaved = false;
     if (!CopyTextFile.isEmpty()) {
         PlainTextMode = true;
         Sent->setAcceptRichText(false);
@@ -148,12 +185,87 @@ void TDorvaneMainForm::CloseRecordingHook(const QString& problem)
         QFile file;
         if (created.handle >= 0) {
             if (file.open(created.handle, QIODevice::WriteOnly | QIODevice::Text, QFileDevice::AutoCloseHandle))
-                file.write(CopyText().toLatin1() + '\n');
+                copySaved = file.write(CopyText().toLatin1() + '\n') >= 0 && file.flush();
             else
                 RegularFile::close(created.handle);
         }
-        CopyTextFile.clear();
+        if (!copySaved)
+            CopyTextFile.clear();
     }
+    ShowSavedRecording(problem, copySaved);
+    CopyTextFile.clear();
+}
+
+namespace {
+
+// A path as a person reads it: the home folder as "~".
+QString shownPath(const QString& path)
+{
+    const QString home = QDir::homePath();
+    const QString native = QDir::cleanPath(path);
+    if (native == home)
+        return QStringLiteral("~");
+    if (native.startsWith(home + QLatin1Char('/')))
+        return QStringLiteral("~") + native.mid(home.size());
+    return QDir::toNativeSeparators(native);
+}
+
+}  // namespace
+
+void TDorvaneMainForm::ShowRecordingStatus(const QString& text, const QString& details)
+{
+    if (!RecordingPanel) {
+        RecordingPanel = new QLabel(StatusBar1);
+        RecordingPanel->setObjectName("RecordingPanel");
+        RecordingPanel->setTextFormat(Qt::PlainText);
+        StatusBar1->addPermanentWidget(RecordingPanel);
+    }
+    // Long folders are cut in the middle, so the file's name stays in sight.
+    const int room = qMax(200, width() / 2);
+    RecordingPanel->setText(RecordingPanel->fontMetrics().elidedText(text, Qt::ElideMiddle, room));
+    RecordingPanel->setToolTip(details);
+    RecordingPanel->setAccessibleName(text);
+    RecordingPanel->setAccessibleDescription(details);
+    RecordingPanel->setVisible(!text.isEmpty());
+}
+
+void TDorvaneMainForm::ShowArmedRecording()
+{
+    // With both armed the WAV file takes the audio.
+    const QString file = !ArmedWavFile.isEmpty() ? ArmedWavFile : ArmedMp3File;
+    if (file.isEmpty())
+        return;
+    ShowRecordingStatus(QStringLiteral("Recording to %1").arg(shownPath(file)),
+                        isIdle() ? QStringLiteral("The next session is recorded to %1.").arg(file)
+                                 : QStringLiteral("This session is recorded to %1.").arg(file));
+}
+
+void TDorvaneMainForm::ShowSavedRecording(const QString& problem, bool copySaved)
+{
+    QStringList files;
+    for (const QString& file : {ArmedWavFile, ArmedMp3File})
+        if (!file.isEmpty())
+            files << file;
+    ArmedWavFile.clear();
+    ArmedMp3File.clear();
+    if (copySaved)
+        files << CopyTextFile;
+    if (files.isEmpty()) {
+        ShowRecordingStatus({}, {});
+        return;
+    }
+    QStringList names;
+    for (const QString& file : std::as_const(files))
+        names << QFileInfo(file).fileName();
+    const QString last = names.takeLast();
+    const QString listed = names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    const QString folder = QFileInfo(files.first()).absolutePath();
+    if (!problem.isEmpty()) {
+        ShowRecordingStatus(QStringLiteral("Recording incomplete: %1 in %2").arg(listed, shownPath(folder)), problem);
+        return;
+    }
+    ShowRecordingStatus(QStringLiteral("Saved %1 in %2").arg(listed, shownPath(folder)),
+                        QStringLiteral("Saved in %1: %2").arg(QDir::toNativeSeparators(folder), listed));
 }
 
 void TDorvaneMainForm::FinishRecordingAtClose()
@@ -165,7 +277,9 @@ void TDorvaneMainForm::FinishRecordingAtClose()
 
 void TDorvaneMainForm::ShowMp3RecordingHelp()
 {
-    MP3RecordingForm->exec();
+    // Asked for from the about box: centred over it.
+    QWidget* over = QApplication::activeModalWidget();
+    MP3RecordingForm->ExecOver(over && over != MP3RecordingForm ? over : this);
 }
 
 void TDorvaneMainForm::ShowError(const QString& caption, const QString& text)

@@ -1,6 +1,7 @@
 #include "recording/TMP3RecordingForm.h"
 
 #include <QLabel>
+#include <QShowEvent>
 #include <QPushButton>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -44,6 +45,13 @@ TMP3RecordingForm::TMP3RecordingForm(QWidget* parent) : QDialog(parent)
     heading.setBold(true);
     Label1->setFont(heading);
 
+    FoundLabel = new QLabel(this);
+    FoundLabel->setWordWrap(true);
+    QFont found = FoundLabel->font();
+    found.setBold(true);
+    FoundLabel->setFont(found);
+    SetEncoderFound(false, QString());
+
     Memo1 = new QTextBrowser(this);
     Memo1->setOpenExternalLinks(true);
     QString html;
@@ -60,7 +68,43 @@ TMP3RecordingForm::TMP3RecordingForm(QWidget* parent) : QDialog(parent)
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
+    layout->addWidget(FoundLabel);
     layout->addWidget(Memo1, 1);
     layout->addWidget(OKButton, 0, Qt::AlignHCenter);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void TMP3RecordingForm::SetEncoderFound(bool found, const QString& libraryName)
+{
+    const QString library = libraryName.isEmpty() ? QStringLiteral("the LAME encoder library") : libraryName;
+    FoundLabel->setText(found ? QStringLiteral("The encoder library (%1) was found: MP3 recording is offered.")
+                                    .arg(library)
+                              : QStringLiteral("The encoder library (%1) was not found: only WAV recording is "
+                                               "offered.")
+                                    .arg(library));
+    FoundLabel->setAccessibleName(FoundLabel->text());
+}
+
+void TMP3RecordingForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (event->spontaneous())
+        return;
+    QWidget* over = Over ? Over : parentWidget() ? parentWidget()->window() : nullptr;
+    if (!over || !over->isVisible())
+        return;
+    if (layout())
+        layout()->activate();
+    // The frame is not known before the first showing; the client size stands for it.
+    const QSize frame = frameGeometry().size().expandedTo(size());
+    const QRect owner = over->frameGeometry();
+    move(owner.x() + (owner.width() - frame.width()) / 2, owner.y() + (owner.height() - frame.height()) / 2);
+}
+
+int TMP3RecordingForm::ExecOver(QWidget* over)
+{
+    Over = over;
+    const int result = exec();
+    Over = nullptr;
+    return result;
 }

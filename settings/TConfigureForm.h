@@ -107,6 +107,10 @@ signals:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // A window manager that draws minimise and maximise buttons anyway (it
+    // ignores the hint that asks for none) has its change undone at once, so
+    // the dialog, and the window under it, never vanish while it is open.
+    void changeEvent(QEvent* event) override;
 
 private:
     void FormCreate();

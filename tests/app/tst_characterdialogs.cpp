@@ -107,6 +107,7 @@ private slots:
 
     void definedCharacterIsTaughtAndSentFromItsCode();
     void setupDialogLeavesOnlyByOk();
+    void setupDialogOutlivesMinimiseAndMaximise();
     void characterBoxesKeepTheirCells();
     void editorFields();
     void aboutMenuOpensTheBoxEveryTime();
@@ -190,6 +191,25 @@ void CharacterDialogsTest::setupDialogLeavesOnlyByOk()
         QVERIFY(d->isVisible());
     });
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
+}
+
+// A window manager that offers minimise and maximise on the dialog anyway
+// (they are asked for as the buttons would): the dialog comes back as it was,
+// the window under it stays in sight, and after OK both are there.
+void CharacterDialogsTest::setupDialogOutlivesMinimiseAndMaximise()
+{
+    Window w;
+    setup(w, [&](TConfigureForm* d) {
+        const QSize size = d->size();
+        d->showMinimized();
+        QTRY_VERIFY(d->isVisible() && !d->isMinimized());
+        QTRY_VERIFY(w->isVisible() && !w->isMinimized());
+        d->showMaximized();
+        QTRY_VERIFY(!d->isMaximized());
+        QTRY_COMPARE(d->size(), size);
+    });
+    QVERIFY(w->isVisible());
+    QVERIFY(!w->isMinimized());
 }
 
 void CharacterDialogsTest::characterBoxesKeepTheirCells()

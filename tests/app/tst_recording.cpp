@@ -17,6 +17,7 @@
 #include <QAction>
 #include <QProcess>
 #include <QPushButton>
+#include <QLabel>
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -24,6 +25,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <functional>
 
 #include <sys/stat.h>
 
@@ -78,6 +80,7 @@ struct DialogScript {
     QString title;
     QString fileName;
     QString defaultSuffix;
+    QString directory;
     bool confirmsOverwrite = false;
 };
 
@@ -95,6 +98,7 @@ void scriptDialog()
         script().title = dialog.windowTitle();
         script().fileName = dialog.selectedFiles().value(0);
         script().defaultSuffix = dialog.defaultSuffix();
+        script().directory = dialog.directory().absolutePath();
         script().confirmsOverwrite = !dialog.testOption(QFileDialog::DontConfirmOverwrite)
                                   && dialog.acceptMode() == QFileDialog::AcceptSave;
         return script().answer;
@@ -146,6 +150,7 @@ private slots:
     void armingByName_data();
     void armingByName();
     void failedWriteIsReportedOnceAfterTheSession();
+    void sessionEndingWhileTheNameIsChosen();
     void helpDialog();
 };
 
@@ -189,9 +194,15 @@ void RecordingTest::dialogOffersMp3OnlyWithTheEncoder()
         w->WaveSaveDialog->selectNameFilter("Audio WAV Files (*.wav)");
         emit w->WaveSaveDialog->filterSelected("Audio WAV Files (*.wav)");
         QCOMPARE(w->WaveSaveDialog->defaultSuffix(), QString("wav"));
+        // The next time MP3 comes first again.
+        w->RecordAudioFile1->trigger();
+        QCOMPARE(script().selectedFilter, QString("MP3 Audio Files (*.mp3)"));
+        QCOMPARE(script().defaultSuffix, QString("mp3"));
+        QVERIFY(w->MP3RecordingForm->FoundLabel->text().contains("was found"));
     } else {
         QCOMPARE(script().filters, QStringList({"Audio WAV Files (*.wav)"}));
         QCOMPARE(script().defaultSuffix, QString("wav"));
+        QVERIFY(w->MP3RecordingForm->FoundLabel->text().contains("was not found"));
     }
     // Cancelling leaves everything as it was.
     QVERIFY(!w->recording().isArmed());
@@ -222,6 +233,11 @@ void RecordingTest::dialogNamesArmTheirTargets()
     script().answer = {true, dir.filePath(typed), filter};
     w->RecordAudioFile1->trigger();
     QCOMPARE(w->CopyTextFile, dir.filePath("lesson1.txt"));
+    QCOMPARE(w->RecordingPanel->accessibleName(), "Recording to " + dir.filePath(audio));
+    // The dialog opens where the last recording went.
+    script().answer = {};
+    w->RecordAudioFile1->trigger();
+    QCOMPARE(script().directory, dir.path());
     QVERIFY(QFile::exists(dir.filePath(audio)));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({audio}));
     if (filter == 0) {
@@ -298,6 +314,7 @@ void RecordingTest::recordedSessionIsTheQueuedAudio()
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, LongWait);
 
     QCOMPARE(readAll(dir.filePath("session.txt")), (w->CopyText() + "\n").toLatin1());
+    QCOMPARE(w->RecordingPanel->accessibleName(), QString("Saved %1 and session.txt in %2").arg(name, dir.path()));
     QVERIFY(w->CopyTextFile.isEmpty());
     QVERIFY(!w->recording().isArmed());
     const QByteArray file = readAll(dir.filePath(name));
@@ -418,6 +435,34 @@ void RecordingTest::failedWriteIsReportedOnceAfterTheSession()
     QVERIFY(QFile::exists(dir.filePath("gone.txt")));
 }
 
+// The save dialog runs its own loop and the session goes on under it: one
+// that ends before a name is chosen cannot be recorded, and the learner is
+// told that the recording waits for the next session.
+void RecordingTest::sessionEndingWhileTheNameIsChosen()
+{
+    QTemporaryDir dir;
+    std::function<void()> whileChoosing;
+    MainWindowTest::services().saveDialog = ([&](QFileDialog&) {
+        whileChoosing();
+        return TDorvaneMainForm::SaveChoice{true, dir.filePath("late"), 0};
+    });
+    Window w;
+    QSignalSpy ended(w.form.get(), &TDorvaneMainForm::SessionEnded);
+    w->StartButtonClick();
+    QTRY_VERIFY_WITH_TIMEOUT(w->sentCount() >= 3, LongWait);
+    whileChoosing = [&] {
+        w.now = 5 * 60 * 1000;
+        QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, LongWait);
+    };
+    w->RecordAudioFile1->trigger();
+    scriptDialog();
+    QCOMPARE(boxes().captions, QStringList{"Record Audio File"});
+    QVERIFY2(boxes().texts.first().contains("late.wav takes the next session"), qPrintable(boxes().texts.first()));
+    QVERIFY(w->recording().isArmed());
+    QCOMPARE(w->RecordingPanel->accessibleName(), "Recording to " + dir.filePath("late.wav"));
+    QCOMPARE(readAll(dir.filePath("late.wav")).size(), 46);
+}
+
 void RecordingTest::helpDialog()
 {
     Window w;
@@ -428,6 +473,24 @@ void RecordingTest::helpDialog()
     });
     w->ShowMp3RecordingHelp();
     QVERIFY(!w->MP3RecordingForm->isVisible());
+
+    // Asked for from the about box, it stands centred over the box.
+    QRect box;
+    QRect help;
+    QTimer::singleShot(0, w->aboutForm(), [&] {
+        box = w->aboutForm()->frameGeometry();
+        QTimer::singleShot(0, w->MP3RecordingForm, [&] {
+            help = w->MP3RecordingForm->frameGeometry();
+            w->MP3RecordingForm->OKButton->click();
+            w->aboutForm()->accept();
+        });
+        w->ShowMp3RecordingHelp();
+    });
+    w->aboutForm()->exec();
+    QVERIFY(!help.isEmpty());
+    QVERIFY2((help.center() - box.center()).manhattanLength() <= 12,
+             qPrintable(QString("%1,%2 over %3,%4").arg(help.center().x()).arg(help.center().y())
+                            .arg(box.center().x()).arg(box.center().y())));
     const QString text = TMP3RecordingForm::ExplanationText();
     for (const char* needed : {"libmp3lame0", "lame_enc.dll", "LAME"})
         QVERIFY2(text.contains(needed), needed);
