@@ -373,7 +373,8 @@ public slots:
     void ShowMp3RecordingHelp();
 private:
     void CreateRecordingDialogs();  // once, from the constructor
-    void ShowRecordingStatus(const QString& text, const QString& details);
+    // lead + folder + tail, the folder cut from its start when there is no room.
+    void ShowRecordingStatus(const QString& lead, const QString& folder, const QString& tail, const QString& details);
     void ShowArmedRecording();
     void ShowSavedRecording(const QString& problem, bool copySaved);
     QString ArmedWavFile;  // the armed targets' files, "" when none

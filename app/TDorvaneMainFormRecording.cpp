@@ -46,7 +46,7 @@ void TDorvaneMainForm::CreateRecordingDialogs()
         if (!ArmedWavFile.isEmpty() || !ArmedMp3File.isEmpty())
             ShowArmedRecording();
         else if (RecordingPanel && !RecordingPanel->text().isEmpty())
-            ShowRecordingStatus({}, {});
+            ShowRecordingStatus({}, {}, {}, {});
     });
 }
 
@@ -212,17 +212,23 @@ QString shownPath(const QString& path)
 
 }  // namespace
 
-void TDorvaneMainForm::ShowRecordingStatus(const QString& text, const QString& details)
+void TDorvaneMainForm::ShowRecordingStatus(const QString& lead, const QString& folder, const QString& tail,
+                                           const QString& details)
 {
     if (!RecordingPanel) {
         RecordingPanel = new QLabel(StatusBar1);
         RecordingPanel->setObjectName("RecordingPanel");
         RecordingPanel->setTextFormat(Qt::PlainText);
+        // Its own font: the status bar's grows once a session counts, and
+        // the cut below is measured in this one.
+        RecordingPanel->setFont(font());
         StatusBar1->addPermanentWidget(RecordingPanel);
     }
-    // Long folders are cut in the middle, so the file's name stays in sight.
-    const int room = qMax(200, width() / 2);
-    RecordingPanel->setText(RecordingPanel->fontMetrics().elidedText(text, Qt::ElideMiddle, room));
+    const QString text = lead + folder + tail;
+    // A long folder is cut from its start, so the file names stay whole.
+    const QFontMetrics metrics = RecordingPanel->fontMetrics();
+    const int room = qMax(120, width() / 2 - metrics.horizontalAdvance(lead + tail));
+    RecordingPanel->setText(lead + metrics.elidedText(folder, Qt::ElideLeft, room) + tail);
     RecordingPanel->setToolTip(details);
     RecordingPanel->setAccessibleName(text);
     RecordingPanel->setAccessibleDescription(details);
@@ -235,7 +241,8 @@ void TDorvaneMainForm::ShowArmedRecording()
     const QString file = !ArmedWavFile.isEmpty() ? ArmedWavFile : ArmedMp3File;
     if (file.isEmpty())
         return;
-    ShowRecordingStatus(QStringLiteral("Recording to %1").arg(shownPath(file)),
+    const QFileInfo info(file);
+    ShowRecordingStatus(QStringLiteral("Recording to "), shownPath(info.absolutePath()), QDir::separator() + info.fileName(),
                         isIdle() ? QStringLiteral("The next session is recorded to %1.").arg(file)
                                  : QStringLiteral("This session is recorded to %1.").arg(file));
 }
@@ -251,7 +258,7 @@ void TDorvaneMainForm::ShowSavedRecording(const QString& problem, bool copySaved
     if (copySaved)
         files << CopyTextFile;
     if (files.isEmpty()) {
-        ShowRecordingStatus({}, {});
+        ShowRecordingStatus({}, {}, {}, {});
         return;
     }
     QStringList names;
@@ -261,10 +268,11 @@ void TDorvaneMainForm::ShowSavedRecording(const QString& problem, bool copySaved
     const QString listed = names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
     const QString folder = QFileInfo(files.first()).absolutePath();
     if (!problem.isEmpty()) {
-        ShowRecordingStatus(QStringLiteral("Recording incomplete: %1 in %2").arg(listed, shownPath(folder)), problem);
+        ShowRecordingStatus(QStringLiteral("Recording incomplete: %1 in ").arg(listed), shownPath(folder), {},
+                            problem);
         return;
     }
-    ShowRecordingStatus(QStringLiteral("Saved %1 in %2").arg(listed, shownPath(folder)),
+    ShowRecordingStatus(QStringLiteral("Saved %1 in ").arg(listed), shownPath(folder), {},
                         QStringLiteral("Saved in %1: %2").arg(QDir::toNativeSeparators(folder), listed));
 }
 
