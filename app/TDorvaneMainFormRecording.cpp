@@ -239,8 +239,10 @@ void TDorvaneMainForm::ShowArmedRecording()
 {
     // With both armed the WAV file takes the audio.
     const QString file = !ArmedWavFile.isEmpty() ? ArmedWavFile : ArmedMp3File;
-    if (file.isEmpty())
+    if (file.isEmpty()) {
+        ShowRecordingStatus({}, {}, {}, {});
         return;
+    }
     const QFileInfo info(file);
     ShowRecordingStatus(QStringLiteral("Recording to "), shownPath(info.absolutePath()), QDir::separator() + info.fileName(),
                         isIdle() ? QStringLiteral("The next session is recorded to %1.").arg(file)
