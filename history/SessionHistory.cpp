@@ -45,6 +45,20 @@ const char* const Migrations[][4] = {
      " count INTEGER NOT NULL,"
      " PRIMARY KEY (session_id, sent, copied))",
      nullptr, nullptr, nullptr},
+    {"CREATE TABLE sending_practices ("
+     " id INTEGER PRIMARY KEY,"
+     " started_at TEXT NOT NULL,"
+     " input TEXT NOT NULL,"
+     " duration_seconds INTEGER NOT NULL,"
+     " decoded_text TEXT NOT NULL,"
+     " wpm REAL NOT NULL,"
+     " dash_to_dot REAL NOT NULL,"
+     " dot_mean REAL NOT NULL, dot_spread REAL NOT NULL, dots INTEGER NOT NULL,"
+     " dash_mean REAL NOT NULL, dash_spread REAL NOT NULL, dashes INTEGER NOT NULL,"
+     " element_space_mean REAL NOT NULL, element_space_spread REAL NOT NULL, element_spaces INTEGER NOT NULL,"
+     " character_space_mean REAL NOT NULL, character_space_spread REAL NOT NULL, character_spaces INTEGER NOT NULL,"
+     " word_space_mean REAL NOT NULL, word_space_spread REAL NOT NULL, word_spaces INTEGER NOT NULL)",
+     nullptr, nullptr, nullptr},
 };
 static_assert(std::size(Migrations) == SessionHistory::SchemaVersion);
 

@@ -16,7 +16,7 @@ class QIODevice;
 // closed and says why.
 class SessionHistory {
 public:
-    static constexpr int SchemaVersion = 3;
+    static constexpr int SchemaVersion = 4;
 
     struct Session {
         qint64 id = -1;
