@@ -428,6 +428,7 @@ public slots:
     void SendingPractice1Click();
 private:
     void ConnectSending();  // once, from the constructor
+    void KeepSendingPractice(const TSendingPracticeForm::PracticeSummary& practice);
     TSendingPracticeForm* SendingPracticeForm = nullptr;
 
     // Shared lessons (TDorvaneMainFormLessons.cpp): Save Lesson writes the

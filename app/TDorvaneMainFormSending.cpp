@@ -2,6 +2,8 @@
 #include "app/TDorvaneMainForm.h"
 
 #include "app/TSendingPracticeForm.h"
+#include "progress/TProgressForm.h"
+#include "history/SessionHistory.h"
 #include "keying/MorseCodebook.h"
 #include "platform/SerialKeyInput.h"
 
@@ -56,6 +58,8 @@ void TDorvaneMainForm::SendingPractice1Click()
 {
     if (!SendingPracticeForm) {
         TSendingPracticeForm::Services services = Services.sending;
+        if (!services.practiceEnded)
+            services.practiceEnded = [this](const TSendingPracticeForm::PracticeSummary& p) { KeepSendingPractice(p); };
         if (!services.serialKeys) {
             // The key is read on the rig port, opened at start.
             services.serialKeys = [this]() -> std::unique_ptr<Keying::KeyEdgeSource> {
@@ -70,4 +74,31 @@ void TDorvaneMainForm::SendingPractice1Click()
     SendingPracticeForm->show();
     SendingPracticeForm->raise();
     SendingPracticeForm->activateWindow();
+}
+
+void TDorvaneMainForm::KeepSendingPractice(const TSendingPracticeForm::PracticeSummary& practice)
+{
+    if (!OpenHistory())
+        return;
+    using Kind = KeyedInterval::Kind;
+    SessionHistory::SendingPractice record;
+    record.startedAt = practice.startedAt;
+    record.input = practice.input;
+    record.durationSeconds = practice.seconds;
+    record.decodedText = practice.text;
+    record.wpm = practice.fist.wpm();
+    record.dashToDot = practice.fist.dashToDot();
+    const Kind kinds[] = {Kind::Dot, Kind::Dash, Kind::ElementSpace, Kind::CharacterSpace, Kind::WordSpace};
+    for (int k = 0; k < SessionHistory::SendingPractice::Kinds; ++k) {
+        const FistStatistics::Measure m = practice.fist.measure(kinds[k]);
+        record.mean[k] = m.mean;
+        record.spread[k] = m.spread;
+        record.count[k] = m.count;
+    }
+    if (History->addSendingPractice(record) < 0) {
+        ReportHistoryFailure();
+        return;
+    }
+    if (ProgressForm)
+        ProgressForm->Reload();
 }

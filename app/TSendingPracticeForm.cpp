@@ -250,8 +250,19 @@ void TSendingPracticeForm::Restart()
 
 void TSendingPracticeForm::EndPractice()
 {
-    if (Practice && !Practice->statistics().isEmpty() && Services_.practiceEnded)
-        Services_.practiceEnded(Practice->text(), Practice->statistics());
+    if (Practice && !Practice->statistics().isEmpty() && Services_.practiceEnded) {
+        PracticeSummary summary;
+        summary.text = Practice->text();
+        summary.fist = Practice->statistics();
+        const SendingPractice::Options& options = Practice->options();
+        summary.input = options.input == SendingPractice::Input::StraightKey ? QStringLiteral("Straight key")
+                        : options.mode == IambicKeyer::Mode::A       ? QStringLiteral("Paddle, mode A")
+                                                                      : QStringLiteral("Paddle, mode B");
+        summary.startedAt = PracticeStarted;
+        summary.seconds = int((LastEdge - FirstEdge + 500000) / 1000000);
+        Services_.practiceEnded(summary);
+    }
+    FirstEdge = LastEdge = -1;
 }
 
 bool TSendingPracticeForm::eventFilter(QObject* watched, QEvent* event)
@@ -301,6 +312,11 @@ void TSendingPracticeForm::keyEdge(const Keying::KeyEdge& edge)
 
 void TSendingPracticeForm::Edge(const Keying::KeyEdge& edge)
 {
+    if (FirstEdge < 0) {
+        FirstEdge = edge.time;
+        PracticeStarted = QDateTime::currentDateTime();
+    }
+    LastEdge = std::max(LastEdge, edge.time);
     Practice->edge(edge);
     ShowProgress();
     Schedule();

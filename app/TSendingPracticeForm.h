@@ -5,6 +5,7 @@
 #include "keying/SendingPractice.h"
 #include "keying/Sidetone.h"
 
+#include <QDateTime>
 #include <QWidget>
 
 #include <functional>
@@ -36,6 +37,15 @@ public:
     // The choices of the "Key" list, as stored.
     enum InputChoice { KeyboardKey, KeyboardPaddle, SerialKey, SerialPaddle };
 
+    // A practice that ended with something keyed.
+    struct PracticeSummary {
+        QString text;
+        FistStatistics fist;
+        QString input;  // "Straight key", "Paddle, mode A" or "Paddle, mode B"
+        QDateTime startedAt;
+        int seconds = 0;  // first edge to last
+    };
+
     struct Services {
         // The sidetone's device; empty: the platform's.
         std::function<std::unique_ptr<WaveOut::Device>()> waveDevice;
@@ -43,8 +53,9 @@ public:
         std::function<std::unique_ptr<Keying::KeyEdgeSource>()> serialKeys;
         // The clock the keyboard's edges and the timer go by; null: the steady clock.
         const Keying::MonotonicClock* clock = nullptr;
-        // The practice ended with something keyed: its text and fist.
-        std::function<void(const QString& text, const FistStatistics& fist)> practiceEnded;
+        // The practice ended (Clear, another key, the window closed) with
+        // something keyed.
+        std::function<void(const PracticeSummary& practice)> practiceEnded;
     };
 
     // settings and rig (may be null) must outlive the window.
@@ -115,6 +126,9 @@ private:
     std::unique_ptr<Keying::KeyEdgeSource> SerialSource;
     QTimer* WakeTimer = nullptr;
     bool RigRaised = false;
-    bool SupplyRaised = false;  // DTR held high for a key on the port
+    bool SupplyRaised = false;
+    QDateTime PracticeStarted;
+    std::int64_t FirstEdge = -1;
+    std::int64_t LastEdge = -1;  // DTR held high for a key on the port
     bool KeyboardDown[3] = {false, false, false};
 };

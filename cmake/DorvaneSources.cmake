@@ -156,6 +156,7 @@ set(DORVANE_GUI_SOURCES
   progress/TProgressForm.h
   progress/TCheckCopyForm.cpp
   progress/TProgressForm.cpp
+  progress/TProgressFormSending.cpp
   progress/TProgressFormPractice.cpp
   app/TDorvaneMainForm.h
   app/TFistChart.h

@@ -231,6 +231,88 @@ qint64 SessionHistory::addSession(const Session& session)
     return query.lastInsertId().toLongLong();
 }
 
+namespace {
+
+const char* const KindColumns[SessionHistory::SendingPractice::Kinds] = {"dot", "dash", "element_space",
+                                                                          "character_space", "word_space"};
+const char* const CountColumns[SessionHistory::SendingPractice::Kinds] = {"dots", "dashes", "element_spaces",
+                                                                           "character_spaces", "word_spaces"};
+
+QString practiceColumns()
+{
+    QStringList columns{"started_at", "input", "duration_seconds", "decoded_text", "wpm", "dash_to_dot"};
+    for (int k = 0; k < SessionHistory::SendingPractice::Kinds; ++k)
+        columns << QStringLiteral("%1_mean").arg(KindColumns[k]) << QStringLiteral("%1_spread").arg(KindColumns[k])
+                << QString::fromLatin1(CountColumns[k]);
+    return columns.join(QStringLiteral(", "));
+}
+
+}  // namespace
+
+qint64 SessionHistory::addSendingPractice(const SendingPractice& practice)
+{
+    if (!open_)
+        return -1;
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    if (!db.transaction()) {
+        fail(QStringLiteral("The practice could not be kept"), db.lastError().text());
+        return -1;
+    }
+    QSqlQuery query(db);
+    const int values = 6 + 3 * SendingPractice::Kinds;
+    QStringList marks;
+    for (int i = 0; i < values; ++i)
+        marks << QStringLiteral("?");
+    query.prepare(QStringLiteral("INSERT INTO sending_practices (%1) VALUES (%2)")
+                      .arg(practiceColumns(), marks.join(QStringLiteral(", "))));
+    query.addBindValue(storedTime(practice.startedAt));
+    query.addBindValue(text(practice.input));
+    query.addBindValue(practice.durationSeconds);
+    query.addBindValue(text(practice.decodedText));
+    query.addBindValue(practice.wpm);
+    query.addBindValue(practice.dashToDot);
+    for (int k = 0; k < SendingPractice::Kinds; ++k) {
+        query.addBindValue(practice.mean[k]);
+        query.addBindValue(practice.spread[k]);
+        query.addBindValue(practice.count[k]);
+    }
+    if (!query.exec() || !db.commit()) {
+        const QString detail = query.lastError().isValid() ? query.lastError().text() : db.lastError().text();
+        db.rollback();
+        fail(QStringLiteral("The practice could not be kept"), detail);
+        return -1;
+    }
+    return query.lastInsertId().toLongLong();
+}
+
+QList<SessionHistory::SendingPractice> SessionHistory::sendingPractices() const
+{
+    QList<SendingPractice> result;
+    if (!open_)
+        return result;
+    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral("SELECT id, %1 FROM sending_practices ORDER BY id").arg(practiceColumns())))
+        return result;
+    while (query.next()) {
+        SendingPractice p;
+        p.id = query.value(0).toLongLong();
+        p.startedAt = readTime(query.value(1));
+        p.input = query.value(2).toString();
+        p.durationSeconds = query.value(3).toInt();
+        p.decodedText = query.value(4).toString();
+        p.wpm = query.value(5).toDouble();
+        p.dashToDot = query.value(6).toDouble();
+        for (int k = 0; k < SendingPractice::Kinds; ++k) {
+            p.mean[k] = query.value(7 + 3 * k).toDouble();
+            p.spread[k] = query.value(8 + 3 * k).toDouble();
+            p.count[k] = query.value(9 + 3 * k).toInt();
+        }
+        result.append(p);
+    }
+    return result;
+}
+
 bool SessionHistory::storeCheck(qint64 id, const QString& copyText, double accuracy,
                                 const QList<CharacterTally>& tallies, const QList<Confusion>& confusions)
 {

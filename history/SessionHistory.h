@@ -66,6 +66,22 @@ public:
         double accuracy() const { return sent > 0 ? 100.0 * right / sent : 0.0; }
     };
 
+    // One sending practice: the fist as measured, in units (see FistStatistics).
+    struct SendingPractice {
+        qint64 id = -1;
+        QDateTime startedAt;  // local time of the first key-down
+        QString input;        // "Straight key", "Paddle, mode A" or "Paddle, mode B"
+        int durationSeconds = 0;
+        QString decodedText;
+        double wpm = 0.0;
+        double dashToDot = 0.0;
+        // Dot, dash, element, character and word space, in that order.
+        static constexpr int Kinds = 5;
+        double mean[Kinds] = {};
+        double spread[Kinds] = {};
+        int count[Kinds] = {};
+    };
+
     // The file in the user's data folder (QStandardPaths::AppDataLocation).
     static QString defaultFileName();
 
@@ -95,6 +111,10 @@ public:
     // What weak characters are weighted by: accuracy over the last
     // `sessions` checked sessions and the pair confused most in them.
     PracticeEvidence practiceEvidence(int sessions) const;
+    // The new practice's id, or -1 with errorString() set.
+    qint64 addSendingPractice(const SendingPractice& practice);
+    // Every practice kept, oldest first.
+    QList<SendingPractice> sendingPractices() const;
     // Every session as CSV (RFC 4180, UTF-8, a header line).
     bool exportCsv(QIODevice& device) const;
 

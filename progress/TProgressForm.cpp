@@ -62,7 +62,7 @@ TProgressForm::TProgressForm(SessionHistory* history, QWidget* parent, Services 
 {
     setObjectName("ProgressForm");
     setWindowTitle("Progress");
-    resize(760, 760);
+    resize(760, 900);
     auto* column = new QVBoxLayout(this);
 
     auto* chart = new QChart;
@@ -162,6 +162,7 @@ TProgressForm::TProgressForm(SessionHistory* history, QWidget* parent, Services 
                                      2 * CharacterTable->frameWidth());
     column->addWidget(CharacterTable, 1);
     BuildPracticeArea(column);
+    BuildSendingArea(column);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -259,6 +260,7 @@ void TProgressForm::Reload()
     }
     ExportButton->setEnabled(open && !points.isEmpty());
     ReloadPractice();
+    ReloadSending();
 }
 
 void TProgressForm::ExportButtonClick()

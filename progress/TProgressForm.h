@@ -71,6 +71,16 @@ public:
     QPushButton* ExportButton = nullptr;
     QPushButton* CloseButton = nullptr;
 
+    // Sending practices over time (TProgressFormSending.cpp): speed on the
+    // left axis; the dash-to-dot ratio and the character and word spaces, in
+    // units, on the right.
+    QChartView* SendingChartView = nullptr;
+    QLineSeries* SendingSpeedSeries = nullptr;
+    QLineSeries* DashRatioSeries = nullptr;
+    QLineSeries* CharacterSpaceSeries = nullptr;
+    QLineSeries* WordSpaceSeries = nullptr;
+    QLabel* SendingLabel = nullptr;
+
 public slots:
     void ExportButtonClick();
 
@@ -79,6 +89,8 @@ private:
     // The lesson's weights (TProgressFormPractice.cpp).
     void BuildPracticeArea(class QBoxLayout* column);
     void ReloadPractice();
+    void BuildSendingArea(class QBoxLayout* column);
+    void ReloadSending();
 
     Lesson Lesson_;
 

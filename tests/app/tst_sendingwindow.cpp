@@ -5,6 +5,10 @@
 #include "common/MainWindowTestSupport.h"
 #include "keying/KeyingFixture.h"
 #include "store/TrainerSettings.h"
+#include "history/SessionHistory.h"
+#include "progress/TProgressForm.h"
+
+#include <QLineSeries>
 
 #include <QAction>
 #include <QCheckBox>
@@ -74,7 +78,11 @@ private slots:
         TSendingPracticeForm::Services services;
         services.clock = &clock;
         QString endedText;
-        services.practiceEnded = [&](const QString& text, const FistStatistics&) { endedText = text; };
+        int endedSeconds = -1;
+        services.practiceEnded = [&](const TSendingPracticeForm::PracticeSummary& practice) {
+            endedText = practice.text;
+            endedSeconds = practice.seconds;
+        };
         TSendingPracticeForm form(settings, MorseCodebook::standard(), nullptr, services);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
@@ -105,6 +113,7 @@ private slots:
         // Clear ends the practice and starts an empty one.
         form.ClearButton->click();
         QCOMPARE(endedText, QStringLiteral("paris paris "));
+        QCOMPARE(endedSeconds, 7);  // 93 units at 80 ms from the first key-down to the last key-up
         QCOMPARE(form.decodedText(), QString());
     }
 
@@ -177,6 +186,42 @@ private slots:
         main.SendingPractice1->trigger();
         QCOMPARE(main.sendingPracticeForm(), form);
         QVERIFY(form->isVisible());
+    }
+
+    // A practice ended by closing the window is kept in the history and
+    // charted in Progress.
+    void keptInTheHistory()
+    {
+        FakeClock clock;
+        MainWindowTest::services().sending.clock = &clock;
+        TDorvaneMainForm main(MainWindowTest::services());
+        main.show();
+        main.SendingPractice1->trigger();
+        TSendingPracticeForm* form = main.sendingPracticeForm();
+        QVERIFY(QTest::qWaitForWindowExposed(form));
+        form->SpeedSpin->setValue(20);  // where the decoder starts
+        Keyboard keyboard{*form, clock};
+        FakeStraightKey key;
+        key.characterSpace = 2.0;
+        for (const KeyEdge& edge : key.edges(QStringLiteral("test test"), 20))
+            keyboard.send(Qt::Key_Space, edge.down, edge.time);
+        keyboard.rest(2000000);
+        QCOMPARE(form->decodedText(), QStringLiteral("test test "));
+        form->close();
+        MainWindowTest::services().sending.clock = nullptr;
+        QVERIFY(main.sessionHistory());
+        const QList<SessionHistory::SendingPractice> kept = main.sessionHistory()->sendingPractices();
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(kept[0].decodedText, QStringLiteral("test test "));
+        QCOMPARE(kept[0].input, QStringLiteral("Straight key"));
+        QCOMPARE(qRound(kept[0].wpm), 20);
+        QCOMPARE(qRound(kept[0].mean[3] * 10), 20);  // the character spaces, in tenths of a unit
+        main.Progress1->trigger();
+        QVERIFY(main.progressForm());
+        QCOMPARE(main.progressForm()->SendingSpeedSeries->count(), 1);
+        QCOMPARE(main.progressForm()->CharacterSpaceSeries->at(0).y(), kept[0].mean[3]);
+        main.progressForm()->close();
+        main.CloseNow();
     }
 };
 

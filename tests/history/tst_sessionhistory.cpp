@@ -83,6 +83,7 @@ private slots:
     void practiceEvidence();
     void progressAndWeakestCharacters();
     void exportsCsv();
+    void sendingPracticesKept();
     void refusedFilesAreKept_data();
     void refusedFilesAreKept();
     void unwritableFolder();
@@ -221,6 +222,50 @@ void TestSessionHistory::progressAndWeakestCharacters()
     weakest = history.weakestCharacters(1);
     QCOMPARE(weakest.size(), 2);
     QCOMPARE(weakest[0].character, QString("r"));
+}
+
+// Kept in order with every measure; an older file gains the table and keeps its sessions.
+void TestSessionHistory::sendingPracticesKept()
+{
+    const QString fileName = dir_.filePath("sending.sqlite");
+    makeVersionTwoFile(fileName);
+    {
+        SessionHistory history(fileName);
+        QVERIFY2(history.open(), qPrintable(history.errorString()));
+        QVERIFY(history.sendingPractices().isEmpty());
+        SessionHistory::SendingPractice practice;
+        practice.startedAt = QDateTime(QDate(2026, 12, 20), QTime(18, 30, 5));
+        practice.input = "Paddle, mode B";
+        practice.durationSeconds = 95;
+        practice.decodedText = "cq cq de <BT> [..--.-] ";
+        practice.wpm = 18.25;
+        practice.dashToDot = 2.75;
+        for (int k = 0; k < SessionHistory::SendingPractice::Kinds; ++k) {
+            practice.mean[k] = 1.5 + k;
+            practice.spread[k] = 0.125 * k;
+            practice.count[k] = 10 * k + 1;
+        }
+        QCOMPARE(history.addSendingPractice(practice), qint64(1));
+        practice.wpm = 19.0;
+        QCOMPARE(history.addSendingPractice(practice), qint64(2));
+    }
+    SessionHistory again(fileName);
+    QVERIFY2(again.open(), qPrintable(again.errorString()));
+    QVERIFY(again.session(1).checked);
+    const QList<SessionHistory::SendingPractice> kept = again.sendingPractices();
+    QCOMPARE(kept.size(), 2);
+    const SessionHistory::SendingPractice& p = kept.first();
+    QCOMPARE(p.id, qint64(1));
+    QCOMPARE(p.startedAt, QDateTime(QDate(2026, 12, 20), QTime(18, 30, 5)));
+    QCOMPARE(p.input, QString("Paddle, mode B"));
+    QCOMPARE(p.durationSeconds, 95);
+    QCOMPARE(p.decodedText, QString("cq cq de <BT> [..--.-] "));
+    QCOMPARE(p.wpm, 18.25);
+    QCOMPARE(p.dashToDot, 2.75);
+    QCOMPARE(p.mean[4], 5.5);
+    QCOMPARE(p.spread[4], 0.5);
+    QCOMPARE(p.count[4], 41);
+    QCOMPARE(kept.last().wpm, 19.0);
 }
 
 void TestSessionHistory::exportsCsv()

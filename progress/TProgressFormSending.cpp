@@ -1,0 +1,125 @@
+// The progress window's chart of sending practices.
+#include "progress/TProgressForm.h"
+
+#include "history/SessionHistory.h"
+
+#include <QBoxLayout>
+#include <QChart>
+#include <QChartView>
+#include <QDateTimeAxis>
+#include <QLabel>
+#include <QLineSeries>
+#include <QValueAxis>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+QLineSeries* line(QChart* chart, const QString& name, const QColor& colour, Qt::PenStyle style)
+{
+    auto* series = new QLineSeries(chart);
+    series->setName(name);
+    QPen pen(colour);
+    pen.setWidth(2);
+    pen.setStyle(style);  // told apart without colour too
+    series->setPen(pen);
+    series->setPointsVisible(true);
+    chart->addSeries(series);
+    return series;
+}
+
+// Index of each kind in SessionHistory::SendingPractice's arrays.
+constexpr int CharacterSpace = 3;
+constexpr int WordSpace = 4;
+
+}  // namespace
+
+void TProgressForm::BuildSendingArea(QBoxLayout* column)
+{
+    auto* chart = new QChart;
+    chart->setTitle(QStringLiteral("Sending practice: speed and timing, by date"));
+    SendingSpeedSeries = line(chart, QStringLiteral("Speed (wpm)"), QColor(0, 100, 190), Qt::SolidLine);
+    DashRatioSeries = line(chart, QStringLiteral("Dash / dot (ideal 3)"), QColor(200, 90, 0), Qt::DashLine);
+    CharacterSpaceSeries = line(chart, QStringLiteral("Character space (units, ideal 3)"), QColor(30, 140, 60), Qt::DotLine);
+    WordSpaceSeries = line(chart, QStringLiteral("Word space (units, ideal 7)"), QColor(150, 60, 160), Qt::DashDotLine);
+    auto* dateAxis = new QDateTimeAxis(chart);
+    dateAxis->setTitleText(QStringLiteral("Date"));
+    dateAxis->setTickCount(6);
+    auto* speedAxis = new QValueAxis(chart);
+    speedAxis->setTitleText(QStringLiteral("Words per minute"));
+    speedAxis->setLabelFormat("%d");
+    auto* unitAxis = new QValueAxis(chart);
+    unitAxis->setTitleText(QStringLiteral("Units"));
+    unitAxis->setRange(0, 10);
+    unitAxis->setLabelFormat("%d");
+    chart->addAxis(dateAxis, Qt::AlignBottom);
+    chart->addAxis(speedAxis, Qt::AlignLeft);
+    chart->addAxis(unitAxis, Qt::AlignRight);
+    for (QAbstractSeries* series : chart->series()) {
+        series->attachAxis(dateAxis);
+        series->attachAxis(series == SendingSpeedSeries ? static_cast<QAbstractAxis*>(speedAxis) : unitAxis);
+    }
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    SendingChartView = new QChartView(chart, this);
+    SendingChartView->setObjectName(QStringLiteral("SendingChartView"));
+    SendingChartView->setRenderHint(QPainter::Antialiasing);
+    SendingChartView->setAccessibleName(QStringLiteral("Sending practice chart"));
+    SendingChartView->setMinimumHeight(240);
+    column->addWidget(SendingChartView, 1);
+    SendingLabel = new QLabel(this);
+    SendingLabel->setObjectName(QStringLiteral("SendingLabel"));
+    SendingLabel->setWordWrap(true);
+    column->addWidget(SendingLabel);
+}
+
+void TProgressForm::ReloadSending()
+{
+    const QList<SessionHistory::SendingPractice> practices =
+        History && History->isOpen() ? History->sendingPractices() : QList<SessionHistory::SendingPractice>();
+    QList<QPointF> speed, ratio, characterSpace, wordSpace;
+    double fastest = 10.0;
+    for (const SessionHistory::SendingPractice& p : practices) {
+        const double when = double(p.startedAt.toMSecsSinceEpoch());
+        speed.append(QPointF(when, p.wpm));
+        fastest = std::max(fastest, p.wpm);
+        if (p.dashToDot > 0.0)
+            ratio.append(QPointF(when, p.dashToDot));
+        if (p.count[CharacterSpace] > 0)
+            characterSpace.append(QPointF(when, p.mean[CharacterSpace]));
+        if (p.count[WordSpace] > 0)
+            wordSpace.append(QPointF(when, p.mean[WordSpace]));
+    }
+    SendingSpeedSeries->replace(speed);
+    DashRatioSeries->replace(ratio);
+    CharacterSpaceSeries->replace(characterSpace);
+    WordSpaceSeries->replace(wordSpace);
+
+    QDateTime first = practices.isEmpty() ? QDateTime::currentDateTime() : practices.first().startedAt;
+    QDateTime last = practices.isEmpty() ? first : practices.last().startedAt;
+    const qint64 span = std::max<qint64>(first.msecsTo(last), 3600 * 1000);
+    first = first.addMSecs(-span / 20 - 60 * 1000);
+    last = last.addMSecs(span / 20 + 60 * 1000);
+    for (QAbstractAxis* axis : SendingChartView->chart()->axes()) {
+        if (auto* dates = qobject_cast<QDateTimeAxis*>(axis)) {
+            dates->setRange(first, last);
+            dates->setFormat(first.daysTo(last) >= 3 ? QStringLiteral("d MMM") : QStringLiteral("d MMM hh:mm"));
+        } else if (auto* value = qobject_cast<QValueAxis*>(axis); value && axis->alignment() == Qt::AlignLeft) {
+            value->setRange(0, std::ceil(fastest / 5.0) * 5.0);
+        }
+    }
+    if (practices.isEmpty()) {
+        SendingLabel->setText(QStringLiteral("No sending practice kept yet: each one is kept when you clear or close "
+                                             "Sending Practice."));
+        return;
+    }
+    const SessionHistory::SendingPractice& latest = practices.last();
+    SendingLabel->setText(QStringLiteral("%1 sending %2 kept; the last: %3 wpm, dash %4 times a dot, character "
+                                         "spaces %5 units, word spaces %6 units.")
+                              .arg(practices.size())
+                              .arg(practices.size() == 1 ? QStringLiteral("practice") : QStringLiteral("practices"))
+                              .arg(latest.wpm, 0, 'f', 1)
+                              .arg(latest.dashToDot, 0, 'f', 1)
+                              .arg(latest.mean[CharacterSpace], 0, 'f', 1)
+                              .arg(latest.mean[WordSpace], 0, 'f', 1));
+}
