@@ -52,6 +52,35 @@ add_custom_command(OUTPUT ${DORVANE_MAN_GZ}
 add_custom_target(dorvane_man ALL DEPENDS ${DORVANE_MAN_GZ})
 install(FILES ${DORVANE_MAN_GZ} DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 
+# The copyright statement and the changelog, where Debian keeps them.
+configure_file(${DORVANE_PACKAGING}/changelog.in ${CMAKE_BINARY_DIR}/changelog @ONLY)
+set(DORVANE_CHANGELOG_GZ ${CMAKE_BINARY_DIR}/changelog.gz)
+add_custom_command(OUTPUT ${DORVANE_CHANGELOG_GZ}
+  COMMAND ${GZIP} -9nc ${CMAKE_BINARY_DIR}/changelog > ${DORVANE_CHANGELOG_GZ}
+  DEPENDS ${CMAKE_BINARY_DIR}/changelog)
+add_custom_target(dorvane_changelog ALL DEPENDS ${DORVANE_CHANGELOG_GZ})
+install(FILES ${DORVANE_PACKAGING}/copyright ${DORVANE_CHANGELOG_GZ} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+
+# Qt's plugins are loaded at run time, so dpkg-shlibdeps does not see them:
+# the SQLite driver (the history) and the X11 platform plugin (the window)
+# are named by the packages that hold them here, unless that package is one
+# the program links against anyway.
+set(DORVANE_PLUGIN_DEPENDS "")
+find_program(DPKG_QUERY dpkg-query)
+foreach(plugin sqldrivers/libqsqlite.so platforms/libqxcb.so)
+  set(path ${QT6_INSTALL_PREFIX}/${QT6_INSTALL_PLUGINS}/${plugin})
+  set(package "")
+  if(DPKG_QUERY AND EXISTS ${path})
+    execute_process(COMMAND ${DPKG_QUERY} -S ${path} OUTPUT_VARIABLE owner ERROR_QUIET
+      OUTPUT_STRIP_TRAILING_WHITESPACE)
+    string(REGEX REPLACE "^([^:, ]+).*" "\\1" package "${owner}")
+  endif()
+  if(package AND NOT package MATCHES "^libqt6(core|gui|widgets|network|sql)6$")
+    list(APPEND DORVANE_PLUGIN_DEPENDS "${package} (>= ${Qt6_VERSION})")
+  endif()
+endforeach()
+list(JOIN DORVANE_PLUGIN_DEPENDS ", " DORVANE_PLUGIN_DEPENDS)
+
 # Debian package: library dependencies from dpkg-shlibdeps; the MP3 encoder
 # is loaded at run time when present, so it is only recommended.
 set(CPACK_GENERATOR DEB)
@@ -70,6 +99,7 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "${DORVANE_PLUGIN_DEPENDS}")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libmp3lame0")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "pulseaudio | pipewire-pulse")
 set(CPACK_STRIP_FILES ON)

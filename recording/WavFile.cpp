@@ -96,7 +96,8 @@ void WavFile::Write(const void* data, std::uint32_t byteCount)
     // Count only whole frames that reached the file and drop a torn one.
     const auto kept = std::uint32_t(written - written % BytesPerFrame);
     setDataSize(size + kept);
-    WAV_TRUNCATE(fd_, std::int64_t(HeaderSize) + size + kept);
+    // Best effort: the recording has failed whether or not the tail goes.
+    [[maybe_unused]] const auto truncated = WAV_TRUNCATE(fd_, std::int64_t(HeaderSize) + size + kept);
     writeHeader();
     fail();
 }

@@ -59,15 +59,30 @@ else
   for f in "./usr/bin/dorvane-trainer" "./usr/share/applications/$id.desktop" \
     "./usr/share/metainfo/$id.metainfo.xml" "./usr/share/icons/hicolor/scalable/apps/$id.svg" \
     "./usr/share/icons/hicolor/48x48/apps/$id.png" "./usr/share/man/man1/dorvane-trainer.1.gz" \
-    "./usr/share/dorvane-trainer/Word Files/1000 Common Words.txt"; do
+    "./usr/share/dorvane-trainer/Word Files/1000 Common Words.txt" \
+    "./usr/share/doc/dorvane-trainer/copyright" "./usr/share/doc/dorvane-trainer/changelog.gz"; do
     grep -qF " $f" <<<"$contents" || fail "package lacks $f"
   done
   depends=$(dpkg-deb -f "$deb" Depends)
   for lib in libqt6widgets6 libqt6network6 libportaudio2; do
     grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"
   done
+  # Qt's run-time plugins: the history's SQLite driver and the X11 window.
+  plugins=$(qtpaths6 --plugin-dir 2>/dev/null || qtpaths --plugin-dir 2>/dev/null || true)
+  for plugin in sqldrivers/libqsqlite.so platforms/libqxcb.so; do
+    owner=$(dpkg-query -S "$plugins/$plugin" 2>/dev/null | sed 's/[:,].*//' | head -n1)
+    [ -n "$owner" ] || { fail "no package holds $plugins/$plugin"; continue; }
+    grep -qE "(^|, )$owner( |,|$)" <<<"$depends" || fail "Depends lacks $owner (for $plugin): $depends"
+  done
   grep -q mp3lame <<<"$depends" && fail "the MP3 encoder is a hard dependency: $depends"
   grep -q libmp3lame0 <<<"$(dpkg-deb -f "$deb" Recommends)" || fail "libmp3lame0 not recommended"
+  # lintian: no error or warning, and the hardening (fortify, bindnow) there.
+  if command -v lintian >/dev/null; then
+    lintian --display-info --tag-display-limit 0 "$deb" >"$work/lintian.txt" 2>&1 || true
+    grep -E '^(E|W): |hardening-' "$work/lintian.txt" && fail "lintian"
+  else
+    fail "lintian is not installed (scripts/test installs it)"
+  fi
   dpkg-deb -x "$deb" "$work/root"
   [ "$("$work/root/usr/bin/dorvane-trainer" --version)" = "$version" ] || fail "packaged program --version"
 fi
