@@ -423,9 +423,11 @@ private:
     // its first opening.
 public:
     QAction* SendingPractice1 = nullptr;  // "Sending Practice", menu and toolbar
+    QAction* SendItBack1 = nullptr;       // "Send It Back", menu; on when Check Copy is
     TSendingPracticeForm* sendingPracticeForm() const { return SendingPracticeForm; }
 public slots:
     void SendingPractice1Click();
+    void SendItBack1Click();
 private:
     void ConnectSending();  // once, from the constructor
     void KeepSendingPractice(const TSendingPracticeForm::PracticeSummary& practice);

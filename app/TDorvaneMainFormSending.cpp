@@ -52,6 +52,22 @@ void TDorvaneMainForm::ConnectSending()
         button->setAccessibleDescription(SendingPractice1->toolTip() + QStringLiteral(" (Ctrl+K)"));
     }
     connect(SendingPractice1, &QAction::triggered, this, &TDorvaneMainForm::SendingPractice1Click);
+
+    SendItBack1 = menu->addAction(QStringLiteral("Send It Back"));
+    SendItBack1->setObjectName(QStringLiteral("SendItBack1"));
+    SendItBack1->setToolTip(QStringLiteral("Key the session's text back and have it scored as a copy is"));
+    SendItBack1->setEnabled(CheckCopy1 && CheckCopy1->isEnabled());
+    if (CheckCopy1)
+        connect(CheckCopy1, &QAction::changed, this, [this] { SendItBack1->setEnabled(CheckCopy1->isEnabled()); });
+    connect(SendItBack1, &QAction::triggered, this, &TDorvaneMainForm::SendItBack1Click);
+}
+
+void TDorvaneMainForm::SendItBack1Click()
+{
+    if (!HaveEndedSession)
+        return;
+    SendingPractice1Click();
+    SendingPracticeForm->SendBack(LastSentText);
 }
 
 void TDorvaneMainForm::SendingPractice1Click()

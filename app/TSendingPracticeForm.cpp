@@ -2,6 +2,7 @@
 
 #include "app/TFistChart.h"
 #include "platform/RigPort.h"
+#include "progress/CopyScore.h"
 #include "platform/WaveOut.h"
 #include "store/TrainerSettings.h"
 
@@ -14,6 +15,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTimer>
@@ -148,8 +150,27 @@ TSendingPracticeForm::TSendingPracticeForm(TrainerSettings& settings, MorseCodeb
     StatusLabel->setObjectName(QStringLiteral("StatusLabel"));
     StatusLabel->setWordWrap(true);
 
+    SendBackLabel = new QLabel(this);
+    SendBackLabel->setObjectName(QStringLiteral("SendBackLabel"));
+    SendBackLabel->setWordWrap(true);
+    SendBackLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    SendBackLabel->hide();
+    ScoreButton = new QPushButton(QStringLiteral("Score"), this);
+    ScoreButton->setObjectName(QStringLiteral("ScoreButton"));
+    ScoreButton->setToolTip(QStringLiteral("Compare what you sent with the session's text"));
+    ScoreButton->hide();
+    ScoreLabel = new QLabel(this);
+    ScoreLabel->setObjectName(QStringLiteral("ScoreLabel"));
+    ScoreLabel->setWordWrap(true);
+    ScoreLabel->hide();
+    auto* sendBack = new QHBoxLayout;
+    sendBack->addWidget(SendBackLabel, 1);
+    sendBack->addWidget(ScoreButton);
+
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(controls);
+    layout->addLayout(sendBack);
+    layout->addWidget(ScoreLabel);
     layout->addWidget(KeyArea);
     layout->addWidget(DecodedText, 2);
     layout->addWidget(PendingLabel);
@@ -163,6 +184,7 @@ TSendingPracticeForm::TSendingPracticeForm(TrainerSettings& settings, MorseCodeb
     WakeTimer->setTimerType(Qt::PreciseTimer);
     connect(WakeTimer, &QTimer::timeout, this, &TSendingPracticeForm::Wake);
     connect(ClearButton, &QPushButton::clicked, this, &TSendingPracticeForm::Restart);
+    connect(ScoreButton, &QPushButton::clicked, this, &TSendingPracticeForm::ScoreClick);
     for (QComboBox* box : {InputBox, ModeBox})
         connect(box, &QComboBox::currentIndexChanged, this, &TSendingPracticeForm::OptionsChanged);
     connect(SpeedSpin, &QSpinBox::valueChanged, this, &TSendingPracticeForm::OptionsChanged);
@@ -246,6 +268,48 @@ void TSendingPracticeForm::Restart()
                              : QStringLiteral("Click here, then key with the Space bar."));
     }
     ShowProgress();
+}
+
+void TSendingPracticeForm::SendBack(const QString& sentText)
+{
+    Restart();
+    SendBackText = sentText.trimmed();
+    const bool on = !SendBackText.isEmpty();
+    // The sent text shows prosigns as "^BT"; the display drops the marker.
+    QString shown = SendBackText;
+    shown.remove(u'^');
+    SendBackLabel->setText(QStringLiteral("Send it back: %1").arg(shown));
+    SendBackLabel->setVisible(on);
+    ScoreButton->setVisible(on);
+    ScoreLabel->clear();
+    ScoreLabel->setVisible(on);
+    setWindowTitle(on ? QStringLiteral("Sending Practice - Send It Back") : QStringLiteral("Sending Practice"));
+}
+
+QString TSendingPracticeForm::AsCopy(const QString& decoded)
+{
+    static const QRegularExpression prosign(QStringLiteral("<([^<>]*)>"));
+    static const QRegularExpression unknown(QStringLiteral("\\[[.-]*\\]"));
+    QString copy = decoded;
+    copy.replace(prosign, QStringLiteral("\\1"));
+    copy.replace(unknown, QString(QChar(0xFFFD)));
+    return copy;
+}
+
+void TSendingPracticeForm::ScoreClick()
+{
+    if (SendBackText.isEmpty())
+        return;
+    Practice->advance(Now());  // the character in hand ends here
+    ShowProgress();
+    const CopyScore score = CopyScore::score(SendBackText, AsCopy(Practice->text()).trimmed());
+    ScoreLabel->setText(QStringLiteral("%1 %: %2 of %3 characters right, %4 wrong, %5 missed, %6 extra.")
+                            .arg(score.accuracy(), 0, 'f', 1)
+                            .arg(score.rightCount())
+                            .arg(score.sentLength())
+                            .arg(score.wrongCount())
+                            .arg(score.missedCount())
+                            .arg(score.extraCount()));
 }
 
 void TSendingPracticeForm::EndPractice()

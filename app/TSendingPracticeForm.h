@@ -71,6 +71,17 @@ public:
 
     // Begins a new practice with the controls as they stand (Clear).
     void Restart();
+    // "Send It Back": the text a session sent, to be keyed back and scored
+    // against it as Check Copy scores a copy. An empty text ends it.
+    void SendBack(const QString& sentText);
+    QString sendBackText() const { return SendBackText; }
+    // Scores what has been decoded so far against the text to send back.
+    void ScoreClick();
+    // Decoded text as a copy: prosigns as their letters ("<BT>" is "bt", as
+    // the sent text's "^BT" is), an unknown code as one character that
+    // matches nothing.
+    static QString AsCopy(const QString& decoded);
+
     // Runs what is due by now (the timer's work; tests on a fake clock call it).
     void Wake();
 
@@ -87,6 +98,9 @@ public:
     TFistChart* FistChart = nullptr;
     QLabel* AdviceLabel = nullptr;
     QLabel* StatusLabel = nullptr;
+    QLabel* SendBackLabel = nullptr;  // the text to send back
+    QPushButton* ScoreButton = nullptr;
+    QLabel* ScoreLabel = nullptr;
 
     // Keyboard keys: Space the straight key; Left Ctrl (or ',') the dot and
     // Right Ctrl (or '.') the dash paddle.
@@ -127,6 +141,7 @@ private:
     QTimer* WakeTimer = nullptr;
     bool RigRaised = false;
     bool SupplyRaised = false;
+    QString SendBackText;
     QDateTime PracticeStarted;
     std::int64_t FirstEdge = -1;
     std::int64_t LastEdge = -1;  // DTR held high for a key on the port

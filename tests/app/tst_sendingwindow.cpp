@@ -169,6 +169,8 @@ private slots:
         TDorvaneMainForm main(MainWindowTest::services());
         main.show();
         QVERIFY(main.SendingPractice1);
+        QVERIFY(main.SendItBack1);
+        QVERIFY(!main.SendItBack1->isEnabled());  // no session has ended yet
         QVERIFY(main.ToolBar1->actions().contains(main.SendingPractice1));
         QCOMPARE(main.SendingPractice1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
         main.SendingPractice1->trigger();
@@ -186,6 +188,47 @@ private slots:
         main.SendingPractice1->trigger();
         QCOMPARE(main.sendingPracticeForm(), form);
         QVERIFY(form->isVisible());
+    }
+
+    void decodedTextAsACopy_data()
+    {
+        QTest::addColumn<QString>("decoded");
+        QTest::addColumn<QString>("copy");
+        QTest::newRow("plain") << "cq de k " << "cq de k ";
+        QTest::newRow("prosigns") << "<BT> r <AR>" << "BT r AR";  // scored without regard to case
+        QTest::newRow("unknown code") << "ab[..--.-]c" << QStringLiteral("ab\uFFFDc");
+    }
+    void decodedTextAsACopy()
+    {
+        QFETCH(QString, decoded);
+        QTEST(TSendingPracticeForm::AsCopy(decoded), "copy");
+    }
+
+    // The session's text keyed back and scored as a copy is: the prosign
+    // sent as "^BT" counts as keyed, one wrong letter costs one character.
+    void sendItBack()
+    {
+        TrainerSettings settings;
+        FakeClock clock;
+        TSendingPracticeForm::Services services;
+        services.clock = &clock;
+        TSendingPracticeForm form(settings, MorseCodebook::standard(), nullptr, services);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.SendBack(QStringLiteral("kmr ^BT mrk\n"));
+        QVERIFY(form.ScoreButton->isVisible());
+        QCOMPARE(form.SendBackLabel->text(), QStringLiteral("Send it back: kmr BT mrk"));
+        Keyboard keyboard{form, clock};
+        FakeStraightKey key;
+        for (const KeyEdge& edge : key.edges(QStringLiteral("kmr <BT> mrx"), 15))
+            keyboard.send(Qt::Key_Space, edge.down, edge.time);
+        keyboard.rest(100000);  // the last character not yet ended: Score ends it
+        clock.time += 1000000;
+        form.ScoreButton->click();
+        QCOMPARE(form.decodedText(), QStringLiteral("kmr <BT> mrx "));
+        QCOMPARE(form.ScoreLabel->text(), QStringLiteral("90.0 %: 9 of 10 characters right, 1 wrong, 0 missed, 0 extra."));
+        form.SendBack(QString());
+        QVERIFY(!form.ScoreButton->isVisible());
     }
 
     // A practice ended by closing the window is kept in the history and
