@@ -310,6 +310,9 @@ void TDorvaneMainForm::buildControls()
     Sent = new QTextEdit(central);
     Sent->setObjectName("Sent");
     Sent->setReadOnly(true);
+    // The trainer writes every character; an undo step kept for each would
+    // grow the window for as long as the session runs.
+    Sent->setUndoRedoEnabled(false);
     Sent->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Sent->setToolTip("Right-Click here for options.");
     Sent->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -34,8 +34,12 @@ std::size_t cachedTones();  // on the calling thread, raw and scaled
 std::size_t cachedBytes();
 
 // Bytes kept per thread, tones and scaled tones apart so that scaled ones never
-// push out a tone; the oldest go first beyond it.
-constexpr std::size_t CapacityBytes = 16u << 20;
-constexpr std::size_t ScaledCapacityBytes = 8u << 20;
+// push out a tone; the oldest go first beyond it. A steady lesson needs a
+// few dozen tones (a dash at 15 wpm is 41 KiB); with speed, pitch or weight
+// dither, a hand-sent fist or fading, nearly every element is a new tone
+// that is never asked for again, so a larger cache only grows the process
+// for minutes without saving any work.
+constexpr std::size_t CapacityBytes = 2u << 20;
+constexpr std::size_t ScaledCapacityBytes = 1u << 20;
 
 }  // namespace SineToneCache
