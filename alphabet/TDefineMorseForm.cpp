@@ -88,12 +88,16 @@ TDefineMorseForm::TDefineMorseForm(QWidget* parent)
     NewButton->setEnabled(false);
     DeleteButton = new QPushButton("Delete", this);
     DeleteButton->setToolTip("Delete currently displayed Morse definition");
+    PlayButton = new QPushButton("&Play", this);
+    PlayButton->setToolTip("Listen to the code as it stands");
+    PlayButton->setEnabled(false);
     DoneButton = new QPushButton("Finish", this);
     DoneButton->setToolTip("Finished defining Morse characters");
     DoneButton->setDefault(true);
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(NewButton);
     buttons->addWidget(DeleteButton);
+    buttons->addWidget(PlayButton);
     buttons->addStretch();
     buttons->addWidget(DoneButton);
 
@@ -111,6 +115,9 @@ TDefineMorseForm::TDefineMorseForm(QWidget* parent)
     connect(NewButton, &QPushButton::clicked, this, &TDefineMorseForm::NewButtonClick);
     connect(DeleteButton, &QPushButton::clicked, this, &TDefineMorseForm::DeleteButtonClick);
     connect(DoneButton, &QPushButton::clicked, this, &TDefineMorseForm::DoneButtonClick);
+    connect(PlayButton, &QPushButton::clicked, this,
+            [this] { emit PlayRequested(DisplayEdit->text(), ContentEdit->text()); });
+    connect(ContentEdit, &QLineEdit::textChanged, this, &TDefineMorseForm::ShowPlayable);
 }
 
 TDefineMorseForm::~TDefineMorseForm() = default;
@@ -163,6 +170,12 @@ void TDefineMorseForm::ShowCurrent()
     ContentEdit->setEnabled(any);
     if (!any)
         DefinedComboBox->setEditText(QString());
+    ShowPlayable();
+}
+
+void TDefineMorseForm::ShowPlayable()
+{
+    PlayButton->setEnabled(ContentEdit->isEnabled() && !ContentEdit->text().isEmpty());
 }
 
 void TDefineMorseForm::DefinedComboBoxChange()

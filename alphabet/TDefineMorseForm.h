@@ -28,6 +28,11 @@ public:
     QPushButton* NewButton = nullptr;
     QPushButton* DeleteButton = nullptr;
     QPushButton* DoneButton = nullptr;  // "Finish"
+    QPushButton* PlayButton = nullptr;  // the code being edited, to listen to
+
+signals:
+    // "Play": whoever listens plays the code with the lesson's speed and pitch.
+    void PlayRequested(const QString& display, const QString& code);
 
 public slots:
     void DefinedComboBoxChange();
@@ -46,6 +51,7 @@ private:
     void FormHide();
     void FillSelector(int selected);
     void ShowCurrent();
+    void ShowPlayable();
 
     std::unique_ptr<TrainerSettings> Settings_;
     MorseDefinitionEditor Editor;

@@ -91,6 +91,7 @@ TDorvaneMainForm::TDorvaneMainForm(TrainerServices services, QWidget* parent)
     connect(AboutForm, &TAboutForm::Mp3RecordingRequested, this, &TDorvaneMainForm::ShowMp3RecordingHelp);
     ConnectTextSources();
     ConnectProgress();
+    ConnectGuidance();
     ConnectSending();
     ConnectLessons();
 }

@@ -44,6 +44,8 @@ class TCheckCopyForm;
 class TConfigureForm;
 class TCopyLines;
 class TDefineMorseForm;
+class CharacterPreview;
+struct MorseEntry;
 class TMP3RecordingForm;
 class TProgressForm;
 class TRadioGroup;
@@ -402,6 +404,19 @@ public slots:
     void Progress1Click();
 private:
     void ConnectProgress();  // once, from the constructor
+
+    // Guidance (TDorvaneMainFormGuidance.cpp): how to begin, the end of a
+    // session, and characters to listen to.
+public:
+    static QString LaunchHint();
+    // Plays one character between sessions and shows its code in the status line.
+    void PlayCharacter(const MorseEntry& entry);
+    CharacterPreview* characterPreview() const { return Preview; }
+    QLabel* HintPanel = nullptr;  // in the status bar, beside the count
+private:
+    void ConnectGuidance();  // once, from the constructor, after ConnectProgress
+    void ShowSessionEndHint();
+    CharacterPreview* Preview = nullptr;
     void KeepEndedSession(const SessionRecord& record);
     void ShowLesson();       // after every BuildCharacterList
     void PlaceLessonLabel();

@@ -238,6 +238,7 @@ void TDorvaneMainForm::KeepEndedSession(const SessionRecord& record)
     CheckCopy1->setEnabled(toolActions_[0]->isEnabled());
     if (CheckCopyForm && CheckCopyForm->isVisible())
         CheckCopyForm->close();
+    ShowSessionEndHint();
     if (!OpenHistory())
         return;
 

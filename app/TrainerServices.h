@@ -27,6 +27,8 @@ struct TrainerServices {
     // The lesson's and the interfering stations' wave devices.
     std::function<std::unique_ptr<WaveOut::Device>()> waveDevice;
     std::function<std::unique_ptr<WaveOut::Device>()> stationDevice;
+    // The device a character is played on between sessions, to be heard.
+    std::function<std::unique_ptr<WaveOut::Device>()> characterDevice;
     // The session's time in milliseconds of a steady clock. Empty: the
     // played audio when the output plays unpaced ("virtual-fast"), else the
     // wall clock.

@@ -75,11 +75,13 @@ set(DORVANE_CORE_SOURCES
   recording/WavHeader.cpp
   practice/CharacterWeights.h
   practice/CharacterWeights.cpp
+  session/CharacterPreview.h
   session/LessonSession.h
   session/SessionParameters.h
   session/SessionRecord.h
   session/SharedLesson.h
   session/SharedLesson.cpp
+  session/CharacterPreview.cpp
   session/LessonSession.cpp
   session/LessonSessionCopyDisplay.cpp
   session/LessonSessionSendCycle.cpp
@@ -168,6 +170,7 @@ set(DORVANE_GUI_SOURCES
   app/TDorvaneMainFormCopyDisplay.cpp
   app/TDorvaneMainFormLayout.cpp
   app/TDorvaneMainFormLessons.cpp
+  app/TDorvaneMainFormGuidance.cpp
   app/TDorvaneMainFormProgress.cpp
   app/TDorvaneMainFormRecording.cpp
   app/TDorvaneMainFormRig.cpp

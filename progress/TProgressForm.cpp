@@ -73,7 +73,7 @@ TProgressForm::TProgressForm(SessionHistory* history, QWidget* parent, Services 
     accuracyPen.setWidth(2);
     AccuracySeries->setPen(accuracyPen);
     CountSeries = new QLineSeries(chart);
-    CountSeries->setName("Characters in the lesson");
+    CountSeries->setName("Characters");
     QPen countPen(QColor(200, 90, 0));
     countPen.setWidth(2);
     countPen.setStyle(Qt::DashLine);  // told apart without colour too
@@ -131,6 +131,9 @@ TProgressForm::TProgressForm(SessionHistory* history, QWidget* parent, Services 
         series->attachAxis(series == CountSeries ? static_cast<QAbstractAxis*>(countAxis) : accuracyAxis);
     }
     chart->legend()->setAlignment(Qt::AlignBottom);
+    // The line joins the marks, which the legend names by type.
+    for (QLegendMarker* marker : chart->legend()->markers(AccuracySeries))
+        marker->setVisible(false);
 
     ChartView = new QChartView(chart, this);
     ChartView->setObjectName("ChartView");
@@ -156,9 +159,9 @@ TProgressForm::TProgressForm(SessionHistory* history, QWidget* parent, Services 
     CharacterTable->setAccessibleName("Per-character accuracy");
     CharacterTable->setAccessibleDescription("Each character's accuracy, how often it was right and how often it was sent");
     tableCaption->setBuddy(CharacterTable);
-    // Tall enough for ten rows without scrolling.
+    // Tall enough for eight rows without scrolling.
     CharacterTable->setMinimumHeight(CharacterTable->horizontalHeader()->sizeHint().height() +
-                                     10 * CharacterTable->verticalHeader()->defaultSectionSize() +
+                                     8 * CharacterTable->verticalHeader()->defaultSectionSize() +
                                      2 * CharacterTable->frameWidth());
     column->addWidget(CharacterTable, 1);
     BuildPracticeArea(column);

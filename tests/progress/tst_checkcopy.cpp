@@ -1,6 +1,7 @@
 // Checking the copy after a session: the lesson rule, the dialog's marks and
 // offer, the session kept in the history, the progress window and the
 // lesson's characters beside the count.
+#include "alphabet/TDefineMorseForm.h"
 #include "app/TDorvaneMainForm.h"
 #include "common/MainWindowTestSupport.h"
 #include "common/Waits.h"
@@ -8,11 +9,13 @@
 #include "progress/LessonAdvice.h"
 #include "progress/TCheckCopyForm.h"
 #include "progress/TProgressForm.h"
+#include "session/CharacterPreview.h"
 
 #include <QAction>
 #include <QClipboard>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QHeaderView>
 #include <QLineSeries>
 #include <QScatterSeries>
@@ -83,6 +86,7 @@ private slots:
     void characterAxisTicks_data();
     void characterAxisTicks();
     void lessonBesideTheCount();
+    void guidanceAndCharactersToHear();
     void brokenHistoryReportedOnceAndKept();
     void historyLockedLaterReportedOnce();
     void exportThatCannotBeWrittenIsReported();
@@ -349,7 +353,7 @@ void CheckCopyTest::sessionKeptCheckedAndCharted()
     QCOMPARE(progress->TypeSeries[0]->name(), QString("Random groups"));
     QCOMPARE(progress->TypeSeries[0]->count(), 1);
     QCOMPARE(progress->TypeSeries[1]->count() + progress->TypeSeries[2]->count(), 0);
-    QVERIFY(progress->CharacterTable->height() >= 10 * progress->CharacterTable->verticalHeader()->defaultSectionSize());
+    QVERIFY(progress->CharacterTable->height() >= 8 * progress->CharacterTable->verticalHeader()->defaultSectionSize());
     QVERIFY(progress->CharacterTable->rowCount() > 0);
     QVERIFY(boxes().texts.isEmpty());
 
@@ -425,6 +429,46 @@ void CheckCopyTest::lessonBesideTheCount()
     const QStringList lines = label.split("<br>");
     for (const QString& line : lines)
         QVERIFY2(!line.endsWith(">A</a>") && !line.contains("\">R</a>"), qPrintable(line));
+}
+
+void CheckCopyTest::guidanceAndCharactersToHear()
+{
+    Window w;
+    QCOMPARE(w->HintPanel->text(), TDorvaneMainForm::LaunchHint());
+    // A click on a character of the lesson plays it and shows its code.
+    emit w->LessonLabel->linkActivated("1");
+    QVERIFY(w->characterPreview()->isPlaying());
+    QCOMPARE(w->HintPanel->text(), QString("m is -- (dah-dah)"));
+    QTRY_VERIFY_WITH_TIMEOUT(!w->characterPreview()->isPlaying(), LongWait);
+    emit w->LessonLabel->linkActivated("0");
+    QCOMPARE(w->HintPanel->text(), QString("k is -.- (dah-di-dah)"));
+    QTRY_VERIFY_WITH_TIMEOUT(!w->characterPreview()->isPlaying(), LongWait);
+
+    // The editor's Play sounds the code being edited.
+    TDefineMorseForm* editor = w->defineMorseForm();
+    editor->show();
+    editor->NewButtonClick();
+    editor->ContentEdit->setText(".-.-.");
+    editor->ContentEditChange();
+    QVERIFY(editor->PlayButton->isEnabled());
+    editor->PlayButton->click();
+    QCOMPARE(w->HintPanel->text(), QString("New is .-.-. (di-dah-di-dah-dit)"));
+    QTRY_VERIFY_WITH_TIMEOUT(!w->characterPreview()->isPlaying(), LongWait);
+    editor->DeleteButtonClick();
+    QVERIFY(!editor->PlayButton->isEnabled());  // nothing left to play
+    editor->hide();
+
+    // During a session nothing else sounds; its end says where to check.
+    QSignalSpy ended(w.form.get(), &TDorvaneMainForm::SessionEnded);
+    w->StartButtonClick();
+    QVERIFY(w->HintPanel->text().isEmpty());
+    emit w->LessonLabel->linkActivated("1");
+    QVERIFY(!w->characterPreview()->isPlaying());
+    QVERIFY(w->HintPanel->text().contains("between sessions"));
+    QTRY_VERIFY_WITH_TIMEOUT(w->sentCount() >= 10, LongWait);
+    w->StopButtonClick();
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, LongWait);
+    QVERIFY(w->HintPanel->text().contains("Check Copy"));
 }
 
 void CheckCopyTest::brokenHistoryReportedOnceAndKept()
