@@ -34,8 +34,12 @@ void TConfigureForm::LoadSoundOutput()
     SoundOutputComboBox->addItem("System default", QString());
     const QStringList names =
         Services_.outputDeviceNames ? Services_.outputDeviceNames() : WaveOut::outputDeviceNames();
-    for (const QString& name : names)
-        SoundOutputComboBox->addItem(name, name);
+    // The first device is the system default itself (ALSA's "default"):
+    // listed again it would read as the same choice twice. Only a stored
+    // choice of it by name keeps it in the list.
+    for (qsizetype i = 0; i < names.size(); ++i)
+        if (i > 0 || names.at(i) == stored)
+            SoundOutputComboBox->addItem(names.at(i), names.at(i));
     int index = SoundOutputComboBox->findData(stored);
     if (index < 0) {
         SoundOutputComboBox->addItem(QStringLiteral("%1 (not connected)").arg(stored), stored);

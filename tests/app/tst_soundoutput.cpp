@@ -17,6 +17,7 @@ private slots:
     void init();
     void defaultIsListedFirstAndChosenWhenNothingIsStored();
     void goneDeviceFallsBackWithOneMessageAndIsKept();
+    void defaultDeviceStoredByNameStaysChosen();
 
 private:
     // Runs the setup sequence; `inDialog` acts on the shown dialog before OK.
@@ -57,7 +58,8 @@ void SoundOutputTest::defaultIsListedFirstAndChosenWhenNothingIsStored()
         listed = items(dialog->SoundOutputComboBox);
         chosen = dialog->SoundOutputComboBox->currentIndex();
     });
-    QCOMPARE(listed, QStringList({"System default", "Virtual output"}));
+    // The default device is "System default" itself, not listed twice.
+    QCOMPARE(listed, QStringList({"System default"}));
     QCOMPARE(chosen, 0);
     IniFile ini;
     QCOMPARE(ini.ReadString("Setup", "Sound Output", "unset"), QString());
@@ -81,7 +83,7 @@ void SoundOutputTest::goneDeviceFallsBackWithOneMessageAndIsKept()
         listed = items(dialog->SoundOutputComboBox);
         shown = dialog->SoundOutputComboBox->currentText();
     });
-    QCOMPARE(listed, QStringList({"System default", "Virtual output", "USB Headset (not connected)"}));
+    QCOMPARE(listed, QStringList({"System default", "USB Headset (not connected)"}));
     QCOMPARE(shown, QString("USB Headset (not connected)"));
     IniFile ini;
     QCOMPARE(ini.ReadString("Setup", "Sound Output", ""), QString("USB Headset"));
@@ -89,11 +91,30 @@ void SoundOutputTest::goneDeviceFallsBackWithOneMessageAndIsKept()
 
     // Choosing a device that is there stores it and plays on it.
     runSetup(w, [](TConfigureForm* dialog) {
-        dialog->SoundOutputComboBox->setCurrentIndex(dialog->SoundOutputComboBox->findText("Virtual output"));
+        dialog->SoundOutputComboBox->setCurrentIndex(dialog->SoundOutputComboBox->findText("System default"));
     });
-    QCOMPARE(IniFile().ReadString("Setup", "Sound Output", ""), QString("Virtual output"));
-    QCOMPARE(w.StatusBar1->toolTip(), QString("Sound output: Virtual output"));
+    QCOMPARE(IniFile().ReadString("Setup", "Sound Output", "unset"), QString());
+    QCOMPARE(w.StatusBar1->toolTip(), QString("Sound output: Virtual output (the system default)"));
     QCOMPARE(boxes().texts.size(), 1);
+}
+
+// A setting that names the default device itself keeps it listed and chosen,
+// so that OK stores what was there.
+void SoundOutputTest::defaultDeviceStoredByNameStaysChosen()
+{
+    storeString("Sound Output", "Virtual output");
+    TDorvaneMainForm w(MainWindowTest::services());
+    w.show();
+    QStringList listed;
+    QString shown;
+    runSetup(w, [&](TConfigureForm* dialog) {
+        listed = items(dialog->SoundOutputComboBox);
+        shown = dialog->SoundOutputComboBox->currentText();
+    });
+    QCOMPARE(listed, QStringList({"System default", "Virtual output"}));
+    QCOMPARE(shown, QString("Virtual output"));
+    QCOMPARE(IniFile().ReadString("Setup", "Sound Output", ""), QString("Virtual output"));
+    QVERIFY(boxes().texts.isEmpty());
 }
 
 QTEST_MAIN(SoundOutputTest)
