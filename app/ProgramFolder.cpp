@@ -1,8 +1,11 @@
 #include "app/ProgramFolder.h"
 
+#include <algorithm>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 namespace ProgramFolder {
 
@@ -79,6 +82,35 @@ QStringList textFileNames(const QString& folder)
             names.append(name);
     }
     return names;
+}
+
+QString userDataFolder()
+{
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return base.isEmpty() ? QString() : QDir::cleanPath(base + QStringLiteral("/dorvane-trainer"));
+}
+
+QStringList textFileNames(const QString& dataFolder, const QString& userFolder, const QString& folderName)
+{
+    QStringList names = textFileNames(QDir(dataFolder).filePath(folderName));
+    if (!userFolder.isEmpty() && QDir::cleanPath(userFolder) != QDir::cleanPath(dataFolder))
+        names += textFileNames(QDir(userFolder).filePath(folderName));
+    std::sort(names.begin(), names.end(), [](const QString& a, const QString& b) {
+        const int byCase = a.compare(b, Qt::CaseInsensitive);
+        return byCase != 0 ? byCase < 0 : a < b;
+    });
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
+QString resolveIn(const QString& dataFolder, const QString& userFolder, const QString& stored, QString* reason)
+{
+    if (!userFolder.isEmpty()) {
+        const QString own = resolve(userFolder, stored, reason);
+        if (own.isEmpty() || QFileInfo(own).isFile())
+            return own;
+    }
+    return resolve(dataFolder, stored, reason);
 }
 
 QString storedChoice(const QString& folderName, const QString& fileName)

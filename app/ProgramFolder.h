@@ -19,6 +19,11 @@ inline const QString InstalledDataFolder = QStringLiteral("../share/dorvane-trai
 QString dataFolder();
 QString dataFolderFor(const QString& programFolder);
 
+// The user's own folder for word lists and sample contacts,
+// $XDG_DATA_HOME/dorvane-trainer (~/.local/share/dorvane-trainer), read beside
+// the installed one. Not made by the trainer; empty when there is no home.
+QString userDataFolder();
+
 // A stored choice to a full path inside dataFolder. Backslashes and slashes
 // both separate, doubled separators count as one and a leading one is
 // allowed ("\Word Files\x.txt"). Refused with an empty result and a reason:
@@ -30,6 +35,15 @@ QString resolve(const QString& dataFolder, const QString& stored, QString* reaso
 // folder gives an empty list. Names holding a backslash are left out: they
 // could not be stored and resolved again.
 QStringList textFileNames(const QString& folder);
+
+// The names of both folders' "folderName" subfolders, each once (the user's
+// file stands for an installed one of the same name), sorted as above.
+QStringList textFileNames(const QString& dataFolder, const QString& userFolder, const QString& folderName);
+
+// A stored choice as a path: in the user's folder when the file is there,
+// else in dataFolder (resolve's refusals apply to both).
+QString resolveIn(const QString& dataFolder, const QString& userFolder, const QString& stored,
+                  QString* reason = nullptr);
 
 // What a menu choice stores: "\Word Files\" + file name.
 QString storedChoice(const QString& folderName, const QString& fileName);

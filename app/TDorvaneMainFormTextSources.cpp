@@ -75,13 +75,28 @@ QString sourceFolder(const QString& chosen)
     return chosen.isEmpty() ? ProgramFolder::dataFolder() : chosen;
 }
 
+// A stored choice ("\Word Files\x.txt"): the user's own file first.
+QString resolveChoice(const QString& chosenFolder, const QString& stored)
+{
+    return ProgramFolder::resolveIn(sourceFolder(chosenFolder), ProgramFolder::userDataFolder(), stored);
+}
+
+// The files of the installed folder and the user's, the chosen one marked.
 template <typename Handler>
-void listTextFiles(QMenu* menu, const QString& folder, Handler handler)
+void listTextFiles(QMenu* menu, const QString& dataFolder, const QString& folderName, const QString& chosen,
+                   Handler handler)
 {
     menu->clear();
-    for (const QString& name : ProgramFolder::textFileNames(folder)) {
+    // Stored choices come in more than one form ("Word Files\x.txt",
+    // "\Word Files\x.txt"): compared as the paths they name.
+    const QString chosenPath = ProgramFolder::resolve(dataFolder, chosen);
+    for (const QString& name :
+         ProgramFolder::textFileNames(dataFolder, ProgramFolder::userDataFolder(), folderName)) {
         QAction* item = menu->addAction(ProgramFolder::menuCaption(name));
         item->setData(name);
+        item->setCheckable(true);
+        item->setChecked(!chosenPath.isEmpty() &&
+                         ProgramFolder::resolve(dataFolder, ProgramFolder::storedChoice(folderName, name)) == chosenPath);
         QObject::connect(item, &QAction::triggered, menu, [handler, name] { handler(name); });
     }
 }
@@ -89,14 +104,14 @@ void listTextFiles(QMenu* menu, const QString& folder, Handler handler)
 
 void TDorvaneMainForm::WordsPopupMenuPopup()
 {
-    const QString folder = QDir(sourceFolder(TextSourceFolder)).filePath(ProgramFolder::WordFolderName);
-    listTextFiles(WordsPopupMenu, folder, [this](const QString& name) { WordPopupMenuItem1Click(name); });
+    listTextFiles(WordsPopupMenu, sourceFolder(TextSourceFolder), ProgramFolder::WordFolderName, WordFilePath,
+                  [this](const QString& name) { WordPopupMenuItem1Click(name); });
 }
 
 void TDorvaneMainForm::QSOPopupMenuPopup()
 {
-    const QString folder = QDir(sourceFolder(TextSourceFolder)).filePath(ProgramFolder::QsoFolderName);
-    listTextFiles(QSOPopupMenu, folder, [this](const QString& name) { QSOPopupMenu1Click(name); });
+    listTextFiles(QSOPopupMenu, sourceFolder(TextSourceFolder), ProgramFolder::QsoFolderName, QsoFilePath,
+                  [this](const QString& name) { QSOPopupMenu1Click(name); });
 }
 
 void TDorvaneMainForm::WordPopupMenuItem1Click(const QString& fileName)
@@ -105,7 +120,7 @@ void TDorvaneMainForm::WordPopupMenuItem1Click(const QString& fileName)
     if (!isIdle() || Closing)
         return;
     WordFilePath = ProgramFolder::storedChoice(ProgramFolder::WordFolderName, fileName);
-    SourcePath = ProgramFolder::resolve(sourceFolder(TextSourceFolder), WordFilePath);
+    SourcePath = resolveChoice(TextSourceFolder, WordFilePath);
     IsWordFile = true;
     OneEntryOnly = false;
     Settings_.setCommonWordFile(WordFilePath);
@@ -118,7 +133,7 @@ void TDorvaneMainForm::QSOPopupMenu1Click(const QString& fileName)
     if (!isIdle() || Closing)
         return;
     QsoFilePath = ProgramFolder::storedChoice(ProgramFolder::QsoFolderName, fileName);
-    SourcePath = ProgramFolder::resolve(sourceFolder(TextSourceFolder), QsoFilePath);
+    SourcePath = resolveChoice(TextSourceFolder, QsoFilePath);
     IsWordFile = false;
     OneEntryOnly = true;
     Settings_.setQsoFile(QsoFilePath);
@@ -130,7 +145,7 @@ void TDorvaneMainForm::ToolButton7Click()
 {
     if (!isIdle() || Closing)
         return;
-    const QString path = ProgramFolder::resolve(sourceFolder(TextSourceFolder), WordFilePath);
+    const QString path = resolveChoice(TextSourceFolder, WordFilePath);
     if (path.isEmpty() || !QFileInfo::exists(path))
         return;
     OneEntryOnly = false;
@@ -143,7 +158,7 @@ void TDorvaneMainForm::ToolButton8Click()
 {
     if (!isIdle() || Closing)
         return;
-    const QString path = ProgramFolder::resolve(sourceFolder(TextSourceFolder), QsoFilePath);
+    const QString path = resolveChoice(TextSourceFolder, QsoFilePath);
     if (path.isEmpty() || !QFileInfo::exists(path))
         return;
     OneEntryOnly = true;

@@ -41,7 +41,12 @@ install(FILES ${DORVANE_PACKAGING}/icons/dorvane-trainer.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${DORVANE_APP_ID}.svg)
 install(FILES ${DORVANE_PACKAGING}/${DORVANE_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
-install(FILES ${DORVANE_PACKAGING}/${DORVANE_APP_ID}.metainfo.xml
+# The project's web page, named in the AppStream metainfo.
+set(DORVANE_HOMEPAGE "https://example.org/dorvane-trainer"
+  CACHE STRING "The web page the AppStream metainfo names")
+configure_file(${DORVANE_PACKAGING}/${DORVANE_APP_ID}.metainfo.xml
+  ${CMAKE_BINARY_DIR}/${DORVANE_APP_ID}.metainfo.xml @ONLY)
+install(FILES ${CMAKE_BINARY_DIR}/${DORVANE_APP_ID}.metainfo.xml
   DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 # Manual pages go compressed, as Debian has them.
 find_program(GZIP gzip REQUIRED)

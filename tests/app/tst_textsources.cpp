@@ -1,5 +1,6 @@
 // The window's text sources: the Words and QSO's buttons with their menus,
 // the open dialog, drops on the window and files named on the command line.
+#include "app/ProgramFolder.h"
 #include "app/TDorvaneMainForm.h"
 #include "common/MainWindowTestSupport.h"
 #include "platform/WaveOut.h"
@@ -15,6 +16,7 @@
 #include <QTextEdit>
 #include <QToolButton>
 #include <QUrl>
+#include <QScopeGuard>
 #include <QtTest>
 
 using namespace MainWindowTest;
@@ -232,13 +234,23 @@ void TestTextSources::menusListTheFolderAndRememberTheChoice()
     auto* device = new ManualDevice;
     MainWindowTest::services().waveDevice = ([device] { return std::unique_ptr<WaveOut::Device>(device); });
 
+    // Stored in the form without the leading separator, as a default is.
+    storeString(setting, folderName + "\\A.TXT");
     Window w(own.path());
     QMenu* menu = words ? w->WordsPopupMenu : w->QSOPopupMenu;
     emit menu->aboutToShow();
     QCOMPARE(captions(menu), QStringList({"A.TXT", "b.txt"}));
+    QVERIFY(menu->actions().at(0)->isChecked() && !menu->actions().at(1)->isChecked());
     writeFile(own.filePath(folderName + "/c.txt"), "apple\n");
     emit menu->aboutToShow();  // rebuilt at every opening
     QCOMPARE(captions(menu), QStringList({"A.TXT", "b.txt", "c.txt"}));
+    // The learner's own folder is read beside the installed one.
+    const QString user = ProgramFolder::userDataFolder();
+    QVERIFY(user.startsWith(qEnvironmentVariable("XDG_DATA_HOME")));
+    const auto removeUser = qScopeGuard([&] { QDir(user).removeRecursively(); });
+    writeFile(QDir(user).filePath(folderName + "/mine.txt"), "CQ DE K1ABC K\n");
+    emit menu->aboutToShow();
+    QCOMPARE(captions(menu), QStringList({"A.TXT", "b.txt", "c.txt", "mine.txt"}));
 
     menu->actions().at(1)->trigger();
     IniFile ini;
@@ -260,6 +272,24 @@ void TestTextSources::menusListTheFolderAndRememberTheChoice()
     QCOMPARE(ended.count(), 1);
     if (!words)
         QCOMPARE(w->CopyText(), QStringLiteral(" cq de k1abc k "));
+
+    // The menu marks the chosen file, and only it; the learner's own file
+    // is played from their folder.
+    emit menu->aboutToShow();
+    QList<bool> marked;
+    for (QAction* action : menu->actions())
+        marked << (action->isCheckable() && action->isChecked());
+    QCOMPARE(marked, QList<bool>({false, true, false, false}));
+    menu->actions().at(3)->trigger();
+    QCOMPARE(w->sourcePath(), QDir(user).filePath(folderName + "/mine.txt"));
+    emit menu->aboutToShow();
+    QVERIFY(menu->actions().at(3)->isChecked() && !menu->actions().at(1)->isChecked());
+    w->StopButtonClick();
+    for (int i = 0; i < 200 && ended.count() < 2; ++i) {
+        device->completeNext();
+        pump();
+    }
+    QCOMPARE(ended.count(), 2);
     QVERIFY(boxes().texts.isEmpty());
 }
 

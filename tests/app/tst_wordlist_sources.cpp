@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
@@ -21,6 +22,7 @@ private slots:
     void menuChoiceRoundTrip();
     void dataFolderLayouts();
     void listing();
+    void userFolderBesideTheInstalledOne();
     void shippedWordList();
     void shippedContacts();
 
@@ -114,6 +116,30 @@ void TestWordListSources::listing()
     QCOMPARE(ProgramFolder::textFileNames(root.path()), (QStringList{"A.TXT", "b words.txt", "Zed.Txt"}));
     QCOMPARE(ProgramFolder::textFileNames(dir.filePath("missing")), QStringList{});
     QCOMPARE(ProgramFolder::textFileNames(QString()), QStringList{});
+}
+
+// The learner's own folder: listed with the installed one, each name once,
+// and its file taken where both have one of that name.
+void TestWordListSources::userFolderBesideTheInstalledOne()
+{
+    QTemporaryDir root;
+    QDir dir(root.path());
+    for (const char* path : {"installed/Word Files/a.txt", "installed/Word Files/Same.txt",
+                             "user/Word Files/Same.txt", "user/Word Files/b.txt"}) {
+        QVERIFY(dir.mkpath(QFileInfo(dir.filePath(path)).path()));
+        QFile file(dir.filePath(path));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    }
+    const QString installed = dir.filePath("installed");
+    const QString user = dir.filePath("user");
+    QCOMPARE(ProgramFolder::textFileNames(installed, user, ProgramFolder::WordFolderName),
+             (QStringList{"a.txt", "b.txt", "Same.txt"}));
+    QCOMPARE(ProgramFolder::textFileNames(installed, QString(), ProgramFolder::WordFolderName),
+             (QStringList{"a.txt", "Same.txt"}));
+    QCOMPARE(ProgramFolder::resolveIn(installed, user, "\\Word Files\\Same.txt"), user + "/Word Files/Same.txt");
+    QCOMPARE(ProgramFolder::resolveIn(installed, user, "\\Word Files\\a.txt"), installed + "/Word Files/a.txt");
+    // A stored path that leaves the folders is refused in both.
+    QCOMPARE(ProgramFolder::resolveIn(installed, user, "\\Word Files\\..\\..\\x.txt"), QString());
 }
 
 void TestWordListSources::shippedWordList()

@@ -37,12 +37,17 @@ grep -qx 'Categories=Education;HamRadio;' "$prefix/share/applications/$id.deskto
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$prefix/share/metainfo/$id.metainfo.xml" \
   || fail "metainfo does not name the launcher"
 
+grep -q '<url type="homepage">https\?://[^<]' "$prefix/share/metainfo/$id.metainfo.xml" || fail "metainfo lacks its web page"
+
 echo "== man page"
 page=$(MANWIDTH=80 man -P cat -l "$prefix/share/man/man1/dorvane-trainer.1.gz" 2>"$work/man.err") || fail "man -l"
 for heading in NAME SYNOPSIS OPTIONS "REMOTE CONTROL" "EXIT STATUS" FILES; do
   grep -q "^$heading" <<<"$page" || fail "man page lacks $heading"
 done
 grep -q -- "--start" <<<"$page" && grep -q "dorvane-trainer.sock" <<<"$page" || fail "man page lacks the options or the socket"
+for file in history.sqlite help/index.html ".local/share/dorvane-trainer/Word Files"; do
+  grep -qF "$file" <<<"$page" || fail "man page FILES lacks $file"
+done
 man --warnings -P cat -l "$prefix/share/man/man1/dorvane-trainer.1.gz" 2>&1 >/dev/null | grep . && fail "man page warnings"
 
 echo "== installed program"
