@@ -292,8 +292,6 @@ void TDorvaneMainForm::FormClose()
     EndLoading();
     savePlacement();
     TrainerSettings& ini = Settings_;
-    if (!ini.flush())
-        reportUnsavedSettings();
     const int delayItem = DisplayDelayComboBox->currentIndex();
     ini.setLetters(CharacterCountSpinEdit->value());
     ini.setSpeed(RadioGroup1->ItemIndex());
@@ -314,7 +312,11 @@ void TDorvaneMainForm::FormClose()
     ini.setPitchDither(PitchDitherCheckBox->isChecked());
     ini.setVariableWeighting(WeightingCheckBox->isChecked());
     ini.setSingleWordOnly(SingleWordOnly);
-    ini.flush();
+    // One write for the placement and the controls: each write of the store
+    // waits for the disk twice (its lock and the file), which under load
+    // costs a close hundreds of milliseconds.
+    if (!ini.flush())
+        reportUnsavedSettings();
     CloseRigPortHook();
     Session->ShutDown();
     FinishRecordingAtClose();
