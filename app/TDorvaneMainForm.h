@@ -356,7 +356,17 @@ public:
 private:
     void AppendCopy(const QString& text);
     void ClearCopy();
+    // However fast characters come (an unpaced output sends hundreds a
+    // second), the copy display and the sent count take them at most once
+    // per frame: what came meanwhile waits here.
+    void ScheduleDisplay();
+    void FlushDisplay();
     TCopyLines* CopyLines = nullptr;
+    QTimer* DisplayFrame = nullptr;
+    QString PendingCopy;
+    bool PendingCursorToEnd = false;
+    bool PendingSentCount = false;
+    int SentCountShown = 0;
     // Recording (TDorvaneMainFormRecording.cpp): the armed targets, the
     // encoder found at the first showing and the MP3 help dialog.
 public:

@@ -9,34 +9,82 @@
 #include <QStatusBar>
 #include <QTextCursor>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace {
 const char* const HideNoticeFirst = "Display will reveal at the end of the training session.";
 const char* const HideNoticeSecond = "(Display Delay 'Hide' option selected).";
 }  // namespace
 
+namespace {
+// About one frame of a 60 Hz screen.
+constexpr int FrameMilliseconds = 16;
+
+QString sentCountText(int count)
+{
+    return count > 0 ? QString::asprintf("  %d characters sent", count) : QString();
+}
+}  // namespace
+
 QString TDorvaneMainForm::CopyText() const
 {
-    return CopyLines->Text();
+    return CopyLines->Text() + PendingCopy;
 }
 
 QString TDorvaneMainForm::StatusText() const
 {
-    return StatusPanel->text();
+    return PendingSentCount ? sentCountText(SentCountShown) : StatusPanel->text();
+}
+
+void TDorvaneMainForm::ScheduleDisplay()
+{
+    if (!DisplayFrame) {
+        DisplayFrame = new QTimer(this);
+        DisplayFrame->setSingleShot(true);
+        DisplayFrame->setInterval(FrameMilliseconds);
+        connect(DisplayFrame, &QTimer::timeout, this, &TDorvaneMainForm::FlushDisplay);
+    }
+    if (!DisplayFrame->isActive())
+        DisplayFrame->start();
+}
+
+void TDorvaneMainForm::FlushDisplay()
+{
+    if (DisplayFrame)
+        DisplayFrame->stop();
+    if (PendingSentCount) {
+        PendingSentCount = false;
+        StatusPanel->setText(sentCountText(SentCountShown));
+        QFont font("MS Sans Serif");
+        font.setPointSize(12);
+        font.setBold(true);
+        if (StatusBar1->font() != font)
+            StatusBar1->setFont(font);
+    }
+    if (!PendingCopy.isEmpty()) {
+        const QString text = PendingCopy;
+        PendingCopy.clear();
+        CopyLines->Append(text);  // ends with the cursor at the end
+        PendingCursorToEnd = false;
+    }
+    if (PendingCursorToEnd) {
+        PendingCursorToEnd = false;
+        QTextCursor cursor = Sent->textCursor();
+        cursor.movePosition(QTextCursor::End);
+        Sent->setTextCursor(cursor);
+    }
 }
 
 void TDorvaneMainForm::ShowSentCount(int count)
 {
-    StatusPanel->setText(count > 0 ? QString::asprintf("  %d characters sent", count) : QString());
-    QFont font("MS Sans Serif");
-    font.setPointSize(12);
-    font.setBold(true);
-    if (StatusBar1->font() != font)
-        StatusBar1->setFont(font);
+    SentCountShown = count;
+    PendingSentCount = true;
+    ScheduleDisplay();
 }
 
 void TDorvaneMainForm::ShowHideNotice()
 {
+    FlushDisplay();
     if (Sent->document()->blockCount() == 2)
         return;
     Sent->setPlainText(QString::fromLatin1(HideNoticeFirst) + '\n' + QString::fromLatin1(HideNoticeSecond));
@@ -44,18 +92,20 @@ void TDorvaneMainForm::ShowHideNotice()
 
 void TDorvaneMainForm::MoveCopyCursorToEnd()
 {
-    QTextCursor cursor = Sent->textCursor();
-    cursor.movePosition(QTextCursor::End);
-    Sent->setTextCursor(cursor);
+    PendingCursorToEnd = true;
+    ScheduleDisplay();
 }
 
 void TDorvaneMainForm::AppendCopy(const QString& text)
 {
-    CopyLines->Append(text);
+    PendingCopy += text;
+    ScheduleDisplay();
 }
 
 void TDorvaneMainForm::ClearCopy()
 {
+    PendingCopy.clear();
+    PendingCursorToEnd = false;
     Sent->clear();
 }
 

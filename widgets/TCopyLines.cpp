@@ -31,11 +31,56 @@ void TCopyLines::Append(const QString& text)
 {
     laidOutWidth_ = edit_->viewport()->width();
     const qreal width = lineWidth();
-    for (QChar character : text)
-        appendCharacter(character, width);
-    QTextCursor end(edit_->document());
-    end.movePosition(QTextCursor::End);
-    edit_->setTextCursor(end);
+    const QFontMetricsF metrics(edit_->document()->defaultFont());
+    QTextCursor cursor(edit_->document());
+    cursor.movePosition(QTextCursor::End);
+    QString line = cursor.block().text();
+    // Character by character, the first one that is not a blank and does not
+    // fit breaks the line. A line only grows wider as characters are added,
+    // so that character is found by halving the run instead of measuring
+    // the line once per character, and the run before it goes in at once.
+    qsizetype i = 0;
+    while (i < text.size()) {
+        if (text.at(i) == QLatin1Char('\n')) {
+            cursor.insertBlock();
+            line.clear();
+            ++i;
+            continue;
+        }
+        qsizetype end = text.indexOf(QLatin1Char('\n'), i);
+        if (end < 0)
+            end = text.size();
+        qsizetype breaking = end;
+        if (width > 0 && metrics.horizontalAdvance(line + text.mid(i, end - i)) > width) {
+            qsizetype low = i;
+            qsizetype high = end - 1;  // the whole run does not fit
+            while (low < high) {
+                const qsizetype middle = low + (high - low) / 2;
+                if (metrics.horizontalAdvance(line + text.mid(i, middle - i + 1)) > width)
+                    high = middle;
+                else
+                    low = middle + 1;
+            }
+            breaking = low;
+            while (breaking < end && text.at(breaking) == QLatin1Char(' '))
+                ++breaking;
+        }
+        if (breaking > i) {
+            const QString run = text.mid(i, breaking - i);
+            cursor.insertText(run);
+            line += run;
+            i = breaking;
+        }
+        if (i < end) {
+            appendCharacter(text.at(i), width);
+            cursor.movePosition(QTextCursor::End);
+            line = cursor.block().text();
+            ++i;
+        }
+    }
+    QTextCursor last(edit_->document());
+    last.movePosition(QTextCursor::End);
+    edit_->setTextCursor(last);
 }
 
 void TCopyLines::appendCharacter(QChar character, qreal width)

@@ -50,6 +50,8 @@ private slots:
     void appendsBreakAtBlanksAndKeepTheText();
     void widthAndFontChangesLayOutAnew();
     void realLineBreaksAndLongWordsSurvive();
+    void aRunBreaksWhereCharactersOneByOneWould_data();
+    void aRunBreaksWhereCharactersOneByOneWould();
 };
 
 void TestCopyLines::appendsBreakAtBlanksAndKeepTheText_data()
@@ -130,6 +132,47 @@ void TestCopyLines::realLineBreaksAndLongWordsSurvive()
     QCOMPARE(layoutOf(edit).wrappedBlocks, 0);
     edit.clear();
     QCOMPARE(lines.Text(), QString());
+}
+
+void TestCopyLines::aRunBreaksWhereCharactersOneByOneWould_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<int>("chunk");  // characters per append; 0: all at once
+    for (int width : {120, 180, 700}) {
+        for (int chunk : {3, 29, 0})
+            QTest::addRow("width %d, chunks of %d", width, chunk) << width << chunk;
+    }
+}
+
+// The display takes what came during a frame in one append: its lines must
+// be those of the characters appended one by one, with runs of blanks, line
+// ends and a word longer than the line among them.
+void TestCopyLines::aRunBreaksWhereCharactersOneByOneWould()
+{
+    QFETCH(int, width);
+    QFETCH(int, chunk);
+    const QString sent = groups(40) + QStringLiteral("   \n") + QString(QLatin1Char('W')).repeated(70)
+                         + QStringLiteral(" X \n\nEND  ") + groups(60);
+    auto linesOf = [&](int step) {
+        QTextEdit edit;
+        edit.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        edit.resize(width, 300);
+        edit.show();
+        TCopyLines lines(&edit);
+        const int size = int(sent.size());
+        for (int at = 0; at < size; at += step)
+            lines.Append(sent.mid(at, step));
+        QStringList blocks;
+        for (QTextBlock block = edit.document()->begin(); block.isValid(); block = block.next())
+            blocks << block.text();
+        return std::pair{blocks, lines.Text()};
+    };
+    const auto [single, singleText] = linesOf(1);
+    const auto [batched, batchedText] = linesOf(chunk > 0 ? chunk : int(sent.size()));
+    QCOMPARE(singleText, sent);
+    QCOMPARE(batchedText, sent);
+    QVERIFY(single.size() > 3);
+    QCOMPARE(batched, single);
 }
 
 QTEST_MAIN(TestCopyLines)
