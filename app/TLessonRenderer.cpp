@@ -113,7 +113,10 @@ QString encodeCapture(const QString& wavPath, qint64 dataBytes, const QString& o
     auto sink = std::make_unique<FileSink>(path);
     if (!sink->isOpen())
         return fail(QStringLiteral("!") + sink->errorString());
-    Mp3Target target(encoder);
+    // One channel: the two are equal, and a mono MP3 plays everywhere.
+    EncoderConfig config = EncoderConfig::forRecording();
+    config.set32(EncoderConfig::Mode, EncoderConfig::MonoMode);
+    Mp3Target target(encoder, config);
     if (target.open(out, std::move(sink)) != Mp3Target::OpenResult::Opened)
         return fail(QString());
     // Whole seconds of frames at a time; the target cuts them into chunks.

@@ -12,6 +12,7 @@ public:
     static constexpr std::size_t Size = 328;
     static constexpr std::uint32_t LameConfigKind = 256;
     static constexpr std::uint8_t NoVbrMethod = 0xFF;
+    static constexpr std::uint32_t MonoMode = 3;  // a Mode value
 
     // Byte offsets of the fields.
     enum Field : std::size_t {

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
-Mp3Target::Mp3Target(const Mp3Encoder::EntryPoints& encoder) : encoder_(encoder) {}
+Mp3Target::Mp3Target(const Mp3Encoder::EntryPoints& encoder, const EncoderConfig& config)
+    : encoder_(encoder), config_(config)
+{
+}
 
 Mp3Target::~Mp3Target()
 {

@@ -19,7 +19,10 @@ class Mp3Target {
 public:
     enum class OpenResult { Opened, EncoderFailed, FileFailed };
 
-    explicit Mp3Target(const Mp3Encoder::EntryPoints& encoder);
+    // The recordings' settings unless others are given (a lesson file is
+    // encoded in mono: its two channels are equal).
+    explicit Mp3Target(const Mp3Encoder::EntryPoints& encoder,
+                       const EncoderConfig& config = EncoderConfig::forRecording());
     ~Mp3Target();  // finishes a stream still open
     Mp3Target(const Mp3Target&) = delete;
     Mp3Target& operator=(const Mp3Target&) = delete;
@@ -47,7 +50,7 @@ private:
     void append(const std::uint8_t* data, std::uint32_t byteCount);
 
     Mp3Encoder::EntryPoints encoder_;
-    EncoderConfig config_ = EncoderConfig::forRecording();
+    EncoderConfig config_;
     Mp3Encoder::Stream stream_ = 0;
     bool streamOpen_ = false;
     std::uint32_t samplesPerChunk_ = 0;

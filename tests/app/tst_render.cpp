@@ -332,8 +332,19 @@ void TestRender::mp3RenderIsTheSameLesson()
     QCOMPARE(mp3.mid(mp3.size() - 125, 6), QByteArray("lesson"));
     QCOMPARE(mp3.at(mp3.size() - 119), '\0');
 
+    // One channel: every frame header says mono (channel mode 3).
+    int frames = 0;
+    for (qsizetype at = mp3.indexOf("\xff\xfa"); at >= 0 && at + 4 <= mp3.size() - 128; ++frames) {
+        QCOMPARE((quint8(mp3.at(at + 3)) >> 6), 3);
+        const int length = 144 * 32000 / 44100 + ((quint8(mp3.at(at + 2)) >> 1) & 1);
+        at += length;
+        if (at < mp3.size() - 128)
+            QCOMPARE(quint8(mp3.at(at)), quint8(0xff));
+    }
+    QVERIFY(frames > 2000);
+
     QProcess decode;
-    decode.start(decoder, {"-q", "-s", files.filePath("lesson.mp3")});
+    decode.start(decoder, {"-q", "--stereo", "-s", files.filePath("lesson.mp3")});
     QVERIFY(decode.waitForFinished(60000));
     QCOMPARE(decode.exitCode(), 0);
     const qint64 decodedFrames = decode.readAllStandardOutput().size() / 4;
