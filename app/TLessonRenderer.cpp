@@ -9,6 +9,8 @@
 #include "platform/SignalWatcher.h"
 #include "platform/WaveOut.h"
 #include "recording/ByteSink.h"
+#include "recording/Mp3Stretches.h"
+#include "recording/Mp3Tag.h"
 #include "recording/Mp3Target.h"
 #include "recording/WavHeader.h"
 #include "sender/TCWSender.h"
@@ -116,6 +118,24 @@ QString encodeCapture(const QString& wavPath, qint64 dataBytes, const QString& o
     // One channel: the two are equal, and a mono MP3 plays everywhere.
     EncoderConfig config = EncoderConfig::forRecording();
     config.set32(EncoderConfig::Mode, EncoderConfig::MonoMode);
+
+    // On every core at once, in stretches cut in the silence and joined
+    // frame for frame; one encoder after the other only where that fails.
+    if (const uchar* mapped = wav.map(WavHeaderBytes, dataBytes); mapped && quintptr(mapped) % 2 == 0) {
+        const Mp3Stretches::Result encoded = Mp3Stretches::encode(
+            encoder, config, reinterpret_cast<const std::int16_t*>(mapped), dataBytes / 4, 0, 20, &interrupted);
+        wav.unmap(const_cast<uchar*>(mapped));
+        if (interrupted())
+            return fail(QStringLiteral("!interrupted"));
+        if (encoded.ok) {
+            const auto tag = Mp3Tag::build(out);
+            if (!sink->write(encoded.frames.constData(), std::size_t(encoded.frames.size()))
+                || !sink->write(tag.data(), tag.size()) || !sink->close())
+                return fail(QStringLiteral("!") + sink->errorString());
+            *outBytes = QFileInfo(path).size();
+            return path;
+        }
+    }
     Mp3Target target(encoder, config);
     if (target.open(out, std::move(sink)) != Mp3Target::OpenResult::Opened)
         return fail(QString());

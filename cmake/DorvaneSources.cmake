@@ -57,6 +57,7 @@ set(DORVANE_CORE_SOURCES
   recording/ByteSink.h
   recording/EncoderConfig.h
   recording/Mp3Encoder.h
+  recording/Mp3Stretches.h
   recording/Mp3Tag.h
   recording/Mp3Target.h
   recording/RecordingName.h
@@ -65,6 +66,7 @@ set(DORVANE_CORE_SOURCES
   recording/WavFile.h
   recording/ByteSink.cpp
   recording/EncoderConfig.cpp
+  recording/Mp3Stretches.cpp
   recording/Mp3Tag.cpp
   recording/Mp3Target.cpp
   recording/RecordingName.cpp

@@ -1,0 +1,123 @@
+// A long lesson encoded in stretches on several threads: one valid stream,
+// as long as one encoder's, that decodes to what one encoder's does.
+#include "platform/Mp3EncoderLibrary.h"
+#include "recording/Mp3Stretches.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+namespace {
+
+// Characters of a 25 wpm lesson: tones with soft edges, gaps between them,
+// a little noise throughout; equal channels.
+std::vector<std::int16_t> lesson(int seconds)
+{
+    const int frames = seconds * 44100;
+    std::vector<std::int16_t> values(std::size_t(frames) * 2);
+    std::uint32_t noise = 12345;
+    const int unit = 2116;
+    int at = 0;
+    int element = 0;
+    while (at < frames) {
+        const int tone = (element % 3 == 1 ? 3 : 1) * unit;
+        const int gap = (element % 5 == 4 ? 3 : 1) * unit;
+        for (int i = 0; i < tone + gap && at < frames; ++i, ++at) {
+            noise = noise * 22695477u + 1u;
+            double v = double(int((noise >> 16) & 0x7FF) - 1024);
+            if (i < tone) {
+                const double edge = std::min({1.0, i / 80.0, (tone - i) / 80.0});
+                v += 12000.0 * edge * std::sin(2 * M_PI * 700.0 * at / 44100.0);
+            }
+            values[std::size_t(at) * 2] = values[std::size_t(at) * 2 + 1] = std::int16_t(v);
+        }
+        ++element;
+    }
+    return values;
+}
+
+std::vector<std::int16_t> decoded(const QString& decoder, const QString& path)
+{
+    QProcess decode;
+    decode.start(decoder, {"-q", "-s", path});
+    if (!decode.waitForFinished(60000) || decode.exitCode() != 0)
+        return {};
+    const QByteArray raw = decode.readAllStandardOutput();
+    std::vector<std::int16_t> values(std::size_t(raw.size()) / 2);
+    std::memcpy(values.data(), raw.constData(), values.size() * 2);
+    return values;
+}
+
+}  // namespace
+
+class TestMp3Stretches : public QObject {
+    Q_OBJECT
+private slots:
+    void stretchesJoinIntoTheOneEncodersStream();
+};
+
+void TestMp3Stretches::stretchesJoinIntoTheOneEncodersStream()
+{
+    const auto library = Mp3EncoderLibrary::load();
+    if (!library || !library->entryPoints().complete())
+        QSKIP("libmp3lame.so.0 is not installed");
+    const QString decoder = QStandardPaths::findExecutable(QStringLiteral("mpg123"));
+    if (decoder.isEmpty())
+        QSKIP("mpg123 is not installed");
+    EncoderConfig config = EncoderConfig::forRecording();
+    config.set32(EncoderConfig::Mode, EncoderConfig::MonoMode);
+    const std::vector<std::int16_t> audio = lesson(75);
+    const std::int64_t frames = std::int64_t(audio.size() / 2);
+
+    const Mp3Stretches::Result one = Mp3Stretches::encode(library->entryPoints(), config, audio.data(), frames, 1);
+    const Mp3Stretches::Result many = Mp3Stretches::encode(library->entryPoints(), config, audio.data(), frames, 6, 10);
+    QVERIFY(one.ok && many.ok);
+    QCOMPARE(one.stretches, 1);
+    QCOMPARE(many.stretches, 6);
+    // Whole frames from the first byte to the last, as many as one encoder makes.
+    const std::vector<int> oneFrames = Mp3Stretches::frameLengths(one.frames);
+    const std::vector<int> manyFrames = Mp3Stretches::frameLengths(many.frames);
+    QVERIFY(!oneFrames.empty());
+    QCOMPARE(manyFrames.size(), oneFrames.size());
+
+    QTemporaryDir dir;
+    const QString onePath = dir.filePath("one.mp3");
+    const QString manyPath = dir.filePath("many.mp3");
+    for (const auto& [path, bytes] : {std::pair{onePath, one.frames}, std::pair{manyPath, many.frames}}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    }
+    const std::vector<std::int16_t> heardOne = decoded(decoder, onePath);
+    const std::vector<std::int16_t> heardMany = decoded(decoder, manyPath);
+    QVERIFY(!heardOne.empty());
+    QCOMPARE(heardMany.size(), heardOne.size());
+    QVERIFY(std::int64_t(heardOne.size()) >= frames && std::int64_t(heardOne.size()) <= frames + 2 * 1152);
+    // The joins hold no gap, no click and no extra silence: against what was
+    // encoded, the joined stream is as close as the one encoder's, at the
+    // joins as everywhere else.
+    auto errors = [&](const std::vector<std::int16_t>& heard) {
+        double sum = 0;
+        int worst = 0;
+        for (std::int64_t i = 0; i + Mp3Stretches::DecodedDelay < std::int64_t(heard.size()) && i < frames; ++i) {
+            const int e = std::abs(int(heard[std::size_t(i + Mp3Stretches::DecodedDelay)]) - int(audio[std::size_t(2 * i)]));
+            sum += e;
+            worst = std::max(worst, e);
+        }
+        return std::pair{sum / double(frames), worst};
+    };
+    const auto [oneMean, oneWorst] = errors(heardOne);
+    const auto [manyMean, manyWorst] = errors(heardMany);
+    QVERIFY2(oneMean < 1500, qPrintable(QString::number(oneMean)));  // aligned as assumed
+    QVERIFY2(manyMean < oneMean * 1.05 && manyWorst < oneWorst * 1.25 + 200,
+             qPrintable(QStringLiteral("mean error %1 against %2, largest %3 against %4")
+                            .arg(manyMean).arg(oneMean).arg(manyWorst).arg(oneWorst)));
+}
+
+QTEST_GUILESS_MAIN(TestMp3Stretches)
+#include "tst_mp3stretches.moc"
