@@ -48,6 +48,7 @@ class CharacterPreview;
 struct MorseEntry;
 class TMP3RecordingForm;
 class TProgressForm;
+class TRecognitionForm;
 class TRadioGroup;
 class TSendingPracticeForm;
 struct MorseEntry;
@@ -407,11 +408,17 @@ public:
     QStringList ShownLesson;        // its display texts, oldest first
     TCheckCopyForm* checkCopyForm() const { return CheckCopyForm; }
     TProgressForm* progressForm() const { return ProgressForm; }
+    QAction* InstantRecognition1 = nullptr;  // "Instant Recognition", Progress menu
+    TRecognitionForm* recognitionForm() const { return RecognitionForm; }
     SessionHistory* sessionHistory() const { return History.get(); }
     qint64 lastSessionId() const { return LastSessionId; }
 public slots:
     void CheckCopy1Click();
     void Progress1Click();
+    void InstantRecognition1Click();
+signals:
+    // A checked session's or a drill's result, as one text to read out.
+    void ResultsDue(const QString& text);
 private:
     void ConnectProgress();  // once, from the constructor
 
@@ -443,6 +450,7 @@ private:
     int EndedSessions = 0;
     TCheckCopyForm* CheckCopyForm = nullptr;
     TProgressForm* ProgressForm = nullptr;
+    TRecognitionForm* RecognitionForm = nullptr;
 
     // Sending practice (TDorvaneMainFormSending.cpp): the window, made at
     // its first opening.

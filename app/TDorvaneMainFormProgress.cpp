@@ -3,8 +3,10 @@
 #include "app/TDorvaneMainForm.h"
 
 #include "history/SessionHistory.h"
+#include "progress/LessonAdvice.h"
 #include "progress/TCheckCopyForm.h"
 #include "progress/TProgressForm.h"
+#include "progress/TRecognitionForm.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -88,6 +90,10 @@ void TDorvaneMainForm::ConnectProgress()
     }
     connect(CheckCopy1, &QAction::triggered, this, &TDorvaneMainForm::CheckCopy1Click);
     connect(Progress1, &QAction::triggered, this, &TDorvaneMainForm::Progress1Click);
+    InstantRecognition1 = menu->addAction("&Instant Recognition");
+    InstantRecognition1->setObjectName("InstantRecognition1");
+    InstantRecognition1->setToolTip("A drill of the lesson's characters, one at a time, timed from their sound to your key");
+    connect(InstantRecognition1, &QAction::triggered, this, &TDorvaneMainForm::InstantRecognition1Click);
     // Check Copy follows Start: off while a session runs.
     connect(toolActions_[0], &QAction::changed, this,
             [this] { CheckCopy1->setEnabled(HaveEndedSession && toolActions_[0]->isEnabled()); });
@@ -294,8 +300,21 @@ void TDorvaneMainForm::CheckCopy1Click()
             }
         });
     }
+    // The drill's latest word on the newest character, when it has been drilled.
+    NewestRecognition newest;
+    newest.limitMilliseconds = Settings_.recognitionLimit();
+    const QStringList lesson = LessonCharacters(Session->characterList());
+    if (!lesson.isEmpty() && History && History->isOpen()) {
+        newest.character = lesson.last();
+        for (const SessionHistory::Recognition& r : History->latestRecognition())
+            if (r.character == newest.character) {
+                newest.attempts = r.attempts;
+                newest.right = r.right;
+                newest.medianMilliseconds = r.medianMilliseconds;
+            }
+    }
     CheckCopyForm->SetSession({LastSentText, LastRandomGroups, CharacterCountSpinEdit->value(),
-                               CharacterCountSpinEdit->maximum(), EndedSessions});
+                               CharacterCountSpinEdit->maximum(), EndedSessions, newest});
     CheckCopyForm->open();
 }
 
@@ -314,4 +333,33 @@ void TDorvaneMainForm::Progress1Click()
     ProgressForm->show();
     ProgressForm->raise();
     ProgressForm->activateWindow();
+}
+
+void TDorvaneMainForm::InstantRecognition1Click()
+{
+    // The drill plays on the sound output as a session does; not beside one.
+    if (!isIdle() || Closing)
+        return;
+    OpenHistory();
+    if (!History)
+        History = std::make_shared<SessionHistory>();
+    if (!RecognitionForm) {
+        RecognitionForm = new TRecognitionForm(History.get(), *Random, this, Services.recognition);
+        connect(RecognitionForm, &TRecognitionForm::DrillFinished, this, [this](const QString& summary) {
+            if (ProgressForm && ProgressForm->isVisible())
+                ProgressForm->Reload();
+            emit ResultsDue(summary);
+        });
+    }
+    TRecognitionForm::Lesson lesson;
+    const CharacterList& list = Session->characterList();
+    for (int i = 1; i < list.count(); ++i)
+        lesson.characters.push_back(&list.at(i));
+    lesson.characterWpm = CharacterWpm;
+    lesson.pitch = PitchSpinner->value();
+    lesson.limitMilliseconds = Settings_.recognitionLimit();
+    RecognitionForm->show();
+    RecognitionForm->raise();
+    RecognitionForm->activateWindow();
+    RecognitionForm->StartDrill(lesson);
 }

@@ -4,6 +4,7 @@
 #include "app/TSendingPracticeForm.h"
 #include "audio/WaveDevice.h"
 #include "progress/TProgressForm.h"
+#include "progress/TRecognitionForm.h"
 #include "recording/Mp3Encoder.h"
 #include "settings/TConfigureForm.h"
 
@@ -54,6 +55,7 @@ struct TrainerServices {
     TConfigureForm::Services setup;
     TAboutForm::Services about;
     TProgressForm::Services progress;
+    TRecognitionForm::Services recognition;
     // The sending practice window's sidetone device, serial key lines and clock.
     TSendingPracticeForm::Services sending;
     // The random source's seed; none: the clock.

@@ -77,6 +77,10 @@ set(DORVANE_CORE_SOURCES
   recording/WavHeader.cpp
   practice/CharacterWeights.h
   practice/CharacterWeights.cpp
+  practice/RecognitionDrill.h
+  practice/RecognitionDrill.cpp
+  practice/DrillVoice.h
+  practice/DrillVoice.cpp
   session/CharacterPreview.h
   session/LessonSession.h
   session/SessionParameters.h
@@ -162,6 +166,8 @@ set(DORVANE_GUI_SOURCES
   progress/TProgressForm.cpp
   progress/TProgressFormSending.cpp
   progress/TProgressFormPractice.cpp
+  progress/TRecognitionForm.h
+  progress/TRecognitionForm.cpp
   app/TDorvaneMainForm.h
   app/TFistChart.h
   app/TLessonRenderer.h

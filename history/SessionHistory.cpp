@@ -59,6 +59,18 @@ const char* const Migrations[][4] = {
      " character_space_mean REAL NOT NULL, character_space_spread REAL NOT NULL, character_spaces INTEGER NOT NULL,"
      " word_space_mean REAL NOT NULL, word_space_spread REAL NOT NULL, word_spaces INTEGER NOT NULL)",
      nullptr, nullptr, nullptr},
+    {"CREATE TABLE drills ("
+     " id INTEGER PRIMARY KEY,"
+     " finished_at TEXT NOT NULL,"
+     " character_wpm INTEGER NOT NULL)",
+     "CREATE TABLE recognition ("
+     " drill_id INTEGER NOT NULL REFERENCES drills(id) ON DELETE CASCADE,"
+     " character TEXT NOT NULL,"
+     " attempts INTEGER NOT NULL,"
+     " right_count INTEGER NOT NULL,"
+     " median_ms INTEGER NOT NULL,"
+     " PRIMARY KEY (drill_id, character))",
+     nullptr, nullptr},
 };
 static_assert(std::size(Migrations) == SessionHistory::SchemaVersion);
 
@@ -412,6 +424,77 @@ QList<SessionHistory::CharacterTally> SessionHistory::tallies(qint64 id) const
     return result;
 }
 
+qint64 SessionHistory::addDrill(const QDateTime& finishedAt, int characterWpm, const QList<Recognition>& items)
+{
+    if (!open_)
+        return -1;
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    if (!db.transaction()) {
+        fail(QStringLiteral("The drill could not be kept"), db.lastError().text());
+        return -1;
+    }
+    QSqlQuery query(db);
+    bool ok = query.prepare(QStringLiteral("INSERT INTO drills (finished_at, character_wpm) VALUES (?, ?)"));
+    query.addBindValue(storedTime(finishedAt));
+    query.addBindValue(characterWpm);
+    ok = ok && query.exec();
+    const qint64 id = ok ? query.lastInsertId().toLongLong() : -1;
+    if (ok)
+        ok = query.prepare(QStringLiteral(
+            "INSERT INTO recognition (drill_id, character, attempts, right_count, median_ms) VALUES (?, ?, ?, ?, ?)"));
+    for (const Recognition& item : items) {
+        if (!ok)
+            break;
+        query.addBindValue(id);
+        query.addBindValue(text(item.character));
+        query.addBindValue(item.attempts);
+        query.addBindValue(item.right);
+        query.addBindValue(item.medianMilliseconds);
+        ok = query.exec();
+    }
+    if (!ok || !db.commit()) {
+        const QString detail = query.lastError().isValid() ? query.lastError().text() : db.lastError().text();
+        db.rollback();
+        fail(QStringLiteral("The drill could not be kept"), detail);
+        return -1;
+    }
+    return id;
+}
+
+QList<SessionHistory::Recognition> SessionHistory::latestRecognition() const
+{
+    QList<Recognition> result;
+    if (!open_)
+        return result;
+    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral(
+            "SELECT r.character, r.attempts, r.right_count, r.median_ms FROM recognition r"
+            " JOIN (SELECT character, MAX(drill_id) AS latest, MIN(drill_id) AS first FROM recognition"
+            " GROUP BY character) l ON r.character = l.character AND r.drill_id = l.latest"
+            " ORDER BY l.first, r.character")))
+        return result;
+    while (query.next())
+        result.append({query.value(0).toString(), query.value(1).toInt(), query.value(2).toInt(),
+                       query.value(3).toInt()});
+    return result;
+}
+
+QList<QPair<qint64, int>> SessionHistory::recognitionTimes(const QString& character) const
+{
+    QList<QPair<qint64, int>> result;
+    if (!open_)
+        return result;
+    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    query.prepare(QStringLiteral("SELECT drill_id, median_ms FROM recognition WHERE character = ? ORDER BY drill_id"));
+    query.addBindValue(character);
+    if (!query.exec())
+        return result;
+    while (query.next())
+        result.append({query.value(0).toLongLong(), query.value(1).toInt()});
+    return result;
+}
+
 QList<SessionHistory::Confusion> SessionHistory::confusions(qint64 id) const
 {
     QList<Confusion> result;
@@ -476,6 +559,8 @@ PracticeEvidence SessionHistory::practiceEvidence(int sessions) const
     }
     if (!open_)
         return evidence;
+    for (const Recognition& r : latestRecognition())
+        evidence.characters[r.character].recognitionMilliseconds = r.medianMilliseconds;
     QSqlQuery query(QSqlDatabase::database(connection_, false));
     query.prepare(QStringLiteral(
         "SELECT sent, copied, SUM(count) AS n FROM confusions"

@@ -16,7 +16,7 @@ class QIODevice;
 // closed and says why.
 class SessionHistory {
 public:
-    static constexpr int SchemaVersion = 4;
+    static constexpr int SchemaVersion = 5;
 
     struct Session {
         qint64 id = -1;
@@ -47,6 +47,16 @@ public:
         QString sent;
         QString copied;
         int count = 0;
+    };
+
+    // One item of a recognition drill: how often it came, how often it was
+    // typed right and the median time from the end of its sound to the key.
+    struct Recognition {
+        QString character;
+        int attempts = 0;
+        int right = 0;
+        int medianMilliseconds = 0;
+        double accuracy() const { return attempts > 0 ? 100.0 * right / attempts : 0.0; }
     };
 
     // One chart point per session, numbers only.
@@ -101,6 +111,13 @@ public:
     qint64 addSession(const Session& session);
     bool storeCheck(qint64 id, const QString& copyText, double accuracy, const QList<CharacterTally>& tallies,
                     const QList<Confusion>& confusions = {});
+
+    // A finished drill, one transaction; its id, or -1 with errorString() set.
+    qint64 addDrill(const QDateTime& finishedAt, int characterWpm, const QList<Recognition>& items);
+    // Per character, its latest drill's result, in the order the characters were first drilled.
+    QList<Recognition> latestRecognition() const;
+    // Every drill's median for one character, oldest first: (drill id, milliseconds).
+    QList<QPair<qint64, int>> recognitionTimes(const QString& character) const;
 
     Session session(qint64 id) const;
     QList<CharacterTally> tallies(qint64 id) const;

@@ -234,7 +234,7 @@ void TCheckCopyForm::CheckButtonClick()
     MarkedText->setAccessibleDescription(mistakeList(Score));
     MistakesLabel->setText(mistakeSummary(Score));
 
-    Advice = adviseLesson(Current.randomGroups, Score, Current.characterCount, Current.countMaximum);
+    Advice = adviseLesson(Current.randomGroups, Score, Current.characterCount, Current.countMaximum, Current.newest);
     AddCharacterButton->setVisible(Advice == LessonAdvice::AddNextCharacter);
     AddCharacterButton->setEnabled(true);
     switch (Advice) {
@@ -256,6 +256,17 @@ void TCheckCopyForm::CheckButtonClick()
         else
             AdviceLabel->setText("Below 90 %: stay at this speed until you copy 90 % or better.");
         break;
+    case LessonAdvice::DrillFirst: {
+        const NewestRecognition& n = Current.newest;
+        AdviceLabel->setText(QStringLiteral("90 % or better, but %1 is not recognised at once yet (the drill: %2 % "
+                                            "right, median %3 s; the aim is 90 % and under %4 s). Practise it in "
+                                            "Instant Recognition before adding a character.")
+                                 .arg(n.character)
+                                 .arg(100.0 * n.right / n.attempts, 0, 'f', 0)
+                                 .arg(n.medianMilliseconds / 1000.0, 0, 'f', 2)
+                                 .arg(n.limitMilliseconds / 1000.0, 0, 'f', 2));
+        break;
+    }
     }
     emit CopyChecked(copy, Score);
 }

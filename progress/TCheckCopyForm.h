@@ -23,6 +23,7 @@ public:
         int characterCount = 2;  // the lesson's count when the check is made
         int countMaximum = 2;
         int serial = 0;  // tells sessions with the same text apart
+        NewestRecognition newest;  // the drill's word on the newest character
     };
 
     explicit TCheckCopyForm(QWidget* parent = nullptr);

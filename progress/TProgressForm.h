@@ -51,6 +51,11 @@ public:
     void SetLesson(const Lesson& lesson);
     QTableWidget* WeightTable = nullptr;
     QLabel* WeightLabel = nullptr;
+    // The drill's latest median recognition time per character, against the limit.
+    QChartView* RecognitionChartView = nullptr;
+    class QBarSet* RecognitionSet = nullptr;
+    class QBarCategoryAxis* RecognitionAxis = nullptr;
+    QLineSeries* LimitSeries = nullptr;
 
     QChartView* ChartView = nullptr;
     QLineSeries* AccuracySeries = nullptr;

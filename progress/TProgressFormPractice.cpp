@@ -4,10 +4,19 @@
 
 #include "history/SessionHistory.h"
 
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
 #include <QBoxLayout>
+#include <QChart>
+#include <QChartView>
+#include <QLineSeries>
+#include <QValueAxis>
 #include <QHeaderView>
 #include <QLabel>
 #include <QTableWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -42,6 +51,39 @@ void TProgressForm::BuildPracticeArea(QBoxLayout* column)
     WeightTable->setAccessibleDescription("How often each character is drawn in random groups, beside its usual share, and how weak it is");
     WeightLabel->setBuddy(WeightTable);
     column->addWidget(WeightTable, 1);
+
+    auto* chart = new QChart;
+    chart->setTitle("Median recognition time in the latest drill (ms)");
+    RecognitionSet = new QBarSet("Median time (ms)");
+    auto* bars = new QBarSeries(chart);
+    bars->append(RecognitionSet);
+    chart->addSeries(bars);
+    LimitSeries = new QLineSeries(chart);
+    LimitSeries->setName("Limit");
+    QPen limitPen(QColor(110, 110, 110));
+    limitPen.setStyle(Qt::DotLine);  // told apart without colour too
+    LimitSeries->setPen(limitPen);
+    chart->addSeries(LimitSeries);
+    RecognitionAxis = new QBarCategoryAxis(chart);
+    auto* timeAxis = new QValueAxis(chart);
+    timeAxis->setLabelFormat("%d");
+    timeAxis->setObjectName("RecognitionTimeAxis");
+    chart->addAxis(RecognitionAxis, Qt::AlignBottom);
+    chart->addAxis(timeAxis, Qt::AlignLeft);
+    bars->attachAxis(RecognitionAxis);
+    bars->attachAxis(timeAxis);
+    // The limit line runs on a hidden axis of its own across the categories.
+    auto* across = new QValueAxis(chart);
+    across->setVisible(false);
+    chart->addAxis(across, Qt::AlignTop);
+    LimitSeries->attachAxis(across);
+    LimitSeries->attachAxis(timeAxis);
+    chart->legend()->setAlignment(Qt::AlignBottom);
+    RecognitionChartView = new QChartView(chart, this);
+    RecognitionChartView->setObjectName("RecognitionChartView");
+    RecognitionChartView->setAccessibleName("Recognition time chart");
+    RecognitionChartView->setMinimumHeight(200);
+    column->addWidget(RecognitionChartView, 2);
 }
 
 void TProgressForm::SetLesson(const Lesson& lesson)
@@ -54,6 +96,25 @@ void TProgressForm::ReloadPractice()
 {
     if (!WeightTable)
         return;
+    const QList<SessionHistory::Recognition> drilled =
+        History && History->isOpen() ? History->latestRecognition() : QList<SessionHistory::Recognition>();
+    QStringList categories;
+    RecognitionSet->remove(0, RecognitionSet->count());
+    int highest = Lesson_.recognitionLimit;
+    for (const SessionHistory::Recognition& r : drilled) {
+        categories << r.character;
+        RecognitionSet->append(r.medianMilliseconds);
+        highest = std::max(highest, r.medianMilliseconds);
+    }
+    RecognitionAxis->setCategories(categories);
+    LimitSeries->replace({QPointF(0, Lesson_.recognitionLimit), QPointF(1, Lesson_.recognitionLimit)});
+    for (QAbstractAxis* axis : RecognitionChartView->chart()->axes()) {
+        if (axis->objectName() == QLatin1String("RecognitionTimeAxis"))
+            axis->setRange(0, highest * 1.15);
+        else if (axis->alignment() == Qt::AlignTop)
+            axis->setRange(0, 1);
+    }
+    RecognitionChartView->setVisible(!drilled.isEmpty());
     PracticeEvidence evidence;
     if (History && History->isOpen())
         evidence = History->practiceEvidence(CharacterWeights::RecentSessions);

@@ -72,6 +72,49 @@ void makeVersionTwoFile(const QString& fileName)
     QSqlDatabase::removeDatabase("version-two");
 }
 
+// The third version: confusions kept with each check.
+void makeVersionThreeFile(const QString& fileName)
+{
+    makeVersionTwoFile(fileName);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "version-three");
+        db.setDatabaseName(fileName);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec("CREATE TABLE confusions (session_id INTEGER NOT NULL REFERENCES sessions(id) ON DELETE CASCADE,"
+                       " sent TEXT NOT NULL, copied TEXT NOT NULL, count INTEGER NOT NULL,"
+                       " PRIMARY KEY (session_id, sent, copied))"));
+        QVERIFY(q.exec("INSERT INTO confusions VALUES (1, 'a', 's', 1)"));
+        QVERIFY(q.exec("PRAGMA user_version=3"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("version-three");
+}
+
+// The fourth version, the one before the drills: sending practices kept.
+void makeVersionFourFile(const QString& fileName)
+{
+    makeVersionThreeFile(fileName);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "version-four");
+        db.setDatabaseName(fileName);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec("CREATE TABLE sending_practices (id INTEGER PRIMARY KEY, started_at TEXT NOT NULL,"
+                       " input TEXT NOT NULL, duration_seconds INTEGER NOT NULL, decoded_text TEXT NOT NULL,"
+                       " wpm REAL NOT NULL, dash_to_dot REAL NOT NULL,"
+                       " dot_mean REAL NOT NULL, dot_spread REAL NOT NULL, dots INTEGER NOT NULL,"
+                       " dash_mean REAL NOT NULL, dash_spread REAL NOT NULL, dashes INTEGER NOT NULL,"
+                       " element_space_mean REAL NOT NULL, element_space_spread REAL NOT NULL,"
+                       " element_spaces INTEGER NOT NULL, character_space_mean REAL NOT NULL,"
+                       " character_space_spread REAL NOT NULL, character_spaces INTEGER NOT NULL,"
+                       " word_space_mean REAL NOT NULL, word_space_spread REAL NOT NULL, word_spaces INTEGER NOT NULL)"));
+        QVERIFY(q.exec("PRAGMA user_version=4"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("version-four");
+}
+
 }  // namespace
 
 class TestSessionHistory : public QObject {
@@ -81,6 +124,7 @@ private slots:
     void migratesOlderSchema();
     void migratesCheckedSessions();
     void practiceEvidence();
+    void drillsKeptFromTheCurrentSchema();
     void progressAndWeakestCharacters();
     void exportsCsv();
     void sendingPracticesKept();
@@ -193,6 +237,33 @@ void TestSessionHistory::practiceEvidence()
     QCOMPARE(evidence.characters.value("k").sent, 10);
     QCOMPARE(evidence.confusedSent, QString("s"));
     QCOMPARE(evidence.confusedCopied, QString("h"));
+}
+
+void TestSessionHistory::drillsKeptFromTheCurrentSchema()
+{
+    const QString fileName = dir_.filePath("version4.sqlite");
+    makeVersionFourFile(fileName);
+    SessionHistory history(fileName);
+    QVERIFY2(history.open(), qPrintable(history.errorString()));
+    QCOMPARE(history.schemaVersion(), SessionHistory::SchemaVersion);
+    QCOMPARE(history.practiceEvidence(20).confusedSent, QString("a"));  // older data kept
+    QVERIFY(history.latestRecognition().isEmpty());
+
+    const QDateTime at(QDate(2026, 12, 21), QTime(7, 0));
+    QVERIFY(history.addDrill(at, 25, {{"k", 10, 9, 640}, {"a", 5, 5, 1300}}) > 0);
+    QVERIFY(history.addDrill(at.addSecs(60), 25, {{"a", 6, 6, 900}}) > 0);
+    const QList<SessionHistory::Recognition> latest = history.latestRecognition();
+    QCOMPARE(latest.size(), 2);
+    QCOMPARE(latest[0].character, QString("a"));  // first drilled together: by character
+    QCOMPARE(latest[0].medianMilliseconds, 900);  // the latest drill counts
+    QCOMPARE(latest[1].character, QString("k"));
+    QCOMPARE(latest[1].medianMilliseconds, 640);
+    QCOMPARE(history.recognitionTimes("a").size(), 2);
+    QCOMPARE(history.recognitionTimes("a")[0].second, 1300);
+    const PracticeEvidence evidence = history.practiceEvidence(20);
+    QCOMPARE(evidence.characters.value("a").recognitionMilliseconds, 900);
+    QCOMPARE(evidence.characters.value("a").sent, 2);  // the copy counts stay
+    QCOMPARE(evidence.characters.value("k").recognitionMilliseconds, 640);
 }
 
 void TestSessionHistory::progressAndWeakestCharacters()

@@ -5,7 +5,10 @@
 #include "common/TrainerProcess.h"
 #include "common/Waits.h"
 #include "history/SessionHistory.h"
+#include "progress/LessonAdvice.h"
 #include "progress/TProgressForm.h"
+#include "progress/TRecognitionForm.h"
+#include "progress/CopyScore.h"
 #include "session/SharedLesson.h"
 
 #include <QLabel>
@@ -13,9 +16,14 @@
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
+#include <QRegularExpression>
+#include <QBarSet>
+#include <QChartView>
 #include <QtTest>
 
 using namespace MainWindowTest;
+
+Q_DECLARE_METATYPE(LessonAdvice)
 
 namespace {
 
@@ -48,6 +56,9 @@ private slots:
 
     void weakCharactersDrawnMoreWhenTicked();
     void savedLessonPlaysAsItsRender();
+    void drillTimesFromTheVoicesFrames();
+    void adviceWeighsTheDrill_data();
+    void adviceWeighsTheDrill();
 };
 
 void PracticeWindowTest::weakCharactersDrawnMoreWhenTicked()
@@ -152,6 +163,101 @@ void PracticeWindowTest::savedLessonPlaysAsItsRender()
     QVERIFY(w->PlayLessonFile(newer.fileName()).contains("newer trainer"));
     QVERIFY(!w->playsLesson());
     QVERIFY(boxes().texts.isEmpty());
+}
+
+void PracticeWindowTest::drillTimesFromTheVoicesFrames()
+{
+    QFile::remove(SessionHistory::defaultFileName());
+    // No sound card: the test is the audio side, handing the voice its periods.
+    std::int64_t clock = 7000000;
+    TRecognitionForm::Services drill;
+    drill.device = [] { return std::unique_ptr<WaveOut::Device>(); };
+    drill.steadyMicroseconds = [&clock] { return clock; };
+    drill.pauseMilliseconds = 0;
+    MainWindowTest::services().recognition = drill;
+    store("Letters", 2);
+    Window w;
+    MainWindowTest::services().recognition = {};
+    QSignalSpy results(w.form.get(), &TDorvaneMainForm::ResultsDue);
+    w->InstantRecognition1Click();
+    TRecognitionForm* form = w->recognitionForm();
+    QVERIFY(form && form->isVisible());
+    DrillVoice& voice = form->voice();
+    std::vector<std::int16_t> period(2 * 256, 0);
+    std::int64_t made = 0;
+    auto feed = [&] {
+        voice.addInto(period.data(), 256, clock);
+        made += 256;
+    };
+    bool missedOnce = false;
+    int answers = 0;
+    while (!form->drill()->finished()) {
+        QTRY_VERIFY_WITH_TIMEOUT(voice.playing(), LongWait);
+        while (voice.playing()) {
+            feed();
+            clock += 5805;
+        }
+        const std::int64_t end = voice.soundEndFrame();
+        QVERIFY(end > 0 && end <= made);
+        // k answered at once after its sound, m 1.2 s after: slow, so it comes again.
+        const QString item = form->drill()->current();
+        const std::int64_t wait = item == "k" ? 8820 : 52920;
+        while (made < end + wait) {
+            feed();
+            clock += 5805;
+        }
+        clock -= 5805;  // the key comes as the last period is made: its first frame
+        const std::int64_t press = made - 256;
+        const QChar key = item == "k" && !missedOnce ? QChar('m') : item[0];
+        missedOnce = missedOnce || item == "k";
+        QTest::keyClick(form, key.toLatin1());
+        clock += 5805;
+        const RecognitionDrill::Answer& answer = form->drill()->answers().last();
+        QCOMPARE(answer.milliseconds, RecognitionDrill::milliseconds(end, press));
+        QCOMPARE(answer.right, key == item[0]);
+        QVERIFY(++answers < 200);
+    }
+    QVERIFY(answers > TRecognitionForm::DrillLength);  // the missed and the slow came again
+    QCOMPARE(results.count(), 1);
+    // m is slow; k, missed once, may be named too when it came only a few times.
+    const QString summary = results[0][0].toString();
+    QVERIFY2(summary.contains(QRegularExpression("Practise (k, )?m(, k)? more")), qPrintable(summary));
+    const QList<SessionHistory::Recognition> kept = w->sessionHistory()->latestRecognition();
+    QCOMPARE(kept.size(), 2);
+    for (const SessionHistory::Recognition& r : kept)
+        QVERIFY2(r.character == "k" ? r.medianMilliseconds < 250 : r.medianMilliseconds > 1150,
+                 qPrintable(QStringLiteral("%1 %2").arg(r.character).arg(r.medianMilliseconds)));
+    form->close();
+    // Charted in Progress, each character's latest median.
+    w->Progress1Click();
+    QCOMPARE(w->progressForm()->RecognitionSet->count(), 2);
+    QVERIFY(w->progressForm()->RecognitionChartView->isVisibleTo(w->progressForm()));
+}
+
+void PracticeWindowTest::adviceWeighsTheDrill_data()
+{
+    QTest::addColumn<int>("attempts");
+    QTest::addColumn<int>("right");
+    QTest::addColumn<int>("median");
+    QTest::addColumn<LessonAdvice>("advice");
+    QTest::newRow("never drilled") << 0 << 0 << 0 << LessonAdvice::AddNextCharacter;
+    QTest::newRow("quick and right") << 10 << 9 << 999 << LessonAdvice::AddNextCharacter;
+    QTest::newRow("at the limit") << 10 << 10 << 1000 << LessonAdvice::DrillFirst;
+    QTest::newRow("quick but wrong") << 10 << 8 << 300 << LessonAdvice::DrillFirst;
+}
+
+void PracticeWindowTest::adviceWeighsTheDrill()
+{
+    QFETCH(int, attempts);
+    QFETCH(int, right);
+    QFETCH(int, median);
+    QFETCH(LessonAdvice, advice);
+    const CopyScore passed = CopyScore::score("kmkm kmmk", "kmkm kmmk");
+    QCOMPARE(adviseLesson(true, passed, 4, 40, {"s", attempts, right, median, 1000}), advice);
+    // A copy below 90 % is repeated, a full lesson complete, whatever the drill says.
+    QCOMPARE(adviseLesson(true, CopyScore::score("kmkm kmmk", "k"), 4, 40, {"s", attempts, right, median, 1000}),
+             LessonAdvice::Repeat);
+    QCOMPARE(adviseLesson(true, passed, 40, 40, {"s", attempts, right, median, 1000}), LessonAdvice::LessonComplete);
 }
 
 QTEST_MAIN(PracticeWindowTest)

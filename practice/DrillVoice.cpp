@@ -1,0 +1,69 @@
+#include "practice/DrillVoice.h"
+
+#include <algorithm>
+#include <cstring>
+
+DrillVoice::DrillVoice() : values_(std::size_t(MaximumFrames) * 2, 0) {}
+
+bool DrillVoice::play(const std::int16_t* values, int frames)
+{
+    if (frames <= 0 || frames > MaximumFrames || state_.load(std::memory_order_acquire) != Idle)
+        return false;
+    std::memcpy(values_.data(), values, std::size_t(frames) * 2 * sizeof(std::int16_t));
+    length_.store(frames, std::memory_order_relaxed);
+    state_.store(Armed, std::memory_order_release);
+    return true;
+}
+
+std::int64_t DrillVoice::framesAt(std::int64_t now) const
+{
+    std::int64_t frame = 0;
+    std::int64_t time = 0;
+    int frames = 0;
+    for (;;) {
+        const std::uint32_t before = sequence_.load(std::memory_order_acquire);
+        if (before & 1u)
+            continue;
+        frame = periodFrame_.load(std::memory_order_relaxed);
+        time = periodTime_.load(std::memory_order_relaxed);
+        frames = periodFrames_.load(std::memory_order_relaxed);
+        std::atomic_thread_fence(std::memory_order_acquire);
+        if (sequence_.load(std::memory_order_relaxed) == before)
+            break;
+    }
+    const std::int64_t since = std::max<std::int64_t>(0, now - time) * 44100 / 1000000;
+    return frame + std::min<std::int64_t>(since, 2 * std::int64_t(frames));
+}
+
+void DrillVoice::addInto(std::int16_t* out, int frames, std::int64_t now) noexcept
+{
+    const std::uint32_t sequence = sequence_.load(std::memory_order_relaxed);
+    sequence_.store(sequence + 1, std::memory_order_relaxed);
+    std::atomic_thread_fence(std::memory_order_release);
+    periodFrame_.store(frame_, std::memory_order_relaxed);
+    periodTime_.store(now, std::memory_order_relaxed);
+    periodFrames_.store(frames, std::memory_order_relaxed);
+    sequence_.store(sequence + 2, std::memory_order_release);
+
+    int state = state_.load(std::memory_order_acquire);
+    if (state == Armed) {
+        position_ = 0;
+        state = Playing;
+        state_.store(Playing, std::memory_order_relaxed);
+    }
+    if (state == Playing) {
+        const int length = length_.load(std::memory_order_relaxed);
+        const int count = std::min(frames, length - position_);
+        const std::int16_t* from = values_.data() + std::size_t(position_) * 2;
+        for (int i = 0; i < count * 2; ++i) {
+            const int sum = int(out[i]) + int(from[i]);
+            out[i] = std::int16_t(std::clamp(sum, -32768, 32767));
+        }
+        position_ += count;
+        if (position_ >= length) {
+            soundEnd_.store(frame_ + count, std::memory_order_release);
+            state_.store(Idle, std::memory_order_release);
+        }
+    }
+    frame_ += frames;
+}

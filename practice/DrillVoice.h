@@ -1,0 +1,48 @@
+#pragma once
+
+#include "audio/LiveSource.h"
+
+#include <atomic>
+#include <cstdint>
+#include <vector>
+
+// The drill's sound and its clock. Plays one prepared item at a time as a
+// live source, so its frames are counted as the output makes them: the frame
+// after the item's last sound and the frames made by any steady time are in
+// the same count, and their difference is time heard, whatever the event loop
+// was doing.
+class DrillVoice final : public WaveOut::LiveSource {
+public:
+    static constexpr int MaximumFrames = 44100 * 8;  // the longest item
+
+    DrillVoice();
+
+    // Control side (one thread). Copies the item's frames (two values each);
+    // false while the one before still plays or when it is too long.
+    bool play(const std::int16_t* values, int frames);
+    bool playing() const { return state_.load(std::memory_order_acquire) != Idle; }
+    // The frame after the last sound of the item played last; -1 before any.
+    std::int64_t soundEndFrame() const { return soundEnd_.load(std::memory_order_acquire); }
+    // Frames made by steady time `now` (microseconds): the last period's
+    // start and the time since at 44100 a second, never beyond that period's
+    // end by more than one period more.
+    std::int64_t framesAt(std::int64_t now) const;
+
+    // Audio side.
+    void addInto(std::int16_t* out, int frames, std::int64_t now) noexcept override;
+
+private:
+    enum State : int { Idle, Armed, Playing };
+    std::vector<std::int16_t> values_;  // allocated once
+    std::atomic<int> length_{0};
+    std::atomic<int> state_{Idle};
+    std::atomic<std::int64_t> soundEnd_{-1};
+    // The last period, written by the audio side under a sequence count.
+    std::atomic<std::uint32_t> sequence_{0};
+    std::atomic<std::int64_t> periodFrame_{0};
+    std::atomic<std::int64_t> periodTime_{0};
+    std::atomic<int> periodFrames_{0};
+    // Audio side only.
+    std::int64_t frame_ = 0;
+    int position_ = 0;
+};

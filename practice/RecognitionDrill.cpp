@@ -1,0 +1,70 @@
+#include "practice/RecognitionDrill.h"
+
+#include "signal/RandomNumber.h"
+
+#include <algorithm>
+
+RecognitionDrill::RecognitionDrill(const QStringList& items, int length, const RandomNumber& random,
+                                   int limitMilliseconds)
+    : limit_(limitMilliseconds)
+{
+    if (items.isEmpty())
+        return;
+    for (int i = 0; i < length; ++i)
+        queue_.push_back(items[random.Next(int(items.size()))]);
+}
+
+int RecognitionDrill::milliseconds(std::int64_t soundEndFrame, std::int64_t pressFrame)
+{
+    if (pressFrame <= soundEndFrame)
+        return 0;
+    // Rounded to the nearest millisecond.
+    return int(((pressFrame - soundEndFrame) * 1000 + FramesPerSecond / 2) / FramesPerSecond);
+}
+
+RecognitionDrill::Answer RecognitionDrill::answer(const QString& typed, std::int64_t soundEndFrame,
+                                                  std::int64_t pressFrame)
+{
+    Answer result;
+    if (queue_.empty())
+        return result;
+    result.item = queue_.front();
+    queue_.pop_front();
+    result.typed = typed;
+    result.right = typed.compare(result.item, Qt::CaseInsensitive) == 0;
+    result.milliseconds = milliseconds(soundEndFrame, pressFrame);
+    answers_.append(result);
+    if ((!result.right || result.milliseconds > limit_) && repeats_[result.item] < MaximumRepeats) {
+        repeats_[result.item] += 1;
+        const auto at = queue_.begin() + std::min<std::ptrdiff_t>(RepeatDistance, std::ptrdiff_t(queue_.size()));
+        queue_.insert(at, result.item);
+    }
+    return result;
+}
+
+QList<RecognitionDrill::Result> RecognitionDrill::results() const
+{
+    QList<Result> results;
+    QMap<QString, std::vector<int>> times;
+    for (const Answer& a : answers_) {
+        auto found = std::find_if(results.begin(), results.end(), [&a](const Result& r) { return r.item == a.item; });
+        if (found == results.end()) {
+            results.append({a.item, 0, 0, 0});
+            found = results.end() - 1;
+        }
+        found->attempts += 1;
+        found->right += a.right ? 1 : 0;
+        times[a.item].push_back(a.milliseconds);
+    }
+    for (Result& r : results)
+        r.medianMilliseconds = medianOf(times.value(r.item));
+    return results;
+}
+
+int medianOf(std::vector<int> values)
+{
+    if (values.empty())
+        return 0;
+    std::sort(values.begin(), values.end());
+    return values[(values.size() - 1) / 2];
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <deque>
+#include <vector>
+
+class RandomNumber;
+
+// The instant-recognition drill: one item (a character, later a short word)
+// at a time; the learner types it as soon as it is recognised. Times come
+// from the audio clock: the frame at which the item's sound ended and the
+// frame the output had played when the key came, both in the output's frame
+// count (44100 a second), never from the event loop's time.
+//
+// A wrong answer, or one slower than the limit, puts the item back a few
+// places on, so it comes again in this drill (up to three times an item, so
+// the drill ends even for a character not learnt yet).
+class RecognitionDrill {
+public:
+    static constexpr int FramesPerSecond = 44100;
+    static constexpr int RepeatDistance = 3;  // items until a missed one comes again
+    static constexpr int MaximumRepeats = 3;  // times one item is put back in a drill
+
+    struct Answer {
+        QString item;
+        QString typed;
+        bool right = false;
+        int milliseconds = 0;  // from the end of the sound to the key
+    };
+    struct Result {
+        QString item;
+        int attempts = 0;
+        int right = 0;
+        int medianMilliseconds = 0;  // of every answer to the item, right or wrong
+        double accuracy() const { return attempts > 0 ? 100.0 * right / attempts : 0.0; }
+    };
+
+    // `length` items drawn evenly from `items` by the random source.
+    RecognitionDrill(const QStringList& items, int length, const RandomNumber& random, int limitMilliseconds);
+
+    bool finished() const { return queue_.empty(); }
+    // The item to play now; empty when finished.
+    QString current() const { return queue_.empty() ? QString() : queue_.front(); }
+    int remaining() const { return int(queue_.size()); }
+
+    // The key for the current item. soundEndFrame: the frame after its last
+    // sound; pressFrame: the output's played frames at the key. A key before
+    // the sound ended counts as 0 ms.
+    Answer answer(const QString& typed, std::int64_t soundEndFrame, std::int64_t pressFrame);
+
+    static int milliseconds(std::int64_t soundEndFrame, std::int64_t pressFrame);
+
+    const QList<Answer>& answers() const { return answers_; }
+    // Per item, in the order first drilled.
+    QList<Result> results() const;
+
+private:
+    std::deque<QString> queue_;
+    QList<Answer> answers_;
+    QMap<QString, int> repeats_;
+    int limit_;
+};
+
+// The median of whole milliseconds: the lower middle of an even count.
+int medianOf(std::vector<int> values);
