@@ -2,6 +2,8 @@
 // before a session queues its first buffer and dropped when its last is back.
 #include "app/TDorvaneMainForm.h"
 
+#include "app/TSendingPracticeForm.h"
+
 void TDorvaneMainForm::OpenRigPortHook()
 {
     if (RigPort_)
@@ -26,6 +28,10 @@ void TDorvaneMainForm::ReleaseRigLineHook()
 
 void TDorvaneMainForm::CloseRigPortHook()
 {
+    // Sending practice reads and keys the port: it goes first, its reading
+    // thread stopped, and its lines dropped.
+    delete SendingPracticeForm;
+    SendingPracticeForm = nullptr;
     if (RigPort_)
         RigPort_->Close();
     RigPort_.reset();

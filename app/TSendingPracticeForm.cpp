@@ -210,6 +210,7 @@ TSendingPracticeForm::TSendingPracticeForm(TrainerSettings& settings, MorseCodeb
 
 TSendingPracticeForm::~TSendingPracticeForm()
 {
+    EndPractice();  // a practice still open when the trainer closes is kept too
     StopInput();
     StopSidetone();
     if (RigRaised && Rig)

@@ -264,7 +264,18 @@ private slots:
         QCOMPARE(main.progressForm()->SendingSpeedSeries->count(), 1);
         QCOMPARE(main.progressForm()->CharacterSpaceSeries->at(0).y(), kept[0].mean[3]);
         main.progressForm()->close();
+
+        // One still open when the trainer closes is kept as well, and the
+        // window goes before the rig port it reads.
+        main.SendingPractice1->trigger();
+        const std::int64_t later = clock.time;
+        for (const KeyEdge& edge : key.edges(QStringLiteral("e"), 20))
+            keyboard.send(Qt::Key_Space, edge.down, later + edge.time);
+        keyboard.rest(2000000);
         main.CloseNow();
+        QVERIFY(!main.sendingPracticeForm());
+        QCOMPARE(main.sessionHistory()->sendingPractices().size(), 2);
+        QCOMPARE(main.sessionHistory()->sendingPractices().last().decodedText, QStringLiteral("e "));
     }
 };
 
