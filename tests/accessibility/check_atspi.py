@@ -360,8 +360,12 @@ def main():
                            stderr=subprocess.DEVNULL)
             trainer.terminate()
             try:
-                trainer.wait(10)
+                # SIGTERM ends the trainer with status 0; anything else is a
+                # fault at exit (under the sanitizers, a report of one).
+                if trainer.wait(10) != 0:
+                    fail("the trainer exited with status %d at SIGTERM" % trainer.returncode)
             except subprocess.TimeoutExpired:
+                fail("the trainer did not end within 10 s of SIGTERM")
                 trainer.kill()
             xvfb.terminate()
             xvfb.wait()
