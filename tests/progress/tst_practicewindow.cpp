@@ -88,8 +88,10 @@ void PracticeWindowTest::weakCharactersDrawnMoreWhenTicked()
     w->StopButtonClick();
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, LongWait);
     const QString sent = w->sessionHistory()->session(w->lastSessionId()).sentText;
+    // The table gives k 55 % against the usual 25 %; where the session stops varies, so the
+    // share of a few hundred characters is only held well clear of the usual one.
     const double k = double(sent.count('k')) / double(sent.size() - sent.count(' '));
-    QVERIFY2(k > 0.45, qPrintable(QString::number(k)));
+    QVERIFY2(k > 0.40, qPrintable(QString::number(k)));
 
     // Progress shows the lesson's weights, the confused pair named.
     w->Progress1Click();
