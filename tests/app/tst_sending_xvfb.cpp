@@ -4,6 +4,7 @@
 // clock. The decoder is to read exactly what was keyed.
 #include "app/TSendingPracticeForm.h"
 #include "common/MainWindowTestSupport.h"
+#include "common/PrivateXServer.h"
 #include "keying/KeyingFixture.h"
 
 #include <QAction>
@@ -64,59 +65,19 @@ void SendingXvfbTest::parisParisAt15Wpm()
     QVERIFY(form->sidetone().latencyCount() > 0);
 }
 
-namespace {
-
-pid_t spawn(const std::vector<std::string>& command, int keepFd)
-{
-    const pid_t pid = fork();
-    if (pid == 0) {
-        std::vector<char*> argv;
-        for (const std::string& part : command)
-            argv.push_back(const_cast<char*>(part.c_str()));
-        argv.push_back(nullptr);
-        if (keepFd < 0)
-            std::freopen("/dev/null", "w", stderr);
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
-    return pid;
-}
-
-}  // namespace
-
 // An X server of the test's own, whatever platform ctest set.
 int main(int argc, char** argv)
 {
-    int fds[2];
-    if (pipe(fds) != 0)
+    const pid_t xvfb = PrivateX::startXvfb("virtual");  // paced, so the sidetone plays in real time
+    if (xvfb < 0)
         return 2;
-    const pid_t xvfb = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24",
-                              "-nolisten", "tcp"},
-                             fds[1]);
-    close(fds[1]);
-    std::string display;
-    char c;
-    while (read(fds[0], &c, 1) == 1 && c != '\n')
-        display += c;
-    close(fds[0]);
-    if (display.empty()) {
-        std::fprintf(stderr, "Xvfb did not start\n");
-        kill(xvfb, SIGTERM);
-        waitpid(xvfb, nullptr, 0);
-        return 2;
-    }
-    setenv("DISPLAY", (":" + display).c_str(), 1);
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
-    setenv("DORVANE_AUDIO", "virtual", 1);  // paced, so the sidetone plays in real time
-    unsetenv("WAYLAND_DISPLAY");
     int status = 2;
     {
         QApplication app(argc, argv);
         SendingXvfbTest test;
         status = QTest::qExec(&test, argc, argv);
     }
-    kill(xvfb, SIGTERM);
-    waitpid(xvfb, nullptr, 0);
+    PrivateX::stop(xvfb);
     return status;
 }
 

@@ -3,6 +3,7 @@
 // the tray icon brings it back with the showing steps run, and the icon's
 // hint follows the last group sent.
 #include "common/MainWindowTestSupport.h"
+#include "common/PrivateXServer.h"
 
 #include <QSystemTrayIcon>
 #include <QWindow>
@@ -88,60 +89,14 @@ void TrayTest::hintShowsTheLastGroup()
     QVERIFY2(words.contains(w.TrayHint()), qPrintable(w.TrayHint() + " | " + w.CopyText()));
 }
 
-namespace {
-
-pid_t spawn(const std::vector<std::string>& command, int keepFd = -1)
-{
-    const pid_t pid = fork();
-    if (pid == 0) {
-        std::vector<char*> argv;
-        for (const std::string& part : command)
-            argv.push_back(const_cast<char*>(part.c_str()));
-        argv.push_back(nullptr);
-        if (keepFd < 0) {
-            std::freopen("/dev/null", "w", stderr);
-        }
-        execvp(argv[0], argv.data());
-        _exit(127);
-    }
-    return pid;
-}
-
-void stop(pid_t pid)
-{
-    if (pid <= 0)
-        return;
-    kill(pid, SIGTERM);
-    waitpid(pid, nullptr, 0);
-}
-
-}  // namespace
 
 // An X server and a tray host of the test's own, whatever platform ctest set.
 int main(int argc, char** argv)
 {
-    int fds[2];
-    if (pipe(fds) != 0)
+    const pid_t xvfb = PrivateX::startXvfb("virtual");  // paced: a session takes real time
+    if (xvfb < 0)
         return 2;
-    const pid_t xvfb = spawn({"Xvfb", "-displayfd", std::to_string(fds[1]), "-screen", "0", "1024x768x24",
-                              "-nolisten", "tcp"},
-                             fds[1]);
-    close(fds[1]);
-    std::string display;
-    char c;
-    while (read(fds[0], &c, 1) == 1 && c != '\n')
-        display += c;
-    close(fds[0]);
-    if (display.empty()) {
-        std::fprintf(stderr, "Xvfb did not start\n");
-        stop(xvfb);
-        return 2;
-    }
-    setenv("DISPLAY", (":" + display).c_str(), 1);
-    setenv("QT_QPA_PLATFORM", "xcb", 1);
-    setenv("DORVANE_AUDIO", "virtual", 1);  // paced: a session takes real time
-    unsetenv("WAYLAND_DISPLAY");
-    const pid_t trayer = spawn({"trayer", "--edge", "bottom", "--align", "right", "--widthtype", "pixel",
+    const pid_t trayer = PrivateX::spawn({"trayer", "--edge", "bottom", "--align", "right", "--widthtype", "pixel",
                                 "--width", "120", "--height", "32"});
     int status = 2;
     {
@@ -159,8 +114,8 @@ int main(int argc, char** argv)
             status = QTest::qExec(&test, argc, argv);
         }
     }
-    stop(trayer);
-    stop(xvfb);
+    PrivateX::stop(trayer);
+    PrivateX::stop(xvfb);
     return status;
 }
 
