@@ -1,14 +1,11 @@
 #include "platform/OutputMixer.h"
 
+#include "signal/MixKernel.h"
+
 #include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <thread>
-
-#if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
-#define DORVANE_OUTPUT_SSE2 1
-#endif
 
 namespace WaveOut {
 
@@ -19,41 +16,6 @@ namespace {
 std::uint32_t playableBytes(const Header* header)
 {
     return header->data ? header->bufferLength / BytesPerFrame * BytesPerFrame : 0;
-}
-
-// The i-th 16-bit value at a caller's buffer, which need not be aligned.
-inline std::int32_t valueAt(const char* source, int i)
-{
-    std::int16_t value;
-    std::memcpy(&value, source + std::size_t(i) * 2, 2);
-    return value;
-}
-
-// out[i] = the sum of the i-th 16-bit values of the count sources, limited
-// to 16 bits; count at least 1.
-void sumLimited(const char* const* sources, int count, std::int16_t* out, int values)
-{
-    int i = 0;
-#ifdef DORVANE_OUTPUT_SSE2
-    for (; i + 8 <= values; i += 8) {
-        __m128i low = _mm_setzero_si128();
-        __m128i high = _mm_setzero_si128();
-        for (int k = 0; k < count; ++k) {
-            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(sources[k] + std::size_t(i) * 2));
-            // Sign-extended to 32 bits: each value in the high half, shifted down.
-            low = _mm_add_epi32(low, _mm_srai_epi32(_mm_unpacklo_epi16(v, v), 16));
-            high = _mm_add_epi32(high, _mm_srai_epi32(_mm_unpackhi_epi16(v, v), 16));
-        }
-        // The saturating pack limits exactly to -32768..32767.
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_packs_epi32(low, high));
-    }
-#endif
-    for (; i < values; ++i) {
-        std::int32_t sum = 0;
-        for (int k = 0; k < count; ++k)
-            sum += valueAt(sources[k], i);
-        out[i] = std::int16_t(std::clamp<std::int32_t>(sum, -32768, 32767));
-    }
 }
 
 }  // namespace
@@ -305,7 +267,7 @@ void OutputMixer::mixLocked(std::int16_t* out, int frames)
             std::fill_n(out, std::size_t(frames) * Channels, std::int16_t(0));
             return;
         }
-        sumLimited(sources.data(), count, out, run * Channels);
+        MixKernel::sumLimited(sources.data(), count, out, run * Channels);
         for (int k = 0; k < count; ++k) {
             MixerVoice& voice = *playing[std::size_t(k)];
             voice.offset += std::uint32_t(run) * BytesPerFrame;

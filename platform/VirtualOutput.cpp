@@ -16,6 +16,13 @@
 #include <thread>
 #include <vector>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace WaveOut {
 
 namespace {
@@ -44,8 +51,8 @@ public:
     Result open(const QString& path, bool writeEveryStep)
     {
         file_.setFileName(path);
-        if (!file_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
-            return Result::failure(QStringLiteral("cannot write %1: %2").arg(path, file_.errorString()));
+        if (QString reason = openEmpty(path); !reason.isEmpty())
+            return Result::failure(QStringLiteral("cannot write %1: %2").arg(path, reason));
         dataBytes_ = 0;
         writeEveryStep_ = writeEveryStep;
         pending_.clear();
@@ -105,6 +112,33 @@ public:
     }
 
 private:
+    // Opens the file for writing, emptied; the reason when it cannot be.
+    QString openEmpty(const QString& path)
+    {
+#ifdef Q_OS_UNIX
+        // Only a file that holds something is truncated: on ext4, truncating
+        // an empty file (the renderer's fresh temporary one) makes its close
+        // write every page of it out at once, on the closing thread.
+        const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666);
+        if (fd < 0)
+            return QString::fromLocal8Bit(std::strerror(errno));
+        struct stat status {};
+        if (::fstat(fd, &status) != 0 || (status.st_size > 0 && ::ftruncate(fd, 0) != 0)) {
+            const int error = errno;
+            ::close(fd);
+            return QString::fromLocal8Bit(std::strerror(error));
+        }
+        if (!file_.open(fd, QIODevice::WriteOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+            ::close(fd);
+            return file_.errorString();
+        }
+        return QString();
+#else
+        return file_.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered) ? QString()
+                                                                                               : file_.errorString();
+#endif
+    }
+
     // The header at the current data size, at the start of the file.
     bool writeHeader()
     {

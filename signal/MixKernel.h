@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 
@@ -161,6 +162,86 @@ inline void addWrappedStereo(const std::int16_t* mono, std::int16_t* out, int fr
         out[2 * i] = std::int16_t(std::uint16_t(std::uint16_t(out[2 * i]) + v));
         out[2 * i + 1] = std::int16_t(std::uint16_t(std::uint16_t(out[2 * i + 1]) + v));
     }
+}
+
+// The i-th 16-bit value at a buffer that need not be aligned.
+inline std::int32_t valueAt(const char* source, std::size_t i)
+{
+    std::int16_t value;
+    std::memcpy(&value, source + i * 2, 2);
+    return value;
+}
+
+// out[i] = the sum of the i-th 16-bit values of the count sources (which
+// need not be aligned), limited to -32768..32767; count at least 1.
+inline void sumLimitedScalar(const char* const* sources, int count, std::int16_t* out, std::size_t from,
+                             std::size_t to)
+{
+    for (std::size_t i = from; i < to; ++i) {
+        std::int32_t sum = 0;
+        for (int k = 0; k < count; ++k)
+            sum += valueAt(sources[k], i);
+        out[i] = std::int16_t(std::clamp<std::int32_t>(sum, -32768, 32767));
+    }
+}
+
+#ifdef DORVANE_MIX_SSE2
+// Stretch values from i of the sum below; false where a partial sum left 16
+// bits. Fixed counts (Count > 0) keep the sources in registers.
+template <int Count>
+inline bool sumStretch16(const char* const* sources, int count, std::int16_t* out, std::size_t i,
+                         std::size_t stretch)
+{
+    const int n = Count > 0 ? Count : count;
+    const char* s[Count > 0 ? Count : 1];
+    if constexpr (Count > 0) {
+        for (int k = 0; k < Count; ++k)
+            s[k] = sources[k] + i * 2;
+    }
+    auto at = [&](int k, std::size_t j) {
+        const char* base = Count > 0 ? s[k] : sources[k] + i * 2;
+        return _mm_loadu_si128(reinterpret_cast<const __m128i*>(base + j * 2));
+    };
+    __m128i overflow = _mm_setzero_si128();
+    for (std::size_t j = 0; j < stretch; j += 8) {
+        __m128i sum = at(0, j);
+        for (int k = 1; k + 1 < n; ++k) {
+            const __m128i v = at(k, j);
+            const __m128i next = _mm_add_epi16(sum, v);
+            // Signed overflow: the result's sign differs from both operands'.
+            overflow = _mm_or_si128(overflow, _mm_and_si128(_mm_xor_si128(sum, next), _mm_xor_si128(v, next)));
+            sum = next;
+        }
+        if (n > 1)
+            sum = _mm_adds_epi16(sum, at(n - 1, j));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i + j), sum);
+    }
+    // The sign bit of each 16-bit lane is the top bit of its odd byte.
+    return (_mm_movemask_epi8(overflow) & 0xAAAA) == 0;
+}
+#endif
+
+inline void sumLimited(const char* const* sources, int count, std::int16_t* out, int values)
+{
+    std::size_t i = 0;
+    const auto n = std::size_t(values);
+#ifdef DORVANE_MIX_SSE2
+    // In 16 bits: every partial sum but the last wraps, and the last adds
+    // with saturation. That is the limited sum wherever no partial sum left
+    // 16 bits; a stretch where one did is summed again in 32 bits.
+    constexpr std::size_t Stretch = 64;
+    for (; i + Stretch <= n; i += Stretch) {
+        bool exact = false;
+        switch (count) {
+        case 2: exact = sumStretch16<2>(sources, count, out, i, Stretch); break;
+        case 3: exact = sumStretch16<3>(sources, count, out, i, Stretch); break;
+        default: exact = sumStretch16<0>(sources, count, out, i, Stretch); break;
+        }
+        if (!exact)
+            sumLimitedScalar(sources, count, out, i, i + Stretch);
+    }
+#endif
+    sumLimitedScalar(sources, count, out, i, n);
 }
 
 }  // namespace MixKernel

@@ -271,7 +271,16 @@ void MorseCode::mixFromTones(std::int16_t* output, int n, int noiseAmplitude, in
         RandomStream stream;
         const DrawModulo modulo(noiseAmplitude);
         int offset = half;
-        for (int block = first; block < n; block += 16) {
+        int block = first;
+        for (; block + 64 <= n; block += 64) {
+            int draws[4];
+            stream.draw4(draws);
+            for (int k = 0; k < 4; ++k) {
+                offset = modulo(draws[k]);
+                MixKernel::fillRun(output + block + 16 * k, 16, std::int16_t(half - offset));
+            }
+        }
+        for (; block < n; block += 16) {
             offset = modulo(stream.draw());
             MixKernel::fillRun(output + block, std::min(16, n - block), std::int16_t(half - offset));
         }

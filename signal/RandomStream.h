@@ -16,11 +16,30 @@ public:
 
     int draw()
     {
-        state_ = state_ * 22695477u + 1u;
+        state_ = state_ * Multiplier + 1u;
         return int((state_ >> 16) & 0x7FFFu);
     }
 
+    // The next four draws at once: each is worked out from the state before
+    // them, so that they do not wait for one another.
+    void draw4(int* out)
+    {
+        const std::uint32_t s = state_;
+        out[0] = int(((s * M1 + C1) >> 16) & 0x7FFFu);
+        out[1] = int(((s * M2 + C2) >> 16) & 0x7FFFu);
+        out[2] = int(((s * M3 + C3) >> 16) & 0x7FFFu);
+        state_ = s * M4 + C4;
+        out[3] = int((state_ >> 16) & 0x7FFFu);
+    }
+
 private:
+    // k steps of state * Multiplier + 1 are state * Mk + Ck (modulo 2^32).
+    static constexpr std::uint32_t Multiplier = 22695477u;
+    static constexpr std::uint32_t M1 = Multiplier, C1 = 1u;
+    static constexpr std::uint32_t M2 = M1 * Multiplier, C2 = C1 * Multiplier + 1u;
+    static constexpr std::uint32_t M3 = M2 * Multiplier, C3 = C2 * Multiplier + 1u;
+    static constexpr std::uint32_t M4 = M3 * Multiplier, C4 = C3 * Multiplier + 1u;
+
     std::uint32_t state_;
 };
 

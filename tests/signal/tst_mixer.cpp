@@ -56,6 +56,8 @@ private slots:
     void clipsAt32000();
     void matchesReference_data();
     void matchesReference();
+    void devicesSumToTheLimitedSum_data();
+    void devicesSumToTheLimitedSum();
 };
 
 void TestMixer::scaling_data()
@@ -342,4 +344,64 @@ void TestMixer::matchesReference()
 }
 
 QTEST_APPLESS_MAIN(TestMixer)
+void TestMixer::devicesSumToTheLimitedSum_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("pattern");
+    // 0: any values; 1: loud sources whose partial sums leave 16 bits
+    // while the whole sum may not; 2: quiet, with one loud value now and then;
+    // 3: silence but for 32767 + 1 - 1 now and then, a lone partial sum just
+    // outside 16 bits.
+    for (int count : {2, 3, 4, 5})
+        for (int pattern : {0, 1, 2, 3})
+            QTest::addRow("%d sources, pattern %d", count, pattern) << count << pattern;
+}
+
+void TestMixer::devicesSumToTheLimitedSum()
+{
+    // The output's sum of its devices against the sum in 32 bits limited to
+    // 16, on sources that are not aligned, over a length that ends inside
+    // a vector and inside a stretch.
+    QFETCH(int, count);
+    QFETCH(int, pattern);
+    constexpr int Values = 64 * 23 + 13;
+    HandLcg hand = HandLcg::seeded(std::uint32_t(count * 10 + pattern));
+    auto value = [&](int k, int i) -> std::int16_t {
+        const int r = hand.next();
+        switch (pattern) {
+        case 0: return std::int16_t((r << 1) ^ hand.next());
+        case 1: return std::int16_t(k + 1 < count ? 30000 - r % 4000 : -30000 + r % 4000);
+        case 2: return std::int16_t(i % 97 == k ? 32000 : r % 2001 - 1000);
+        default:
+            if (i % 61 != 0)
+                return 0;
+            return std::int16_t(k == 0 ? 32767 : k == 1 ? 1 : k + 1 == count ? -1 : 0);
+        }
+    };
+    std::vector<std::vector<char>> storage(size_t(count), std::vector<char>(Values * 2 + 1));
+    std::vector<const char*> sources;
+    std::vector<int> expected(Values, 0);
+    int partialsOutside = 0;  // partial sums that leave 16 bits
+    for (int k = 0; k < count; ++k) {
+        char* at = storage[size_t(k)].data() + 1;
+        for (int i = 0; i < Values; ++i) {
+            const std::int16_t v = value(k, i);
+            std::memcpy(at + 2 * i, &v, 2);
+            expected[size_t(i)] += v;
+            partialsOutside += k + 1 < count && expected[size_t(i)] != std::int16_t(expected[size_t(i)]);
+        }
+        sources.push_back(at);
+    }
+    Output out(Values);
+    MixKernel::sumLimited(sources.data(), count, out.data(), Values);
+    QVERIFY(out.tailUntouched());
+    for (int i = 0; i < Values; ++i) {
+        const int want = std::clamp(expected[size_t(i)], -32768, 32767);
+        if (out.values[size_t(i)] != want)
+            QFAIL(qPrintable(QStringLiteral("value %1: %2, not %3").arg(i).arg(out.values[size_t(i)]).arg(want)));
+    }
+    if ((pattern == 1 || pattern == 3) && count > 2)
+        QVERIFY(partialsOutside > 0);
+}
+
 #include "tst_mixer.moc"

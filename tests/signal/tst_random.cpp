@@ -59,6 +59,24 @@ void TestRandom::randomStreamMatchesDraws()
             QCOMPARE(stream.draw(), direct[size_t(i)]);
     }
     QCOMPARE(RuntimeRandom::state(), after);
+
+    // Four at a time, mixed with single draws: the same values, the same state after.
+    RuntimeRandom::seed(777);
+    {
+        RandomStream stream;
+        int i = 0;
+        while (i < 1000) {
+            if (i % 12 == 5 || i + 4 > 1000) {
+                QCOMPARE(stream.draw(), direct[size_t(i++)]);
+                continue;
+            }
+            int four[4];
+            stream.draw4(four);
+            for (int value : four)
+                QCOMPARE(value, direct[size_t(i++)]);
+        }
+    }
+    QCOMPARE(RuntimeRandom::state(), after);
 }
 
 void TestRandom::drawModuloIsExact()
