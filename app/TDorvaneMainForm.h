@@ -412,6 +412,8 @@ public:
     TRecognitionForm* recognitionForm() const { return RecognitionForm; }
     SessionHistory* sessionHistory() const { return History.get(); }
     qint64 lastSessionId() const { return LastSessionId; }
+    // The chosen word list as a path; empty when the choice cannot be resolved.
+    QString ResolvedWordFile() const;
 public slots:
     void CheckCopy1Click();
     void Progress1Click();

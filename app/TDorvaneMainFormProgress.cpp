@@ -2,6 +2,8 @@
 // the progress window; and the lesson's characters shown beside the count.
 #include "app/TDorvaneMainForm.h"
 
+#include "app/PlainTextFile.h"
+
 #include "history/SessionHistory.h"
 #include "progress/LessonAdvice.h"
 #include "progress/TCheckCopyForm.h"
@@ -22,6 +24,9 @@
 #include <QToolButton>
 
 namespace {
+
+// A word list larger than this is not read for a drill (the 1000 common words are 6 kB).
+constexpr qint64 RecognitionWordListBytes = 4 * 1024 * 1024;
 
 QIcon progressIcon(const QColor& colour, const QString& mark)
 {
@@ -350,11 +355,31 @@ void TDorvaneMainForm::InstantRecognition1Click()
                 ProgressForm->Reload();
             emit ResultsDue(summary);
         });
+        connect(RecognitionForm, &TRecognitionForm::LimitChanged, this, [this](int milliseconds) {
+            Settings_.setRecognitionLimit(milliseconds);
+            Settings_.flush();
+            if (ProgressForm && ProgressForm->isVisible()) {
+                ProgressForm->SetLesson({LessonCharacters(Session->characterList()), FavourRecent,
+                                         WeakCharactersFirst, Settings_.recognitionLimit()});
+                ProgressForm->Reload();
+            }
+        });
     }
     TRecognitionForm::Lesson lesson;
     const CharacterList& list = Session->characterList();
     for (int i = 1; i < list.count(); ++i)
-        lesson.characters.push_back(&list.at(i));
+        lesson.characters.push_back(list.at(i));
+    const CharacterTable& table = characterTable();
+    for (int i = 0; i < table.count(); ++i)
+        lesson.alphabet.push_back(table.at(i));
+    // Words come from the word list chosen for word sessions.
+    const QString wordFile = ResolvedWordFile();
+    lesson.wordLines = [wordFile](QString* problem) {
+        const PlainTextFile::ReadResult read = PlainTextFile::read(wordFile, RecognitionWordListBytes);
+        if (!read.ok())
+            *problem = QStringLiteral("The word list cannot be used for the drill: %1").arg(read.reason);
+        return read.lines;
+    };
     lesson.characterWpm = CharacterWpm;
     lesson.pitch = PitchSpinner->value();
     lesson.limitMilliseconds = Settings_.recognitionLimit();

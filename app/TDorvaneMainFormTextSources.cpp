@@ -141,6 +141,11 @@ void TDorvaneMainForm::QSOPopupMenu1Click(const QString& fileName)
     CommonWordsClick();
 }
 
+QString TDorvaneMainForm::ResolvedWordFile() const
+{
+    return resolveChoice(TextSourceFolder, WordFilePath);
+}
+
 void TDorvaneMainForm::ToolButton7Click()
 {
     if (!isIdle() || Closing)

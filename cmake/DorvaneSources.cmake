@@ -81,6 +81,8 @@ set(DORVANE_CORE_SOURCES
   practice/RecognitionDrill.cpp
   practice/DrillVoice.h
   practice/DrillVoice.cpp
+  practice/DrillItems.h
+  practice/DrillItems.cpp
   session/CharacterPreview.h
   session/LessonSession.h
   session/SessionParameters.h

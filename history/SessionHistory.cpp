@@ -9,6 +9,7 @@
 #include <QStandardPaths>
 #include <QVariant>
 
+#include <algorithm>
 #include <atomic>
 
 namespace {
@@ -70,6 +71,10 @@ const char* const Migrations[][4] = {
      " right_count INTEGER NOT NULL,"
      " median_ms INTEGER NOT NULL,"
      " PRIMARY KEY (drill_id, character))",
+     nullptr, nullptr},
+    // What a drill played; its rows in recognition are then its items (a word, a call sign).
+    {"ALTER TABLE drills ADD COLUMN kind TEXT NOT NULL DEFAULT 'characters'",
+     "ALTER TABLE drills ADD COLUMN median_ms INTEGER",
      nullptr, nullptr},
 };
 static_assert(std::size(Migrations) == SessionHistory::SchemaVersion);
@@ -424,7 +429,8 @@ QList<SessionHistory::CharacterTally> SessionHistory::tallies(qint64 id) const
     return result;
 }
 
-qint64 SessionHistory::addDrill(const QDateTime& finishedAt, int characterWpm, const QList<Recognition>& items)
+qint64 SessionHistory::addDrill(const QDateTime& finishedAt, int characterWpm, const QList<Recognition>& items,
+                                DrillKind kind, int medianMilliseconds)
 {
     if (!open_)
         return -1;
@@ -434,9 +440,12 @@ qint64 SessionHistory::addDrill(const QDateTime& finishedAt, int characterWpm, c
         return -1;
     }
     QSqlQuery query(db);
-    bool ok = query.prepare(QStringLiteral("INSERT INTO drills (finished_at, character_wpm) VALUES (?, ?)"));
+    bool ok = query.prepare(
+        QStringLiteral("INSERT INTO drills (finished_at, character_wpm, kind, median_ms) VALUES (?, ?, ?, ?)"));
     query.addBindValue(storedTime(finishedAt));
     query.addBindValue(characterWpm);
+    query.addBindValue(DrillItems::storedName(kind));
+    query.addBindValue(medianMilliseconds >= 0 ? QVariant(medianMilliseconds) : QVariant(QMetaType(QMetaType::Int)));
     ok = ok && query.exec();
     const qint64 id = ok ? query.lastInsertId().toLongLong() : -1;
     if (ok)
@@ -461,18 +470,22 @@ qint64 SessionHistory::addDrill(const QDateTime& finishedAt, int characterWpm, c
     return id;
 }
 
-QList<SessionHistory::Recognition> SessionHistory::latestRecognition() const
+QList<SessionHistory::Recognition> SessionHistory::latestRecognition(DrillKind kind) const
 {
     QList<Recognition> result;
     if (!open_)
         return result;
     QSqlQuery query(QSqlDatabase::database(connection_, false));
     query.setForwardOnly(true);
-    if (!query.exec(QStringLiteral(
-            "SELECT r.character, r.attempts, r.right_count, r.median_ms FROM recognition r"
-            " JOIN (SELECT character, MAX(drill_id) AS latest, MIN(drill_id) AS first FROM recognition"
-            " GROUP BY character) l ON r.character = l.character AND r.drill_id = l.latest"
-            " ORDER BY l.first, r.character")))
+    // Items of one kind only: a character's median is never a word's.
+    query.prepare(QStringLiteral(
+        "WITH items AS (SELECT r.* FROM recognition r JOIN drills d ON d.id = r.drill_id WHERE d.kind = ?)"
+        " SELECT r.character, r.attempts, r.right_count, r.median_ms FROM items r"
+        " JOIN (SELECT character, MAX(drill_id) AS latest, MIN(drill_id) AS first FROM items"
+        " GROUP BY character) l ON r.character = l.character AND r.drill_id = l.latest"
+        " ORDER BY l.first, r.character"));
+    query.addBindValue(DrillItems::storedName(kind));
+    if (!query.exec())
         return result;
     while (query.next())
         result.append({query.value(0).toString(), query.value(1).toInt(), query.value(2).toInt(),
@@ -486,12 +499,41 @@ QList<QPair<qint64, int>> SessionHistory::recognitionTimes(const QString& charac
     if (!open_)
         return result;
     QSqlQuery query(QSqlDatabase::database(connection_, false));
-    query.prepare(QStringLiteral("SELECT drill_id, median_ms FROM recognition WHERE character = ? ORDER BY drill_id"));
+    query.prepare(QStringLiteral("SELECT r.drill_id, r.median_ms FROM recognition r JOIN drills d ON d.id = r.drill_id"
+                                 " WHERE r.character = ? AND d.kind = ? ORDER BY r.drill_id"));
     query.addBindValue(character);
+    query.addBindValue(DrillItems::storedName(DrillKind::Characters));
     if (!query.exec())
         return result;
     while (query.next())
         result.append({query.value(0).toLongLong(), query.value(1).toInt()});
+    return result;
+}
+
+QList<SessionHistory::DrillSummary> SessionHistory::latestDrills() const
+{
+    QList<DrillSummary> result;
+    if (!open_)
+        return result;
+    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    query.setForwardOnly(true);
+    if (!query.exec(QStringLiteral(
+            "SELECT d.kind, d.finished_at, d.median_ms,"
+            " (SELECT SUM(attempts) FROM recognition WHERE drill_id = d.id),"
+            " (SELECT SUM(right_count) FROM recognition WHERE drill_id = d.id)"
+            " FROM drills d JOIN (SELECT kind, MAX(id) AS latest FROM drills GROUP BY kind) l ON d.id = l.latest")))
+        return result;
+    while (query.next()) {
+        DrillSummary summary;
+        summary.kind = DrillItems::fromStoredName(query.value(0).toString());
+        summary.finishedAt = readTime(query.value(1));
+        summary.medianMilliseconds = query.value(2).isNull() ? -1 : query.value(2).toInt();
+        summary.attempts = query.value(3).toInt();
+        summary.right = query.value(4).toInt();
+        result.append(summary);
+    }
+    std::sort(result.begin(), result.end(),
+              [](const DrillSummary& a, const DrillSummary& b) { return int(a.kind) < int(b.kind); });
     return result;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "practice/CharacterWeights.h"
+#include "practice/DrillItems.h"
 
 #include <QDateTime>
 #include <QList>
@@ -16,7 +17,7 @@ class QIODevice;
 // closed and says why.
 class SessionHistory {
 public:
-    static constexpr int SchemaVersion = 5;
+    static constexpr int SchemaVersion = 6;
 
     struct Session {
         qint64 id = -1;
@@ -49,13 +50,26 @@ public:
         int count = 0;
     };
 
-    // One item of a recognition drill: how often it came, how often it was
-    // typed right and the median time from the end of its sound to the key.
+    // One item of a recognition drill (a character, a word or a call sign):
+    // how often it came, how often it was typed right and the median time
+    // from the end of its sound to the (first) key.
     struct Recognition {
         QString character;
         int attempts = 0;
         int right = 0;
         int medianMilliseconds = 0;
+        double accuracy() const { return attempts > 0 ? 100.0 * right / attempts : 0.0; }
+        bool operator==(const Recognition&) const = default;
+    };
+
+    // A whole drill: its items' counts summed, the median of all its answers
+    // (-1 for a drill kept before that was kept).
+    struct DrillSummary {
+        DrillKind kind = DrillKind::Characters;
+        QDateTime finishedAt;
+        int attempts = 0;
+        int right = 0;
+        int medianMilliseconds = -1;
         double accuracy() const { return attempts > 0 ? 100.0 * right / attempts : 0.0; }
     };
 
@@ -113,10 +127,15 @@ public:
                     const QList<Confusion>& confusions = {});
 
     // A finished drill, one transaction; its id, or -1 with errorString() set.
-    qint64 addDrill(const QDateTime& finishedAt, int characterWpm, const QList<Recognition>& items);
-    // Per character, its latest drill's result, in the order the characters were first drilled.
-    QList<Recognition> latestRecognition() const;
-    // Every drill's median for one character, oldest first: (drill id, milliseconds).
+    qint64 addDrill(const QDateTime& finishedAt, int characterWpm, const QList<Recognition>& items,
+                    DrillKind kind = DrillKind::Characters, int medianMilliseconds = -1);
+    // Per item, its latest result in drills of that kind, in the order the
+    // items were first drilled. Characters (the default) are what the advice,
+    // the weights and the chart read: words and call signs never count there.
+    QList<Recognition> latestRecognition(DrillKind kind = DrillKind::Characters) const;
+    // The latest drill of each kind drilled, in the order of DrillKind.
+    QList<DrillSummary> latestDrills() const;
+    // Every character drill's median for one character, oldest first: (drill id, milliseconds).
     QList<QPair<qint64, int>> recognitionTimes(const QString& character) const;
 
     Session session(qint64 id) const;

@@ -3,16 +3,28 @@
 #include <algorithm>
 #include <cstring>
 
-DrillVoice::DrillVoice() : values_(std::size_t(MaximumFrames) * 2, 0) {}
+DrillVoice::DrillVoice() : values_(std::size_t(ReservedFrames) * 2, 0) {}
 
 bool DrillVoice::play(const std::int16_t* values, int frames)
 {
     if (frames <= 0 || frames > MaximumFrames || state_.load(std::memory_order_acquire) != Idle)
         return false;
+    // Idle: the audio side reads the values only once armed below.
+    if (values_.size() < std::size_t(frames) * 2)
+        values_.resize(std::size_t(frames) * 2);
     std::memcpy(values_.data(), values, std::size_t(frames) * 2 * sizeof(std::int16_t));
     length_.store(frames, std::memory_order_relaxed);
     state_.store(Armed, std::memory_order_release);
     return true;
+}
+
+void DrillVoice::cancel()
+{
+    int expected = Armed;
+    if (state_.compare_exchange_strong(expected, Idle, std::memory_order_acq_rel))
+        return;
+    expected = Playing;
+    state_.compare_exchange_strong(expected, Stopping, std::memory_order_acq_rel);
 }
 
 std::int64_t DrillVoice::framesAt(std::int64_t now) const
@@ -46,10 +58,14 @@ void DrillVoice::addInto(std::int16_t* out, int frames, std::int64_t now) noexce
     sequence_.store(sequence + 2, std::memory_order_release);
 
     int state = state_.load(std::memory_order_acquire);
-    if (state == Armed) {
+    if (state == Stopping) {
+        state_.store(Idle, std::memory_order_release);
+        state = Idle;
+    }
+    // The control side may take an armed item back; whoever changes the state first wins.
+    if (state == Armed && state_.compare_exchange_strong(state, Playing, std::memory_order_acq_rel)) {
         position_ = 0;
         state = Playing;
-        state_.store(Playing, std::memory_order_relaxed);
     }
     if (state == Playing) {
         const int length = length_.load(std::memory_order_relaxed);

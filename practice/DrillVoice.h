@@ -13,14 +13,20 @@
 // was doing.
 class DrillVoice final : public WaveOut::LiveSource {
 public:
-    static constexpr int MaximumFrames = 44100 * 8;  // the longest item
+    static constexpr int ReservedFrames = 44100 * 8;  // held from the start: any character
+    static constexpr int MaximumFrames = 44100 * 60;  // the longest item (a slow call sign)
 
     DrillVoice();
 
-    // Control side (one thread). Copies the item's frames (two values each);
-    // false while the one before still plays or when it is too long.
+    // Control side (one thread). Copies the item's frames (two values each),
+    // making room for a longer item here, while the audio side leaves the
+    // values alone; false while the one before still plays or when it is too long.
     bool play(const std::int16_t* values, int frames);
     bool playing() const { return state_.load(std::memory_order_acquire) != Idle; }
+    // Drops the item armed or playing: one not begun at once, one playing
+    // at the start of the output's next period (playing() then turns false).
+    // Its end is not noted.
+    void cancel();
     // The frame after the last sound of the item played last; -1 before any.
     std::int64_t soundEndFrame() const { return soundEnd_.load(std::memory_order_acquire); }
     // Frames made by steady time `now` (microseconds): the last period's
@@ -32,8 +38,8 @@ public:
     void addInto(std::int16_t* out, int frames, std::int64_t now) noexcept override;
 
 private:
-    enum State : int { Idle, Armed, Playing };
-    std::vector<std::int16_t> values_;  // allocated once
+    enum State : int { Idle, Armed, Playing, Stopping };
+    std::vector<std::int16_t> values_;  // grown on the control side only, while idle
     std::atomic<int> length_{0};
     std::atomic<int> state_{Idle};
     std::atomic<std::int64_t> soundEnd_{-1};

@@ -14,6 +14,11 @@ RecognitionDrill::RecognitionDrill(const QStringList& items, int length, const R
         queue_.push_back(items[random.Next(int(items.size()))]);
 }
 
+RecognitionDrill::RecognitionDrill(const QStringList& sequence, int limitMilliseconds)
+    : queue_(sequence.cbegin(), sequence.cend()), limit_(limitMilliseconds)
+{
+}
+
 int RecognitionDrill::milliseconds(std::int64_t soundEndFrame, std::int64_t pressFrame)
 {
     if (pressFrame <= soundEndFrame)
@@ -30,8 +35,8 @@ RecognitionDrill::Answer RecognitionDrill::answer(const QString& typed, std::int
         return result;
     result.item = queue_.front();
     queue_.pop_front();
-    result.typed = typed;
-    result.right = typed.compare(result.item, Qt::CaseInsensitive) == 0;
+    result.typed = typed.trimmed();
+    result.right = result.typed.compare(result.item, Qt::CaseInsensitive) == 0;
     result.milliseconds = milliseconds(soundEndFrame, pressFrame);
     answers_.append(result);
     if ((!result.right || result.milliseconds > limit_) && repeats_[result.item] < MaximumRepeats) {
@@ -59,6 +64,15 @@ QList<RecognitionDrill::Result> RecognitionDrill::results() const
     for (Result& r : results)
         r.medianMilliseconds = medianOf(times.value(r.item));
     return results;
+}
+
+int RecognitionDrill::medianMilliseconds() const
+{
+    std::vector<int> times;
+    times.reserve(std::size_t(answers_.size()));
+    for (const Answer& a : answers_)
+        times.push_back(a.milliseconds);
+    return medianOf(std::move(times));
 }
 
 int medianOf(std::vector<int> values)

@@ -11,8 +11,8 @@
 
 class RandomNumber;
 
-// The instant-recognition drill: one item (a character, later a short word)
-// at a time; the learner types it as soon as it is recognised. Times come
+// The instant-recognition drill: one item (a character, a short word or a
+// call sign) at a time; the learner types it as soon as it is recognised. Times come
 // from the audio clock: the frame at which the item's sound ended and the
 // frame the output had played when the key came, both in the output's frame
 // count (44100 a second), never from the event loop's time.
@@ -42,15 +42,23 @@ public:
 
     // `length` items drawn evenly from `items` by the random source.
     RecognitionDrill(const QStringList& items, int length, const RandomNumber& random, int limitMilliseconds);
+    // Exactly `sequence`, in its order (items made afresh each time, as call signs are).
+    RecognitionDrill(const QStringList& sequence, int limitMilliseconds);
+
+    // Slower answers than this from now on come again.
+    void setLimit(int milliseconds) { limit_ = milliseconds; }
+    int limit() const { return limit_; }
 
     bool finished() const { return queue_.empty(); }
     // The item to play now; empty when finished.
     QString current() const { return queue_.empty() ? QString() : queue_.front(); }
     int remaining() const { return int(queue_.size()); }
 
-    // The key for the current item. soundEndFrame: the frame after its last
-    // sound; pressFrame: the output's played frames at the key. A key before
-    // the sound ended counts as 0 ms.
+    // The answer to the current item, typed in full. soundEndFrame: the
+    // frame after its last sound; pressFrame: the output's played frames at
+    // the answer's first key (for a word, the time to the first key is its
+    // recognition time: what follows is typing). A key before the sound
+    // ended counts as 0 ms. Letter case and spaces around are not counted.
     Answer answer(const QString& typed, std::int64_t soundEndFrame, std::int64_t pressFrame);
 
     static int milliseconds(std::int64_t soundEndFrame, std::int64_t pressFrame);
@@ -58,6 +66,8 @@ public:
     const QList<Answer>& answers() const { return answers_; }
     // Per item, in the order first drilled.
     QList<Result> results() const;
+    // The median of every answer in the drill.
+    int medianMilliseconds() const;
 
 private:
     std::deque<QString> queue_;

@@ -56,6 +56,8 @@ public:
     class QBarSet* RecognitionSet = nullptr;
     class QBarCategoryAxis* RecognitionAxis = nullptr;
     QLineSeries* LimitSeries = nullptr;
+    // The latest drill of short words and of call signs, kept apart from the characters' chart.
+    QLabel* DrillKindsLabel = nullptr;
 
     QChartView* ChartView = nullptr;
     QLineSeries* AccuracySeries = nullptr;

@@ -84,6 +84,10 @@ void TProgressForm::BuildPracticeArea(QBoxLayout* column)
     RecognitionChartView->setAccessibleName("Recognition time chart");
     RecognitionChartView->setMinimumHeight(200);
     column->addWidget(RecognitionChartView, 2);
+    DrillKindsLabel = new QLabel(this);
+    DrillKindsLabel->setObjectName("DrillKindsLabel");
+    DrillKindsLabel->setWordWrap(true);
+    column->addWidget(DrillKindsLabel);
 }
 
 void TProgressForm::SetLesson(const Lesson& lesson)
@@ -115,6 +119,24 @@ void TProgressForm::ReloadPractice()
             axis->setRange(0, 1);
     }
     RecognitionChartView->setVisible(!drilled.isEmpty());
+    // Words and call signs: one line each for the latest drill; their times
+    // are to the first key of a whole item, so they are never mixed with a
+    // character's.
+    QStringList kinds;
+    if (History && History->isOpen()) {
+        for (const SessionHistory::DrillSummary& d : History->latestDrills()) {
+            if (d.kind == DrillKind::Characters)
+                continue;
+            QString line = QStringLiteral("Latest drill of %1: %2 % right")
+                               .arg(DrillItems::caption(d.kind).toLower())
+                               .arg(d.accuracy(), 0, 'f', 0);
+            if (d.medianMilliseconds >= 0)
+                line += QStringLiteral(", median time to the first key %1 ms").arg(d.medianMilliseconds);
+            kinds << line + QLatin1Char('.');
+        }
+    }
+    DrillKindsLabel->setText(kinds.join(QLatin1Char('\n')));
+    DrillKindsLabel->setVisible(!kinds.isEmpty());
     PracticeEvidence evidence;
     if (History && History->isOpen())
         evidence = History->practiceEvidence(CharacterWeights::RecentSessions);

@@ -1,17 +1,21 @@
 #include "progress/TRecognitionForm.h"
 
-#include "alphabet/MorseEntry.h"
 #include "history/SessionHistory.h"
 #include "platform/WaveOut.h"
 #include "signal/MorseCode.h"
+#include "store/TrainerSettings.h"
 
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QDateTime>
+#include <QFormLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -28,6 +32,24 @@ QTableWidgetItem* cell(const QString& text)
     return item;
 }
 
+QString itemName(DrillKind kind, bool plural)
+{
+    switch (kind) {
+    case DrillKind::Words:
+        return plural ? QStringLiteral("words") : QStringLiteral("word");
+    case DrillKind::CallSigns:
+        return plural ? QStringLiteral("call signs") : QStringLiteral("call sign");
+    case DrillKind::Characters:
+        break;
+    }
+    return plural ? QStringLiteral("characters") : QStringLiteral("character");
+}
+
+bool isEnter(const QKeyEvent* event)
+{
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
 }  // namespace
 
 TRecognitionForm::TRecognitionForm(SessionHistory* history, RandomNumber& random, QWidget* parent, Services services)
@@ -35,13 +57,34 @@ TRecognitionForm::TRecognitionForm(SessionHistory* history, RandomNumber& random
 {
     setObjectName("RecognitionForm");
     setWindowTitle("Instant Recognition");
-    resize(460, 420);
+    resize(460, 460);
     auto* column = new QVBoxLayout(this);
-    auto* help = new QLabel("Type each character as soon as you recognise it. The time from the end of its "
-                            "sound to your key is measured; a missed or slow character comes again.",
+    auto* help = new QLabel("Type each item as soon as you recognise it: a character by its key, a word or call "
+                            "sign in full, then Enter. The time from the end of its sound to your first key is "
+                            "measured; a missed or slow item comes again.",
                             this);
     help->setWordWrap(true);
     column->addWidget(help);
+    auto* choices = new QFormLayout;
+    KindCombo = new QComboBox(this);
+    KindCombo->setObjectName("KindCombo");
+    for (DrillKind kind : {DrillKind::Characters, DrillKind::Words, DrillKind::CallSigns})
+        KindCombo->addItem(DrillItems::caption(kind), int(kind));
+    KindCombo->setToolTip("What the drill plays: the lesson's characters, short words of them (2 to 5 letters, "
+                          "from the word list) or call signs made of them");
+    choices->addRow("&Drill:", KindCombo);
+    LimitSpin = new QSpinBox(this);
+    LimitSpin->setObjectName("LimitSpin");
+    LimitSpin->setRange(TrainerSettings::RecognitionLimitMinimum, TrainerSettings::RecognitionLimitMaximum);
+    LimitSpin->setSingleStep(50);
+    LimitSpin->setSuffix(" ms");
+    LimitSpin->setValue(TrainerSettings::RecognitionLimitDefault);
+    LimitSpin->setToolTip(QStringLiteral("A slower answer comes again; a new character is offered only when the "
+                                         "newest is recognised faster (%1 to %2 ms)")
+                              .arg(TrainerSettings::RecognitionLimitMinimum)
+                              .arg(TrainerSettings::RecognitionLimitMaximum));
+    choices->addRow("Recognition &limit:", LimitSpin);
+    column->addLayout(choices);
     PromptLabel = new QLabel(this);
     PromptLabel->setObjectName("PromptLabel");
     QFont big = PromptLabel->font();
@@ -66,16 +109,31 @@ TRecognitionForm::TRecognitionForm(SessionHistory* history, RandomNumber& random
     buttons->addStretch();
     StartButton = new QPushButton("&Start Again", this);
     StartButton->setFocusPolicy(Qt::NoFocus);  // every key goes to the drill
+    StartButton->setAutoDefault(false);
     CloseButton = new QPushButton("Close", this);
     CloseButton->setFocusPolicy(Qt::NoFocus);
+    CloseButton->setAutoDefault(false);
     buttons->addWidget(StartButton);
     buttons->addWidget(CloseButton);
     column->addLayout(buttons);
     connect(StartButton, &QPushButton::clicked, this, [this] { StartDrill(Lesson_); });
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
+    // A new kind starts a new drill at once; the one it interrupts is not kept.
+    connect(KindCombo, &QComboBox::activated, this, [this] {
+        if (isVisible())
+            StartDrill(Lesson_);
+    });
+    connect(LimitSpin, &QSpinBox::valueChanged, this, [this](int milliseconds) {
+        Lesson_.limitMilliseconds = milliseconds;
+        if (Drill)
+            Drill->setLimit(milliseconds);
+        emit LimitChanged(milliseconds);
+    });
+    // While an item waits for its answer, typing answers it wherever the focus is.
+    KindCombo->installEventFilter(this);
+    LimitSpin->installEventFilter(this);
     NextTimer = new QTimer(this);
     NextTimer->setSingleShot(true);
-    NextTimer->setInterval(Services_.pauseMilliseconds);
     connect(NextTimer, &QTimer::timeout, this, &TRecognitionForm::PlayCurrent);
 }
 
@@ -102,16 +160,88 @@ void TRecognitionForm::CloseOutput()
     Output.reset();
 }
 
-void TRecognitionForm::StartDrill(const Lesson& lesson)
+DrillKind TRecognitionForm::kind() const
 {
-    Lesson_ = lesson;
-    QStringList items;
-    for (const MorseEntry* entry : lesson.characters)
-        items << QString::fromLatin1(entry->display);
-    Drill = std::make_unique<RecognitionDrill>(items, DrillLength, Random, lesson.limitMilliseconds);
+    return DrillKind(KindCombo->currentData().toInt());
+}
+
+void TRecognitionForm::SetKind(DrillKind kind)
+{
+    KindCombo->setCurrentIndex(KindCombo->findData(int(kind)));
+}
+
+std::optional<QStringList> TRecognitionForm::DrawItems(QString* problem)
+{
+    QStringList characters;
+    for (const MorseEntry& entry : Lesson_.characters)
+        characters << QString::fromLatin1(entry.display);
+    const QString letters = DrillItems::singleLetters(characters);
+    switch (kind()) {
+    case DrillKind::Characters:
+        if (characters.isEmpty())
+            break;
+        return characters;
+    case DrillKind::Words: {
+        QString unread;
+        const QStringList lines = Lesson_.wordLines ? Lesson_.wordLines(&unread) : QStringList();
+        const QStringList words = DrillItems::shortWords(lines, letters);
+        if (!words.isEmpty())
+            return words;
+        *problem = !unread.isEmpty()
+                       ? unread
+                       : QStringLiteral("No word of %1 to %2 letters in the word list is made of this lesson's "
+                                        "characters: drill characters or call signs until the lesson has more.")
+                             .arg(DrillItems::ShortestWord)
+                             .arg(DrillItems::LongestWord);
+        return std::nullopt;
+    }
+    case DrillKind::CallSigns: {
+        QStringList signs;
+        for (int i = 0; i < DrillLength; ++i) {
+            const QString sign = DrillItems::callSign(letters, Random);
+            if (sign.isEmpty())
+                break;
+            signs << sign;
+        }
+        if (!signs.isEmpty())
+            return signs;
+        *problem = QStringLiteral("This lesson has no letter yet to make a call sign of.");
+        return std::nullopt;
+    }
+    }
+    *problem = QStringLiteral("The lesson has no character to drill.");
+    return std::nullopt;
+}
+
+bool TRecognitionForm::StartDrill(const Lesson& lesson)
+{
+    if (&lesson != &Lesson_)
+        Lesson_ = lesson;
+    {
+        const QSignalBlocker quiet(LimitSpin);
+        LimitSpin->setValue(Lesson_.limitMilliseconds);
+    }
+    NextTimer->stop();
+    Awaiting = false;
+    Typed.clear();
+    FirstKeyTaken = false;
     ResultTable->setRowCount(0);
     Summary.clear();
     FeedbackLabel->clear();
+    QString problem;
+    const std::optional<QStringList> items = DrawItems(&problem);
+    DrillKind_ = kind();
+    if (!items) {
+        Drill.reset();
+        PromptLabel->clear();
+        FeedbackLabel->setText(problem);
+        return false;
+    }
+    if (DrillKind_ == DrillKind::CallSigns)
+        Drill = std::make_unique<RecognitionDrill>(*items, Lesson_.limitMilliseconds);
+    else
+        Drill = std::make_unique<RecognitionDrill>(*items, DrillLength, Random, Lesson_.limitMilliseconds);
+    ResultTable->setHorizontalHeaderItem(0, new QTableWidgetItem(DrillItems::caption(DrillKind_).chopped(1)));
     if (!Output) {
         Output = Services_.device ? Services_.device() : WaveOut::createDevice();
         // The voice needs an open device to be heard; without one the drill still counts.
@@ -121,6 +251,18 @@ void TRecognitionForm::StartDrill(const Lesson& lesson)
             FeedbackLabel->setText("No sound output: the drill cannot be heard.");
     }
     PlayCurrent();
+    return true;
+}
+
+const MorseEntry* TRecognitionForm::EntryFor(const QString& display) const
+{
+    for (const MorseEntry& entry : Lesson_.characters)
+        if (QString::fromLatin1(entry.display) == display)
+            return &entry;
+    for (const MorseEntry& entry : Lesson_.alphabet)
+        if (QString::fromLatin1(entry.display) == display)
+            return &entry;
+    return nullptr;
 }
 
 void TRecognitionForm::PlayCurrent()
@@ -128,44 +270,118 @@ void TRecognitionForm::PlayCurrent()
     if (!Drill || Drill->finished())
         return;
     const QString item = Drill->current();
-    const MorseEntry* entry = nullptr;
-    for (const MorseEntry* candidate : Lesson_.characters)
-        if (QString::fromLatin1(candidate->display) == item)
-            entry = candidate;
-    if (!entry)
-        return;
-    MorseCode renderer(*entry, Lesson_.characterWpm, Lesson_.pitch, 1000);
-    Rendered.assign(size_t(renderer.SlotLength()), 0);
-    renderer.MixInto(Rendered.data(), 0, false, 100);
+    // A character is one entry (its display may be longer than one letter);
+    // a word or call sign is spelt letter by letter, each character followed
+    // by its own character space at the lesson's speed.
+    std::vector<const MorseEntry*> spelt;
+    if (DrillKind_ == DrillKind::Characters) {
+        spelt.push_back(EntryFor(item));
+    } else {
+        for (QChar c : item)
+            spelt.push_back(EntryFor(QString(c)));
+    }
+    Rendered.clear();
+    for (const MorseEntry* entry : spelt) {
+        if (!entry)
+            return;
+        MorseCode renderer(*entry, Lesson_.characterWpm, Lesson_.pitch, 1000);
+        const size_t at = Rendered.size();
+        Rendered.resize(at + size_t(renderer.SlotLength()), 0);
+        renderer.MixInto(Rendered.data() + at, 0, false, 100);
+    }
     // The sound ends at its last value that is not silence; the gap after it is not played.
     size_t values = Rendered.size();
     while (values > 0 && Rendered[values - 1] == 0)
         --values;
     const int frames = int((values + 1) / 2);
+    Typed.clear();
+    FirstKeyTaken = false;
     PromptLabel->setText(QStringLiteral("?  (%1 to go)").arg(Drill->remaining()));
-    Awaiting = frames > 0 && Voice.play(Rendered.data(), frames);
+    if (frames <= 0)
+        return;
+    if (Voice.playing()) {
+        // A drill started again while an item of the last one sounds: that
+        // one is cut off, and this one follows once the output let it go.
+        Voice.cancel();
+        if (Voice.playing()) {
+            NextTimer->start(RetryMilliseconds);
+            return;
+        }
+    }
+    Awaiting = Voice.play(Rendered.data(), frames);
+}
+
+bool TRecognitionForm::TakesAnswerKey(const QKeyEvent* event) const
+{
+    if (!Drill || Drill->finished() || !Awaiting || event->isAutoRepeat())
+        return false;
+    if (DrillKind_ != DrillKind::Characters && (isEnter(event) || event->key() == Qt::Key_Backspace))
+        return true;
+    return !event->text().trimmed().isEmpty();
+}
+
+bool TRecognitionForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && TakesAnswerKey(static_cast<QKeyEvent*>(event))) {
+        keyPressEvent(static_cast<QKeyEvent*>(event));
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TRecognitionForm::ShowTyped()
+{
+    PromptLabel->setText(Typed.isEmpty() ? QStringLiteral("?  (%1 to go)").arg(Drill->remaining()) : Typed);
 }
 
 void TRecognitionForm::keyPressEvent(QKeyEvent* event)
 {
-    const QString typed = event->text().trimmed();
-    if (!Drill || Drill->finished() || !Awaiting || typed.isEmpty() || event->isAutoRepeat()) {
+    if (!TakesAnswerKey(event)) {
         QDialog::keyPressEvent(event);
         return;
     }
-    // The output's frame count now, against the frame after the sound; a key
-    // while it still sounds counts as at once.
-    const std::int64_t press = Voice.framesAt(Now());
-    const std::int64_t end = Voice.playing() ? press : Voice.soundEndFrame();
+    if (isEnter(event)) {
+        if (!Typed.isEmpty())
+            Answer(Typed);
+        return;
+    }
+    if (event->key() == Qt::Key_Backspace) {
+        Typed.chop(1);
+        ShowTyped();
+        return;
+    }
+    const QString text = event->text().trimmed().toLower();
+    if (!FirstKeyTaken) {
+        // The output's frame count now, against the frame after the sound; a
+        // key while it still sounds counts as at once.
+        FirstKeyPress = Voice.framesAt(Now());
+        FirstKeyEnd = Voice.playing() ? FirstKeyPress : Voice.soundEndFrame();
+        FirstKeyTaken = true;
+    }
+    if (DrillKind_ == DrillKind::Characters) {
+        Answer(text);
+        return;
+    }
+    if (Typed.size() + text.size() <= LongestAnswer)
+        Typed += text;
+    ShowTyped();
+}
+
+void TRecognitionForm::Answer(const QString& typed)
+{
     Awaiting = false;
-    const RecognitionDrill::Answer answer = Drill->answer(typed.toLower(), end, press);
+    const RecognitionDrill::Answer answer = Drill->answer(typed, FirstKeyEnd, FirstKeyPress);
     FeedbackLabel->setText(answer.right ? QStringLiteral("%1: right, %2 ms").arg(answer.item).arg(answer.milliseconds)
-                                        : QStringLiteral("%1, not %2 (%3 ms)").arg(answer.item, typed).arg(answer.milliseconds));
+                                        : QStringLiteral("%1, not %2 (%3 ms)")
+                                              .arg(answer.item, answer.typed)
+                                              .arg(answer.milliseconds));
     PromptLabel->setText(answer.item);
+    Typed.clear();
+    FirstKeyTaken = false;
     if (Drill->finished())
         Finish();
     else
-        NextTimer->start();
+        NextTimer->start(Services_.pauseMilliseconds);
 }
 
 void TRecognitionForm::Finish()
@@ -188,13 +404,14 @@ void TRecognitionForm::Finish()
             slow << r.item;
     }
     Summary = QStringLiteral("Drill finished: %1 percent right.").arg(attempts ? 100 * right / attempts : 0);
-    Summary += slow.isEmpty() ? QStringLiteral(" Every character recognised at once.")
+    Summary += slow.isEmpty() ? QStringLiteral(" Every %1 recognised at once.").arg(itemName(DrillKind_, false))
                               : QStringLiteral(" Practise %1 more.").arg(slow.join(QStringLiteral(", ")));
     PromptLabel->setText(QStringLiteral("Done"));
     FeedbackLabel->setText(Summary);
     FeedbackLabel->setAccessibleName(Summary);
     if (History && History->isOpen())
-        History->addDrill(QDateTime::currentDateTime(), Lesson_.characterWpm, kept);
+        History->addDrill(QDateTime::currentDateTime(), Lesson_.characterWpm, kept, DrillKind_,
+                          Drill->medianMilliseconds());
     emit DrillFinished(Summary);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "alphabet/MorseEntry.h"
+#include "practice/DrillItems.h"
 #include "practice/DrillVoice.h"
 #include "practice/RecognitionDrill.h"
 
@@ -12,26 +14,33 @@
 #include <optional>
 #include <vector>
 
+class QComboBox;
 class QLabel;
 class QPushButton;
+class QSpinBox;
 class QTableWidget;
 class QTimer;
 class RandomNumber;
 class SessionHistory;
-struct MorseEntry;
 namespace WaveOut {
 class Device;
 }
 
-// "Instant Recognition": one character at a time at the lesson's character
-// speed, typed as soon as it is recognised; the time from the end of its
-// sound to the key is taken from the drill voice's frame count. A missed or
-// slow character comes again. The results go to the history.
+// "Instant Recognition": one item at a time at the lesson's character speed
+// (a character, a short word of the lesson's characters or a call sign made
+// of them), typed as soon as it is recognised. A character is answered by
+// its key; a word or call sign is typed in full and ended with Enter, and
+// its time is that of the first key, as what follows is typing, not
+// recognising. Times run from the end of the item's sound and are taken from
+// the drill voice's frame count. A missed or slow item comes again. The
+// results go to the history under the drill's kind.
 class TRecognitionForm : public QDialog {
     Q_OBJECT
 public:
-    static constexpr int DrillLength = 20;       // characters drawn for one drill
-    static constexpr int PauseMilliseconds = 700;  // after an answer, before the next character
+    static constexpr int DrillLength = 20;       // items drawn for one drill
+    static constexpr int PauseMilliseconds = 700;  // after an answer, before the next item
+    static constexpr int LongestAnswer = 20;     // characters typed for one item
+    static constexpr int RetryMilliseconds = 10;  // while a cut-off item leaves the output
 
     struct Services {
         // The output the voice plays on; empty: the platform's; returning null: no sound.
@@ -42,7 +51,13 @@ public:
     };
 
     struct Lesson {
-        std::vector<const MorseEntry*> characters;  // the lesson's, in order
+        std::vector<MorseEntry> characters;  // the lesson's, in order
+        // Every character the trainer knows, to spell the digit of a call
+        // sign when the lesson has none.
+        std::vector<MorseEntry> alphabet;
+        // The lines of the word list to draw words from; on failure empty
+        // with the reason set. Called when a word drill starts.
+        std::function<QStringList(QString* problem)> wordLines;
         int characterWpm = 25;
         int pitch = 750;
         int limitMilliseconds = 1000;
@@ -51,8 +66,12 @@ public:
     TRecognitionForm(SessionHistory* history, RandomNumber& random, QWidget* parent, Services services);
     ~TRecognitionForm() override;
 
-    // A new drill of the lesson's characters; the first one sounds at once.
-    void StartDrill(const Lesson& lesson);
+    // A new drill of the lesson, of the kind chosen in the window; its
+    // first item sounds at once. False, with the reason shown, when the
+    // lesson makes no item of that kind.
+    bool StartDrill(const Lesson& lesson);
+    DrillKind kind() const;
+    void SetKind(DrillKind kind);  // takes effect at the next drill
     const RecognitionDrill* drill() const { return Drill.get(); }
     DrillVoice& voice() { return Voice; }
     // What the end of the last drill said, as text to be read or spoken.
@@ -60,22 +79,32 @@ public:
 
     QLabel* PromptLabel = nullptr;
     QLabel* FeedbackLabel = nullptr;
+    QComboBox* KindCombo = nullptr;
+    QSpinBox* LimitSpin = nullptr;  // "Recognition Limit", the setting's range
     QTableWidget* ResultTable = nullptr;
     QPushButton* StartButton = nullptr;
     QPushButton* CloseButton = nullptr;
 
 signals:
     void DrillFinished(const QString& summary);
+    // The learner set the limit in the window.
+    void LimitChanged(int milliseconds);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    std::optional<QStringList> DrawItems(QString* problem);
+    const MorseEntry* EntryFor(const QString& display) const;
     void PlayCurrent();
+    void Answer(const QString& typed);
+    void ShowTyped();
     void Finish();
     void CloseOutput();
     std::int64_t Now() const;
+    bool TakesAnswerKey(const QKeyEvent* event) const;
 
     SessionHistory* History;
     RandomNumber& Random;
@@ -85,7 +114,13 @@ private:
     std::unique_ptr<WaveOut::Device> Output;
     bool Attached = false;
     std::unique_ptr<RecognitionDrill> Drill;
-    bool Awaiting = false;  // the current character sounded or sounds, no key yet
+    DrillKind DrillKind_ = DrillKind::Characters;  // of the drill running or last run
+    bool Awaiting = false;  // the current item sounded or sounds, not answered yet
+    // A word's answer so far, and the frames at its first key.
+    QString Typed;
+    bool FirstKeyTaken = false;
+    std::int64_t FirstKeyEnd = 0;
+    std::int64_t FirstKeyPress = 0;
     QTimer* NextTimer = nullptr;
     QString Summary;
     std::vector<std::int16_t> Rendered;

@@ -115,6 +115,28 @@ void makeVersionFourFile(const QString& fileName)
     QSqlDatabase::removeDatabase("version-four");
 }
 
+// The fifth version: drills of characters, with no kind and no drill median.
+void makeVersionFiveFile(const QString& fileName)
+{
+    makeVersionFourFile(fileName);
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QSQLITE", "version-five");
+        db.setDatabaseName(fileName);
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec("CREATE TABLE drills (id INTEGER PRIMARY KEY, finished_at TEXT NOT NULL,"
+                       " character_wpm INTEGER NOT NULL)"));
+        QVERIFY(q.exec("CREATE TABLE recognition (drill_id INTEGER NOT NULL REFERENCES drills(id) ON DELETE CASCADE,"
+                       " character TEXT NOT NULL, attempts INTEGER NOT NULL, right_count INTEGER NOT NULL,"
+                       " median_ms INTEGER NOT NULL, PRIMARY KEY (drill_id, character))"));
+        QVERIFY(q.exec("INSERT INTO drills VALUES (1, '2026-12-20T09:00:00Z', 25)"));
+        QVERIFY(q.exec("INSERT INTO recognition VALUES (1, 'k', 8, 7, 700), (1, 'a', 4, 4, 450)"));
+        QVERIFY(q.exec("PRAGMA user_version=5"));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase("version-five");
+}
+
 }  // namespace
 
 class TestSessionHistory : public QObject {
@@ -125,6 +147,7 @@ private slots:
     void migratesCheckedSessions();
     void practiceEvidence();
     void drillsKeptFromTheCurrentSchema();
+    void drillKindsKeptApart();
     void progressAndWeakestCharacters();
     void exportsCsv();
     void sendingPracticesKept();
@@ -264,6 +287,52 @@ void TestSessionHistory::drillsKeptFromTheCurrentSchema()
     QCOMPARE(evidence.characters.value("a").recognitionMilliseconds, 900);
     QCOMPARE(evidence.characters.value("a").sent, 2);  // the copy counts stay
     QCOMPARE(evidence.characters.value("k").recognitionMilliseconds, 640);
+}
+
+void TestSessionHistory::drillKindsKeptApart()
+{
+    const QString fileName = dir_.filePath("version5.sqlite");
+    makeVersionFiveFile(fileName);
+    SessionHistory history(fileName);
+    QVERIFY2(history.open(), qPrintable(history.errorString()));
+    QCOMPARE(history.schemaVersion(), SessionHistory::SchemaVersion);
+    // The older drill reads as one of characters, without a drill median.
+    QList<SessionHistory::Recognition> characters = history.latestRecognition();
+    QCOMPARE(characters.size(), 2);
+    QCOMPARE(characters[1].character, QString("k"));
+    QCOMPARE(characters[1].medianMilliseconds, 700);
+    QList<SessionHistory::DrillSummary> drills = history.latestDrills();
+    QCOMPARE(drills.size(), 1);
+    QCOMPARE(drills[0].kind, DrillKind::Characters);
+    QCOMPARE(drills[0].attempts, 12);
+    QCOMPARE(drills[0].right, 11);
+    QCOMPARE(drills[0].medianMilliseconds, -1);
+
+    // Words and call signs, some of them one letter long or spelt as a
+    // character, never count for a character.
+    const QDateTime at(QDate(2026, 12, 21), QTime(8, 0));
+    QVERIFY(history.addDrill(at, 25, {{"am", 3, 2, 1400}, {"k", 2, 2, 2000}}, DrillKind::Words, 1500) > 0);
+    QVERIFY(history.addDrill(at.addSecs(60), 25, {{"k5am", 1, 0, 2500}}, DrillKind::CallSigns, 2500) > 0);
+    QCOMPARE(history.latestRecognition(), characters);
+    QCOMPARE(history.recognitionTimes("k").size(), 1);
+    QCOMPARE(history.practiceEvidence(20).characters.value("k").recognitionMilliseconds, 700);
+    QCOMPARE(history.latestRecognition(DrillKind::Words).size(), 2);
+    QCOMPARE(history.latestRecognition(DrillKind::Words)[0].character, QString("am"));
+    QCOMPARE(history.latestRecognition(DrillKind::CallSigns).size(), 1);
+
+    // A later drill of characters counts again; each kind's latest drill.
+    QVERIFY(history.addDrill(at.addSecs(120), 25, {{"k", 5, 5, 300}}, DrillKind::Characters, 300) > 0);
+    QCOMPARE(history.latestRecognition()[1].medianMilliseconds, 300);
+    drills = history.latestDrills();
+    QCOMPARE(drills.size(), 3);
+    QCOMPARE(drills[0].kind, DrillKind::Characters);
+    QCOMPARE(drills[0].medianMilliseconds, 300);
+    QCOMPARE(drills[1].kind, DrillKind::Words);
+    QCOMPARE(drills[1].attempts, 5);
+    QCOMPARE(drills[1].right, 4);
+    QCOMPARE(drills[1].medianMilliseconds, 1500);
+    QCOMPARE(drills[2].kind, DrillKind::CallSigns);
+    QCOMPARE(drills[2].finishedAt, at.addSecs(60));
 }
 
 void TestSessionHistory::progressAndWeakestCharacters()

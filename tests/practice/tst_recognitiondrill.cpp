@@ -1,7 +1,9 @@
+#include "practice/DrillItems.h"
 #include "practice/DrillVoice.h"
 #include "practice/RecognitionDrill.h"
 #include "signal/RandomNumber.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <vector>
@@ -14,6 +16,13 @@ private slots:
     void missedAndSlowItemsComeAgain();
     void resultsPerItem();
     void voiceCountsTheFramesItPlays();
+    void voiceTakesALongItem();
+    void voiceCutsAnItemOff();
+    void wordsOfTheLessonsCharacters_data();
+    void wordsOfTheLessonsCharacters();
+    void callSignsOfTheLessonsCharacters_data();
+    void callSignsOfTheLessonsCharacters();
+    void wholeItemsAnswered();
 };
 
 void TestRecognitionDrill::timesFromFrameCounts_data()
@@ -121,6 +130,129 @@ void TestRecognitionDrill::voiceCountsTheFramesItPlays()
     QCOMPARE(voice.framesAt(last + 10000), qint64(2560 + 441));
     QCOMPARE(voice.framesAt(last + 1000000), qint64(2560 + 512));
     QCOMPARE(RecognitionDrill::milliseconds(voice.soundEndFrame(), voice.framesAt(last + 10000)), 17);  // 733 frames
+}
+
+void TestRecognitionDrill::voiceTakesALongItem()
+{
+    // A slow call sign is longer than the room held from the start.
+    DrillVoice voice;
+    const int frames = DrillVoice::ReservedFrames + 1000;
+    std::vector<std::int16_t> item(2 * std::size_t(frames), 500);
+    std::vector<std::int16_t> period(2 * 4096, 0);
+    QVERIFY(voice.play(item.data(), frames));
+    std::int64_t heard = 0;
+    for (std::int64_t now = 0; voice.playing(); now += 92880) {
+        std::fill(period.begin(), period.end(), std::int16_t(0));
+        voice.addInto(period.data(), 4096, now);
+        heard += std::count(period.begin(), period.end(), std::int16_t(500)) / 2;
+    }
+    QCOMPARE(heard, qint64(frames));
+    QCOMPARE(voice.soundEndFrame(), qint64(frames));
+    QVERIFY(!voice.play(item.data(), DrillVoice::MaximumFrames + 1));
+}
+
+void TestRecognitionDrill::voiceCutsAnItemOff()
+{
+    DrillVoice voice;
+    std::vector<std::int16_t> item(2 * 1000, 700);
+    std::vector<std::int16_t> period(2 * 256, 0);
+    // Armed, not begun: taken back at once, and never heard.
+    QVERIFY(voice.play(item.data(), 1000));
+    voice.cancel();
+    QVERIFY(!voice.playing());
+    voice.addInto(period.data(), 256, 0);
+    QCOMPARE(std::count(period.begin(), period.end(), std::int16_t(0)), qsizetype(512));
+    // Begun: it stops at the next period, its end not noted; the next one plays whole.
+    QVERIFY(voice.play(item.data(), 1000));
+    voice.addInto(period.data(), 256, 5805);
+    voice.cancel();
+    QVERIFY(voice.playing());
+    std::fill(period.begin(), period.end(), std::int16_t(0));
+    voice.addInto(period.data(), 256, 11610);
+    QVERIFY(!voice.playing());
+    QCOMPARE(std::count(period.begin(), period.end(), std::int16_t(0)), qsizetype(512));
+    QCOMPARE(voice.soundEndFrame(), -1);
+    QVERIFY(voice.play(item.data(), 300));
+    std::fill(period.begin(), period.end(), std::int16_t(0));
+    voice.addInto(period.data(), 256, 17415);
+    voice.addInto(period.data(), 256, 23220);
+    QCOMPARE(voice.soundEndFrame(), qint64(768 + 300));
+}
+
+void TestRecognitionDrill::wordsOfTheLessonsCharacters_data()
+{
+    QTest::addColumn<QStringList>("lesson");
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<QStringList>("words");
+    const QStringList lines{"a", "am", " Ark ", "mark", "marks", "remark", "Mark", "k5", "sam", "", "ma rk"};
+    QTest::newRow("two to five, made of the lesson, each once")
+        << QStringList{"k", "m", "r", "a"} << lines << QStringList{"am", "ark", "mark"};
+    QTest::newRow("one more letter") << QStringList{"k", "m", "r", "a", "s"} << lines
+                                     << QStringList{"am", "ark", "mark", "marks", "sam"};
+    QTest::newRow("digits count as letters") << QStringList{"k", "5"} << lines << QStringList{"k5"};
+    QTest::newRow("prosigns make no word") << QStringList{"<ar>", "a", "m"} << lines << QStringList{"am"};
+    QTest::newRow("nothing made of them") << QStringList{"q", "z"} << lines << QStringList{};
+}
+
+void TestRecognitionDrill::wordsOfTheLessonsCharacters()
+{
+    QFETCH(QStringList, lesson);
+    QFETCH(QStringList, lines);
+    QFETCH(QStringList, words);
+    QCOMPARE(DrillItems::shortWords(lines, DrillItems::singleLetters(lesson)), words);
+}
+
+void TestRecognitionDrill::callSignsOfTheLessonsCharacters_data()
+{
+    QTest::addColumn<QStringList>("lesson");
+    QTest::addColumn<QString>("shape");
+    QTest::newRow("the lesson's digits") << QStringList{"k", "m", "r", "5", "9", "?"} << "^[kmr]{1,2}[59][kmr]{1,3}$";
+    QTest::newRow("no digit yet: any") << QStringList{"k", "m", "<ar>"} << "^[km]{1,2}[0-9][km]{1,3}$";
+    QTest::newRow("no letter: none") << QStringList{"5", "9"} << "^$";
+}
+
+void TestRecognitionDrill::callSignsOfTheLessonsCharacters()
+{
+    QFETCH(QStringList, lesson);
+    QFETCH(QString, shape);
+    const QString letters = DrillItems::singleLetters(lesson);
+    const QRegularExpression pattern(shape);
+    RandomNumber random(3);
+    // Every prefix and suffix length comes, the longer suffixes more often.
+    std::vector<int> suffixes(4, 0);
+    QSet<QChar> digits;
+    for (int i = 0; i < 6000; ++i) {
+        const QString sign = DrillItems::callSign(letters, random);
+        QVERIFY2(pattern.match(sign).hasMatch(), qPrintable(sign));
+        if (sign.isEmpty())
+            return;
+        const qsizetype digit = sign.indexOf(QRegularExpression("[0-9]"));
+        QVERIFY(digit == 1 || digit == 2);
+        digits.insert(sign[digit]);
+        suffixes[std::size_t(sign.size() - digit - 1)] += 1;
+    }
+    QVERIFY(suffixes[1] > 700 && suffixes[1] < 1300);  // one in six
+    QVERIFY(suffixes[2] > suffixes[1] && suffixes[3] > suffixes[2]);
+    QCOMPARE(int(digits.size()), lesson.contains("5") ? 2 : 10);
+}
+
+void TestRecognitionDrill::wholeItemsAnswered()
+{
+    // Made afresh, played in the order given; an item typed with spaces
+    // around or in other letter case is right, one letter off is wrong.
+    RecognitionDrill drill(QStringList{"dl5ab", "k1mr"}, 1000);
+    QCOMPARE(drill.remaining(), 2);
+    QVERIFY(drill.answer(" DL5AB ", 0, 4410).right);
+    const RecognitionDrill::Answer wrong = drill.answer("k1m", 0, 13230);
+    QVERIFY(!wrong.right);
+    QCOMPARE(wrong.typed, QString("k1m"));
+    QCOMPARE(drill.current(), QString("k1mr"));  // comes again
+    drill.setLimit(200);
+    drill.answer("k1mr", 0, 11025);  // 250 ms: slow under the new limit
+    QCOMPARE(drill.current(), QString("k1mr"));
+    drill.answer("k1mr", 0, 4410);
+    QVERIFY(drill.finished());
+    QCOMPARE(drill.medianMilliseconds(), 100);  // of 100, 300, 250 and 100: the lower middle
 }
 
 QTEST_APPLESS_MAIN(TestRecognitionDrill)

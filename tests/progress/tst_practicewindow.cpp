@@ -10,10 +10,13 @@
 #include "progress/TRecognitionForm.h"
 #include "progress/CopyScore.h"
 #include "session/SharedLesson.h"
+#include "store/TrainerSettings.h"
 
 #include <QLabel>
 #include <QSignalSpy>
+#include <QPushButton>
 #include <QSpinBox>
+#include <QLineSeries>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QRegularExpression>
@@ -57,6 +60,8 @@ private slots:
     void weakCharactersDrawnMoreWhenTicked();
     void savedLessonPlaysAsItsRender();
     void drillTimesFromTheVoicesFrames();
+    void wordDrillTimedToTheFirstKey();
+    void callSignsAndTheLimitInTheDrillWindow();
     void adviceWeighsTheDrill_data();
     void adviceWeighsTheDrill();
 };
@@ -234,6 +239,152 @@ void PracticeWindowTest::drillTimesFromTheVoicesFrames()
     w->Progress1Click();
     QCOMPARE(w->progressForm()->RecognitionSet->count(), 2);
     QVERIFY(w->progressForm()->RecognitionChartView->isVisibleTo(w->progressForm()));
+}
+
+void PracticeWindowTest::wordDrillTimedToTheFirstKey()
+{
+    QFile::remove(SessionHistory::defaultFileName());
+    QTemporaryDir source;
+    QVERIFY(QDir(source.path()).mkpath("Word Files"));
+    QFile list(source.filePath("Word Files/drill words.txt"));
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write("Arm\r\nus\r\nmask\r\nramrod\r\nsum\r\nto\r\nmarks\r\nk\r\n");
+    list.close();
+    storeString("Common Word File", "Word Files\\drill words.txt");
+    store("Letters", 6);  // k m r s u a
+    std::int64_t clock = 7000000;
+    TRecognitionForm::Services drill;
+    drill.device = [] { return std::unique_ptr<WaveOut::Device>(); };
+    drill.steadyMicroseconds = [&clock] { return clock; };
+    drill.pauseMilliseconds = 0;
+    MainWindowTest::services().recognition = drill;
+    Window w(source.path());
+    MainWindowTest::services().recognition = {};
+    w->InstantRecognition1Click();
+    TRecognitionForm* form = w->recognitionForm();
+    QVERIFY(form);
+    form->SetKind(DrillKind::Words);
+    form->StartButton->click();
+    QVERIFY2(form->drill(), qPrintable(form->FeedbackLabel->text()));
+    QSignalSpy results(w.form.get(), &TDorvaneMainForm::ResultsDue);
+    DrillVoice& voice = form->voice();
+    std::vector<std::int16_t> period(2 * 256, 0);
+    std::int64_t made = 0;
+    auto feedUntil = [&](std::int64_t frame) {
+        while (made < frame) {
+            voice.addInto(period.data(), 256, clock);
+            made += 256;
+            clock += 5805;
+        }
+    };
+    const QStringList words{"arm", "us", "mask", "sum", "marks"};
+    bool correctedOnce = false;
+    bool missedOnce = false;
+    int answers = 0;
+    while (!form->drill()->finished()) {
+        QTRY_VERIFY_WITH_TIMEOUT(voice.playing(), LongWait);
+        while (voice.playing())
+            feedUntil(made + 256);
+        const std::int64_t end = voice.soundEndFrame();
+        const QString item = form->drill()->current();
+        QVERIFY2(words.contains(item), qPrintable(item));
+        // The first key 0.3 s after the sound, as its last period is made;
+        // the rest of the word typed a second later does not count.
+        feedUntil(end + 13230);
+        clock -= 5805;
+        const std::int64_t press = made - 256;
+        QString typed = item;
+        if (!correctedOnce) {
+            QTest::keyClick(form, 'k');  // a slip, taken back
+            QTest::keyClick(form, Qt::Key_Backspace);
+            correctedOnce = true;
+        } else if (item == "us" && !missedOnce) {
+            typed = "ua";
+            missedOnce = true;
+        }
+        QTest::keyClick(form, typed[0].toLatin1());
+        clock += 5805;
+        feedUntil(made + 44100);
+        for (qsizetype i = 1; i < typed.size(); ++i)
+            QTest::keyClick(form, typed[i].toLatin1());
+        QCOMPARE(form->drill()->answers().size(), answers);  // nothing answered before Enter
+        QTest::keyClick(form, Qt::Key_Return);
+        QCOMPARE(form->drill()->answers().size(), ++answers);
+        const RecognitionDrill::Answer& answer = form->drill()->answers().last();
+        QCOMPARE(answer.milliseconds, RecognitionDrill::milliseconds(end, press));
+        QCOMPARE(answer.right, typed == item);
+        QVERIFY(answers < 200);
+    }
+    QCOMPARE(results.count(), 1);
+    // Kept as words; the characters' medians, the advice's and the weights', untouched.
+    SessionHistory* history = w->sessionHistory();
+    QVERIFY(history->latestRecognition().isEmpty());
+    const QList<SessionHistory::Recognition> kept = history->latestRecognition(DrillKind::Words);
+    QVERIFY(!kept.isEmpty());
+    for (const SessionHistory::Recognition& r : kept)  // 0.3 s to the period the key came in
+        QVERIFY2(r.medianMilliseconds >= 294 && r.medianMilliseconds <= 306, qPrintable(r.character));
+    form->close();
+    w->Progress1Click();
+    QVERIFY(!w->progressForm()->RecognitionChartView->isVisibleTo(w->progressForm()));
+    QVERIFY2(w->progressForm()->DrillKindsLabel->text().contains(
+                 QRegularExpression("short words: \\d+ % right, median time to the first key (29|30)\\d ms")),
+             qPrintable(w->progressForm()->DrillKindsLabel->text()));
+}
+
+void PracticeWindowTest::callSignsAndTheLimitInTheDrillWindow()
+{
+    QFile::remove(SessionHistory::defaultFileName());
+    TRecognitionForm::Services drill;
+    drill.device = [] { return std::unique_ptr<WaveOut::Device>(); };
+    MainWindowTest::services().recognition = drill;
+    store("Letters", 4);  // k m r s: no digit yet
+    store("Recognition Limit", 800);
+    QTemporaryDir source;
+    QVERIFY(QDir(source.path()).mkpath("Word Files"));
+    QFile list(source.filePath("Word Files/1000 Common Words.txt"));
+    QVERIFY(list.open(QIODevice::WriteOnly));
+    list.write("the\ncat\n");
+    list.close();
+    Window w(source.path());
+    MainWindowTest::services().recognition = {};
+    w->InstantRecognition1Click();
+    TRecognitionForm* form = w->recognitionForm();
+    QVERIFY(form);
+    QCOMPARE(form->LimitSpin->value(), 800);
+    QCOMPARE(form->drill()->limit(), 800);
+    // The digit comes from all ten, spelt from the whole table: it sounds.
+    form->SetKind(DrillKind::CallSigns);
+    form->StartButton->click();
+    QVERIFY(form->drill());
+    QVERIFY2(QRegularExpression("^[kmrs]{1,2}[0-9][kmrs]{1,3}$").match(form->drill()->current()).hasMatch(),
+             qPrintable(form->drill()->current()));
+    QVERIFY(form->voice().playing());
+    // Typing goes to the drill even with the focus on a control.
+    form->LimitSpin->setFocus();
+    QTest::keyClick(form->LimitSpin, '7');
+    QCOMPARE(form->LimitSpin->value(), 800);
+    QCOMPARE(form->PromptLabel->text(), QString("7"));
+
+    // The limit: kept as the setting at once, used by the running drill,
+    // and held to its range.
+    form->LimitSpin->setValue(1500);
+    QCOMPARE(form->drill()->limit(), 1500);
+    QCOMPARE(TrainerSettings().recognitionLimit(), 1500);
+    form->LimitSpin->setValue(9000);
+    QCOMPARE(form->LimitSpin->value(), TrainerSettings::RecognitionLimitMaximum);
+    form->LimitSpin->setValue(10);
+    QCOMPARE(form->LimitSpin->value(), TrainerSettings::RecognitionLimitMinimum);
+    QCOMPARE(TrainerSettings().recognitionLimit(), 200);
+    form->LimitSpin->setValue(1200);
+    w->Progress1Click();
+    QCOMPARE(w->progressForm()->LimitSeries->at(0).y(), 1200.0);
+
+    // Words of a lesson that makes none: the reason, no drill.
+    form->SetKind(DrillKind::Words);
+    store("Letters", 2);
+    w->InstantRecognition1Click();
+    QVERIFY(!form->drill());
+    QVERIFY2(form->FeedbackLabel->text().contains("No word of 2 to 5 letters"), qPrintable(form->FeedbackLabel->text()));
 }
 
 void PracticeWindowTest::adviceWeighsTheDrill_data()
