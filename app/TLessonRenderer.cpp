@@ -5,6 +5,7 @@
 #include "app/ProgramFolder.h"
 #include "app/WordList.h"
 #include "history/SessionHistory.h"
+#include "platform/MemoryFile.h"
 #include "platform/Mp3EncoderLibrary.h"
 #include "platform/SignalWatcher.h"
 #include "platform/WaveOut.h"
@@ -318,8 +319,6 @@ int TLessonRenderer::Run(int& argc, char** argv, const CommandLine& commandLine)
         failed = true;
         say(stderr, QStringLiteral("%1: %2\n").arg(caption, text));
     };
-    const QString backend = QStringLiteral("virtual-fast:") + partialPath;
-
     // A file is no reason to key the rig, and a running trainer may hold the
     // port: no rig port is opened here at all.
     TrainerSettings settings;
@@ -327,6 +326,22 @@ int TLessonRenderer::Run(int& argc, char** argv, const CommandLine& commandLine)
     if (commandLine.renderMinutes() > 0)
         stored.parameters.sessionMinutes = commandLine.renderMinutes();
     const std::int64_t lessonMilliseconds = std::int64_t(stored.parameters.sessionMinutes) * 60000;
+    // An MP3 lesson's capture is only read back by the encoder: it stays in
+    // memory where it fits (a timed lesson by its length, any other by the
+    // longest capture there can be), rather than waiting on the disk.
+    std::unique_ptr<MemoryFile> memoryCapture;
+    if (mp3) {
+        const bool timed = (shared ? sourceOf(shared->source) : commandLine.renderSource())
+                           == CommandLine::Source::RandomGroups;
+        const std::int64_t longest = timed ? (lessonMilliseconds + 60000) * BytesPerSecond / 1000 + WavHeaderBytes
+                                           : WavLimitMilliseconds * BytesPerSecond / 1000 + WavHeaderBytes;
+        memoryCapture = MemoryFile::create("lesson capture", longest);
+        if (memoryCapture) {
+            QFile::remove(partialPath);
+            partialPath = memoryCapture->path();
+        }
+    }
+    const QString backend = QStringLiteral("virtual-fast:") + partialPath;
 
     RandomNumber random = shared                  ? RandomNumber(shared->seed)
                           : commandLine.hasSeed() ? RandomNumber(commandLine.seed())
@@ -473,7 +488,10 @@ int TLessonRenderer::Run(int& argc, char** argv, const CommandLine& commandLine)
     session->ShutDown();
     session.reset();
 
-    auto discard = [&partialPath] { QFile::remove(partialPath); };
+    auto discard = [&partialPath, &memoryCapture] {
+        if (!memoryCapture || partialPath != memoryCapture->path())
+            QFile::remove(partialPath);
+    };
     auto interruptedExit = [&] {
         discard();
         const int number = SignalWatcher::caughtSignal();

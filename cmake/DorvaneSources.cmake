@@ -116,6 +116,7 @@ set(DORVANE_CORE_SOURCES
   settings/RigPortDevices.cpp)
 set(DORVANE_PLATFORM_SOURCES
   platform/LocalControl.h
+  platform/MemoryFile.h
   platform/Mp3EncoderLibrary.h
   platform/OutputMixer.h
   platform/OutputMixerDevice.h
@@ -127,6 +128,7 @@ set(DORVANE_PLATFORM_SOURCES
   platform/VirtualOutput.h
   platform/WaveOut.h
   platform/LocalControl.cpp
+  platform/MemoryFile.cpp
   platform/Mp3EncoderLibrary.cpp
   platform/OutputMixer.cpp
   platform/OutputMixerDevice.cpp

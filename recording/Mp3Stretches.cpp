@@ -1,6 +1,7 @@
 #include "recording/Mp3Stretches.h"
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 #include <thread>
 #include <vector>
@@ -120,7 +121,10 @@ Result encode(const Mp3Encoder::EntryPoints& encoder, const EncoderConfig& confi
     if (threads <= 0)
         threads = int(std::max(1u, std::thread::hardware_concurrency()));
     const std::int64_t streamFrames = (frames + DecodedDelay) / FrameSamples;
-    const int count = int(std::clamp<std::int64_t>(frames / (std::int64_t(minimumSeconds) * SampleRate), 1, threads));
+    // Several stretches a thread, taken in turn, so that a thread slowed by
+    // the rest of the machine holds up no more than a small one.
+    const int count = int(std::clamp<std::int64_t>(frames / (std::int64_t(minimumSeconds) * SampleRate), 1,
+                                                   std::int64_t(threads) * StretchesPerThread));
 
     // Cuts, as stream frames, each where the audio is quietest near its share.
     std::vector<std::int64_t> cuts{0};
@@ -152,10 +156,15 @@ Result encode(const Mp3Encoder::EntryPoints& encoder, const EncoderConfig& confi
         }
     }
     if (opened) {
+        std::atomic<std::size_t> next{0};
+        auto work = [&] {
+            for (std::size_t k = next++; k < stretches.size(); k = next++)
+                encodeStretch(encoder, samples, stretches[k], stop);
+        };
         std::vector<std::thread> running;
-        for (std::size_t k = 1; k < stretches.size(); ++k)
-            running.emplace_back([&encoder, samples, stop, &s = stretches[k]] { encodeStretch(encoder, samples, s, stop); });
-        encodeStretch(encoder, samples, stretches[0], stop);
+        for (int t = 1; t < std::min<int>(threads, int(stretches.size())); ++t)
+            running.emplace_back(work);
+        work();
         for (std::thread& t : running)
             t.join();
     }

@@ -23,6 +23,8 @@ namespace Mp3Stretches {
 
 // Frames before a cut that an encoder is given ahead of its stretch.
 constexpr int LeadFrames = 2;
+// Stretches made for each thread at most (when the audio is long enough).
+constexpr int StretchesPerThread = 4;
 // Samples (per channel) by which a decoder's output lags the encoder's input.
 constexpr int DecodedDelay = 576 + 529;
 constexpr int FrameSamples = 1152;
@@ -34,9 +36,9 @@ struct Result {
 };
 
 // frames: stereo frames at `samples`; threads: at most this many at once
-// (0: one per core); stretches of at least minimumSeconds each. stop, when
-// given, is asked between chunks on every thread; true ends the encoding
-// with a failure.
+// (0: one per core); stretches of at least minimumSeconds each, up to
+// StretchesPerThread for each thread. stop, when given, is asked between
+// chunks on every thread; true ends the encoding with a failure.
 Result encode(const Mp3Encoder::EntryPoints& encoder, const EncoderConfig& config, const std::int16_t* samples,
               std::int64_t frames, int threads = 0, int minimumSeconds = 20, bool (*stop)() = nullptr);
 

@@ -59,11 +59,24 @@ std::vector<std::int16_t> decoded(const QString& decoder, const QString& path)
 class TestMp3Stretches : public QObject {
     Q_OBJECT
 private slots:
+    void stretchesJoinIntoTheOneEncodersStream_data();
     void stretchesJoinIntoTheOneEncodersStream();
 };
 
+void TestMp3Stretches::stretchesJoinIntoTheOneEncodersStream_data()
+{
+    QTest::addColumn<int>("threads");
+    QTest::addColumn<int>("minimumSeconds");
+    QTest::addColumn<int>("stretches");
+    QTest::newRow("one stretch a thread") << 6 << 12 << 6;
+    QTest::newRow("more stretches than threads") << 2 << 10 << 7;
+}
+
 void TestMp3Stretches::stretchesJoinIntoTheOneEncodersStream()
 {
+    QFETCH(int, threads);
+    QFETCH(int, minimumSeconds);
+    QFETCH(int, stretches);
     const auto library = Mp3EncoderLibrary::load();
     if (!library || !library->entryPoints().complete())
         QSKIP("libmp3lame.so.0 is not installed");
@@ -75,11 +88,11 @@ void TestMp3Stretches::stretchesJoinIntoTheOneEncodersStream()
     const std::vector<std::int16_t> audio = lesson(75);
     const std::int64_t frames = std::int64_t(audio.size() / 2);
 
-    const Mp3Stretches::Result one = Mp3Stretches::encode(library->entryPoints(), config, audio.data(), frames, 1);
-    const Mp3Stretches::Result many = Mp3Stretches::encode(library->entryPoints(), config, audio.data(), frames, 6, 10);
+    const Mp3Stretches::Result one = Mp3Stretches::encode(library->entryPoints(), config, audio.data(), frames, 1, 1000);
+    const Mp3Stretches::Result many = Mp3Stretches::encode(library->entryPoints(), config, audio.data(), frames, threads, minimumSeconds);
     QVERIFY(one.ok && many.ok);
     QCOMPARE(one.stretches, 1);
-    QCOMPARE(many.stretches, 6);
+    QCOMPARE(many.stretches, stretches);
     // Whole frames from the first byte to the last, as many as one encoder makes.
     const std::vector<int> oneFrames = Mp3Stretches::frameLengths(one.frames);
     const std::vector<int> manyFrames = Mp3Stretches::frameLengths(many.frames);
