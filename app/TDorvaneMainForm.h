@@ -38,7 +38,8 @@ class QTextEdit;
 class QTimer;
 class QToolBar;
 class QToolButton;
-class SessionHistory;
+class HistoryStore;
+class ProgressWindow;
 class TAboutForm;
 class TCheckCopyForm;
 class TConfigureForm;
@@ -407,10 +408,11 @@ public:
     QLabel* LessonLabel = nullptr;  // the lesson's characters, beside the count
     QStringList ShownLesson;        // its display texts, oldest first
     TCheckCopyForm* checkCopyForm() const { return CheckCopyForm; }
-    TProgressForm* progressForm() const { return ProgressForm; }
+    // The progress window once it has been opened (the module's TProgressForm).
+    TProgressForm* progressForm() const;
     QAction* InstantRecognition1 = nullptr;  // "Instant Recognition", Progress menu
     TRecognitionForm* recognitionForm() const { return RecognitionForm; }
-    SessionHistory* sessionHistory() const { return History.get(); }
+    HistoryStore* sessionHistory() const { return History.get(); }
     qint64 lastSessionId() const { return LastSessionId; }
     // The chosen word list as a path; empty when the choice cannot be resolved.
     QString ResolvedWordFile() const;
@@ -439,19 +441,25 @@ private:
     void KeepEndedSession(const SessionRecord& record);
     void ShowLesson();       // after every BuildCharacterList
     void PlaceLessonLabel();
+    // The progress module, loaded at its first need; null once it failed
+    // (the reason is in ModuleProblem).
+    const ProgressModule* Module();
     bool OpenHistory();
     // The weights of weak characters for the lesson as it stands, from the history.
     CharacterWeights WeakCharacterWeights();
     void ReportHistoryFailure();
-    std::shared_ptr<SessionHistory> History;
+    std::shared_ptr<HistoryStore> History;
     bool HistoryReported = false;
+    bool ModuleAsked = false;
+    const ProgressModule* Module_ = nullptr;
+    QString ModuleProblem;
     qint64 LastSessionId = -1;
     QString LastSentText;
     bool LastRandomGroups = false;
     bool HaveEndedSession = false;
     int EndedSessions = 0;
     TCheckCopyForm* CheckCopyForm = nullptr;
-    TProgressForm* ProgressForm = nullptr;
+    ProgressWindow* ProgressForm = nullptr;
     TRecognitionForm* RecognitionForm = nullptr;
 
     // Sending practice (TDorvaneMainFormSending.cpp): the window, made at

@@ -4,13 +4,15 @@
 
 #include "app/PlainTextFile.h"
 
-#include "history/SessionHistory.h"
+#include "history/HistoryStore.h"
 #include "progress/LessonAdvice.h"
+#include "progress/ProgressModule.h"
 #include "progress/TCheckCopyForm.h"
 #include "progress/TProgressForm.h"
 #include "progress/TRecognitionForm.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QDateTime>
 #include <QEvent>
 #include <QGroupBox>
@@ -206,12 +208,36 @@ void TDorvaneMainForm::PlaceLessonLabel()
     LessonLabel->setText(html);
 }
 
+TProgressForm* TDorvaneMainForm::progressForm() const
+{
+    // The module makes no other kind of window.
+    return static_cast<TProgressForm*>(ProgressForm);
+}
+
+const ProgressModule* TDorvaneMainForm::Module()
+{
+    if (!ModuleAsked) {
+        ModuleAsked = true;
+        Module_ = Services.progressModule ? Services.progressModule(&ModuleProblem)
+                                          : ProgressModule::load(&ModuleProblem);
+        if (!Module_ && ModuleProblem.isEmpty())
+            ModuleProblem = QStringLiteral("the progress module is not there");
+    }
+    return Module_;
+}
+
 bool TDorvaneMainForm::OpenHistory()
 {
     if (HistoryReported)
         return false;
-    if (!History)
-        History = std::make_shared<SessionHistory>();
+    if (!History) {
+        const ProgressModule* module = Module();
+        if (!module) {
+            ReportHistoryFailure();
+            return false;
+        }
+        History = module->history(HistoryStore::defaultFileName());
+    }
     if (History->open())
         return true;
     ReportHistoryFailure();
@@ -234,7 +260,7 @@ void TDorvaneMainForm::ReportHistoryFailure()
     HistoryReported = true;
     const QString text = QStringLiteral("The session history cannot be used: %1.\n\nThe trainer carries on without it "
                                         "and leaves the file as it is.")
-                             .arg(History->errorString());
+                             .arg(History ? History->errorString() : ModuleProblem);
     QTimer::singleShot(0, this, [this, text] { ShowMessage("Session History", text); });
 }
 
@@ -253,7 +279,7 @@ void TDorvaneMainForm::KeepEndedSession(const SessionRecord& record)
     if (!OpenHistory())
         return;
 
-    SessionHistory::Session session;
+    HistoryStore::Session session;
     session.startedAt = record.startedAt;
     session.mode = modeName(record.mode);
     session.characterWpm = record.characterWpm;
@@ -266,7 +292,7 @@ void TDorvaneMainForm::KeepEndedSession(const SessionRecord& record)
     LastSessionId = History->addSession(session);
     if (LastSessionId < 0)
         ReportHistoryFailure();
-    if (ProgressForm && ProgressForm->isVisible())
+    if (ProgressForm && ProgressForm->dialog()->isVisible())
         ProgressForm->Reload();
 }
 
@@ -280,16 +306,16 @@ void TDorvaneMainForm::CheckCopy1Click()
                 [this](const QString& copy, const CopyScore& score) {
                     if (LastSessionId < 0 || !History || !History->isOpen())
                         return;
-                    QList<SessionHistory::CharacterTally> tallies;
+                    QList<HistoryStore::CharacterTally> tallies;
                     for (auto it = score.counts().cbegin(); it != score.counts().cend(); ++it)
                         tallies.append({QString(it.key()), it.value().sent, it.value().right, it.value().wrong,
                                         it.value().missed});
-                    QList<SessionHistory::Confusion> confusions;
+                    QList<HistoryStore::Confusion> confusions;
                     for (auto it = score.confusions().cbegin(); it != score.confusions().cend(); ++it)
                         confusions.append({QString(it.key().first), QString(it.key().second), it.value()});
                     if (!History->storeCheck(LastSessionId, copy, score.accuracy(), tallies, confusions))
                         ReportHistoryFailure();
-                    if (ProgressForm && ProgressForm->isVisible())
+                    if (ProgressForm && ProgressForm->dialog()->isVisible())
                         ProgressForm->Reload();
                 });
         connect(CheckCopyForm, &TCheckCopyForm::AddNextCharacter, this, [this] {
@@ -311,7 +337,7 @@ void TDorvaneMainForm::CheckCopy1Click()
     const QStringList lesson = LessonCharacters(Session->characterList());
     if (!lesson.isEmpty() && History && History->isOpen()) {
         newest.character = lesson.last();
-        for (const SessionHistory::Recognition& r : History->latestRecognition())
+        for (const HistoryStore::Recognition& r : History->latestRecognition())
             if (r.character == newest.character) {
                 newest.attempts = r.attempts;
                 newest.right = r.right;
@@ -326,18 +352,25 @@ void TDorvaneMainForm::CheckCopy1Click()
 void TDorvaneMainForm::Progress1Click()
 {
     OpenHistory();
+    const ProgressModule* module = Module();
+    if (!module) {
+        // Said each time it is asked for; the history's own box (once per run) may come too.
+        ShowMessage("Progress", QStringLiteral("The progress window is not available: %1.").arg(ModuleProblem));
+        return;
+    }
     if (!History)
-        History = std::make_shared<SessionHistory>();
+        History = module->history(HistoryStore::defaultFileName());
     const bool made = !ProgressForm;
     if (made)
-        ProgressForm = new TProgressForm(History.get(), this, Services.progress);
+        ProgressForm = module->progressWindow(History.get(), this, Services.progress);
     ProgressForm->SetLesson({LessonCharacters(Session->characterList()), FavourRecent, WeakCharactersFirst,
                              Settings_.recognitionLimit()});
     if (!made)
         ProgressForm->Reload();
-    ProgressForm->show();
-    ProgressForm->raise();
-    ProgressForm->activateWindow();
+    QDialog* dialog = ProgressForm->dialog();
+    dialog->show();
+    dialog->raise();
+    dialog->activateWindow();
 }
 
 void TDorvaneMainForm::InstantRecognition1Click()
@@ -345,20 +378,22 @@ void TDorvaneMainForm::InstantRecognition1Click()
     // The drill plays on the sound output as a session does; not beside one.
     if (!isIdle() || Closing)
         return;
+    // Without the module the drill still runs; its results are not kept
+    // (the history's box says why).
     OpenHistory();
-    if (!History)
-        History = std::make_shared<SessionHistory>();
+    if (!History && Module())
+        History = Module()->history(HistoryStore::defaultFileName());
     if (!RecognitionForm) {
         RecognitionForm = new TRecognitionForm(History.get(), *Random, this, Services.recognition);
         connect(RecognitionForm, &TRecognitionForm::DrillFinished, this, [this](const QString& summary) {
-            if (ProgressForm && ProgressForm->isVisible())
+            if (ProgressForm && ProgressForm->dialog()->isVisible())
                 ProgressForm->Reload();
             emit ResultsDue(summary);
         });
         connect(RecognitionForm, &TRecognitionForm::LimitChanged, this, [this](int milliseconds) {
             Settings_.setRecognitionLimit(milliseconds);
             Settings_.flush();
-            if (ProgressForm && ProgressForm->isVisible()) {
+            if (ProgressForm && ProgressForm->dialog()->isVisible()) {
                 ProgressForm->SetLesson({LessonCharacters(Session->characterList()), FavourRecent,
                                          WeakCharactersFirst, Settings_.recognitionLimit()});
                 ProgressForm->Reload();

@@ -3,7 +3,7 @@
 
 #include "app/TSendingPracticeForm.h"
 #include "progress/TProgressForm.h"
-#include "history/SessionHistory.h"
+#include "history/HistoryStore.h"
 #include "keying/MorseCodebook.h"
 #include "platform/SerialKeyInput.h"
 
@@ -97,7 +97,7 @@ void TDorvaneMainForm::KeepSendingPractice(const TSendingPracticeForm::PracticeS
     if (!OpenHistory())
         return;
     using Kind = KeyedInterval::Kind;
-    SessionHistory::SendingPractice record;
+    HistoryStore::SendingPractice record;
     record.startedAt = practice.startedAt;
     record.input = practice.input;
     record.durationSeconds = practice.seconds;
@@ -105,7 +105,7 @@ void TDorvaneMainForm::KeepSendingPractice(const TSendingPracticeForm::PracticeS
     record.wpm = practice.fist.wpm();
     record.dashToDot = practice.fist.dashToDot();
     const Kind kinds[] = {Kind::Dot, Kind::Dash, Kind::ElementSpace, Kind::CharacterSpace, Kind::WordSpace};
-    for (int k = 0; k < SessionHistory::SendingPractice::Kinds; ++k) {
+    for (int k = 0; k < HistoryStore::SendingPractice::Kinds; ++k) {
         const FistStatistics::Measure m = practice.fist.measure(kinds[k]);
         record.mean[k] = m.mean;
         record.spread[k] = m.spread;

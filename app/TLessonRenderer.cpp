@@ -4,11 +4,12 @@
 #include "app/PlainTextFile.h"
 #include "app/ProgramFolder.h"
 #include "app/WordList.h"
-#include "history/SessionHistory.h"
+#include "history/HistoryStore.h"
 #include "platform/MemoryFile.h"
 #include "platform/Mp3EncoderLibrary.h"
 #include "platform/SignalWatcher.h"
 #include "platform/WaveOut.h"
+#include "progress/ProgressModule.h"
 #include "recording/ByteSink.h"
 #include "recording/Mp3Stretches.h"
 #include "recording/Mp3Tag.h"
@@ -392,14 +393,19 @@ int TLessonRenderer::Run(int& argc, char** argv, const CommandLine& commandLine)
         // The window's data folder is named after the program's title.
         QCoreApplication::setApplicationName(QStringLiteral("Pardune Morse Trainer"));
         PracticeEvidence evidence;
-        const QString historyFile = SessionHistory::defaultFileName();
-        SessionHistory history(historyFile);
-        if (!QFileInfo::exists(historyFile))
+        const QString historyFile = HistoryStore::defaultFileName();
+        QString problem;
+        if (!QFileInfo::exists(historyFile)) {
             say(stderr, QStringLiteral("No session history yet: every character keeps its usual weight.\n"));
-        else if (history.open())
-            evidence = history.practiceEvidence(CharacterWeights::RecentSessions);
-        else
-            say(stderr, QStringLiteral("No history for weak characters: %1\n").arg(history.errorString()));
+        } else if (const ProgressModule* module = ProgressModule::load(&problem)) {
+            const std::unique_ptr<HistoryStore> history = module->history(historyFile);
+            if (history->open())
+                evidence = history->practiceEvidence(CharacterWeights::RecentSessions);
+            else
+                say(stderr, QStringLiteral("No history for weak characters: %1\n").arg(history->errorString()));
+        } else {
+            say(stderr, QStringLiteral("No history for weak characters: %1\n").arg(problem));
+        }
         evidence.recognitionLimitMilliseconds = settings.recognitionLimit();
         session->SetCharacterWeights(
             CharacterWeights::compute(LessonCharacters(session->characterList()), stored.parameters.favourRecent, evidence));

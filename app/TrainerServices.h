@@ -3,7 +3,7 @@
 #include "about/TAboutForm.h"
 #include "app/TSendingPracticeForm.h"
 #include "audio/WaveDevice.h"
-#include "progress/TProgressForm.h"
+#include "progress/ProgressModule.h"
 #include "progress/TRecognitionForm.h"
 #include "recording/Mp3Encoder.h"
 #include "settings/TConfigureForm.h"
@@ -54,10 +54,14 @@ struct TrainerServices {
     // box's web link, the progress window's export dialog and boxes.
     TConfigureForm::Services setup;
     TAboutForm::Services about;
-    TProgressForm::Services progress;
+    ProgressWindow::Services progress;
     TRecognitionForm::Services recognition;
     // The sending practice window's sidetone device, serial key lines and clock.
     TSendingPracticeForm::Services sending;
+    // The module with the history and the progress window, asked for the
+    // first time either is needed; empty: the one beside the program
+    // (ProgressModule::load). Tests give the one linked in.
+    ProgressModuleSource progressModule;
     // The random source's seed; none: the clock.
     std::optional<std::uint32_t> randomSeed;
 };

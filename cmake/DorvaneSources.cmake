@@ -3,8 +3,10 @@
 #   dorvane_core      plain classes, QtCore only: alphabet, signal, sender,
 #                     recording, keying, settings store, the session, text sources
 #   dorvane_platform  sound devices, serial port, local socket, the encoder library
-#   dorvane_history   the session history (Qt SQL)
 #   dorvane_gui       forms and widgets (Qt Widgets) and the renderer's driver
+#   dorvane_progress  the session history (Qt SQL) and the progress window
+#                     (Qt Charts): the module libdorvane-progress.so, loaded
+#                     when first needed; tests link its objects in
 set(DORVANE_CORE_SOURCES
   audio/LiveSource.h
   audio/WaveDevice.h
@@ -77,6 +79,8 @@ set(DORVANE_CORE_SOURCES
   recording/WavHeader.cpp
   practice/CharacterWeights.h
   practice/CharacterWeights.cpp
+  history/HistoryStore.h
+  history/HistoryStore.cpp
   practice/RecognitionDrill.h
   practice/RecognitionDrill.cpp
   practice/DrillVoice.h
@@ -140,9 +144,22 @@ set(DORVANE_PLATFORM_SOURCES
   platform/SignalWatcher.cpp
   platform/VirtualOutput.cpp
   platform/WaveOut.cpp)
-set(DORVANE_HISTORY_SOURCES
+set(DORVANE_PROGRESS_SOURCES
   history/SessionHistory.h
-  history/SessionHistory.cpp)
+  history/SessionHistory.cpp
+  progress/TProgressForm.h
+  progress/TProgressForm.cpp
+  progress/TProgressFormSending.cpp
+  progress/TProgressFormPractice.cpp
+  progress/ProgressModuleEntry.cpp)
+# The code of the lower libraries the module uses, compiled into it once more
+# (position-independent) instead of being taken from the program.
+set(DORVANE_PROGRESS_MODULE_CORE_SOURCES
+  history/HistoryStore.cpp
+  practice/CharacterWeights.cpp
+  practice/DrillItems.cpp
+  signal/RandomNumber.cpp
+  signal/RuntimeRandom.cpp)
 set(DORVANE_GUI_SOURCES
   widgets/AccessibleRoles.h
   widgets/TCopyLines.h
@@ -164,12 +181,10 @@ set(DORVANE_GUI_SOURCES
   settings/TRigPortPicker.cpp
   about/TAboutForm.cpp
   about/TAboutForm.h
+  progress/ProgressModule.h
+  progress/ProgressModule.cpp
   progress/TCheckCopyForm.h
-  progress/TProgressForm.h
   progress/TCheckCopyForm.cpp
-  progress/TProgressForm.cpp
-  progress/TProgressFormSending.cpp
-  progress/TProgressFormPractice.cpp
   progress/TRecognitionForm.h
   progress/TRecognitionForm.cpp
   app/TDorvaneMainForm.h

@@ -79,10 +79,13 @@ const char* const Migrations[][4] = {
 };
 static_assert(std::size(Migrations) == SessionHistory::SchemaVersion);
 
-QString nextConnectionName()
+// Unique in the process even where two copies of this code are loaded (a
+// test that links the store and also loads the module): the address tells
+// the copies apart.
+QString nextConnectionName(const void* store)
 {
     static std::atomic<int> counter{0};
-    return QStringLiteral("dorvane-history-%1").arg(++counter);
+    return QStringLiteral("dorvane-history-%1-%2").arg(quintptr(store), 0, 16).arg(++counter);
 }
 
 QString csvField(const QString& value)
@@ -113,12 +116,7 @@ QDateTime readTime(const QVariant& value)
 
 }  // namespace
 
-QString SessionHistory::defaultFileName()
-{
-    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/history.sqlite");
-}
-
-SessionHistory::SessionHistory(QString fileName) : fileName_(std::move(fileName)), connection_(nextConnectionName())
+SessionHistory::SessionHistory(QString fileName) : fileName_(std::move(fileName)), connection_(nextConnectionName(this))
 {
 }
 

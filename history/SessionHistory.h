@@ -1,158 +1,47 @@
 #pragma once
 
-#include "practice/CharacterWeights.h"
-#include "practice/DrillItems.h"
+#include "history/HistoryStore.h"
 
-#include <QDateTime>
-#include <QList>
 #include <QString>
 
-class QIODevice;
-
-// The learner's history of ended sessions, in an SQLite database of its own
-// (Qt SQL, driver QSQLITE, WAL journal). Each session and each check of a
-// copy is one transaction. The schema carries its version in the file and is
-// brought up to date when the store opens. A file that cannot be read as this
-// history, or may not be written, is left exactly as it is: the store stays
-// closed and says why.
-class SessionHistory {
+// The history in an SQLite database of its own (Qt SQL, driver QSQLITE, WAL
+// journal). Each session and each check of a copy is one transaction. The
+// schema carries its version in the file and is brought up to date when the
+// store opens. A file that cannot be read as this history, or may not be
+// written, is left exactly as it is: the store stays closed and says why.
+// The default arguments are the interface's.
+class SessionHistory final : public HistoryStore {
 public:
     static constexpr int SchemaVersion = 6;
 
-    struct Session {
-        qint64 id = -1;
-        QDateTime startedAt;   // local time of the session's end minus its duration
-        QString mode;          // "Random groups", "Word list" or "Text file"
-        int characterWpm = 0;
-        int effectiveWpm = 0;
-        int characterCount = 0;
-        QString lesson;        // the lesson's characters in order
-        int durationSeconds = 0;
-        int charactersSent = 0;
-        QString sentText;
-        bool checked = false;  // the copy, accuracy and counts below are set
-        QString copyText;
-        double accuracy = 0.0;  // per cent
-    };
-
-    struct CharacterTally {
-        QString character;  // " " is the word space
-        int sent = 0;
-        int right = 0;
-        int wrong = 0;
-        int missed = 0;
-    };
-
-    // A sent character copied as another, and how often in one check.
-    struct Confusion {
-        QString sent;
-        QString copied;
-        int count = 0;
-    };
-
-    // One item of a recognition drill (a character, a word or a call sign):
-    // how often it came, how often it was typed right and the median time
-    // from the end of its sound to the (first) key.
-    struct Recognition {
-        QString character;
-        int attempts = 0;
-        int right = 0;
-        int medianMilliseconds = 0;
-        double accuracy() const { return attempts > 0 ? 100.0 * right / attempts : 0.0; }
-        bool operator==(const Recognition&) const = default;
-    };
-
-    // A whole drill: its items' counts summed, the median of all its answers
-    // (-1 for a drill kept before that was kept).
-    struct DrillSummary {
-        DrillKind kind = DrillKind::Characters;
-        QDateTime finishedAt;
-        int attempts = 0;
-        int right = 0;
-        int medianMilliseconds = -1;
-        double accuracy() const { return attempts > 0 ? 100.0 * right / attempts : 0.0; }
-    };
-
-    // One chart point per session, numbers only.
-    struct ProgressPoint {
-        qint64 id = -1;
-        QDateTime startedAt;
-        QString mode;
-        int characterCount = 0;
-        bool checked = false;
-        double accuracy = 0.0;
-    };
-
-    struct CharacterAccuracy {
-        QString character;
-        int sent = 0;
-        int right = 0;
-        double accuracy() const { return sent > 0 ? 100.0 * right / sent : 0.0; }
-    };
-
-    // One sending practice: the fist as measured, in units (see FistStatistics).
-    struct SendingPractice {
-        qint64 id = -1;
-        QDateTime startedAt;  // local time of the first key-down
-        QString input;        // "Straight key", "Paddle, mode A" or "Paddle, mode B"
-        int durationSeconds = 0;
-        QString decodedText;
-        double wpm = 0.0;
-        double dashToDot = 0.0;
-        // Dot, dash, element, character and word space, in that order.
-        static constexpr int Kinds = 5;
-        double mean[Kinds] = {};
-        double spread[Kinds] = {};
-        int count[Kinds] = {};
-    };
-
-    // The file in the user's data folder (QStandardPaths::AppDataLocation).
-    static QString defaultFileName();
-
     explicit SessionHistory(QString fileName = defaultFileName());
-    ~SessionHistory();
+    ~SessionHistory() override;
     SessionHistory(const SessionHistory&) = delete;
     SessionHistory& operator=(const SessionHistory&) = delete;
 
-    // Opens, creates or migrates the database; false with errorString() set.
-    bool open();
-    bool isOpen() const { return open_; }
-    QString errorString() const { return error_; }
+    bool open() override;
+    bool isOpen() const override { return open_; }
+    QString errorString() const override { return error_; }
     const QString& fileName() const { return fileName_; }
     int schemaVersion() const;
 
-    // The new session's id, or -1 with errorString() set.
-    qint64 addSession(const Session& session);
+    qint64 addSession(const Session& session) override;
     bool storeCheck(qint64 id, const QString& copyText, double accuracy, const QList<CharacterTally>& tallies,
-                    const QList<Confusion>& confusions = {});
-
-    // A finished drill, one transaction; its id, or -1 with errorString() set.
+                    const QList<Confusion>& confusions = {}) override;
     qint64 addDrill(const QDateTime& finishedAt, int characterWpm, const QList<Recognition>& items,
-                    DrillKind kind = DrillKind::Characters, int medianMilliseconds = -1);
-    // Per item, its latest result in drills of that kind, in the order the
-    // items were first drilled. Characters (the default) are what the advice,
-    // the weights and the chart read: words and call signs never count there.
-    QList<Recognition> latestRecognition(DrillKind kind = DrillKind::Characters) const;
-    // The latest drill of each kind drilled, in the order of DrillKind.
-    QList<DrillSummary> latestDrills() const;
-    // Every character drill's median for one character, oldest first: (drill id, milliseconds).
-    QList<QPair<qint64, int>> recognitionTimes(const QString& character) const;
-
-    Session session(qint64 id) const;
-    QList<CharacterTally> tallies(qint64 id) const;
-    QList<Confusion> confusions(qint64 id) const;
-    QList<ProgressPoint> progress() const;
-    // Per-character accuracy over the last `sessions` checked sessions, weakest first.
-    QList<CharacterAccuracy> weakestCharacters(int sessions) const;
-    // What weak characters are weighted by: accuracy over the last
-    // `sessions` checked sessions and the pair confused most in them.
-    PracticeEvidence practiceEvidence(int sessions) const;
-    // The new practice's id, or -1 with errorString() set.
-    qint64 addSendingPractice(const SendingPractice& practice);
-    // Every practice kept, oldest first.
-    QList<SendingPractice> sendingPractices() const;
-    // Every session as CSV (RFC 4180, UTF-8, a header line).
-    bool exportCsv(QIODevice& device) const;
+                    DrillKind kind = DrillKind::Characters, int medianMilliseconds = -1) override;
+    QList<Recognition> latestRecognition(DrillKind kind = DrillKind::Characters) const override;
+    QList<DrillSummary> latestDrills() const override;
+    QList<QPair<qint64, int>> recognitionTimes(const QString& character) const override;
+    Session session(qint64 id) const override;
+    QList<CharacterTally> tallies(qint64 id) const override;
+    QList<Confusion> confusions(qint64 id) const override;
+    QList<ProgressPoint> progress() const override;
+    QList<CharacterAccuracy> weakestCharacters(int sessions) const override;
+    PracticeEvidence practiceEvidence(int sessions) const override;
+    qint64 addSendingPractice(const SendingPractice& practice) override;
+    QList<SendingPractice> sendingPractices() const override;
+    bool exportCsv(QIODevice& device) const override;
 
 private:
     bool fail(const QString& what, const QString& detail);

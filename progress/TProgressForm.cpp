@@ -1,6 +1,6 @@
 #include "progress/TProgressForm.h"
 
-#include "history/SessionHistory.h"
+#include "history/HistoryStore.h"
 
 #include <QChart>
 #include <QChartView>
@@ -57,7 +57,7 @@ void TProgressForm::showMessage(const QString& caption, const QString& text)
         QMessageBox::information(this, caption, text);
 }
 
-TProgressForm::TProgressForm(SessionHistory* history, QWidget* parent, Services services)
+TProgressForm::TProgressForm(HistoryStore* history, QWidget* parent, Services services)
     : QDialog(parent), History(history), Services_(std::move(services))
 {
     setObjectName("ProgressForm");
@@ -185,7 +185,7 @@ TProgressForm::TProgressForm(SessionHistory* history, QWidget* parent, Services 
 void TProgressForm::Reload()
 {
     const bool open = History && History->isOpen();
-    const QList<SessionHistory::ProgressPoint> points = open ? History->progress() : QList<SessionHistory::ProgressPoint>();
+    const QList<HistoryStore::ProgressPoint> points = open ? History->progress() : QList<HistoryStore::ProgressPoint>();
     QList<QPointF> accuracy;
     QList<QPointF> counts;
     QList<QList<QPointF>> marked(TypeSeries.size());
@@ -193,7 +193,7 @@ void TProgressForm::Reload()
     counts.reserve(points.size());
     int maximumCount = 2;
     int checked = 0;
-    for (const SessionHistory::ProgressPoint& p : points) {
+    for (const HistoryStore::ProgressPoint& p : points) {
         const double when = double(p.startedAt.toMSecsSinceEpoch());
         counts.append(QPointF(when, p.characterCount));
         maximumCount = std::max(maximumCount, p.characterCount);
@@ -250,11 +250,11 @@ void TProgressForm::Reload()
                                   .arg(points.size() == 1 ? "session" : "sessions")
                                   .arg(checked));
 
-    const QList<SessionHistory::CharacterAccuracy> weakest =
-        open ? History->weakestCharacters(RecentSessions) : QList<SessionHistory::CharacterAccuracy>();
+    const QList<HistoryStore::CharacterAccuracy> weakest =
+        open ? History->weakestCharacters(RecentSessions) : QList<HistoryStore::CharacterAccuracy>();
     CharacterTable->setRowCount(int(weakest.size()));
     for (int row = 0; row < weakest.size(); ++row) {
-        const SessionHistory::CharacterAccuracy& c = weakest[row];
+        const HistoryStore::CharacterAccuracy& c = weakest[row];
         CharacterTable->setItem(row, 0, cell(c.character == QLatin1String(" ") ? QStringLiteral("word space") : c.character,
                                              Qt::AlignCenter));
         CharacterTable->setItem(row, 1, cell(QStringLiteral("%1 %").arg(c.accuracy(), 0, 'f', 1)));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "practice/CharacterWeights.h"
+#include "progress/ProgressModule.h"
 
 #include <QDialog>
 #include <QList>
@@ -11,7 +12,7 @@
 class QLabel;
 class QPushButton;
 class QTableWidget;
-class SessionHistory;
+class HistoryStore;
 
 class QChartView;
 class QLineSeries;
@@ -20,35 +21,26 @@ class QScatterSeries;
 // The learner's progress: accuracy and character count over the sessions
 // kept in the history, per-character accuracy over the last checked sessions
 // (weakest first), and an export of the whole history to CSV.
-class TProgressForm : public QDialog {
+//
+// It lives in the progress module with the SQLite history (Qt Charts and Qt
+// SQL are loaded with it); the main window knows it as a ProgressWindow.
+class TProgressForm : public QDialog, public ProgressWindow {
     Q_OBJECT
 public:
     static constexpr int RecentSessions = 20;
 
-    // Runs the save dialog; the chosen file, empty when cancelled.
-    using SaveFileFunction = std::function<QString(QWidget* parent)>;
-    // Shows a message box; tests record instead.
-    using MessageFunction = std::function<void(const QString& caption, const QString& text)>;
-    // What the window asks of the desktop; an empty member is the real thing.
-    struct Services {
-        SaveFileFunction saveFile;  // empty: the real dialog
-        MessageFunction message;    // empty: the real box
-    };
+    using SaveFileFunction = ProgressWindow::SaveFileFunction;
+    using MessageFunction = ProgressWindow::MessageFunction;
+    using Services = ProgressWindow::Services;
+    using Lesson = ProgressWindow::Lesson;
 
     // The history must outlive the window; it may be closed (nothing to show).
-    explicit TProgressForm(SessionHistory* history, QWidget* parent = nullptr, Services services = {});
+    explicit TProgressForm(HistoryStore* history, QWidget* parent = nullptr, Services services = {});
 
+    QDialog* dialog() override { return this; }
     // Reads the history again into the chart and the table.
-    void Reload();
-
-    // The lesson whose weights are shown, as the window has it now.
-    struct Lesson {
-        QStringList characters;  // in learning order, newest last
-        bool favourRecent = false;
-        bool weakFirst = false;  // the weights are in use
-        int recognitionLimit = 1000;  // milliseconds
-    };
-    void SetLesson(const Lesson& lesson);
+    void Reload() override;
+    void SetLesson(const Lesson& lesson) override;
     QTableWidget* WeightTable = nullptr;
     QLabel* WeightLabel = nullptr;
     // The drill's latest median recognition time per character, against the limit.
@@ -101,6 +93,6 @@ private:
 
     Lesson Lesson_;
 
-    SessionHistory* History;
+    HistoryStore* History;
     Services Services_;
 };

@@ -2,7 +2,7 @@
 // drawn with when weak characters are practised more.
 #include "progress/TProgressForm.h"
 
-#include "history/SessionHistory.h"
+#include "history/HistoryStore.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -100,12 +100,12 @@ void TProgressForm::ReloadPractice()
 {
     if (!WeightTable)
         return;
-    const QList<SessionHistory::Recognition> drilled =
-        History && History->isOpen() ? History->latestRecognition() : QList<SessionHistory::Recognition>();
+    const QList<HistoryStore::Recognition> drilled =
+        History && History->isOpen() ? History->latestRecognition() : QList<HistoryStore::Recognition>();
     QStringList categories;
     RecognitionSet->remove(0, RecognitionSet->count());
     int highest = Lesson_.recognitionLimit;
-    for (const SessionHistory::Recognition& r : drilled) {
+    for (const HistoryStore::Recognition& r : drilled) {
         categories << r.character;
         RecognitionSet->append(r.medianMilliseconds);
         highest = std::max(highest, r.medianMilliseconds);
@@ -124,7 +124,7 @@ void TProgressForm::ReloadPractice()
     // character's.
     QStringList kinds;
     if (History && History->isOpen()) {
-        for (const SessionHistory::DrillSummary& d : History->latestDrills()) {
+        for (const HistoryStore::DrillSummary& d : History->latestDrills()) {
             if (d.kind == DrillKind::Characters)
                 continue;
             QString line = QStringLiteral("Latest drill of %1: %2 % right")

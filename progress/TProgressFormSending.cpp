@@ -1,7 +1,7 @@
 // The progress window's chart of sending practices.
 #include "progress/TProgressForm.h"
 
-#include "history/SessionHistory.h"
+#include "history/HistoryStore.h"
 
 #include <QBoxLayout>
 #include <QChart>
@@ -29,7 +29,7 @@ QLineSeries* line(QChart* chart, const QString& name, const QColor& colour, Qt::
     return series;
 }
 
-// Index of each kind in SessionHistory::SendingPractice's arrays.
+// Index of each kind in HistoryStore::SendingPractice's arrays.
 constexpr int CharacterSpace = 3;
 constexpr int WordSpace = 4;
 
@@ -75,11 +75,11 @@ void TProgressForm::BuildSendingArea(QBoxLayout* column)
 
 void TProgressForm::ReloadSending()
 {
-    const QList<SessionHistory::SendingPractice> practices =
-        History && History->isOpen() ? History->sendingPractices() : QList<SessionHistory::SendingPractice>();
+    const QList<HistoryStore::SendingPractice> practices =
+        History && History->isOpen() ? History->sendingPractices() : QList<HistoryStore::SendingPractice>();
     QList<QPointF> speed, ratio, characterSpace, wordSpace;
     double fastest = 10.0;
-    for (const SessionHistory::SendingPractice& p : practices) {
+    for (const HistoryStore::SendingPractice& p : practices) {
         const double when = double(p.startedAt.toMSecsSinceEpoch());
         speed.append(QPointF(when, p.wpm));
         fastest = std::max(fastest, p.wpm);
@@ -113,7 +113,7 @@ void TProgressForm::ReloadSending()
                                              "Sending Practice."));
         return;
     }
-    const SessionHistory::SendingPractice& latest = practices.last();
+    const HistoryStore::SendingPractice& latest = practices.last();
     SendingLabel->setText(QStringLiteral("%1 sending %2 kept; the last: %3 wpm, dash %4 times a dot, character "
                                          "spaces %5 units, word spaces %6 units.")
                               .arg(practices.size())

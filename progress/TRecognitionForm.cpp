@@ -1,6 +1,6 @@
 #include "progress/TRecognitionForm.h"
 
-#include "history/SessionHistory.h"
+#include "history/HistoryStore.h"
 #include "platform/WaveOut.h"
 #include "signal/MorseCode.h"
 #include "store/TrainerSettings.h"
@@ -52,7 +52,7 @@ bool isEnter(const QKeyEvent* event)
 
 }  // namespace
 
-TRecognitionForm::TRecognitionForm(SessionHistory* history, RandomNumber& random, QWidget* parent, Services services)
+TRecognitionForm::TRecognitionForm(HistoryStore* history, RandomNumber& random, QWidget* parent, Services services)
     : QDialog(parent), History(history), Random(random), Services_(std::move(services))
 {
     setObjectName("RecognitionForm");
@@ -388,7 +388,7 @@ void TRecognitionForm::Finish()
 {
     const QList<RecognitionDrill::Result> results = Drill->results();
     ResultTable->setRowCount(int(results.size()));
-    QList<SessionHistory::Recognition> kept;
+    QList<HistoryStore::Recognition> kept;
     QStringList slow;
     int attempts = 0;
     int right = 0;

@@ -21,7 +21,7 @@ class QSpinBox;
 class QTableWidget;
 class QTimer;
 class RandomNumber;
-class SessionHistory;
+class HistoryStore;
 namespace WaveOut {
 class Device;
 }
@@ -63,7 +63,7 @@ public:
         int limitMilliseconds = 1000;
     };
 
-    TRecognitionForm(SessionHistory* history, RandomNumber& random, QWidget* parent, Services services);
+    TRecognitionForm(HistoryStore* history, RandomNumber& random, QWidget* parent, Services services);
     ~TRecognitionForm() override;
 
     // A new drill of the lesson, of the kind chosen in the window; its
@@ -106,7 +106,7 @@ private:
     std::int64_t Now() const;
     bool TakesAnswerKey(const QKeyEvent* event) const;
 
-    SessionHistory* History;
+    HistoryStore* History;
     RandomNumber& Random;
     Services Services_;
     Lesson Lesson_;

@@ -22,10 +22,15 @@
 namespace MainWindowTest {
 
 // The services every window of the test is made with; a test sets what it
-// fakes and clears it again.
+// fakes and clears it again. The history and the progress window are the
+// ones linked into the test, not a module loaded from the build.
 inline TrainerServices& services()
 {
-    static TrainerServices shared;
+    static TrainerServices shared = [] {
+        TrainerServices made;
+        made.progressModule = [](QString*) { return ProgressModule::linked(); };
+        return made;
+    }();
     return shared;
 }
 

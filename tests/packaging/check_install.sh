@@ -15,8 +15,30 @@ check() { local what=$1; shift; "$@" || fail "$what"; }
 prefix=$work/p
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
+# The progress module (the history and the progress window), loaded at its
+# first use from the folder the program names relative to itself.
+module=$(cd "$build" && ls libdorvane-progress.so)
+moduledir=$(sed -n 's/^DORVANE_MODULE_DIR:INTERNAL=//p' "$build/CMakeCache.txt")
+[ -n "$moduledir" ] || fail "the build names no module folder"
+
+# Asks a program for weights of weak characters from a history file that is
+# not a database: the module must load and say so (SQLite's words), not be missing.
+module_loads() {
+  local program=$1 home
+  home=$(mktemp -d -p "$work")
+  mkdir -p "$home/data/Pardune Morse Trainer"
+  echo "not a database" >"$home/data/Pardune Morse Trainer/history.sqlite"
+  XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data QT_QPA_PLATFORM=offscreen DORVANE_AUDIO=virtual-fast \
+    "$program" --render "$home/out.wav" --minutes 1 --weak >"$home/out" 2>&1 || true
+  if ! grep -q "No history for weak characters" "$home/out" || grep -q "$module" "$home/out"; then
+    echo "$program --render --weak said:" >&2
+    cat "$home/out" >&2
+    return 1
+  fi
+}
+
 echo "== installed files"
-for f in "bin/dorvane-trainer" \
+for f in "bin/dorvane-trainer" "$moduledir/$module" \
   "share/dorvane-trainer/Word Files/1000 Common Words.txt" \
   "share/dorvane-trainer/QSO Files/QSO.txt" \
   "share/applications/$id.desktop" \
@@ -53,6 +75,8 @@ man --warnings -P cat -l "$prefix/share/man/man1/dorvane-trainer.1.gz" 2>&1 >/de
 echo "== installed program"
 version=$("$prefix/bin/dorvane-trainer" --version)
 [ "$version" = "$(cd "$build" && ./dorvane-trainer --version)" ] && [ -n "$version" ] || fail "installed --version: $version"
+module_loads "$prefix/bin/dorvane-trainer" || fail "the installed program does not load its module"
+readelf -d "$prefix/bin/dorvane-trainer" | grep -qiE "libQt6(Charts|Sql)" && fail "the program links Qt Charts or Qt SQL itself"
 
 echo "== Debian package"
 (cd "$work" && cpack --config "$build/CPackConfig.cmake" -B "$work/pkg" >/dev/null) || fail "cpack"
@@ -65,11 +89,12 @@ else
     "./usr/share/metainfo/$id.metainfo.xml" "./usr/share/icons/hicolor/scalable/apps/$id.svg" \
     "./usr/share/icons/hicolor/48x48/apps/$id.png" "./usr/share/man/man1/dorvane-trainer.1.gz" \
     "./usr/share/dorvane-trainer/Word Files/1000 Common Words.txt" \
-    "./usr/share/doc/dorvane-trainer/copyright" "./usr/share/doc/dorvane-trainer/changelog.gz"; do
+    "./usr/share/doc/dorvane-trainer/copyright" "./usr/share/doc/dorvane-trainer/changelog.gz" \
+    "./usr/$moduledir/$module"; do
     grep -qF " $f" <<<"$contents" || fail "package lacks $f"
   done
   depends=$(dpkg-deb -f "$deb" Depends)
-  for lib in libqt6widgets6 libqt6network6 libportaudio2; do
+  for lib in libqt6widgets6 libqt6network6 libportaudio2 libqt6charts6 libqt6sql6; do
     grep -q "$lib" <<<"$depends" || fail "Depends lacks $lib: $depends"
   done
   # Qt's run-time plugins: the history's SQLite driver and the X11 window.
@@ -92,6 +117,7 @@ else
   fi
   dpkg-deb -x "$deb" "$work/root"
   [ "$("$work/root/usr/bin/dorvane-trainer" --version)" = "$version" ] || fail "packaged program --version"
+  module_loads "$work/root/usr/bin/dorvane-trainer" || fail "the packaged program does not load its module"
 fi
 
 [ "$failures" -eq 0 ] && echo "all packaging checks passed"

@@ -88,6 +88,7 @@ private slots:
     void lessonBesideTheCount();
     void guidanceAndCharactersToHear();
     void brokenHistoryReportedOnceAndKept();
+    void missingModuleReportedAndCopyStillChecked();
     void historyLockedLaterReportedOnce();
     void exportThatCannotBeWrittenIsReported();
 };
@@ -497,6 +498,36 @@ void CheckCopyTest::brokenHistoryReportedOnceAndKept()
     QCOMPARE(boxes().texts.size(), 1);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), garbage);
+}
+
+void CheckCopyTest::missingModuleReportedAndCopyStillChecked()
+{
+    const QString reason = QStringLiteral("libdorvane-progress.so is not installed (looked in /nowhere)");
+    const ProgressModuleSource linked = services().progressModule;
+    services().progressModule = [reason](QString* error) -> const ProgressModule* {
+        *error = reason;
+        return nullptr;
+    };
+    {
+        Window w;
+        runShortSession(w);
+        // The session's result is not lost silently: the box names the reason.
+        QTRY_COMPARE_WITH_TIMEOUT(boxes().texts.size(), 1, LongWait);
+        QCOMPARE(boxes().captions[0], QString("Session History"));
+        QVERIFY2(boxes().texts[0].contains(reason), qPrintable(boxes().texts[0]));
+        QCOMPARE(w->lastSessionId(), qint64(-1));
+        w->CheckCopy1Click();
+        w->checkCopyForm()->CopyEdit->setPlainText(w->CopyText());
+        w->checkCopyForm()->CheckButtonClick();
+        QCOMPARE(w->checkCopyForm()->score().accuracy(), 100.0);
+        w->Progress1Click();
+        QCOMPARE(boxes().texts.size(), 2);
+        QCOMPARE(boxes().captions[1], QString("Progress"));
+        QVERIFY(boxes().texts[1].contains("not available") && boxes().texts[1].contains(reason));
+        QVERIFY(!w->progressForm());
+        QVERIFY(!QFileInfo::exists(SessionHistory::defaultFileName()));
+    }
+    services().progressModule = linked;
 }
 
 void CheckCopyTest::historyLockedLaterReportedOnce()

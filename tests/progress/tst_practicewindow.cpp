@@ -317,7 +317,7 @@ void PracticeWindowTest::wordDrillTimedToTheFirstKey()
     }
     QCOMPARE(results.count(), 1);
     // Kept as words; the characters' medians, the advice's and the weights', untouched.
-    SessionHistory* history = w->sessionHistory();
+    HistoryStore* history = w->sessionHistory();
     QVERIFY(history->latestRecognition().isEmpty());
     const QList<SessionHistory::Recognition> kept = history->latestRecognition(DrillKind::Words);
     QVERIFY(!kept.isEmpty());
