@@ -148,11 +148,19 @@ CWMorseCode::CWMorseCode(const CWCharacterRow& row, int speed, int flags, int qr
     frameCount_ = int(qMin(size_t(frames), out.size() / ValuesPerFrame));
     byteLength_ = frameCount_ * BytesPerFrame;
 
-    if (samples_) {
-        RenderNoise();
-        RenderCarrier(qrmTonePitch, qrmToneAmplitude);
+    if (!samples_)
+        return;
+    if (noiseSpan_ <= 0 && (qrmToneAmplitude == 0 || toneLevel_ <= 0) && !buzz_) {
+        // Silence under the tones: each frame is written once, silence or tone.
+        storeFrom_ = 0;
         RenderElements();
+        std::memset(samples_ + 2 * storeFrom_, 0, size_t(frameCount_ - storeFrom_) * BytesPerFrame);
+        return;
     }
+    storeFrom_ = -1;
+    RenderNoise();
+    RenderCarrier(qrmTonePitch, qrmToneAmplitude);
+    RenderElements();
 }
 
 void CWMorseCode::RenderNoise()
@@ -224,8 +232,15 @@ void CWMorseCode::Tone(int n)
     // with the echoes summed in is made once and added where it sounds.
     const std::vector<std::int16_t>& tone = ElementTone(n, pitch_, chirp_, staccato_, toneLevel_);
     const int frames = qMin(n, frameCount_ - cursor_);
-    if (frames > 0)
+    if (frames > 0 && storeFrom_ >= 0) {
+        // Elements follow one another without overlap: the silence up to
+        // this one, then the element itself.
+        std::memset(samples_ + 2 * storeFrom_, 0, size_t(cursor_ - storeFrom_) * BytesPerFrame);
+        MixKernel::storeStereo(tone.data(), samples_ + 2 * cursor_, frames);
+        storeFrom_ = cursor_ + frames;
+    } else if (frames > 0) {
         MixKernel::addWrappedStereo(tone.data(), samples_ + 2 * cursor_, frames);
+    }
     cursor_ += n;
 }
 

@@ -61,6 +61,9 @@ private:
     int pitch_ = 0;
     std::int16_t* samples_ = nullptr;  // out.data(); nothing is rendered when null
     int cursor_ = 0;  // frame
+    // On silence, the frame from which nothing is written yet; -1 when the
+    // tones are added to a bed already written.
+    int storeFrom_ = -1;
     const char* code_ = nullptr;
     int noiseSpan_ = 0;
     std::int16_t noisePeak_ = 0;

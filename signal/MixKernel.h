@@ -164,6 +164,40 @@ inline void addWrappedStereo(const std::int16_t* mono, std::int16_t* out, int fr
     }
 }
 
+// out = clip(values + add, +-32000); add within +-32000.
+inline void addConstClipped(const std::int16_t* values, std::int16_t* out, int count, std::int16_t add)
+{
+    int i = 0;
+#ifdef DORVANE_MIX_SSE2
+    const __m128i high = _mm_set1_epi16(Clip);
+    const __m128i low = _mm_set1_epi16(-Clip);
+    const __m128i offset = _mm_set1_epi16(add);
+    for (; i + 8 <= count; i += 8) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(values + i));
+        const __m128i sum = _mm_adds_epi16(a, offset);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), _mm_max_epi16(_mm_min_epi16(sum, high), low));
+    }
+#endif
+    for (; i < count; ++i)
+        out[i] = std::int16_t(std::clamp(int(values[i]) + int(add), -Clip, Clip));
+}
+
+// out (stereo pairs) = each mono value on both channels.
+inline void storeStereo(const std::int16_t* mono, std::int16_t* out, int frames)
+{
+    int i = 0;
+#ifdef DORVANE_MIX_SSE2
+    for (; i + 8 <= frames; i += 8) {
+        const __m128i m = _mm_loadu_si128(reinterpret_cast<const __m128i*>(mono + i));
+        auto* target = reinterpret_cast<__m128i*>(out + 2 * i);
+        _mm_storeu_si128(target, _mm_unpacklo_epi16(m, m));
+        _mm_storeu_si128(target + 1, _mm_unpackhi_epi16(m, m));
+    }
+#endif
+    for (; i < frames; ++i)
+        out[2 * i] = out[2 * i + 1] = mono[i];
+}
+
 // The i-th 16-bit value at a buffer that need not be aligned.
 inline std::int32_t valueAt(const char* source, std::size_t i)
 {

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <vector>
 
 bool RendererOptions::StraightKey = false;
 int RendererOptions::FistQuality = 0;
@@ -258,53 +259,139 @@ void MorseCode::MixInto(std::int16_t* output, int noiseAmplitude, bool joined, i
         mixFromBuffer(output, n, noiseAmplitude, levelPercent);
 }
 
-// The noise alone first (silence is most of a character), then each tone at
-// the level added to it: clip(tone * level / 100 + noise) as value by value.
+namespace {
+
+// The noise bed of one mix: nothing ahead of `first`, then one value per run
+// of 16 values (the last run may be shorter).
+struct NoiseBed {
+    int first = 0;
+    const std::int16_t* runs = nullptr;
+
+    // Calls piece(from, to, value) for each stretch of [from, to) that lies
+    // on one bed value, in order: whole runs of 16 in the middle.
+    template <typename Piece>
+    void pieces(int from, int to, Piece piece) const
+    {
+        const int silent = std::min(to, first);
+        if (from < silent) {
+            piece(from, silent, std::int16_t(0));
+            from = silent;
+        }
+        if (from >= to)
+            return;
+        int r = (from - first) / 16;
+        const int runStart = first + 16 * r;
+        if (from > runStart) {
+            const int end = std::min(to, runStart + 16);
+            piece(from, end, runs[r]);
+            from = end;
+            ++r;
+        }
+        for (; from + 16 <= to; from += 16, ++r)
+            piece(from, from + 16, runs[r]);
+        if (from < to)
+            piece(from, to, runs[r]);
+    }
+
+    // Writes the bed over [from, to).
+    void write(std::int16_t* out, int from, int to) const
+    {
+        pieces(from, to, [out](int a, int b, std::int16_t value) {
+            if (b - a == 16)
+                MixKernel::fillRun(out + a, 16, value);
+            else
+                std::fill(out + a, out + b, value);
+        });
+    }
+
+    // out[i] = op(tone[i - from], bed value) over [from, to).
+    template <typename Op>
+    void under(const std::int16_t* tone, std::int16_t* out, int from, int to, Op op) const
+    {
+        const int start = from;
+        pieces(from, to, [&](int a, int b, std::int16_t value) {
+            if (b - a == 16)
+                op(tone + (a - start), out + a, 16, value);
+            else
+                op(tone + (a - start), out + a, b - a, value);
+        });
+    }
+};
+
+}  // namespace
+
+// One pass over the output: the noise bed (or silence) between the tones,
+// each tone at the level on the bed under it, clip(tone * level / 100 +
+// noise) as value by value. The noise values are drawn first, one per run.
 void MorseCode::mixFromTones(std::int16_t* output, int n, int noiseAmplitude, int levelPercent)
 {
+    // Each tone is written once, over what lies under it: they must not overlap.
+    for (int k = 0, end = 0; k < elementCount_ && levelPercent != 0; ++k) {
+        const SineToneCache::Tone& raw = tones_[size_t(k)];
+        const int start = elements_[size_t(k)].start;
+        if (!raw || start >= n)
+            continue;
+        if (start < end) {
+            mixFromBuffer(output, n, noiseAmplitude, levelPercent);
+            return;
+        }
+        end = start + int(raw->size());
+    }
+
+    thread_local std::vector<std::int16_t> runs;
+    NoiseBed bed;
     if (noiseAmplitude == 0) {
-        std::memset(output, 0, size_t(n) * sizeof(std::int16_t));
+        bed.first = n;
     } else {
         const int half = noiseAmplitude / 2;
-        const int first = (n - 1) % 16;
-        std::memset(output, 0, size_t(first) * sizeof(std::int16_t));
+        bed.first = (n - 1) % 16;
+        const int count = (n - bed.first + 15) / 16;
+        runs.resize(size_t(count));
         RandomStream stream;
         const DrawModulo modulo(noiseAmplitude);
-        int offset = half;
-        int block = first;
-        for (; block + 64 <= n; block += 64) {
+        int r = 0;
+        for (; r + 4 <= count; r += 4) {
             int draws[4];
             stream.draw4(draws);
-            for (int k = 0; k < 4; ++k) {
-                offset = modulo(draws[k]);
-                MixKernel::fillRun(output + block + 16 * k, 16, std::int16_t(half - offset));
+            for (int k = 0; k < 4; ++k)
+                runs[size_t(r + k)] = std::int16_t(half - modulo(draws[k]));
+        }
+        for (; r < count; ++r)
+            runs[size_t(r)] = std::int16_t(half - modulo(stream.draw()));
+        noiseOffset_ = half - runs[size_t(count - 1)];
+        bed.runs = runs.data();
+    }
+
+    int written = 0;
+    if (levelPercent != 0) {
+        for (int k = 0; k < elementCount_; ++k) {
+            const SineToneCache::Tone& raw = tones_[size_t(k)];
+            const Element& element = elements_[size_t(k)];
+            if (!raw || element.start >= n)
+                continue;
+            const int count = std::min(int(raw->size()), n - element.start);
+            bed.write(output, written, element.start);
+            const int from = element.start;
+            const int to = from + count;
+            if (levelPercent != 100 && freshTones_[size_t(k)]) {
+                // A tone seen once may never come again: no scaled copy for it.
+                bed.under(raw->data(), output, from, to,
+                          [levelPercent](const std::int16_t* tone, std::int16_t* out, int values, std::int16_t noise) {
+                              MixKernel::fast(tone, out, values, levelPercent, noise);
+                          });
+            } else {
+                const SineToneCache::Tone scaled = levelPercent == 100
+                    ? raw
+                    : SineToneCache::scaledTone(raw, element.tone, pitch_, chirp_, levelPercent);
+                bed.under(scaled->data(), output, from, to,
+                          [](const std::int16_t* tone, std::int16_t* out, int values, std::int16_t noise) {
+                              MixKernel::addConstClipped(tone, out, values, noise);
+                          });
             }
-        }
-        for (; block < n; block += 16) {
-            offset = modulo(stream.draw());
-            MixKernel::fillRun(output + block, std::min(16, n - block), std::int16_t(half - offset));
-        }
-        noiseOffset_ = offset;
-    }
-    if (levelPercent == 0)
-        return;
-    for (int k = 0; k < elementCount_; ++k) {
-        const SineToneCache::Tone& raw = tones_[size_t(k)];
-        const Element& element = elements_[size_t(k)];
-        if (!raw || element.start >= n)
-            continue;
-        const int count = std::min(int(raw->size()), n - element.start);
-        if (levelPercent == 100) {
-            MixKernel::addClipped(raw->data(), output + element.start, count);
-        } else if (freshTones_[size_t(k)]) {
-            // A tone seen once may never come again: no scaled copy for it.
-            MixKernel::scaleAddClipped(raw->data(), output + element.start, count, levelPercent);
-        } else {
-            const SineToneCache::Tone scaled =
-                SineToneCache::scaledTone(raw, element.tone, pitch_, chirp_, levelPercent);
-            MixKernel::addClipped(scaled->data(), output + element.start, count);
+            written = to;
         }
     }
+    bed.write(output, written, n);
 }
 
 void MorseCode::mixFromBuffer(std::int16_t* output, int n, int noiseAmplitude, int levelPercent)
