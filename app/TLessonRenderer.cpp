@@ -8,6 +8,7 @@
 #include "platform/MemoryFile.h"
 #include "platform/Mp3EncoderLibrary.h"
 #include "platform/SignalWatcher.h"
+#include "platform/VirtualOutput.h"
 #include "platform/WaveOut.h"
 #include "progress/ProgressModule.h"
 #include "recording/ByteSink.h"
@@ -266,6 +267,11 @@ int TLessonRenderer::Run(int& argc, char** argv, const CommandLine& commandLine)
     // left behind.
     SignalWatcher signalWatcher;
     QObject::connect(&signalWatcher, &SignalWatcher::terminationRequested, &app, &QCoreApplication::quit);
+#ifdef SIGXFSZ
+    // A file size limit fails the write that reaches it (and is said so)
+    // instead of ending the process with the partial file left behind.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     QElapsedTimer wallClock;
     wallClock.start();
 
@@ -456,6 +462,13 @@ int TLessonRenderer::Run(int& argc, char** argv, const CommandLine& commandLine)
 
     QString copyText;
     bool tooLong = false;
+    // A block of the capture that could not be written ends the render.
+    WaveOut::CaptureFailure captureFailure;
+    auto captureFailed = [&] {
+        captureFailure = WaveOut::captureFailure(partialPath);
+        tooLong = tooLong || captureFailure.tooLong;
+        return captureFailure.failed;
+    };
     if (started && !failed && !interrupted()) {
         // Progress only for a person watching: a line rewritten in place.
         std::unique_ptr<QTimer> progress;
@@ -477,6 +490,8 @@ int TLessonRenderer::Run(int& argc, char** argv, const CommandLine& commandLine)
         QObject::connect(&limit, &QTimer::timeout, &app, [&] {
             if (session->playedMilliseconds() > WavLimitMilliseconds) {
                 tooLong = true;
+                QCoreApplication::quit();
+            } else if (captureFailed()) {
                 QCoreApplication::quit();
             }
         });
@@ -510,6 +525,7 @@ int TLessonRenderer::Run(int& argc, char** argv, const CommandLine& commandLine)
     };
     if (interrupted())
         return interruptedExit();
+    captureFailed();
     if (tooLong || played > WavLimitMilliseconds) {
         discard();
         say(stderr, QStringLiteral("Cannot write %1: the lesson is longer than the %2 minutes of audio a WAV file can "
@@ -525,6 +541,11 @@ int TLessonRenderer::Run(int& argc, char** argv, const CommandLine& commandLine)
             const QString stop = refusal.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".");
             say(stderr, QStringLiteral("Nothing rendered: %1%2\n").arg(refusal, stop));
         }
+        return 1;
+    }
+    if (captureFailure.failed) {
+        discard();
+        say(stderr, QStringLiteral("Cannot write %1: %2\n").arg(out, captureFailure.reason));
         return 1;
     }
     const qint64 dataBytes = capturedBytes(partialPath);

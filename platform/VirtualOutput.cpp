@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstring>
@@ -17,7 +18,6 @@
 #include <vector>
 
 #ifdef Q_OS_UNIX
-#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -39,6 +39,17 @@ constexpr int MaxDirectFrames = 16384;
 constexpr auto IdleFlushAfter = std::chrono::milliseconds(50);
 constexpr int WavHeaderBytes = WavHeader::Size;
 
+std::mutex failureMutex;
+QString failurePath;  // the capture the failure below belongs to
+CaptureFailure lastFailure;
+
+void publishFailure(const QString& path, const CaptureFailure& failure)
+{
+    std::lock_guard lock(failureMutex);
+    failurePath = path;
+    lastFailure = failure;
+}
+
 // The mixed output as a 16-bit stereo WAV file. Frames are gathered in memory
 // and written in large blocks, the header brought up to date after each block
 // and whenever the output falls idle, so that a finished session can be read
@@ -50,11 +61,19 @@ public:
 
     Result open(const QString& path, bool writeEveryStep)
     {
+        path_ = path;
         file_.setFileName(path);
         if (QString reason = openEmpty(path); !reason.isEmpty())
             return Result::failure(QStringLiteral("cannot write %1: %2").arg(path, reason));
         dataBytes_ = 0;
         writeEveryStep_ = writeEveryStep;
+        failed_ = false;
+        allocatedTo_ = 0;
+        // Blocks taken ahead of the writes: a long capture costs less to
+        // write (the file system no longer accounts for every page as it
+        // comes) and lies in one piece on the disk.
+        allocateAhead_ = !writeEveryStep;
+        publishFailure(path, CaptureFailure{});
         pending_.clear();
         pending_.reserve(std::size_t(BlockBytes + MaxDirectFrames * BytesPerFrame));
         if (!writeHeader())
@@ -100,18 +119,80 @@ public:
         if (!file_.isOpen() || pending_.empty())
             return;
         const std::uint64_t bytes = pending_.size();
-        // The sizes are 32-bit: a capture stops growing before it would overflow them.
-        const bool fits = dataBytes_ + bytes + WavHeaderBytes <= std::numeric_limits<std::uint32_t>::max();
-        const bool written = fits && file_.seek(WavHeaderBytes + qint64(dataBytes_))
-            && file_.write(pending_.data(), qint64(bytes)) == qint64(bytes);
-        pending_.clear();
-        if (!written)
+        if (failed_) {
+            // Once a block is lost nothing after it is written: the file
+            // never holds audio with a gap in it.
+            pending_.clear();
             return;
+        }
+        // The sizes are 32-bit: a capture stops growing before it would overflow them.
+        if (dataBytes_ + bytes + WavHeaderBytes > std::numeric_limits<std::uint32_t>::max()) {
+            pending_.clear();
+            fail(CaptureFailure{true, true, QStringLiteral("longer than a WAV file can hold")});
+            return;
+        }
+        const qint64 at = WavHeaderBytes + qint64(dataBytes_);
+        allocate(at + qint64(bytes));
+        errno = 0;
+        const bool written = file_.seek(at) && file_.write(pending_.data(), qint64(bytes)) == qint64(bytes);
+        pending_.clear();
+        if (!written) {
+            fail(CaptureFailure{true, false, writeError()});
+            return;
+        }
         dataBytes_ += bytes;
-        writeHeader();
+        errno = 0;
+        if (!writeHeader())
+            fail(CaptureFailure{true, false, writeError()});
+    }
+
+    // Writes what is gathered and closes the file, giving back the blocks
+    // taken ahead and not written.
+    void close()
+    {
+        writeOut();
+        if (!file_.isOpen())
+            return;
+#ifdef Q_OS_LINUX
+        if (allocatedTo_ > 0 && ::ftruncate(file_.handle(), WavHeaderBytes + qint64(dataBytes_)) != 0 && !failed_)
+            fail(CaptureFailure{true, false, QString::fromLocal8Bit(std::strerror(errno))});
+#endif
+        file_.close();
     }
 
 private:
+    // Takes the file's blocks up to `end` and some way beyond, keeping its
+    // size; where the file system cannot, the writes take them as they go.
+    void allocate(qint64 end)
+    {
+#ifdef Q_OS_LINUX
+        constexpr qint64 Ahead = qint64(32) << 20;
+        if (!allocateAhead_ || end <= allocatedTo_)
+            return;
+        const qint64 to = std::max(end, allocatedTo_ + Ahead);
+        if (::fallocate(file_.handle(), FALLOC_FL_KEEP_SIZE, off_t(allocatedTo_), off_t(to - allocatedTo_)) == 0)
+            allocatedTo_ = to;
+        else
+            allocateAhead_ = false;  // not on this file system, or not that much room: the writes will tell
+#else
+        Q_UNUSED(end);
+#endif
+    }
+
+    QString writeError() const
+    {
+        // A short write leaves errno at what stopped it; a refused one sets
+        // the file's own error.
+        const QString reason = file_.errorString();
+        return errno != 0 ? QString::fromLocal8Bit(std::strerror(errno)) : reason;
+    }
+
+    void fail(const CaptureFailure& failure)
+    {
+        failed_ = true;
+        publishFailure(path_, failure);
+    }
+
     // Opens the file for writing, emptied; the reason when it cannot be.
     QString openEmpty(const QString& path)
     {
@@ -180,10 +261,14 @@ private:
         std::size_t capacity_ = 0;
     };
 
+    QString path_;
     QFile file_;
     Pending pending_;
     std::uint64_t dataBytes_ = 0;
     bool writeEveryStep_ = true;
+    bool failed_ = false;
+    bool allocateAhead_ = false;
+    qint64 allocatedTo_ = 0;  // bytes of the file taken ahead of the writes
 };
 
 class VirtualOutput final : public OutputEngine {
@@ -196,7 +281,7 @@ public:
         wake();
         if (thread_.joinable())
             thread_.join();
-        capture_.writeOut();
+        capture_.close();
     }
 
     Result start()
@@ -404,6 +489,12 @@ std::mutex registryMutex;
 std::weak_ptr<OutputEngine> running;
 
 }  // namespace
+
+CaptureFailure captureFailure(const QString& path)
+{
+    std::lock_guard lock(failureMutex);
+    return failurePath == path ? lastFailure : CaptureFailure{};
+}
 
 Result acquireVirtualOutput(const VirtualOutputConfig& config, std::shared_ptr<OutputEngine>& engine)
 {

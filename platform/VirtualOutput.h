@@ -19,6 +19,20 @@ struct VirtualOutputConfig {
     QString capturePath;  // empty: nothing is written
 };
 
+// Why a capture stopped growing before its output stopped: a block that
+// could not be written (a full disk, a file size limit), or a capture longer
+// than a WAV file's 32-bit sizes allow. Nothing after such a block is
+// written, so that the file never has a gap.
+struct CaptureFailure {
+    bool failed = false;
+    bool tooLong = false;
+    QString reason;  // as the system gave it
+};
+
+// The failure of the last capture to `path` that the process started; not
+// failed while every block so far reached the file.
+CaptureFailure captureFailure(const QString& path);
+
 // The running shared output, started with `config` when none runs. A device
 // opened while it runs joins it whatever its own configuration; the capture
 // file starts anew each time the output starts.

@@ -19,8 +19,11 @@
 #include <QStorageInfo>
 #include <QTest>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
 
+#include <sys/resource.h>
 #include <sys/types.h>
 
 using Action = CommandLine::Action;
@@ -74,6 +77,8 @@ private slots:
     void signalEndsTheRenderAndLeavesNothing_data();
     void signalEndsTheRenderAndLeavesNothing();
     void lessonLongerThanAWavFileHoldsIsRefused();
+    void aFileSizeLimitEndsTheRenderAndLeavesNothing_data();
+    void aFileSizeLimitEndsTheRenderAndLeavesNothing();
 
 private:
     // Environment of a learner's shell: no display, their settings, a runtime folder.
@@ -470,6 +475,47 @@ void TestRender::lessonLongerThanAWavFileHoldsIsRefused()
     QVERIFY2(result.standardOutput.isEmpty(), qPrintable(result.standardOutput));
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
              QStringList({"text.txt"}));
+}
+
+
+void TestRender::aFileSizeLimitEndsTheRenderAndLeavesNothing_data()
+{
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QByteArray>("setup");
+    QTest::newRow("plain") << "limited.wav" << QByteArray("Letters=8\n");
+    QTest::newRow("noise and interfering stations") << "limited.wav" << QByteArray("Letters=8\nNoise%20Level=2\nQRM=1\n");
+    QTest::newRow("mp3") << "limited.mp3" << QByteArray("Letters=8\n");
+}
+
+// A write refused part way (a full disk; here the file size limit, which
+// would otherwise end the process by its signal) stops the render: said,
+// exit status 1, nothing left behind, not a shorter file called written.
+void TestRender::aFileSizeLimitEndsTheRenderAndLeavesNothing()
+{
+    QFETCH(QString, out);
+    QFETCH(QByteArray, setup);
+    if (out.endsWith(".mp3") && !QLibrary(QStringLiteral("libmp3lame.so.0")).load())
+        QSKIP("the LAME encoder library is not installed");
+    storeSettings(setup);
+    QTemporaryDir folder;
+    QProcess render;
+    render.setProcessEnvironment(learner());
+    render.setWorkingDirectory(folder.path());
+    render.setChildProcessModifier([] {
+        // 3 MB: the fourth write block does not fit.
+        const rlimit limit{3000000, 3000000};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    });
+    render.start(TrainerProcess::binary(), {"--render", out, "--minutes", "2"});
+    QVERIFY(render.waitForFinished(LongWait));
+    const QString said = QString::fromLocal8Bit(render.readAllStandardError());
+    QCOMPARE(render.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(render.exitCode(), 1);
+    QVERIFY2(said.startsWith("Cannot write ")
+                 && said.contains(out + ": " + QString::fromLocal8Bit(std::strerror(EFBIG)) + '\n'),
+             qPrintable(said));
+    QVERIFY(render.readAllStandardOutput().isEmpty());
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestRender)

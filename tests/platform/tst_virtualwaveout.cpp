@@ -17,6 +17,10 @@
 #include <mutex>
 #include <vector>
 
+#ifdef Q_OS_LINUX
+#include <sys/stat.h>
+#endif
+
 using namespace WaveOut;
 
 namespace {
@@ -118,6 +122,7 @@ private slots:
     void closeRefusesWhileQueuedUntilReset();
     void resetWorksOnAStalledStream();
     void destroyingAnOpenDeviceReturnsItsBuffers();
+    void captureHoldsWhatWasWritten_data();
     void captureHoldsWhatWasWritten();
     void devicesAreMixedWithSaturation();
     void pacedCaptureKeepsTheSilenceOfAnIdleOutput();
@@ -488,22 +493,45 @@ void TestVirtualWaveOut::destroyingAnOpenDeviceReturnsItsBuffers()
 }
 
 // Bytes and order exactly as written, and the header of the WAV file.
+void TestVirtualWaveOut::captureHoldsWhatWasWritten_data()
+{
+    QTest::addColumn<int>("count");
+    QTest::addColumn<int>("frames");  // of the first buffer; each further one 333 more
+    QTest::newRow("a few short buffers") << 5 << 1000;
+    // About 3.4 MB: the capture is written in several blocks, whose ends
+    // fall inside buffers; a block lost or written twice shows.
+    QTest::newRow("across write blocks") << 12 << 70001;
+}
+
 void TestVirtualWaveOut::captureHoldsWhatWasWritten()
 {
+    QFETCH(int, count);
+    QFETCH(int, frames);
     const QString path = dir_.filePath(QStringLiteral("capture.wav"));
     EventRecorder window;
     std::vector<std::unique_ptr<Buffer>> buffers;
     auto device = createDevice(QStringLiteral("virtual-fast:") + path);
     QVERIFY(device->openWindow(&window));
     QByteArray written;
-    for (int i = 0; i < 5; ++i) {
-        buffers.push_back(std::make_unique<Buffer>(1000 + i * 333, [i](int f) { return i * 5000 + f; }));
+    for (int i = 0; i < count; ++i) {
+        // Every frame of the capture different from its neighbours' and
+        // from those a block away.
+        buffers.push_back(std::make_unique<Buffer>(frames + i * 333, [i](int f) { return (i * 5000 + f) % 32749; }));
         written += buffers.back()->bytes();
         QVERIFY(device->prepare(&buffers.back()->header));
         QVERIFY(device->write(&buffers.back()->header));
     }
     QTRY_COMPARE_WITH_TIMEOUT(window.notices.size(), buffers.size(), LongWait);
     QVERIFY(device->close());
+
+#ifdef Q_OS_LINUX
+    // No more of the disk is kept than the file holds (the blocks taken
+    // ahead of the writes are given back).
+    struct stat status {};
+    QCOMPARE(::stat(QFile::encodeName(path).constData(), &status), 0);
+    QVERIFY2(qint64(status.st_blocks) * 512 <= (qint64(status.st_size) + 65535) / 65536 * 65536,
+             qPrintable(QStringLiteral("%1 bytes on disk for %2").arg(qint64(status.st_blocks) * 512).arg(status.st_size)));
+#endif
 
     QFile file(path);
     QVERIFY(file.open(QIODevice::ReadOnly));
