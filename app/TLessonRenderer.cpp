@@ -42,6 +42,7 @@
 #include <vector>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -76,6 +77,16 @@ QString clock(std::int64_t milliseconds)
     const std::int64_t seconds = milliseconds / 1000;
     return QString::asprintf("%02lld:%02lld", static_cast<long long>(seconds / 60),
                              static_cast<long long>(seconds % 60));
+}
+
+// Nothing at path, a regular file or a symbolic link (which the finished file
+// replaces as it would a file).
+bool isRegularOrMissing(const QString& path)
+{
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return errno == ENOENT;
+    return S_ISREG(status.st_mode) || S_ISLNK(status.st_mode);
 }
 
 // Bytes of sample data the capture's header counts; -1 when it is not a
@@ -308,6 +319,14 @@ int TLessonRenderer::Run(int& argc, char** argv, const CommandLine& commandLine)
                                        "found. Install it (Debian: libmp3lame0) or render to a .wav file.\n")
                             .arg(out, QString::fromLatin1(Mp3EncoderLibrary::DefaultFileName)));
             return 2;
+        }
+    }
+    // A FIFO or a device in OUT's place (or the copy's) would be replaced by
+    // the finished file, never written to: refused before anything is done.
+    for (const QString& path : {out, copyPath}) {
+        if (!isRegularOrMissing(path)) {
+            say(stderr, QStringLiteral("Cannot write %1: it is not a regular file (a FIFO or a device?)\n").arg(path));
+            return 1;
         }
     }
     // Written under a temporary name beside OUT and renamed when complete, so

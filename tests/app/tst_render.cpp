@@ -24,6 +24,7 @@
 #include <cstring>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 using Action = CommandLine::Action;
@@ -77,6 +78,8 @@ private slots:
     void signalEndsTheRenderAndLeavesNothing_data();
     void signalEndsTheRenderAndLeavesNothing();
     void lessonLongerThanAWavFileHoldsIsRefused();
+    void aFifoInPlaceOfTheOutputIsLeftAlone_data();
+    void aFifoInPlaceOfTheOutputIsLeftAlone();
     void aFileSizeLimitEndsTheRenderAndLeavesNothing_data();
     void aFileSizeLimitEndsTheRenderAndLeavesNothing();
 
@@ -477,6 +480,35 @@ void TestRender::lessonLongerThanAWavFileHoldsIsRefused()
              QStringList({"text.txt"}));
 }
 
+
+void TestRender::aFifoInPlaceOfTheOutputIsLeftAlone_data()
+{
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("fifo");
+    QTest::newRow("wav") << "piped.wav" << "piped.wav";
+    QTest::newRow("mp3") << "piped.mp3" << "piped.mp3";
+    QTest::newRow("copy text") << "piped.wav" << "piped.txt";
+}
+
+// A FIFO is not replaced by the finished file (nor left waiting for a
+// reader): the render is refused before it starts.
+void TestRender::aFifoInPlaceOfTheOutputIsLeftAlone()
+{
+    QFETCH(QString, out);
+    QFETCH(QString, fifo);
+    storeSettings("Letters=2\n");
+    QTemporaryDir folder;
+    QCOMPARE(::mkfifo(QFile::encodeName(folder.filePath(fifo)).constData(), 0600), 0);
+    const TrainerProcess::Result result =
+        TrainerProcess::run({"--render", out, "--minutes", "1"}, learner(), folder.path(), LongWait);
+    QCOMPARE(result.exitStatus, QProcess::NormalExit);
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.standardError.contains(fifo + ": it is not a regular file"), qPrintable(result.standardError));
+    // A FIFO is a "system" entry to QDir.
+    const QDir::Filters everything = QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot;
+    QCOMPARE(QDir(folder.path()).entryList(everything), QStringList{fifo});
+    QVERIFY(!QFileInfo(folder.filePath(fifo)).isFile());
+}
 
 void TestRender::aFileSizeLimitEndsTheRenderAndLeavesNothing_data()
 {
