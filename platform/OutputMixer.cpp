@@ -178,7 +178,7 @@ bool OutputMixer::takeOver()
     return true;
 }
 
-void OutputMixer::mix(std::int16_t* out, int frames)
+void OutputMixer::mix(std::int16_t* out, int frames, std::int64_t playoutMicroseconds)
 {
     if (!enterAudioSide(1)) {
         // A caller is standing in for a stalled audio side: silence this once.
@@ -187,18 +187,21 @@ void OutputMixer::mix(std::int16_t* out, int frames)
     }
     mixLocked(out, frames);
     if (liveCount_.load(std::memory_order_acquire) > 0)
-        addLive(out, frames);
+        addLive(out, frames, playoutMicroseconds);
     mixesDone_.fetch_add(1, std::memory_order_release);
     leaveAudioSide();
 }
 
-void OutputMixer::addLive(std::int16_t* out, int frames)
+void OutputMixer::addLive(std::int16_t* out, int frames, std::int64_t playoutMicroseconds)
 {
     using namespace std::chrono;
     const std::int64_t now = duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
     for (std::atomic<LiveSource*>& slot : live_) {
-        if (LiveSource* source = slot.load(std::memory_order_acquire))
+        if (LiveSource* source = slot.load(std::memory_order_acquire)) {
+            if (playoutMicroseconds >= 0)
+                source->heardAt(now + playoutMicroseconds);
             source->addInto(out, frames, now);
+        }
     }
 }
 

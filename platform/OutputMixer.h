@@ -124,7 +124,9 @@ public:
     // Mixes `frames` frames into `out` (two values per frame). A voice with
     // nothing queued adds silence. Buffers whose last frame has been mixed go
     // back to their device.
-    void mix(std::int16_t* out, int frames);
+    // `playoutMicroseconds`: how long until the period's first frame is
+    // heard, where the output knows it (else -1); told to live sources.
+    void mix(std::int16_t* out, int frames, std::int64_t playoutMicroseconds = -1);
     // Unpaced output: frames that can be mixed now without a voice that is
     // not lapsed running dry; 0 when one of those is empty. `anyQueued` tells
     // whether some voice holds data at all. Lapsed voices are given way to.
@@ -166,7 +168,7 @@ private:
     static void copyVoice(MixerVoice& voice, std::int16_t* out, int frames);
     int readyFramesLocked(bool& anyQueued, int limit);
 
-    void addLive(std::int16_t* out, int frames);
+    void addLive(std::int16_t* out, int frames, std::int64_t playoutMicroseconds);
 
     std::atomic<int> busy_{0};  // 0 idle, 1 audio side inside, 2 taken over
     std::atomic<std::uint64_t> mixesDone_{0};

@@ -341,15 +341,25 @@ private:
         return Result::success();
     }
 
+    // How long until this period's first frame reaches the converter, as
+    // the host reports it; -1 where it reports nothing believable.
+    static std::int64_t playoutMicroseconds(const PaStreamCallbackTimeInfo* time)
+    {
+        if (!time || time->outputBufferDacTime <= 0.0 || time->currentTime <= 0.0)
+            return -1;
+        const double ahead = time->outputBufferDacTime - time->currentTime;
+        return ahead >= 0.0 && ahead < 2.0 ? std::int64_t(ahead * 1e6 + 0.5) : -1;
+    }
+
     // The audio thread: mixes and counts, and once the output has been idle
     // for PauseAfterFrames asks the control thread to pause the stream.
     static int callback(const void*, void* output, unsigned long frames,
-                        const PaStreamCallbackTimeInfo*, PaStreamCallbackFlags status, void* user)
+                        const PaStreamCallbackTimeInfo* time, PaStreamCallbackFlags status, void* user)
     {
         auto* self = static_cast<PortAudioOutput*>(user);
         if (status & paOutputUnderflow)
             self->underruns_.fetch_add(1, std::memory_order_relaxed);
-        self->mixer().mix(static_cast<std::int16_t*>(output), int(frames));
+        self->mixer().mix(static_cast<std::int16_t*>(output), int(frames), playoutMicroseconds(time));
         if (!self->mixer().idle()) {
             self->idleFrames_ = 0;
         } else if (self->idleFrames_ < PauseAfterFrames) {

@@ -43,7 +43,9 @@ std::int64_t DrillVoice::framesAt(std::int64_t now) const
         if (sequence_.load(std::memory_order_relaxed) == before)
             break;
     }
-    const std::int64_t since = std::max<std::int64_t>(0, now - time) * 44100 / 1000000;
+    // Before the period is heard (a key within the output's latency) the
+    // frame heard is one of an earlier period.
+    const std::int64_t since = (now - time) * 44100 / 1000000;
     return frame + std::min<std::int64_t>(since, 2 * std::int64_t(frames));
 }
 
@@ -53,7 +55,8 @@ void DrillVoice::addInto(std::int16_t* out, int frames, std::int64_t now) noexce
     sequence_.store(sequence + 1, std::memory_order_relaxed);
     std::atomic_thread_fence(std::memory_order_release);
     periodFrame_.store(frame_, std::memory_order_relaxed);
-    periodTime_.store(now, std::memory_order_relaxed);
+    periodTime_.store(nextHeard_ >= 0 ? nextHeard_ : now, std::memory_order_relaxed);
+    nextHeard_ = -1;
     periodFrames_.store(frames, std::memory_order_relaxed);
     sequence_.store(sequence + 2, std::memory_order_release);
 

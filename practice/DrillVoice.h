@@ -29,12 +29,14 @@ public:
     void cancel();
     // The frame after the last sound of the item played last; -1 before any.
     std::int64_t soundEndFrame() const { return soundEnd_.load(std::memory_order_acquire); }
-    // Frames made by steady time `now` (microseconds): the last period's
-    // start and the time since at 44100 a second, never beyond that period's
-    // end by more than one period more.
+    // Frames heard by steady time `now` (microseconds): the last period's
+    // first frame, the time since it is heard at 44100 a second, never beyond
+    // that period's end by more than one period more. Where the output does
+    // not say when a period is heard, it counts from the period's making.
     std::int64_t framesAt(std::int64_t now) const;
 
     // Audio side.
+    void heardAt(std::int64_t microseconds) noexcept override { nextHeard_ = microseconds; }
     void addInto(std::int16_t* out, int frames, std::int64_t now) noexcept override;
 
 private:
@@ -46,9 +48,10 @@ private:
     // The last period, written by the audio side under a sequence count.
     std::atomic<std::uint32_t> sequence_{0};
     std::atomic<std::int64_t> periodFrame_{0};
-    std::atomic<std::int64_t> periodTime_{0};
+    std::atomic<std::int64_t> periodTime_{0};  // when its first frame is heard
     std::atomic<int> periodFrames_{0};
     // Audio side only.
     std::int64_t frame_ = 0;
+    std::int64_t nextHeard_ = -1;  // from heardAt, for the next period only
     int position_ = 0;
 };

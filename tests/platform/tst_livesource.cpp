@@ -18,8 +18,12 @@ struct Constant final : LiveSource {
     Constant(int v = 1) : value(v) {}
     int value;
     std::atomic<int> calls{0};
-    void addInto(std::int16_t* out, int frames, std::int64_t) noexcept override
+    std::int64_t heard = -1;  // the last heardAt, kept until the next mix
+    std::int64_t made = -1;
+    void heardAt(std::int64_t microseconds) noexcept override { heard = microseconds; }
+    void addInto(std::int16_t* out, int frames, std::int64_t now) noexcept override
     {
+        made = now;
         calls.fetch_add(1);
         for (int i = 0; i < frames * Channels; ++i)
             out[i] = std::int16_t(std::clamp(out[i] + value, -32768, 32767));
@@ -57,6 +61,21 @@ private slots:
         for (Constant& c : more)
             mixer.detachLive(&c);
         QVERIFY(!mixer.hasLive());
+    }
+
+    // Where the output says when a period is heard, a live source is told
+    // just before it adds into that period; where it does not, never.
+    void toldWhenThePeriodIsHeard()
+    {
+        OutputMixer mixer;
+        Constant live(1);
+        QVERIFY(mixer.attachLive(&live));
+        std::vector<std::int16_t> out(256 * Channels, 0);
+        mixer.mix(out.data(), 256);
+        QCOMPARE(live.heard, std::int64_t(-1));
+        mixer.mix(out.data(), 256, 25000);
+        QCOMPARE(live.heard, live.made + 25000);
+        mixer.detachLive(&live);
     }
 
     // Detaching while the audio side mixes without a pause returns, and

@@ -130,6 +130,20 @@ void TestRecognitionDrill::voiceCountsTheFramesItPlays()
     QCOMPARE(voice.framesAt(last + 10000), qint64(2560 + 441));
     QCOMPARE(voice.framesAt(last + 1000000), qint64(2560 + 512));
     QCOMPARE(RecognitionDrill::milliseconds(voice.soundEndFrame(), voice.framesAt(last + 10000)), 17);  // 733 frames
+
+    // Told that a period is heard 30 ms after it is made, the frames heard
+    // by a time are 1323 fewer: the key is set against the sound as heard.
+    // A key while the end is still on its way counts as at once.
+    voice.heardAt(now + 30000);
+    voice.addInto(period.data(), 256, now);  // frames 2816 to 3071
+    QCOMPARE(voice.framesAt(now + 30000), qint64(2816));
+    QCOMPARE(voice.framesAt(now + 40000), qint64(2816 + 441));
+    QCOMPARE(voice.framesAt(now), qint64(2816 - 1323));
+    QCOMPARE(RecognitionDrill::milliseconds(voice.soundEndFrame(), voice.framesAt(now)), 0);
+    // The next period without word from the output counts from its making.
+    now += 5805;
+    voice.addInto(period.data(), 256, now);
+    QCOMPARE(voice.framesAt(now), qint64(3072));
 }
 
 void TestRecognitionDrill::voiceTakesALongItem()
