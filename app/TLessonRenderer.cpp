@@ -5,7 +5,6 @@
 #include "app/ProgramFolder.h"
 #include "app/WordList.h"
 #include "history/HistoryStore.h"
-#include "platform/MemoryFile.h"
 #include "platform/Mp3EncoderLibrary.h"
 #include "platform/SignalWatcher.h"
 #include "platform/VirtualOutput.h"
@@ -39,6 +38,7 @@
 #include <cstring>
 #include <algorithm>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include <sys/resource.h>
@@ -105,11 +105,19 @@ qint64 capturedBytes(const QString& path)
     return file.size() == WavHeaderBytes + data ? data : -1;
 }
 
+// One channel: the two are equal, and a mono MP3 plays everywhere.
+EncoderConfig lessonEncoderConfig()
+{
+    EncoderConfig config = EncoderConfig::forRecording();
+    config.set32(EncoderConfig::Mode, EncoderConfig::MonoMode);
+    return config;
+}
+
 // Encodes the complete capture at wavPath into a temporary MP3 file beside
 // out, tagged with out's name. Gives that file's name, "!" and the reason when
 // it could not be written, or nothing when the encoder failed.
 QString encodeCapture(const QString& wavPath, qint64 dataBytes, const QString& out,
-                      const Mp3Encoder::EntryPoints& encoder, qint64* outBytes)
+                      const Mp3Encoder::EntryPoints& encoder, Mp3Stretches::Pipeline* stretches, qint64* outBytes)
 {
     const QFileInfo outInfo(out);
     QTemporaryFile partial(outInfo.dir().filePath(QStringLiteral(".%1.XXXXXX").arg(outInfo.fileName())));
@@ -129,16 +137,26 @@ QString encodeCapture(const QString& wavPath, qint64 dataBytes, const QString& o
     auto sink = std::make_unique<FileSink>(path);
     if (!sink->isOpen())
         return fail(QStringLiteral("!") + sink->errorString());
-    // One channel: the two are equal, and a mono MP3 plays everywhere.
-    EncoderConfig config = EncoderConfig::forRecording();
-    config.set32(EncoderConfig::Mode, EncoderConfig::MonoMode);
+    const EncoderConfig config = lessonEncoderConfig();
 
     // On every core at once, in stretches cut in the silence and joined
-    // frame for frame; one encoder after the other only where that fails.
-    if (const uchar* mapped = wav.map(WavHeaderBytes, dataBytes); mapped && quintptr(mapped) % 2 == 0) {
-        const Mp3Stretches::Result encoded = Mp3Stretches::encode(
-            encoder, config, reinterpret_cast<const std::int16_t*>(mapped), dataBytes / 4, 0, 20, &interrupted);
+    // frame for frame (most of them encoded while the lesson was rendered);
+    // one encoder after the other only where that fails.
+    const uchar* mapped = wav.map(WavHeaderBytes, dataBytes);
+    if (mapped && quintptr(mapped) % 2 != 0) {
         wav.unmap(const_cast<uchar*>(mapped));
+        mapped = nullptr;
+    }
+    if (stretches || mapped) {
+        const auto* samples = reinterpret_cast<const std::int16_t*>(mapped);
+        Mp3Stretches::Reader complete;
+        if (samples)
+            complete = [samples](std::int64_t first, std::int64_t, std::int16_t*) { return samples + 2 * first; };
+        const Mp3Stretches::Result encoded = stretches
+            ? stretches->finish(dataBytes / 4, std::move(complete))
+            : Mp3Stretches::encode(encoder, config, samples, dataBytes / 4, 0, 20, &interrupted);
+        if (mapped)
+            wav.unmap(const_cast<uchar*>(mapped));
         if (interrupted())
             return fail(QStringLiteral("!interrupted"));
         if (encoded.ok) {
@@ -345,6 +363,8 @@ int TLessonRenderer::Run(int& argc, char** argv, const CommandLine& commandLine)
         failed = true;
         say(stderr, QStringLiteral("%1: %2\n").arg(caption, text));
     };
+    const QString backend = QStringLiteral("virtual-fast:") + partialPath;
+
     // A file is no reason to key the rig, and a running trainer may hold the
     // port: no rig port is opened here at all.
     TrainerSettings settings;
@@ -352,22 +372,47 @@ int TLessonRenderer::Run(int& argc, char** argv, const CommandLine& commandLine)
     if (commandLine.renderMinutes() > 0)
         stored.parameters.sessionMinutes = commandLine.renderMinutes();
     const std::int64_t lessonMilliseconds = std::int64_t(stored.parameters.sessionMinutes) * 60000;
-    // An MP3 lesson's capture is only read back by the encoder: it stays in
-    // memory where it fits (a timed lesson by its length, any other by the
-    // longest capture there can be), rather than waiting on the disk.
-    std::unique_ptr<MemoryFile> memoryCapture;
-    if (mp3) {
+    // An MP3 lesson is encoded while it is rendered: each stretch as soon as
+    // the capture holds its audio (its size tells how far it has got).
+    QFile captureReader(partialPath);
+    std::unique_ptr<Mp3Stretches::Pipeline> stretches;
+    QTimer feedStretches;
+    if (mp3 && captureReader.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        const int descriptor = captureReader.handle();
+        // Copied, not mapped: a file that is still growing could be cut short under a mapping.
+        auto read = [descriptor](std::int64_t first, std::int64_t frames, std::int16_t* scratch) -> const std::int16_t* {
+            auto* into = reinterpret_cast<char*>(scratch);
+            std::size_t left = std::size_t(frames) * 4;
+            off_t at = off_t(WavHeaderBytes + first * 4);
+            while (left > 0) {
+                const ssize_t got = ::pread(descriptor, into, left, at);
+                if (got < 0 && errno == EINTR)
+                    continue;
+                if (got <= 0)
+                    return nullptr;
+                into += got;
+                left -= std::size_t(got);
+                at += got;
+            }
+            return scratch;
+        };
         const bool timed = (shared ? sourceOf(shared->source) : commandLine.renderSource())
                            == CommandLine::Source::RandomGroups;
-        const std::int64_t longest = timed ? (lessonMilliseconds + 60000) * BytesPerSecond / 1000 + WavHeaderBytes
-                                           : WavLimitMilliseconds * BytesPerSecond / 1000 + WavHeaderBytes;
-        memoryCapture = MemoryFile::create("lesson capture", longest);
-        if (memoryCapture) {
-            QFile::remove(partialPath);
-            partialPath = memoryCapture->path();
-        }
+        const std::int64_t expected = timed ? lessonMilliseconds * 441 / 10 : 0;
+        const int threads = int(std::max(1u, std::thread::hardware_concurrency()));
+        // Stretches of at least 20 s, a few for each core.
+        const std::int64_t stretch = std::max<std::int64_t>(
+            20 * 44100, expected > 0 ? expected / (threads * Mp3Stretches::StretchesPerThread) : 60 * 44100);
+        stretches = std::make_unique<Mp3Stretches::Pipeline>(encoderLibrary->entryPoints(), lessonEncoderConfig(), read,
+                                                             threads, stretch, expected, &interrupted);
+        feedStretches.setInterval(20);
+        QObject::connect(&feedStretches, &QTimer::timeout, [descriptor, &stretches] {
+            struct stat status {};
+            if (::fstat(descriptor, &status) == 0 && status.st_size > WavHeaderBytes)
+                stretches->grow((std::int64_t(status.st_size) - WavHeaderBytes) / 4);
+        });
+        feedStretches.start();
     }
-    const QString backend = QStringLiteral("virtual-fast:") + partialPath;
 
     RandomNumber random = shared                  ? RandomNumber(shared->seed)
                           : commandLine.hasSeed() ? RandomNumber(commandLine.seed())
@@ -528,10 +573,7 @@ int TLessonRenderer::Run(int& argc, char** argv, const CommandLine& commandLine)
     session->ShutDown();
     session.reset();
 
-    auto discard = [&partialPath, &memoryCapture] {
-        if (!memoryCapture || partialPath != memoryCapture->path())
-            QFile::remove(partialPath);
-    };
+    auto discard = [&partialPath] { QFile::remove(partialPath); };
     auto interruptedExit = [&] {
         discard();
         const int number = SignalWatcher::caughtSignal();
@@ -577,7 +619,7 @@ int TLessonRenderer::Run(int& argc, char** argv, const CommandLine& commandLine)
 
     qint64 outBytes = dataBytes + WavHeaderBytes;
     if (mp3) {
-        const QString encoded = encodeCapture(partialPath, dataBytes, out, encoderLibrary->entryPoints(), &outBytes);
+        const QString encoded = encodeCapture(partialPath, dataBytes, out, encoderLibrary->entryPoints(), stretches.get(), &outBytes);
         discard();
         if (interrupted()) {
             if (!encoded.startsWith(QLatin1Char('!')))

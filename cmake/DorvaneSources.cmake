@@ -120,7 +120,6 @@ set(DORVANE_CORE_SOURCES
   settings/RigPortDevices.cpp)
 set(DORVANE_PLATFORM_SOURCES
   platform/LocalControl.h
-  platform/MemoryFile.h
   platform/Mp3EncoderLibrary.h
   platform/OutputMixer.h
   platform/OutputMixerDevice.h
@@ -132,7 +131,6 @@ set(DORVANE_PLATFORM_SOURCES
   platform/VirtualOutput.h
   platform/WaveOut.h
   platform/LocalControl.cpp
-  platform/MemoryFile.cpp
   platform/Mp3EncoderLibrary.cpp
   platform/OutputMixer.cpp
   platform/OutputMixerDevice.cpp

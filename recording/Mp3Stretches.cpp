@@ -1,10 +1,12 @@
 #include "recording/Mp3Stretches.h"
 
 #include <algorithm>
-#include <atomic>
+#include <cstring>
 #include <limits>
-#include <thread>
-#include <vector>
+
+#ifdef __SSE2__
+#include <emmintrin.h>
+#endif
 
 namespace Mp3Stretches {
 
@@ -15,79 +17,404 @@ constexpr int Rates[4] = {44100, 48000, 32000, 0};
 constexpr int SampleRate = 44100;
 // How far from its ideal place a cut may move to find the quiet: about 4 s.
 constexpr std::int64_t SearchFrames = 150;
+// Audio is read and handed to an encoder this many frames at a time.
+constexpr std::int64_t ReadFrames = 38 * FrameSamples;
 
-// Sum of squares of the left channel over [from, to), every other value.
-double energy(const std::int16_t* samples, std::int64_t frames, std::int64_t from, std::int64_t to)
-{
-    double sum = 0;
-    for (std::int64_t i = std::max<std::int64_t>(from, 0); i < std::min(to, frames); i += 2) {
-        const double v = samples[2 * i];
-        sum += v * v;
+// A hash of the audio a stretch was encoded from, to tell whether it changed
+// afterwards. Eight 64-bit lanes, each adding its words and the product of
+// their halves, mixed every kilobyte; a few instructions per 16 bytes.
+class AudioHash {
+public:
+    void add(const std::int16_t* values, std::int64_t count)
+    {
+        const auto* bytes = reinterpret_cast<const unsigned char*>(values);
+        std::size_t size = std::size_t(count) * 2;
+        total_ += size;
+        for (; size >= 64; size -= 64, bytes += 64) {
+#ifdef __SSE2__
+            for (int i = 0; i < 4; ++i) {
+                const __m128i data = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + 16 * i));
+                const __m128i keyed = _mm_xor_si128(data, _mm_set1_epi64x(std::int64_t(Keys[i])));
+                const __m128i product = _mm_mul_epu32(keyed, _mm_srli_epi64(keyed, 32));
+                lanes_[i] = _mm_add_epi64(lanes_[i], _mm_add_epi64(product, _mm_shuffle_epi32(data, 0x4E)));
+            }
+#else
+            for (int i = 0; i < 8; ++i) {
+                std::uint64_t data;
+                std::memcpy(&data, bytes + 8 * i, 8);
+                const std::uint64_t keyed = data ^ Keys[i / 2];
+                lanes_[i] += (keyed & 0xFFFFFFFFu) * (keyed >> 32) + data * Prime;
+            }
+#endif
+            if (++blocks_ % 16 == 0)
+                mix();
+        }
+        for (; size > 0; --size, ++bytes)
+            tail_ = (tail_ ^ *bytes) * Prime;
     }
-    return sum;
+    std::uint64_t value()
+    {
+        mix();
+        std::uint64_t words[8];
+        std::memcpy(words, &lanes_, sizeof words);
+        std::uint64_t h = total_ * Prime ^ tail_;
+        for (std::uint64_t w : words)
+            h = (h ^ w) * Prime + (h >> 29);
+        return h;
+    }
+
+private:
+    static constexpr std::uint64_t Prime = 0x9E3779B185EBCA87ull;
+    static constexpr std::uint64_t Keys[4] = {0xC2B2AE3D27D4EB4Full, 0x165667B19E3779F9ull, 0x27D4EB2F165667C5ull,
+                                              0x85EBCA77C2B2AE63ull};
+    void mix()
+    {
+        std::uint64_t words[8];
+        std::memcpy(words, &lanes_, sizeof words);
+        for (std::uint64_t& w : words)
+            w = (w ^ (w >> 47)) * Prime;
+        std::memcpy(&lanes_, words, sizeof words);
+    }
+#ifdef __SSE2__
+    __m128i lanes_[4] = {_mm_setzero_si128(), _mm_setzero_si128(), _mm_setzero_si128(), _mm_setzero_si128()};
+#else
+    std::uint64_t lanes_[8] = {};
+#endif
+    std::uint64_t total_ = 0;
+    std::uint64_t tail_ = 0;
+    std::uint64_t blocks_ = 0;
+};
+
+// Reads [first, last) in pieces, giving each to `use`; false when a piece
+// cannot be read or `use` says stop.
+template <typename Use>
+bool readPieces(const Reader& read, std::int64_t first, std::int64_t last, std::vector<std::int16_t>& scratch, Use use)
+{
+    scratch.resize(std::size_t(ReadFrames) * 2);
+    for (std::int64_t at = first; at < last; at += ReadFrames) {
+        const std::int64_t count = std::min(ReadFrames, last - at);
+        const std::int16_t* values = read(at, count, scratch.data());
+        if (!values || !use(values, count))
+            return false;
+    }
+    return true;
 }
 
-// The stream frame at which stretch k of `count` starts, where the audio
-// around it is quietest; after `after`.
-std::int64_t cutNear(const std::int16_t* samples, std::int64_t frames, std::int64_t ideal, std::int64_t after)
+}  // namespace
+
+struct Pipeline::Encoder {
+    Mp3Encoder::Stream stream = 0;
+    std::uint32_t samplesPerChunk = 0;
+    std::uint32_t outputBytes = 0;
+    bool open = false;
+
+    bool openWith(const Mp3Encoder::EntryPoints& encoder, const EncoderConfig& config)
+    {
+        open = encoder.beInitStream(config.data(), &samplesPerChunk, &outputBytes, &stream) == Mp3Encoder::Success;
+        return open;
+    }
+    void close(const Mp3Encoder::EntryPoints& encoder)
+    {
+        if (open)
+            encoder.beCloseStream(stream);
+        open = false;
+    }
+};
+
+struct Pipeline::Stretch {
+    std::int64_t first = 0;  // input frames [first, last)
+    std::int64_t last = 0;
+    std::int64_t keepFrom = 0;  // output frames kept: [keepFrom, keepFrom + keepCount)
+    std::int64_t keepCount = -1;  // -1: to the end
+    bool early = false;  // read before the audio was complete
+    bool started = false;
+    std::uint64_t hash = 0;
+    QByteArray bytes;
+    bool ok = false;
+    bool changed = false;
+};
+
+Pipeline::Pipeline(const Mp3Encoder::EntryPoints& encoder, const EncoderConfig& config, Reader read, int threads,
+                   std::int64_t stretchFrames, std::int64_t expectedFrames, bool (*stop)())
+    : encoder_(encoder), config_(config), read_(std::move(read)), stop_(stop),
+      stretchStreamFrames_(std::max<std::int64_t>(SearchFrames + 2 * LeadFrames + 4, stretchFrames / FrameSamples))
 {
+    if (threads <= 0)
+        threads = int(std::max(1u, std::thread::hardware_concurrency()));
+    std::size_t ahead = std::size_t(threads);
+    if (expectedFrames > 0)
+        ahead = std::size_t((expectedFrames + DecodedDelay) / FrameSamples / stretchStreamFrames_ + 1);
+    for (std::size_t k = 0; k < ahead; ++k)
+        ahead_.push_back(std::make_unique<Encoder>());
+    threads = int(std::min<std::size_t>(std::size_t(threads), ahead));
+    for (int t = 0; t < threads; ++t)
+        threads_.emplace_back([this, t] { work(t == 0); });
+}
+
+Pipeline::~Pipeline()
+{
+    {
+        std::lock_guard lock(mutex_);
+        quitting_ = true;
+        jobs_.clear();
+    }
+    wake_.notify_all();
+    for (std::thread& t : threads_)
+        t.join();
+    for (auto& e : ahead_)
+        e->close(encoder_);
+}
+
+void Pipeline::work(bool opensAhead)
+{
+    if (opensAhead) {
+        for (auto& e : ahead_)
+            e->openWith(encoder_, config_);
+        {
+            std::lock_guard lock(mutex_);
+            aheadOpened_ = true;
+        }
+        wake_.notify_all();
+        idle_.notify_all();
+    }
+    std::unique_lock lock(mutex_);
+    for (;;) {
+        wake_.wait(lock, [this] { return quitting_ || (aheadOpened_ && !jobs_.empty()); });
+        if (quitting_)
+            return;
+        std::function<void()> job = std::move(jobs_.front());
+        jobs_.pop_front();
+        ++busy_;
+        lock.unlock();
+        job();
+        lock.lock();
+        --busy_;
+        if (busy_ == 0 && jobs_.empty())
+            idle_.notify_all();
+    }
+}
+
+void Pipeline::run(std::function<void()> job)
+{
+    {
+        std::lock_guard lock(mutex_);
+        jobs_.push_back(std::move(job));
+    }
+    wake_.notify_one();
+}
+
+void Pipeline::waitIdle()
+{
+    std::unique_lock lock(mutex_);
+    idle_.wait(lock, [this] { return aheadOpened_ && busy_ == 0 && jobs_.empty(); });
+}
+
+const Reader& Pipeline::reader()
+{
+    std::lock_guard lock(mutex_);
+    return completeRead_ ? completeRead_ : read_;
+}
+
+void Pipeline::encodeStretch(Stretch& s, Encoder& e)
+{
+    s.ok = false;
+    s.bytes.clear();
+    if (!e.open || e.samplesPerChunk < 2)
+        return;
+    std::vector<std::uint8_t> output(e.outputBytes);
+    std::vector<std::int16_t> scratch;
+    const std::uint32_t piece = e.samplesPerChunk & ~1u;
+    s.bytes.reserve(qsizetype((s.last - s.first) / FrameSamples + 4) * 110);
+    AudioHash hash;
+    auto append = [&](std::uint32_t produced) {
+        if (produced > output.size())
+            return false;
+        s.bytes.append(reinterpret_cast<const char*>(output.data()), qsizetype(produced));
+        return true;
+    };
+    const bool read = readPieces(reader(), s.first, s.last, scratch, [&](const std::int16_t* values, std::int64_t frames) {
+        if (stop_ && stop_())
+            return false;
+        if (s.early)
+            hash.add(values, frames * 2);
+        for (std::uint64_t left = std::uint64_t(frames) * 2; left > 0;) {
+            const std::uint32_t count = std::uint32_t(std::min<std::uint64_t>(left, piece));
+            std::uint32_t produced = 0;
+            if (encoder_.beEncodeChunk(e.stream, count, values, output.data(), &produced) != Mp3Encoder::Success
+                || !append(produced))
+                return false;
+            values += count;
+            left -= count;
+        }
+        return true;
+    });
+    std::uint32_t produced = 0;
+    const bool flushed = read && encoder_.beDeinitStream(e.stream, output.data(), &produced) == Mp3Encoder::Success
+                         && append(produced);
+    e.close(encoder_);
+    s.hash = hash.value();
+    s.ok = flushed;
+}
+
+// The stream frame nearest `ideal` (and after `after`) at which the audio
+// around a cut is quietest; -1 when there is none within the audio.
+std::int64_t Pipeline::cutNear(std::int64_t ideal, std::int64_t after, std::int64_t available)
+{
+    const std::int64_t from = std::max(ideal - SearchFrames, after + 1);
+    const std::int64_t to = ideal + SearchFrames;
+    if (from > to)
+        return -1;
+    // The cut at stream frame c is judged by the energy of the left channel
+    // over the two frames of audio around where it is heard.
+    const std::int64_t lo = std::max<std::int64_t>(0, from * FrameSamples - DecodedDelay - FrameSamples);
+    const std::int64_t hi = std::min(available, to * FrameSamples - DecodedDelay + FrameSamples);
+    if (hi <= lo)
+        return -1;
+    cutScratch_.resize(std::size_t(hi - lo) * 2);
+    const std::int16_t* values = reader()(lo, hi - lo, cutScratch_.data());
+    if (!values)
+        return -1;
     std::int64_t best = -1;
     double quietest = std::numeric_limits<double>::max();
-    for (std::int64_t c = std::max(ideal - SearchFrames, after + 1); c <= ideal + SearchFrames; ++c) {
+    for (std::int64_t c = from; c <= to; ++c) {
         const std::int64_t at = c * FrameSamples - DecodedDelay;
-        if ((c - LeadFrames) * FrameSamples < 0 || at + 2 * FrameSamples > frames)
+        if ((c - LeadFrames) * FrameSamples < 0 || at + 2 * FrameSamples > available)
             continue;
-        const double e = energy(samples, frames, at - FrameSamples, at + FrameSamples);
-        if (e < quietest) {
-            quietest = e;
+        double sum = 0;
+        for (std::int64_t i = std::max(at - FrameSamples, lo); i < std::min(at + FrameSamples, hi); i += 2) {
+            const double v = values[2 * (i - lo)];
+            sum += v * v;
+        }
+        if (sum < quietest) {
+            quietest = sum;
             best = c;
         }
     }
     return best;
 }
 
-struct Stretch {
-    std::int64_t first = 0;  // input frames [first, last)
-    std::int64_t last = 0;
-    std::int64_t keepFrom = 0;  // output frames kept: [keepFrom, keepFrom + keepCount)
-    std::int64_t keepCount = -1;  // -1: to the end
-    Mp3Encoder::Stream stream = 0;
-    std::uint32_t samplesPerChunk = 0;
-    std::uint32_t outputBytes = 0;
-    QByteArray bytes;
-    bool ok = false;
-};
-
-void encodeStretch(const Mp3Encoder::EntryPoints& encoder, const std::int16_t* samples, Stretch& s, bool (*stop)())
+void Pipeline::plan(std::int64_t available, bool complete)
 {
-    std::vector<std::uint8_t> output(s.outputBytes);
-    std::uint32_t piece = s.samplesPerChunk & ~1u;
-    std::uint64_t values = std::uint64_t(s.last - s.first) * 2;
-    const std::int16_t* at = samples + 2 * s.first;
-    if (piece == 0)
-        return;
-    s.bytes.reserve(qsizetype(values / 2 / FrameSamples + 4) * 110);
-    while (values > 0) {
-        if (stop && stop())
-            return;
-        const std::uint32_t count = std::uint32_t(std::min<std::uint64_t>(values, piece));
-        std::uint32_t produced = 0;
-        if (encoder.beEncodeChunk(s.stream, count, at, output.data(), &produced) != Mp3Encoder::Success
-            || produced > output.size())
-            return;
-        s.bytes.append(reinterpret_cast<const char*>(output.data()), qsizetype(produced));
-        at += count;
-        values -= count;
+    for (;;) {
+        const std::int64_t ideal = std::int64_t(cuts_.size()) * stretchStreamFrames_;
+        // The search around the cut and the two frames the stretch before it runs on.
+        if ((ideal + SearchFrames + LeadFrames + 3) * FrameSamples > available)
+            break;
+        const std::int64_t cut = cutNear(ideal, cuts_.back() + LeadFrames + 2, available);
+        if (cut < 0)
+            break;
+        auto s = std::make_unique<Stretch>();
+        const std::int64_t previous = cuts_.back();
+        s->first = cuts_.size() == 1 ? 0 : (previous - LeadFrames) * FrameSamples;
+        s->keepFrom = cuts_.size() == 1 ? 0 : LeadFrames;
+        s->keepCount = cut - previous;
+        // Past the last frame kept, far enough for the encoder to have made it.
+        s->last = s->first + (s->keepFrom + s->keepCount + 2) * FrameSamples;
+        s->early = !complete;
+        cuts_.push_back(cut);
+        stretches_.push_back(std::move(s));
     }
-    std::uint32_t produced = 0;
-    if (encoder.beDeinitStream(s.stream, output.data(), &produced) != Mp3Encoder::Success
-        || produced > output.size())
-        return;
-    s.bytes.append(reinterpret_cast<const char*>(output.data()), qsizetype(produced));
-    s.ok = true;
+    if (complete) {
+        auto s = std::make_unique<Stretch>();
+        s->first = cuts_.size() == 1 ? 0 : (cuts_.back() - LeadFrames) * FrameSamples;
+        s->keepFrom = cuts_.size() == 1 ? 0 : LeadFrames;
+        s->last = available;
+        stretches_.push_back(std::move(s));
+    }
+    // Those with an encoder opened ahead start at once.
+    for (std::size_t k = 0; k < std::min(stretches_.size(), ahead_.size()); ++k) {
+        Stretch& s = *stretches_[k];
+        if (!s.started) {
+            s.started = true;
+            run([this, &s, &e = *ahead_[k]] { encodeStretch(s, e); });
+        }
+    }
 }
 
-}  // namespace
+void Pipeline::grow(std::int64_t frames)
+{
+    plan(frames, false);
+}
+
+Result Pipeline::finish(std::int64_t frames, Reader complete)
+{
+    Result result;
+    if (!encoder_.complete() || frames <= 0)
+        return result;
+    {
+        std::lock_guard lock(mutex_);
+        completeRead_ = std::move(complete);
+    }
+    plan(frames, true);
+    waitIdle();
+    // Stretches past the encoders opened ahead, and those whose audio changed
+    // after it was read, each with an encoder of its own, opened while nothing
+    // encodes.
+    std::vector<std::unique_ptr<Encoder>> own;
+    auto encodeAgain = [&](const std::vector<Stretch*>& list) {
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            own.push_back(std::make_unique<Encoder>());
+            own.back()->openWith(encoder_, config_);
+        }
+        for (std::size_t i = 0; i < list.size(); ++i) {
+            list[i]->started = true;
+            list[i]->changed = false;
+            run([this, s = list[i], &e = *own[i]] { encodeStretch(*s, e); });
+        }
+        waitIdle();
+        for (auto& e : own)
+            e->close(encoder_);
+        own.clear();
+    };
+    std::vector<Stretch*> late;
+    for (auto& s : stretches_)
+        if (!s->started)
+            late.push_back(s.get());
+    encodeAgain(late);
+    // What was read before the audio was complete is read again.
+    for (auto& stretch : stretches_) {
+        if (!stretch->early)
+            continue;
+        run([this, &s = *stretch] {
+            AudioHash hash;
+            std::vector<std::int16_t> scratch;
+            const bool read = s.ok && readPieces(reader(), s.first, s.last, scratch, [&](const std::int16_t* values, std::int64_t n) {
+                hash.add(values, n * 2);
+                return !(stop_ && stop_());
+            });
+            s.changed = !read || hash.value() != s.hash;
+            s.early = false;
+        });
+    }
+    waitIdle();
+    if (stop_ && stop_())
+        return result;
+    std::vector<Stretch*> changed;
+    for (auto& s : stretches_)
+        if (s->changed)
+            changed.push_back(s.get());
+    result.redone = int(changed.size());
+    encodeAgain(changed);
+
+    for (const auto& s : stretches_) {
+        const std::vector<int> lengths = frameLengths(s->bytes);
+        if (!s->ok || s->changed || lengths.empty())
+            return result;
+        const std::int64_t end = s->keepCount < 0 ? std::int64_t(lengths.size()) : s->keepFrom + s->keepCount;
+        if (end > std::int64_t(lengths.size()) || s->keepFrom > end)
+            return result;
+        qsizetype from = 0;
+        for (std::int64_t i = 0; i < s->keepFrom; ++i)
+            from += lengths[std::size_t(i)];
+        qsizetype size = 0;
+        for (std::int64_t i = s->keepFrom; i < end; ++i)
+            size += lengths[std::size_t(i)];
+        result.frames.append(s->bytes.constData() + from, size);
+    }
+    result.stretches = int(stretches_.size());
+    result.ok = true;
+    return result;
+}
 
 std::vector<int> frameLengths(const QByteArray& bytes)
 {
@@ -115,82 +442,19 @@ std::vector<int> frameLengths(const QByteArray& bytes)
 Result encode(const Mp3Encoder::EntryPoints& encoder, const EncoderConfig& config, const std::int16_t* samples,
               std::int64_t frames, int threads, int minimumSeconds, bool (*stop)())
 {
-    Result result;
     if (!encoder.complete() || frames <= 0)
-        return result;
+        return {};
     if (threads <= 0)
         threads = int(std::max(1u, std::thread::hardware_concurrency()));
+    const std::int64_t count = std::clamp<std::int64_t>(frames / (std::int64_t(minimumSeconds) * SampleRate), 1,
+                                                        std::int64_t(threads) * StretchesPerThread);
     const std::int64_t streamFrames = (frames + DecodedDelay) / FrameSamples;
-    // Several stretches a thread, taken in turn, so that a thread slowed by
-    // the rest of the machine holds up no more than a small one.
-    const int count = int(std::clamp<std::int64_t>(frames / (std::int64_t(minimumSeconds) * SampleRate), 1,
-                                                   std::int64_t(threads) * StretchesPerThread));
-
-    // Cuts, as stream frames, each where the audio is quietest near its share.
-    std::vector<std::int64_t> cuts{0};
-    for (int k = 1; k < count; ++k) {
-        const std::int64_t cut = cutNear(samples, frames, streamFrames * k / count, cuts.back() + LeadFrames + 2);
-        if (cut > 0)
-            cuts.push_back(cut);
-    }
-    std::vector<Stretch> stretches(cuts.size());
-    for (std::size_t k = 0; k < cuts.size(); ++k) {
-        Stretch& s = stretches[k];
-        const bool last = k + 1 == cuts.size();
-        s.first = k == 0 ? 0 : (cuts[k] - LeadFrames) * FrameSamples;
-        s.keepFrom = k == 0 ? 0 : LeadFrames;
-        if (!last) {
-            s.keepCount = cuts[k + 1] - cuts[k];
-            // Past the last frame kept, far enough for the encoder to have made it.
-            s.last = std::min(frames, s.first + (s.keepFrom + s.keepCount + 2) * FrameSamples);
-        } else {
-            s.last = frames;
-        }
-    }
-    // Opened one after the other: the encoder library sets itself up at its first stream.
-    bool opened = true;
-    for (Stretch& s : stretches) {
-        if (encoder.beInitStream(config.data(), &s.samplesPerChunk, &s.outputBytes, &s.stream) != Mp3Encoder::Success) {
-            s.stream = 0;
-            opened = false;
-        }
-    }
-    if (opened) {
-        std::atomic<std::size_t> next{0};
-        auto work = [&] {
-            for (std::size_t k = next++; k < stretches.size(); k = next++)
-                encodeStretch(encoder, samples, stretches[k], stop);
-        };
-        std::vector<std::thread> running;
-        for (int t = 1; t < std::min<int>(threads, int(stretches.size())); ++t)
-            running.emplace_back(work);
-        work();
-        for (std::thread& t : running)
-            t.join();
-    }
-    for (Stretch& s : stretches) {
-        if (s.stream)
-            encoder.beCloseStream(s.stream);
-    }
-
-    for (const Stretch& s : stretches) {
-        const std::vector<int> lengths = frameLengths(s.bytes);
-        if (!s.ok || lengths.empty())
-            return result;
-        const std::int64_t end = s.keepCount < 0 ? std::int64_t(lengths.size()) : s.keepFrom + s.keepCount;
-        if (end > std::int64_t(lengths.size()) || s.keepFrom > end)
-            return result;
-        qsizetype from = 0;
-        for (std::int64_t i = 0; i < s.keepFrom; ++i)
-            from += lengths[std::size_t(i)];
-        qsizetype size = 0;
-        for (std::int64_t i = s.keepFrom; i < end; ++i)
-            size += lengths[std::size_t(i)];
-        result.frames.append(s.bytes.constData() + from, size);
-    }
-    result.stretches = int(stretches.size());
-    result.ok = true;
-    return result;
+    const std::int64_t stretch = (streamFrames + count - 1) / count * FrameSamples;
+    Pipeline pipeline(
+        encoder, config,
+        [samples](std::int64_t first, std::int64_t, std::int16_t*) { return samples + 2 * first; }, threads,
+        count == 1 ? frames + 2 * DecodedDelay : stretch, frames, stop);
+    return pipeline.finish(frames);
 }
 
 }  // namespace Mp3Stretches

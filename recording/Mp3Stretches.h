@@ -5,7 +5,13 @@
 
 #include <QByteArray>
 
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 // A long stretch of 16-bit stereo audio encoded on several threads at once
@@ -32,13 +38,78 @@ constexpr int FrameSamples = 1152;
 struct Result {
     QByteArray frames;  // the stream, without any tag
     int stretches = 0;
+    int redone = 0;  // stretches encoded again because their audio changed after it was first read
     bool ok = false;
 };
 
-// frames: stereo frames at `samples`; threads: at most this many at once
-// (0: one per core); stretches of at least minimumSeconds each, up to
-// StretchesPerThread for each thread. stop, when given, is asked between
-// chunks on every thread; true ends the encoding with a failure.
+// Gives `frames` stereo frames of the audio from frame `first` on: a pointer
+// into the audio itself, or `scratch` (room for that many) filled; null when
+// they cannot be read.
+using Reader = std::function<const std::int16_t*(std::int64_t first, std::int64_t frames, std::int16_t* scratch)>;
+
+// Encodes audio that is still being written: each stretch starts on the
+// threads as soon as the audio it needs (and the quiet place of its cut) is
+// there, and the rest once the audio is complete. What grow() is told is only
+// a hint: a stretch read before finish() is read again at the end and, if its
+// audio changed in the meantime, encoded again, so the stream is always that
+// of the complete audio.
+class Pipeline {
+public:
+    // stretchFrames: the length of a stretch, in frames; expectedFrames: how
+    // long the audio is likely to be (0: not known), for the encoders opened
+    // ahead. stop, when given, is asked between chunks on every thread; true
+    // ends the encoding with a failure.
+    Pipeline(const Mp3Encoder::EntryPoints& encoder, const EncoderConfig& config, Reader read, int threads,
+             std::int64_t stretchFrames, std::int64_t expectedFrames = 0, bool (*stop)() = nullptr);
+    ~Pipeline();
+    Pipeline(const Pipeline&) = delete;
+    Pipeline& operator=(const Pipeline&) = delete;
+
+    // The audio holds at least `frames` frames now.
+    void grow(std::int64_t frames);
+    // The audio is complete with `frames` frames: encodes what is left and
+    // joins the stream. `complete`, when given, reads the complete audio from
+    // then on (say, mapped, where the growing audio could only be copied).
+    Result finish(std::int64_t frames, Reader complete = {});
+
+private:
+    struct Stretch;
+    struct Encoder;
+    void plan(std::int64_t available, bool complete);
+    std::int64_t cutNear(std::int64_t ideal, std::int64_t after, std::int64_t available);
+    void run(std::function<void()> job);
+    void waitIdle();
+    void work(bool opensAhead);
+    void encodeStretch(Stretch& s, Encoder& e);
+    const Reader& reader();
+
+    Mp3Encoder::EntryPoints encoder_;
+    EncoderConfig config_;
+    Reader read_;
+    Reader completeRead_;  // set once, by finish(), under the mutex
+    bool (*stop_)();
+    std::int64_t stretchStreamFrames_;
+    std::vector<std::unique_ptr<Stretch>> stretches_;
+    std::vector<std::int64_t> cuts_{0};
+    // Encoders opened before any encoding, one after the other (opening one
+    // sets up tables the library shares between them): stretch k takes the
+    // k-th. Stretches past them are opened for when nothing encodes.
+    std::vector<std::unique_ptr<Encoder>> ahead_;
+    std::vector<std::int16_t> cutScratch_;
+
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    std::deque<std::function<void()>> jobs_;
+    int busy_ = 0;
+    bool aheadOpened_ = false;
+    bool quitting_ = false;
+    std::vector<std::thread> threads_;
+};
+
+// All of the audio at once: frames: stereo frames at `samples`; threads: at
+// most this many at once (0: one per core); stretches of at least
+// minimumSeconds each, up to StretchesPerThread for each thread.
 Result encode(const Mp3Encoder::EntryPoints& encoder, const EncoderConfig& config, const std::int16_t* samples,
               std::int64_t frames, int threads = 0, int minimumSeconds = 20, bool (*stop)() = nullptr);
 

@@ -9,7 +9,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <atomic>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -61,6 +63,8 @@ class TestMp3Stretches : public QObject {
 private slots:
     void stretchesJoinIntoTheOneEncodersStream_data();
     void stretchesJoinIntoTheOneEncodersStream();
+    void audioGrownInStepsGivesTheStreamOfTheWhole_data();
+    void audioGrownInStepsGivesTheStreamOfTheWhole();
 };
 
 void TestMp3Stretches::stretchesJoinIntoTheOneEncodersStream_data()
@@ -130,6 +134,73 @@ void TestMp3Stretches::stretchesJoinIntoTheOneEncodersStream()
     QVERIFY2(manyMean < oneMean * 1.05 && manyWorst < oneWorst * 1.25 + 200,
              qPrintable(QStringLiteral("mean error %1 against %2, largest %3 against %4")
                             .arg(manyMean).arg(oneMean).arg(manyWorst).arg(oneWorst)));
+}
+
+void TestMp3Stretches::audioGrownInStepsGivesTheStreamOfTheWhole_data()
+{
+    QTest::addColumn<int>("expectedSeconds");  // 0: not known
+    QTest::addColumn<int>("threads");
+    QTest::addColumn<bool>("changesAfterRead");
+    QTest::addColumn<bool>("completeReadDirectly");  // finish() given a reader of the complete audio
+    QTest::newRow("grown in steps") << 75 << 3 << false << false;
+    QTest::newRow("longer than expected") << 0 << 2 << false << true;
+    QTest::newRow("audio changed after it was read") << 75 << 3 << true << false;
+    QTest::newRow("changed, complete audio read directly") << 75 << 3 << true << true;
+}
+
+// Stretches started while the audio grows, told only how far it has got,
+// give the same bytes as the complete audio encoded at once, even when some
+// of what was read early changes before the end.
+void TestMp3Stretches::audioGrownInStepsGivesTheStreamOfTheWhole()
+{
+    QFETCH(int, expectedSeconds);
+    QFETCH(int, threads);
+    QFETCH(bool, changesAfterRead);
+    QFETCH(bool, completeReadDirectly);
+    const auto library = Mp3EncoderLibrary::load();
+    if (!library || !library->entryPoints().complete())
+        QSKIP("libmp3lame.so.0 is not installed");
+    EncoderConfig config = EncoderConfig::forRecording();
+    config.set32(EncoderConfig::Mode, EncoderConfig::MonoMode);
+    const std::vector<std::int16_t> audio = lesson(75);
+    const std::int64_t frames = std::int64_t(audio.size() / 2);
+    const std::int64_t stretch = 15 * 44100;
+
+    // Seconds 6 to 8 (inside the first stretch, clear of its cut) read as
+    // silence until `stale` is cleared.
+    const std::int64_t staleFrom = 6 * 44100;
+    const std::int64_t staleTo = 8 * 44100;
+    std::atomic<bool> stale{changesAfterRead};
+    std::atomic<int> staleReads{0};
+    auto read = [&](std::int64_t first, std::int64_t count, std::int16_t* scratch) -> const std::int16_t* {
+        std::memcpy(scratch, audio.data() + 2 * first, std::size_t(count) * 4);
+        if (stale && first < staleTo && first + count > staleFrom) {
+            for (std::int64_t i = std::max(first, staleFrom); i < std::min(first + count, staleTo); ++i)
+                scratch[2 * (i - first)] = scratch[2 * (i - first) + 1] = 0;
+            ++staleReads;
+        }
+        return scratch;
+    };
+
+    const auto direct = [&](std::int64_t first, std::int64_t, std::int16_t*) { return audio.data() + 2 * first; };
+    Mp3Stretches::Pipeline atOnce(library->entryPoints(), config, direct, threads, stretch, frames);
+    const Mp3Stretches::Result reference = atOnce.finish(frames);
+    QVERIFY(reference.ok);
+    QCOMPARE(reference.stretches, 5);
+
+    Mp3Stretches::Pipeline grown(library->entryPoints(), config, read, threads, stretch,
+                                 std::int64_t(expectedSeconds) * 44100);
+    for (std::int64_t at = 0; at < frames; at += 7 * 44100)
+        grown.grow(at);
+    if (changesAfterRead) {
+        QTRY_VERIFY(staleReads > 0);
+        stale = false;
+    }
+    const Mp3Stretches::Result result = grown.finish(frames, completeReadDirectly ? Mp3Stretches::Reader(direct) : nullptr);
+    QVERIFY(result.ok);
+    QCOMPARE(result.redone, changesAfterRead ? 1 : 0);
+    QCOMPARE(result.stretches, reference.stretches);
+    QVERIFY(result.frames == reference.frames);
 }
 
 QTEST_GUILESS_MAIN(TestMp3Stretches)
