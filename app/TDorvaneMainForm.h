@@ -10,6 +10,7 @@
 #include "recording/RecordingName.h"
 #include "recording/RecordingTargets.h"
 
+#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QStringList>
 
@@ -365,6 +366,7 @@ private:
     void FlushDisplay();
     TCopyLines* CopyLines = nullptr;
     QTimer* DisplayFrame = nullptr;
+    QElapsedTimer LastDisplayFlush;  // since the copy display was last brought up to date
     QString PendingCopy;
     bool PendingCursorToEnd = false;
     bool PendingSentCount = false;

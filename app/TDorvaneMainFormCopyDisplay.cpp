@@ -2,6 +2,7 @@
 // display delay, and the copy text saved at the end of a session.
 #include "app/TDorvaneMainForm.h"
 
+#include "widgets/SteadyLabel.h"
 #include "widgets/TCopyLines.h"
 
 #include <QComboBox>
@@ -44,22 +45,29 @@ void TDorvaneMainForm::ScheduleDisplay()
         DisplayFrame->setInterval(FrameMilliseconds);
         connect(DisplayFrame, &QTimer::timeout, this, &TDorvaneMainForm::FlushDisplay);
     }
-    if (!DisplayFrame->isActive())
-        DisplayFrame->start();
+    if (DisplayFrame->isActive())
+        return;
+    // At once (after the event that brought it) when nothing was shown in the
+    // last frame: a character that comes alone then costs no wake-up of its
+    // own. Else at the end of that frame, with whatever else comes meanwhile.
+    const qint64 since = LastDisplayFlush.isValid() ? LastDisplayFlush.elapsed() : FrameMilliseconds;
+    DisplayFrame->start(int(qBound<qint64>(0, qint64(FrameMilliseconds) - since, qint64(FrameMilliseconds))));
 }
 
 void TDorvaneMainForm::FlushDisplay()
 {
     if (DisplayFrame)
         DisplayFrame->stop();
+    LastDisplayFlush.start();
     if (PendingSentCount) {
         PendingSentCount = false;
-        StatusPanel->setText(sentCountText(SentCountShown));
+        // The font first: the count keeps the size its text needs in it.
         QFont font("MS Sans Serif");
         font.setPointSize(12);
         font.setBold(true);
         if (StatusBar1->font() != font)
             StatusBar1->setFont(font);
+        setSteadyText(StatusPanel, sentCountText(SentCountShown));
     }
     if (!PendingCopy.isEmpty()) {
         const QString text = PendingCopy;

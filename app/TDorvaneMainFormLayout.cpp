@@ -200,7 +200,8 @@ void TDorvaneMainForm::buildControls()
     Label1->setFont(clockFont);
     Label1->setAlignment(Qt::AlignCenter);
     Label1->setToolTip("Countdown to the start of a training session or the elapsed time into this session.");
-    timeLayout->addWidget(Label1);
+    // Centred: the clock keeps a fixed size while it ticks (setSteadyText).
+    timeLayout->addWidget(Label1, 0, Qt::AlignCenter);
     top->addWidget(timeGroup);
 
     auto* delayGroup = new QGroupBox("Display Delay", central);

@@ -9,6 +9,7 @@
 #include "signal/MorseCode.h"
 #include "signal/RandomNumber.h"
 #include "store/TrainerSettings.h"
+#include "widgets/SteadyLabel.h"
 #include "widgets/TRadioGroup.h"
 
 #include <QAction>
@@ -88,7 +89,7 @@ void TDorvaneMainForm::ConnectSession()
 {
     LessonSession* session = Session.get();
     connect(session, &LessonSession::RunningChanged, this, &TDorvaneMainForm::ShowRunning);
-    connect(session, &LessonSession::ClockText, this, [this](const QString& text) { Label1->setText(text); });
+    connect(session, &LessonSession::ClockText, this, [this](const QString& text) { setSteadyText(Label1, text); });
     connect(session, &LessonSession::SentCountChanged, this, &TDorvaneMainForm::ShowSentCount);
     connect(session, &LessonSession::CopyAppended, this, &TDorvaneMainForm::AppendCopy);
     connect(session, &LessonSession::CopyCleared, this, &TDorvaneMainForm::ClearCopy);

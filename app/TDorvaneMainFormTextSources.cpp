@@ -7,6 +7,7 @@
 #include "app/TextLoader.h"
 #include "app/WordList.h"
 #include "store/TrainerSettings.h"
+#include "widgets/SteadyLabel.h"
 
 #include <QAction>
 #include <QDir>
@@ -216,7 +217,7 @@ QString TDorvaneMainForm::LoadThen(const TextLoader::Request& request, const Loa
     // The window stays live meanwhile; Stop or a close ends the load.
     LoadingFile = true;
     LoadingStatusBefore = StatusPanel->text();
-    StatusPanel->setText(QStringLiteral("  Loading %1 ...").arg(QFileInfo(request.path).fileName()));
+    setSteadyText(StatusPanel, QStringLiteral("  Loading %1 ...").arg(QFileInfo(request.path).fileName()));
     ShowRunning(true, false);
     Loader->start(request, [this, use](TextLoader::Result result) {
         EndLoading();
@@ -232,7 +233,7 @@ void TDorvaneMainForm::EndLoading()
     Loader->cancel();
     LoadingFile = false;
     if (StatusPanel->text().startsWith(QStringLiteral("  Loading ")))
-        StatusPanel->setText(LoadingStatusBefore);
+        setSteadyText(StatusPanel, LoadingStatusBefore);
     if (!Closing)
         ShowRunning(false, true);
 }
@@ -304,7 +305,7 @@ void TDorvaneMainForm::ShowLoadRefusal(const QString& reason)
 {
     std::fprintf(stderr, "%s\n", qPrintable(reason));
     std::fflush(stderr);
-    StatusPanel->setText(QStringLiteral("  ") + reason);
+    setSteadyText(StatusPanel, QStringLiteral("  ") + reason);
 }
 
 // Drop target: every dropped file reported in order, then one finish.

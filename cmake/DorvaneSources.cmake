@@ -160,10 +160,12 @@ set(DORVANE_PROGRESS_MODULE_CORE_SOURCES
   signal/RuntimeRandom.cpp)
 set(DORVANE_GUI_SOURCES
   widgets/AccessibleRoles.h
+  widgets/SteadyLabel.h
   widgets/TCopyLines.h
   widgets/TRadioGroup.h
   widgets/TWindowPlacement.h
   widgets/AccessibleRoles.cpp
+  widgets/SteadyLabel.cpp
   widgets/TCopyLines.cpp
   widgets/TRadioGroup.cpp
   widgets/TWindowPlacement.cpp
