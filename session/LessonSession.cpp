@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 
+#include <algorithm>
+
 namespace {
 constexpr double TwoPi = 6.283185307179586;
 }  // namespace
@@ -36,10 +38,15 @@ LessonSession::LessonSession(TrainerSettings& settings, RandomNumber& random, Se
     if (Clock.kind == SessionClock::Kind::Wall && !Clock.milliseconds)
         Clock = SessionClock::wall();
     Timer1.setInterval(int(TickMilliseconds));
-    // On the audio clock a session's ticks come with the played audio instead.
     connect(&Timer1, &QTimer::timeout, this, [this] {
-        if (!onAudioClock() || Countdown > 0)
-            Timer1Timer();
+        // On the audio clock a session's ticks come with the played audio instead.
+        if (onAudioClock()) {
+            if (Countdown > 0)
+                Timer1Timer();
+            return;
+        }
+        RunDueTicks(true);
+        ScheduleNextSecond();
     });
     for (Slot& slot : HeaderRing) {
         slot.block.reset(new char[DataBlockBytes]);
@@ -106,7 +113,7 @@ void LessonSession::ShutDown()
     if (Closing)
         return;
     Closing = true;
-    Timer1.stop();
+    StopTicks();
     CloseInterferingStations();
     CloseDevice();
 }
@@ -267,10 +274,59 @@ void LessonSession::SetRunning(bool running)
     // (SendNextBuffer offers it again).
     StartOffered = isIdle();
     if (running)
-        Timer1.start();
+        StartTicks();
     else
-        Timer1.stop();
+        StopTicks();
     emit RunningChanged(running, StartOffered);
+}
+
+// The 50 ms ticks on the wall clock. A tick that only turns the fading on has
+// no effect until a character is rendered at that level, so such ticks are
+// run when the next character is rendered (RenderAndQueue) or when the next
+// second is due, in order and each at its place in the count. The timer
+// itself wakes once a second, for the tick that moves the countdown, the
+// clock and the session's length: 1 wake-up a second instead of 20.
+void LessonSession::StartTicks()
+{
+    if (onAudioClock()) {
+        Timer1.setTimerType(Qt::CoarseTimer);
+        Timer1.start(int(TickMilliseconds));
+        return;
+    }
+    TickClock.start();
+    NextWallTick = TickMilliseconds;
+    Timer1.setTimerType(Qt::PreciseTimer);
+    Timer1.start(int(TickMilliseconds));
+    ScheduleNextSecond();
+}
+
+void LessonSession::StopTicks()
+{
+    Timer1.stop();
+    Timer1.setInterval(int(TickMilliseconds));
+}
+
+void LessonSession::RunDueTicks(bool withSecondsWork)
+{
+    if (onAudioClock() || !TickClock.isValid())
+        return;
+    const std::int64_t now = TickClock.elapsed();
+    while (Timer1.isActive() && NextWallTick <= now) {
+        // A tick that moves the countdown or the clock waits for its timer.
+        if (!withSecondsWork && TickCount % 20 == 0)
+            return;
+        NextWallTick += TickMilliseconds;
+        Timer1Timer();
+    }
+}
+
+void LessonSession::ScheduleNextSecond()
+{
+    if (onAudioClock() || !Timer1.isActive() || !TickClock.isValid())
+        return;
+    const int ticks = (20 - TickCount % 20) % 20;  // before the one with the second's work
+    const std::int64_t due = NextWallTick + ticks * TickMilliseconds;
+    Timer1.start(int(std::max<std::int64_t>(0, due - TickClock.elapsed())));
 }
 
 bool LessonSession::Start(int pause)
@@ -335,6 +391,7 @@ bool LessonSession::BeginSending()
     emit PhaseChanged(Phase::Sending);
     CurrentEntry = nullptr;
     TickCount = 1;
+    ScheduleNextSecond();
     emit ClockText(QStringLiteral("00:00"));
     DisplayWord.clear();
     emit KeyingStarted();
@@ -374,7 +431,7 @@ void LessonSession::Timer1Timer()
             emit ClockText(QString::asprintf("%02d:%02d", elapsed / 60, elapsed % 60));
             if (SendMode == SendModes::RandomGroups && elapsed >= Parameters.sessionMinutes * 60) {
                 Stop();
-                Timer1.stop();
+                StopTicks();
             }
         }
     }

@@ -10,6 +10,7 @@
 
 #include <QObject>
 #include <QStringList>
+#include <QElapsedTimer>
 #include <QTimer>
 
 #include <array>
@@ -188,6 +189,13 @@ private:
     };
 
     void AdvanceFadePhases();
+    void StartTicks();
+    void StopTicks();
+    // Wall clock: runs the ticks due by now; without the second's work, up
+    // to the tick that has it.
+    void RunDueTicks(bool withSecondsWork);
+    // Sets the timer for the next tick that has the second's work.
+    void ScheduleNextSecond();
     bool BeginSending();
     void ImmediateStop();
     std::int64_t NowSeconds() const;
@@ -252,6 +260,8 @@ private:
     double SlowFadePhase = 0.0;
     std::uint64_t PlayedBytes = 0;   // of every buffer returned so far
     std::int64_t NextAudioTick = 0;  // played milliseconds of the next 50 ms tick
+    QElapsedTimer TickClock;         // wall clock: since the ticks started
+    std::int64_t NextWallTick = 0;   // TickClock milliseconds of the next tick
 
     // Send cycle.
     int HeaderIndex = 0;

@@ -208,6 +208,8 @@ void LessonSession::RenderAndQueue(int item)
 {
     if (item < 0 || item >= CharacterList_.count())
         return;
+    // The fading as the timer's ticks have turned it by now.
+    RunDueTicks(false);
     CurrentEntry = &CharacterList_.at(item);
     Slot& slot = HeaderRing[size_t(HeaderIndex)];
     WaveOut::Header* h = &slot.header;

@@ -10,10 +10,12 @@
 #include "store/TrainerSettings.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 using MainWindowTest::CheckingDevice;
@@ -519,6 +521,58 @@ private slots:
                  qPrintable(QString("ended after %1 ms of audio, stopped at %2 ms").arg(played).arg(playedAtStop)));
         QCOMPARE(ended.first().first().value<SessionRecord>().durationSeconds, 60);
         QVERIFY(session.isIdle());
+    }
+
+    // On the wall clock the fading turns with every 50 ms that passed, also
+    // between the once-a-second ticks: a character rendered 0.4 s after the
+    // first is louder on the rising half of a deep fast fade.
+    void fadingTurnsBetweenSecondsOnTheWallClock()
+    {
+        Harness h(5);
+        auto owned = std::make_unique<CapturingDevice>();
+        CapturingDevice* device = owned.get();
+        h.open(std::move(owned));
+        h.lesson(6);
+        SessionParameters parameters;
+        parameters.qsb = true;
+        parameters.qsbModeItem = 0;  // fast: 0.05 rad a tick
+        parameters.qsbTypeItem = 1;  // deep: 70 %
+        h.session.SetParameters(parameters);
+        QVERIFY(h.session.Start(0));
+        settle();
+        QVERIFY(!device->texts.empty());
+        const int first = device->peaks.front();
+        QVERIFY(first > 0);
+        QElapsedTimer waited;
+        waited.start();
+        QTest::qWait(400);
+        const std::size_t before = device->texts.size();
+        while (device->texts.size() == before || std::string(device->texts.back()) == " ")
+            h.returnOne();
+        const int later = device->peaks.back();
+        // Past pi (about 3 s of ticks) the fade would be falling again.
+        if (waited.elapsed() > 2500)
+            QSKIP("the machine stalled the wait past the rising half of the fade");
+        QVERIFY2(later > first * 11 / 10,
+                 qPrintable(QString("peak %1 at the start, %2 after %3 ms").arg(first).arg(later).arg(waited.elapsed())));
+    }
+
+    // The countdown and the clock still move once a second on the wall clock.
+    void secondsComeOnTimeOnTheWallClock()
+    {
+        Harness h;
+        h.open();
+        h.lesson(6);
+        QElapsedTimer since;
+        since.start();
+        QVERIFY(h.session.Start(2));
+        QCOMPARE(h.clock, QStringList{"2"});
+        QTRY_VERIFY_WITH_TIMEOUT(h.clock.size() >= 3, LongWait);
+        QVERIFY2(since.elapsed() >= 1950, qPrintable(QString::number(since.elapsed())));
+        QCOMPARE(h.clock.mid(0, 3), (QStringList{"2", "1", "00:00"}));
+        QVERIFY(h.session.phase() == Phase::Sending);
+        QTRY_VERIFY_WITH_TIMEOUT(h.clock.size() >= 4, LongWait);
+        QVERIFY2(since.elapsed() >= 2950, qPrintable(QString::number(since.elapsed())));
     }
 
     // The copy display: every returned character, held back by the delay,
