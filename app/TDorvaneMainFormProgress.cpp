@@ -208,6 +208,12 @@ void TDorvaneMainForm::PlaceLessonLabel()
     LessonLabel->setText(html);
 }
 
+// The progress window's type information lives in the module, not in the
+// program; the undefined-behaviour checker's type check of this cast would
+// make the program need it at link time.
+#if defined(__GNUC__)
+__attribute__((no_sanitize("vptr")))
+#endif
 TProgressForm* TDorvaneMainForm::progressForm() const
 {
     // The module makes no other kind of window.
