@@ -156,8 +156,8 @@ void TDorvaneMainForm::FormCreate()
     SingleWordsOnly1->setChecked(SingleWordOnly);
     CharacterWpm = 15 + 5 * qMax(0, RadioGroup1->ItemIndex());
     WaveOut::chooseOutputDevice(ini.soundOutput());
-    openDevice();
-    NoteSoundOutput();
+    // The device opens once the window is up (FormShow), or earlier when
+    // something asks for sound (SoundOutputReady).
     DisplayDelayComboBoxChange();
     CodeSpeedRadioGroupClick();
     if (Port > 0)
@@ -169,6 +169,7 @@ void TDorvaneMainForm::FormCreate()
 
 void TDorvaneMainForm::openDevice(bool tell)
 {
+    SoundOutputTried = true;
     const WaveOut::Result result =
         Session->OpenDevice(Services.waveDevice ? Services.waveDevice() : WaveOut::createDevice(), UseCallbacks);
     SoundOutputProblem = result ? QString() : result.message;
@@ -219,7 +220,21 @@ void TDorvaneMainForm::FormShow()
         LoadCharacterTable();
         BuildCharacterList();
         LookForMp3EncoderHook();
+        // Finding the sound devices takes longer than making the window
+        // (PortAudio opens every ALSA device it is told of, and the plugins
+        // they need): done once the window is up and has been drawn, and a
+        // request already waiting on the socket has been answered. Whatever
+        // needs sound before then opens the device itself (SoundOutputReady).
+        QTimer::singleShot(DeviceOpenDelayMilliseconds, this, &TDorvaneMainForm::OpenSoundOutputAtStart);
     }
+}
+
+void TDorvaneMainForm::OpenSoundOutputAtStart()
+{
+    if (Closing || SoundOutputTried)
+        return;
+    openDevice();
+    NoteSoundOutput();
 }
 
 void TDorvaneMainForm::restorePlacement()

@@ -380,7 +380,7 @@ public:
     QString RecordNamedFile(const QString& fileName);
     const RecordingTargets& recording() const { return Recording; }
     bool mp3Offered() const { return Recording.mp3Available(); }
-    QFileDialog* WaveSaveDialog = nullptr;
+    QFileDialog* WaveSaveDialog = nullptr;  // made at the first Record Audio File
     TMP3RecordingForm* MP3RecordingForm = nullptr;
     // The status bar's recording line: where the armed recording goes, then
     // where the finished one and its copy text were saved.
@@ -389,6 +389,7 @@ public slots:
     void ShowMp3RecordingHelp();
 private:
     void CreateRecordingDialogs();  // once, from the constructor
+    void CreateWaveSaveDialog();    // WaveSaveDialog, at the first Record Audio File
     // lead + folder + tail, the folder cut from its start when there is no room.
     void ShowRecordingStatus(const QString& lead, const QString& folder, const QString& tail, const QString& details);
     void ShowArmedRecording();
@@ -525,6 +526,15 @@ private:
     void TellNoSoundOutput();
     void ShowSoundOutputState();
     QString SoundOutputProblem;  // the last open failure, "" while the device is open
+    bool SoundOutputTried = false;  // the device has been opened (or tried) once
+public:
+    static constexpr int DeviceOpenDelayMilliseconds = 150;  // after the first showing
+    // The start's opening of the sound output (once; nothing when it has
+    // been opened or tried already), with its box when it fails. Runs by
+    // itself after the first showing; tests call it to have it at once.
+    void OpenSoundOutputAtStart();
+    bool soundOutputTried() const { return SoundOutputTried; }
+private:
     // Tooltip, and the one message when the chosen device is gone.
     void NoteSoundOutput();
     QString FallbackNoticeFor;  // the chosen device whose fallback has been reported

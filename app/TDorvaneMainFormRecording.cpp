@@ -25,18 +25,32 @@ const QString Mp3Filter = QStringLiteral("MP3 Audio Files (*.mp3)");
 
 }  // namespace
 
-void TDorvaneMainForm::CreateRecordingDialogs()
+void TDorvaneMainForm::CreateWaveSaveDialog()
 {
+    // Made when first asked for: a file dialog costs its icons, its file
+    // system model and a thread, which a start need not pay.
+    if (WaveSaveDialog)
+        return;
     WaveSaveDialog = new QFileDialog(this, "Create Audio File");
     WaveSaveDialog->setAcceptMode(QFileDialog::AcceptSave);
     WaveSaveDialog->setFileMode(QFileDialog::AnyFile);
-    WaveSaveDialog->setNameFilter(WavFilter);  // MP3 joins once the encoder is found
+    // MP3 is offered when the encoder has been found.
+    if (Recording.mp3Available()) {
+        WaveSaveDialog->setNameFilters({WavFilter, Mp3Filter});
+        WaveSaveDialog->selectNameFilter(Mp3Filter);
+    } else {
+        WaveSaveDialog->setNameFilter(WavFilter);
+    }
     // The extension the name will get, so that the overwrite question is
     // asked about the file that will really be written.
-    WaveSaveDialog->setDefaultSuffix("wav");
+    WaveSaveDialog->setDefaultSuffix(Recording.mp3Available() ? "mp3" : "wav");
     connect(WaveSaveDialog, &QFileDialog::filterSelected, this, [this](const QString& filter) {
         WaveSaveDialog->setDefaultSuffix(filter == Mp3Filter ? "mp3" : "wav");
     });
+}
+
+void TDorvaneMainForm::CreateRecordingDialogs()
+{
     MP3RecordingForm = new TMP3RecordingForm(this);
     // A session that starts takes the armed recording; one that starts
     // without makes the last "Saved ..." line old news.
@@ -64,13 +78,16 @@ void TDorvaneMainForm::LookForMp3EncoderHook()
     if (!encoder.complete())
         return;
     Recording.setEncoder(encoder);
-    WaveSaveDialog->setNameFilters({WavFilter, Mp3Filter});
-    WaveSaveDialog->selectNameFilter(Mp3Filter);
-    WaveSaveDialog->setDefaultSuffix("mp3");
+    if (WaveSaveDialog) {
+        WaveSaveDialog->setNameFilters({WavFilter, Mp3Filter});
+        WaveSaveDialog->selectNameFilter(Mp3Filter);
+        WaveSaveDialog->setDefaultSuffix("mp3");
+    }
 }
 
 void TDorvaneMainForm::RecordAudioFile1Click()
 {
+    CreateWaveSaveDialog();
     const int effectiveItem = qMax(0, CodeSpeedRadioGroup->ItemIndex());
     // MP3 first every time the encoder is there, whatever was chosen last;
     // the folder is the one last recorded to.

@@ -300,6 +300,8 @@ bool TDorvaneMainForm::BeginWordListSession(const QStringList& entries, bool one
     if (!isIdle() || Closing || !FirstShowDone ||
         CharacterCountSpinEdit->value() != CharacterCountSpinEdit->maximum())
         return false;
+    if (!SoundOutputReady(nullptr))
+        return false;
     IncludeWholeLesson();
     ModeSpinEditChange();
     PassControls();
@@ -322,6 +324,8 @@ bool TDorvaneMainForm::BeginTextFileSession(const QStringList& lines)
 {
     if (!isIdle() || Closing || !FirstShowDone || lines.isEmpty() ||
         CharacterCountSpinEdit->value() != CharacterCountSpinEdit->maximum())
+        return false;
+    if (!SoundOutputReady(nullptr))
         return false;
     // The lesson is made whole before the session takes it; nothing of the
     // session's own state depends on the lesson until it begins sending.

@@ -72,6 +72,7 @@ private slots:
     void signalLevel_data();
     void signalLevel();
     void withoutSoundOutputNothingStarts();
+    void soundOutputOpensOnceTheWindowIsUp();
     void emptyLessonDoesNotStart();
 };
 
@@ -518,6 +519,38 @@ void SessionTest::withoutSoundOutputNothingStarts()
     QVERIFY(!w->isIdle());
     QVERIFY(!w->SoundPanel->isVisible());
     QCOMPARE(boxes().captions.size(), 2);
+}
+
+// The device is not opened while the window is made and first shown (finding
+// the sound devices is slow); it opens by itself a moment later, or at once
+// when a session is asked for before then, and only once.
+void SessionTest::soundOutputOpensOnceTheWindowIsUp()
+{
+    store("Pause", 0);
+    int opened = 0;
+    MainWindowTest::services().waveDevice = ([&opened]() -> std::unique_ptr<WaveOut::Device> {
+        ++opened;
+        return std::make_unique<ManualDevice>();
+    });
+    {
+        TDorvaneMainForm w(MainWindowTest::services());
+        w.show();
+        QCOMPARE(opened, 0);
+        QVERIFY(!w.session().deviceOpen());
+        QTRY_VERIFY(w.session().deviceOpen());
+        QCOMPARE(opened, 1);
+        w.CloseNow();
+    }
+    opened = 0;
+    TDorvaneMainForm w(MainWindowTest::services());
+    w.show();
+    QCOMPARE(w.RemoteCommand("start", {}), QString());
+    QCOMPARE(opened, 1);
+    QTRY_VERIFY(!w.isIdle());
+    QTest::qWait(2 * TDorvaneMainForm::DeviceOpenDelayMilliseconds);
+    QCOMPARE(opened, 1);
+    QVERIFY(boxes().captions.isEmpty());
+    w.CloseNow();
 }
 
 void SessionTest::emptyLessonDoesNotStart()

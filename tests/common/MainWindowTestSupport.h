@@ -285,6 +285,8 @@ struct Window {
         form = std::make_unique<TDorvaneMainForm>(given);
         form->TextSourceFolder = sourceFolder;
         form->show();
+        // What the window does a moment after it is up, done at once.
+        form->OpenSoundOutputAtStart();
     }
     explicit Window(const QString& sourceFolder) : Window(Clock::Test, sourceFolder) {}
     ~Window()
