@@ -10,6 +10,8 @@
 #include "progress/TRecognitionForm.h"
 #include "progress/CopyScore.h"
 #include "session/SharedLesson.h"
+#include "settings/TConfigureForm.h"
+#include "store/IniFile.h"
 #include "store/TrainerSettings.h"
 
 #include <QLabel>
@@ -62,6 +64,7 @@ private slots:
     void drillTimesFromTheVoicesFrames();
     void wordDrillTimedToTheFirstKey();
     void callSignsAndTheLimitInTheDrillWindow();
+    void drillOutlivesATableReload();
     void adviceWeighsTheDrill_data();
     void adviceWeighsTheDrill();
 };
@@ -385,6 +388,44 @@ void PracticeWindowTest::callSignsAndTheLimitInTheDrillWindow()
     w->InstantRecognition1Click();
     QVERIFY(!form->drill());
     QVERIFY2(form->FeedbackLabel->text().contains("No word of 2 to 5 letters"), qPrintable(form->FeedbackLabel->text()));
+}
+
+void PracticeWindowTest::drillOutlivesATableReload()
+{
+    // A learner's own character in the lesson: the setup's OK loads the
+    // table again, and the drill, still open, plays on from its own copy.
+    {
+        IniFile ini;
+        ini.WriteString("MorseLetter1", "Content", ".-.-");
+        ini.WriteString("MorseLetter1", "Display", "ae");
+        ini.Flush();
+    }
+    store("Letters", 41);
+    TRecognitionForm::Services drill;
+    drill.device = [] { return std::unique_ptr<WaveOut::Device>(); };
+    MainWindowTest::services().recognition = drill;
+    Window w;
+    MainWindowTest::services().recognition = {};
+    w->InstantRecognition1Click();
+    TRecognitionForm* form = w->recognitionForm();
+    QVERIFY(form && form->drill());
+    TConfigureForm* dialog = w->configureForm();
+    bool ran = false;
+    QTimer::singleShot(0, dialog, [&] {
+        ran = true;
+        dialog->OkayButton->click();
+    });
+    w->SetupButtonClick();
+    QVERIFY(ran);
+    // Every item of a drill of the lesson still sounds, "ae" among them
+    // (one drill in 41 starts with it).
+    for (int i = 0; i < 1000; ++i) {
+        form->StartButton->click();
+        QVERIFY(form->voice().playing());
+        if (form->drill()->current() == "ae")
+            break;
+    }
+    QCOMPARE(form->drill()->current(), QString("ae"));
 }
 
 void PracticeWindowTest::adviceWeighsTheDrill_data()
