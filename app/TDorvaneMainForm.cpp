@@ -94,6 +94,7 @@ TDorvaneMainForm::TDorvaneMainForm(TrainerServices services, QWidget* parent)
     ConnectGuidance();
     ConnectSending();
     ConnectLessons();
+    ConnectResults();
 }
 
 TDorvaneMainForm::~TDorvaneMainForm()
@@ -522,6 +523,7 @@ void TDorvaneMainForm::SetupButtonClick()
     StopButtonClick();
     ConfigureForm->CharacterBoxCount = CharacterCountSpinEdit->value();
     ConfigureForm->SetCommonWordsPageVisible(ToolButton6->defaultAction()->isVisible());
+    ShowSpeechStatus();
     ConfigureForm->exec();
     // Whatever the window manager did to the window while the dialog stood.
     if (!Closing && (isMinimized() || isHidden()))

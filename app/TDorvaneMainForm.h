@@ -51,6 +51,9 @@ struct MorseEntry;
 class TMP3RecordingForm;
 class TProgressForm;
 class TRecognitionForm;
+class ResultSummary;
+class SpeechOutput;
+class CopyScore;
 class TRadioGroup;
 class TSendingPracticeForm;
 struct MorseEntry;
@@ -478,6 +481,24 @@ private:
     void ConnectSending();  // once, from the constructor
     void KeepSendingPractice(const TSendingPracticeForm::PracticeSummary& practice);
     TSendingPracticeForm* SendingPracticeForm = nullptr;
+
+    // Eyes-free results (TDorvaneMainFormResults.cpp): at the end of a check
+    // or a drill the result is spoken (setting "Speak Results"), sent in
+    // Morse ("Send Results in Morse") and shown in a notice that screen
+    // readers announce.
+public:
+    QLabel* ResultsNotice = nullptr;  // in the status bar; hidden until a result
+    SpeechOutput* speechOutput() const { return Speech; }
+    // Says, sends and shows a result.
+    void AnnounceResults(const ResultSummary& result);
+private:
+    void ConnectResults();  // once, from the constructor
+    void AnnounceCheckResults(const QString& copy, const CopyScore& score);
+    void AnnounceDrillResults();
+    SpeechOutput* EnsureSpeech();
+    void ShowSpeechStatus();
+    SpeechOutput* Speech = nullptr;  // made when first needed
+    bool PlayingResults = false;     // the preview plays a result in Morse
 
     // Shared lessons (TDorvaneMainFormLessons.cpp): Save Lesson writes the
     // lesson as it stands; a lesson file plays with its own settings, the

@@ -324,6 +324,7 @@ void TDorvaneMainForm::CheckCopy1Click()
                     if (ProgressForm && ProgressForm->dialog()->isVisible())
                         ProgressForm->Reload();
                 });
+        connect(CheckCopyForm, &TCheckCopyForm::CopyChecked, this, &TDorvaneMainForm::AnnounceCheckResults);
         connect(CheckCopyForm, &TCheckCopyForm::AddNextCharacter, this, [this] {
             // As the spinner's own arrow does; its change handler follows.
             if (!CharacterCountSpinEdit->isEnabled())
@@ -405,6 +406,7 @@ void TDorvaneMainForm::InstantRecognition1Click()
                 ProgressForm->Reload();
             }
         });
+        connect(RecognitionForm, &TRecognitionForm::DrillFinished, this, &TDorvaneMainForm::AnnounceDrillResults);
     }
     TRecognitionForm::Lesson lesson;
     const CharacterList& list = Session->characterList();

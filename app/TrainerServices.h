@@ -62,6 +62,8 @@ struct TrainerServices {
     // first time either is needed; empty: the one beside the program
     // (ProgressModule::load). Tests give the one linked in.
     ProgressModuleSource progressModule;
+    // speech-dispatcher's client library, a file name or path; empty: the system's.
+    QString speechLibrary;
     // The random source's seed; none: the clock.
     std::optional<std::uint32_t> randomSeed;
 };

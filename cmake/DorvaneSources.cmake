@@ -116,6 +116,8 @@ set(DORVANE_CORE_SOURCES
   progress/CopyScore.cpp
   progress/LessonAdvice.h
   progress/LessonAdvice.cpp
+  progress/ResultSummary.h
+  progress/ResultSummary.cpp
   settings/RigPortDevices.h
   settings/RigPortDevices.cpp)
 set(DORVANE_PLATFORM_SOURCES
@@ -128,6 +130,7 @@ set(DORVANE_PLATFORM_SOURCES
   platform/SerialKeyInput.h
   platform/SerialPortList.h
   platform/SignalWatcher.h
+  platform/SpeechOutput.h
   platform/VirtualOutput.h
   platform/WaveOut.h
   platform/LocalControl.cpp
@@ -140,6 +143,7 @@ set(DORVANE_PLATFORM_SOURCES
   platform/SerialLines.cpp
   platform/SerialPortList.cpp
   platform/SignalWatcher.cpp
+  platform/SpeechOutput.cpp
   platform/VirtualOutput.cpp
   platform/WaveOut.cpp)
 set(DORVANE_PROGRESS_SOURCES
@@ -200,6 +204,7 @@ set(DORVANE_GUI_SOURCES
   app/TDorvaneMainFormGuidance.cpp
   app/TDorvaneMainFormProgress.cpp
   app/TDorvaneMainFormRecording.cpp
+  app/TDorvaneMainFormResults.cpp
   app/TDorvaneMainFormRig.cpp
   app/TDorvaneMainFormSending.cpp
   app/TDorvaneMainFormSession.cpp

@@ -30,6 +30,7 @@ public:
 
     // The session to check; another session than before clears the copy and the result.
     void SetSession(const Session& session);
+    const Session& session() const { return Current; }
     const CopyScore& score() const { return Score; }
     LessonAdvice advice() const { return Advice; }
     // Longest copy that is scored: twice the sent text and a little.

@@ -19,8 +19,34 @@ CharacterPreview::~CharacterPreview()
 bool CharacterPreview::Play(const MorseEntry& entry, int wpm, int pitch)
 {
     problem_.clear();
-    if (playing_)
+    if (playing_ || !openDevice())
         return false;
+    // The character and its trailing gaps, in 16-bit stereo values.
+    const MorseCode code(entry, wpm, pitch, 1000);
+    const int bytes = code.PlayedBytes(false);
+    samples_.assign(size_t(bytes), 0);
+    std::memcpy(samples_.data(), code.Samples(), size_t(bytes));
+    return playSamples();
+}
+
+bool CharacterPreview::PlaySequence(const std::vector<const MorseEntry*>& entries, int wpm, int pitch,
+                                    int effectiveThousandths)
+{
+    problem_.clear();
+    if (playing_ || entries.empty() || !openDevice())
+        return false;
+    samples_.clear();
+    for (const MorseEntry* entry : entries) {
+        MorseCode code(*entry, wpm, pitch, effectiveThousandths);
+        const size_t at = samples_.size();
+        samples_.resize(at + size_t(code.PlayedBytes(false)));
+        code.MixInto(reinterpret_cast<std::int16_t*>(samples_.data() + at), 0, false, 100);
+    }
+    return playSamples();
+}
+
+bool CharacterPreview::openDevice()
+{
     if (!device_ && factory_)
         device_ = factory_();
     if (!device_) {
@@ -35,14 +61,14 @@ bool CharacterPreview::Play(const MorseEntry& entry, int wpm, int pitch)
             return false;
         }
     }
-    // The character and its trailing gaps, in 16-bit stereo values.
-    const MorseCode code(entry, wpm, pitch, 1000);
-    const int bytes = code.PlayedBytes(false);
-    samples_.assign(size_t(bytes), 0);
-    std::memcpy(samples_.data(), code.Samples(), size_t(bytes));
+    return true;
+}
+
+bool CharacterPreview::playSamples()
+{
     header_ = WaveOut::Header{};
     header_.data = samples_.data();
-    header_.bufferLength = std::uint32_t(bytes);
+    header_.bufferLength = std::uint32_t(samples_.size());
     WaveOut::Result result = device_->prepare(&header_);
     if (result)
         result = device_->write(&header_);

@@ -10,7 +10,7 @@
 
 struct MorseEntry;
 
-// Plays one character on a wave device of its own, at full level without
+// Plays one character (or a short message) on a wave device of its own, at full level without
 // noise, so the learner can hear any character of the lesson (or one being
 // defined) between sessions. The device is opened for the character and
 // closed when it has played; its done notification is a posted event.
@@ -24,7 +24,13 @@ public:
 
     // False while one is still playing or when no device opens (then `problem` says why).
     bool Play(const MorseEntry& entry, int wpm, int pitch);
+    // Plays characters one after another (word spaces among them) as one
+    // buffer, each with its gaps at the spacing of effectiveThousandths, as
+    // a session sends them. False as Play is, or for nothing to play.
+    bool PlaySequence(const std::vector<const MorseEntry*>& entries, int wpm, int pitch, int effectiveThousandths);
     bool isPlaying() const { return playing_; }
+    // Stops what plays and closes the device; no Finished follows.
+    void Stop() { closeDevice(); }
     const QString& problem() const { return problem_; }
 
 signals:
@@ -35,6 +41,8 @@ protected:
 
 private:
     void closeDevice();
+    bool openDevice();
+    bool playSamples();
 
     DeviceFactory factory_;
     std::unique_ptr<WaveOut::Device> device_;

@@ -71,6 +71,16 @@ bool TConfigureForm::favourRecent() const
     return RecentAdditionsCheckBox->isChecked();
 }
 
+bool TConfigureForm::speakResults() const
+{
+    return SpeakResultsCheckBox->isChecked();
+}
+
+bool TConfigureForm::sendResultsInMorse() const
+{
+    return MorseResultsCheckBox->isChecked();
+}
+
 bool TConfigureForm::weakCharactersFirst() const
 {
     return WeakCharactersCheckBox->isChecked();
@@ -208,6 +218,39 @@ void TConfigureForm::buildGeneralPage(TRigPortPicker::Services rigPortServices)
     StraightKeyFistRadioGroup->SetItemIndex(0);
     page->addWidget(StraightKeyFistRadioGroup, 3, 1);
     buildSoundOutputGroup(page, 4);
+    buildResultsGroup(page, 5);
+}
+
+void TConfigureForm::buildResultsGroup(QGridLayout* page, int row)
+{
+    auto* group = new QGroupBox("Results", TabSheet2);
+    auto* layout = new QVBoxLayout(group);
+    SpeakResultsCheckBox = new QCheckBox("Speak results", group);
+    SpeakResultsCheckBox->setObjectName("SpeakResultsCheckBox");
+    SpeakResultsCheckBox->setToolTip(
+        "After Check Copy and after a drill, the accuracy, the characters missed most and the advice are spoken "
+        "by speech-dispatcher.");
+    SpeakResultsCheckBox->setAccessibleDescription(SpeakResultsCheckBox->toolTip());
+    SpeechStatusLabel = new QLabel(group);
+    SpeechStatusLabel->setObjectName("SpeechStatusLabel");
+    SpeechStatusLabel->setWordWrap(true);
+    SpeechStatusLabel->setAccessibleDescription("Whether results can be spoken");
+    MorseResultsCheckBox = new QCheckBox("Send results in Morse", group);
+    MorseResultsCheckBox->setObjectName("MorseResultsCheckBox");
+    MorseResultsCheckBox->setToolTip(
+        "After Check Copy and after a drill, the result is sent in Morse at your character speed with wide "
+        "spacing (10 WPM effective): for example \"92 PCT MISSED Q Y REPEAT\".");
+    MorseResultsCheckBox->setAccessibleDescription(MorseResultsCheckBox->toolTip());
+    layout->addWidget(SpeakResultsCheckBox);
+    layout->addWidget(SpeechStatusLabel);
+    layout->addWidget(MorseResultsCheckBox);
+    page->addWidget(group, row, 0, 1, 2);
+}
+
+void TConfigureForm::SetSpeechStatus(const QString& text)
+{
+    SpeechStatusLabel->setText(text);
+    SpeechStatusLabel->setAccessibleName(text);
 }
 
 void TConfigureForm::buildWordsPage()
@@ -285,6 +328,8 @@ void TConfigureForm::FormShow()
     StraightKeyFistRadioGroup->SetItemIndex(fist == 1 ? 1 : 0);
     RecentAdditionsCheckBox->setChecked(Settings_->favourRecent());
     WeakCharactersCheckBox->setChecked(Settings_->weakCharactersFirst());
+    SpeakResultsCheckBox->setChecked(Settings_->speakResults());
+    MorseResultsCheckBox->setChecked(Settings_->sendResultsInMorse());
     ShowCharacterBoxes(CharacterBoxCount);
     const int wordsSize = Settings_->commonWordsSize();
     CommonWordsGroupBox->SetItemIndex(
@@ -353,6 +398,10 @@ void TConfigureForm::OkayButtonClick()
     // Written only once it has been on, so an untouched store stays as it was.
     if (WeakCharactersCheckBox->isChecked() || Settings_->weakCharactersFirst())
         Settings_->setWeakCharactersFirst(WeakCharactersCheckBox->isChecked());
+    if (SpeakResultsCheckBox->isChecked() || Settings_->speakResults())
+        Settings_->setSpeakResults(SpeakResultsCheckBox->isChecked());
+    if (MorseResultsCheckBox->isChecked() || Settings_->sendResultsInMorse())
+        Settings_->setSendResultsInMorse(MorseResultsCheckBox->isChecked());
     quint32 low = 0;
     quint32 high = 0;
     for (int tag = 0; tag < CharacterBoxTotal; ++tag) {

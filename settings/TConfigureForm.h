@@ -13,6 +13,7 @@
 class QCheckBox;
 class QComboBox;
 class QGridLayout;
+class QLabel;
 class QPushButton;
 class QSpinBox;
 class QTabWidget;
@@ -45,6 +46,10 @@ public:
     bool mfjOrder() const;
     bool favourRecent() const;
     bool weakCharactersFirst() const;
+    bool speakResults() const;
+    bool sendResultsInMorse() const;
+    // Beside "Speak results": whether speech works here, or why not.
+    void SetSpeechStatus(const QString& text);
     int maxWordLength() const;  // letters
     quint32 wordFilter() const { return WordFilter; }  // bit n = words starting with letter A+n
     // The session-length field: minutes, live also while the dialog is hidden.
@@ -75,6 +80,9 @@ public:
     QCheckBox* MFJOrderCheckBox = nullptr;
     QCheckBox* RecentAdditionsCheckBox = nullptr;
     QCheckBox* WeakCharactersCheckBox = nullptr;
+    QCheckBox* SpeakResultsCheckBox = nullptr;
+    QCheckBox* MorseResultsCheckBox = nullptr;
+    QLabel* SpeechStatusLabel = nullptr;
     TRadioGroup* SpeedDitherSize = nullptr;
     TRadioGroup* StraightKeyFistRadioGroup = nullptr;
     TRadioGroup* CommonWordsGroupBox = nullptr;
@@ -121,6 +129,7 @@ private:
     void buildWordsPage();
     // The "Sound Output" group (TConfigureFormSoundOutput.cpp).
     void buildSoundOutputGroup(QGridLayout* page, int row);
+    void buildResultsGroup(QGridLayout* page, int row);
     void LoadSoundOutput();
     void StoreSoundOutput();
     // Accessible names and descriptions (TConfigureFormAccessibility.cpp).

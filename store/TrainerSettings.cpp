@@ -39,6 +39,8 @@ const QString UseMfj = QStringLiteral("Use MFJ");
 const QString FavourRecent = QStringLiteral("Favour Recent");
 const QString WeakCharactersFirst = QStringLiteral("Weak Characters First");
 const QString RecognitionLimit = QStringLiteral("Recognition Limit");
+const QString SpeakResults = QStringLiteral("Speak Results");
+const QString SendResultsInMorse = QStringLiteral("Send Results in Morse");
 const QString SpeedDitherSize = QStringLiteral("Speed Dither Size");
 const QString StraightKeyFist = QStringLiteral("Straight Key Fist");
 const QString WordFilter = QStringLiteral("Word Filter");
@@ -191,6 +193,10 @@ bool TrainerSettings::favourRecent() const { return readCheck(FavourRecent); }
 void TrainerSettings::setFavourRecent(bool on) { writeCheck(FavourRecent, on); }
 bool TrainerSettings::weakCharactersFirst() const { return readCheck(WeakCharactersFirst); }
 void TrainerSettings::setWeakCharactersFirst(bool on) { writeCheck(WeakCharactersFirst, on); }
+bool TrainerSettings::speakResults() const { return readCheck(SpeakResults); }
+void TrainerSettings::setSpeakResults(bool on) { writeCheck(SpeakResults, on); }
+bool TrainerSettings::sendResultsInMorse() const { return readCheck(SendResultsInMorse); }
+void TrainerSettings::setSendResultsInMorse(bool on) { writeCheck(SendResultsInMorse, on); }
 int TrainerSettings::recognitionLimit() const
 {
     const int limit = readSetup(RecognitionLimit, RecognitionLimitDefault);

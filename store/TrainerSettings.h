@@ -151,6 +151,11 @@ public:
     // Random groups draw the characters the history shows weak more often.
     bool weakCharactersFirst() const;
     void setWeakCharactersFirst(bool on);
+    // At the end of a checked session or a drill: the result spoken, and sent in Morse.
+    bool speakResults() const;
+    void setSpeakResults(bool on);
+    bool sendResultsInMorse() const;
+    void setSendResultsInMorse(bool on);
     // A character counts as known when recognised within this many milliseconds (median).
     static constexpr int RecognitionLimitDefault = 1000;
     static constexpr int RecognitionLimitMinimum = 200;

@@ -12,6 +12,7 @@ namespace {
 
 constexpr const char* NamedProperty = "accessibleLabelled";
 constexpr const char* LinkProperty = "accessibleLinkHref";
+constexpr const char* NoticeProperty = "accessibleNotice";
 
 // A drop-down list whose name is its accessible name; its value and its one
 // child (the pop-up list) are what Qt gives a combo box.
@@ -97,8 +98,23 @@ public:
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 };
 
+// A notice: its name is its text.
+class NoticeLabel : public QAccessibleWidget {
+public:
+    explicit NoticeLabel(QLabel* label) : QAccessibleWidget(label, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<QLabel*>(widget())->text();
+        return QAccessibleWidget::text(t);
+    }
+};
+
 QAccessibleInterface* factory(const QString& key, QObject* object)
 {
+    if (key == QLatin1String("QLabel") && object->property(NoticeProperty).toBool())
+        return new NoticeLabel(static_cast<QLabel*>(object));
     if (key == QLatin1String("QComboBox") && object->property(NamedProperty).toBool())
         return new NamedComboBox(static_cast<QComboBox*>(object));
     if (key == QLatin1String("QLabel") && object->property(LinkProperty).isValid())
@@ -139,6 +155,26 @@ void nameComboBox(QComboBox* box, const QString& name)
         box->view()->setAccessibleDescription(box->accessibleDescription().isEmpty() ? box->toolTip()
                                                                                      : box->accessibleDescription());
     replaceCached<NamedComboBox>(box);
+}
+
+void makeNotice(QLabel* label)
+{
+    installFactory();
+    label->setProperty(NoticeProperty, true);
+    replaceCached<NoticeLabel>(label);
+}
+
+void announce(QLabel* notice, const QString& text)
+{
+    // Qt 6.4 has no announcement event and its AT-SPI bridge drops Alert:
+    // a notice that appears is what screen readers speak, so the notice is
+    // hidden and shown again with its new text, and its name change sent too.
+    notice->hide();
+    notice->setText(text);
+    notice->setToolTip(text);
+    QAccessibleEvent named(notice, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&named);
+    notice->show();
 }
 
 void makeLink(QLabel* label, const QString& href)

@@ -6,7 +6,8 @@ groups are radio buttons, drop-down lists are named by their labels (their
 lists too) and the effective speeds say fraction and speed; that pressing
 Setup and About answers at once; that the about box's link is a link; that
 the clock and the status line announce their changes while a session runs;
-and the Check Copy and Progress windows' controls after it.
+the Check Copy and Progress windows' controls after it, and that a checked
+copy's result is announced as a notification.
 
 Run under dbus-run-session:  check_atspi.py PROGRAM
 """
@@ -257,6 +258,7 @@ def check_after_session(frame):
             fail("the Check Copy window did not appear")
         else:
             check_tree(window, 3, "Check Copy")
+            check_result_announced(frame, window)
             close = find_named(window, Atspi.Role.PUSH_BUTTON, "Close")
             if close is not None:
                 press(close)
@@ -272,6 +274,47 @@ def check_after_session(frame):
     check_tree(window, 3, "Progress")
     if find(window, lambda n: n.get_role() == Atspi.Role.TABLE) is None:
         fail("no per-character table in the Progress window")
+
+
+def check_result_announced(frame, window):
+    """A copy typed into Check Copy and checked: the result appears as a
+    notification, named by its text, that a screen reader speaks wherever
+    the focus is."""
+    copy = find(window, lambda n: n.get_name() == "Your copy")
+    check = find(window, lambda n: n.get_role() == Atspi.Role.PUSH_BUTTON and n.get_name() in ("Check", "&Check"))
+    if copy is None or check is None:
+        fail("Check Copy has no copy field or Check button")
+        return
+    try:
+        copy.set_text_contents("k")
+    except (GLib.Error, AttributeError) as error:
+        fail("the copy field cannot be written: %s" % error)
+        return
+    seen = []
+
+    def on_event(event):
+        try:
+            if event.source.get_role() == Atspi.Role.NOTIFICATION:
+                seen.append((event.type, event.detail1, event.source.get_name() or ""))
+        except GLib.Error:
+            pass
+
+    listener = Atspi.EventListener.new(on_event)
+    for kind in ("object:state-changed:showing", "object:property-change:accessible-name"):
+        listener.register(kind)
+    loop = GLib.MainLoop()
+    GLib.timeout_add(300, lambda: (press(check), False)[1])
+    GLib.timeout_add(3000, loop.quit)
+    loop.run()
+    for kind in ("object:state-changed:showing", "object:property-change:accessible-name"):
+        listener.deregister(kind)
+    shown = [e for e in seen if e[0] == "object:state-changed:showing" and e[1] == 1]
+    print("result notice events:", seen)
+    if not shown or not shown[-1][2].startswith("Accuracy "):
+        fail("the checked copy's result was not announced as a notification: %s" % seen)
+    notice = find(frame, lambda n: n.get_role() == Atspi.Role.NOTIFICATION)
+    if notice is None or not (notice.get_name() or "").startswith("Accuracy ") or not notice.get_description():
+        fail("no named and described result notice in the main window")
 
 
 def find(frame, predicate):

@@ -126,6 +126,8 @@ void SettingsStoreTest::dialogFirstRunDefaults()
     QVERIFY(!dialog->MFJOrderCheckBox->isChecked());
     QVERIFY(!dialog->RecentAdditionsCheckBox->isChecked());
     QVERIFY(!dialog->WeakCharactersCheckBox->isChecked());
+    QVERIFY(!dialog->SpeakResultsCheckBox->isChecked());
+    QVERIFY(!dialog->MorseResultsCheckBox->isChecked());
     QCOMPARE(dialog->SpeedDitherSize->ItemIndex(), 0);
     QCOMPARE(dialog->StraightKeyFistRadioGroup->ItemIndex(), 0);
     QCOMPARE(dialog->CommonWordsGroupBox->ItemIndex(), 0);
@@ -148,6 +150,8 @@ void SettingsStoreTest::dialogFirstRunDefaults()
     QCOMPARE(stored("Pause"), 1);
     QCOMPARE(stored("Session"), 5);
     QCOMPARE(stored("Weak Characters First"), -12345);  // never on: not written
+    QCOMPARE(stored("Speak Results"), -12345);
+    QCOMPARE(stored("Send Results in Morse"), -12345);
 }
 
 void SettingsStoreTest::storedItemsRaiseTheirHandlers()
@@ -346,6 +350,7 @@ void SettingsStoreTest::dialogOkStoresWhatItShows()
         dialog->CharacterBox(1)->setChecked(false);
         dialog->MFJOrderCheckBox->setChecked(true);
         dialog->WeakCharactersCheckBox->setChecked(true);
+        dialog->MorseResultsCheckBox->setChecked(true);
         dialog->CommonWordsUncheckAllButtonClick();
         dialog->OkayButton->click();
     });
@@ -357,6 +362,7 @@ void SettingsStoreTest::dialogOkStoresWhatItShows()
     QCOMPARE(stored("Word Filter"), 0);
     QCOMPARE(stored("Use MFJ"), 1);
     QCOMPARE(stored("Weak Characters First"), 1);
+    QCOMPARE(stored("Send Results in Morse"), 1);
     QVERIFY(w.WeakCharactersFirst);
     // The window took the dialog's values and rebuilt the lesson in the new order.
     QVERIFY(w.useMfjOrder());

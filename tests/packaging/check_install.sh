@@ -106,6 +106,8 @@ else
   done
   grep -q mp3lame <<<"$depends" && fail "the MP3 encoder is a hard dependency: $depends"
   grep -q libmp3lame0 <<<"$(dpkg-deb -f "$deb" Recommends)" || fail "libmp3lame0 not recommended"
+  grep -q speechd <<<"$depends" && fail "speech-dispatcher's client is a hard dependency: $depends"
+  grep -q libspeechd2 <<<"$(dpkg-deb -f "$deb" Suggests)" || fail "libspeechd2 not suggested"
   # lintian: no error or warning, and the hardening (fortify, bindnow) there.
   if command -v lintian >/dev/null; then
     lintian --display-info --tag-display-limit 0 "$deb" >"$work/lintian.txt" 2>&1 || true

@@ -88,6 +88,8 @@ const std::vector<Key>& keys()
             QStringLiteral("/dev/null"), "/dev/null"),
         key("Setup/Use MFJ", &T::useMfj, &T::setUseMfj, false, true, "1"),
         key("Setup/Favour Recent", &T::favourRecent, &T::setFavourRecent, false, true, "1"),
+        key("Setup/Speak Results", &T::speakResults, &T::setSpeakResults, false, true, "1"),
+        key("Setup/Send Results in Morse", &T::sendResultsInMorse, &T::setSendResultsInMorse, false, true, "1"),
         key("Setup/Speed Dither Size", &T::speedDitherSize, &T::setSpeedDitherSize, 0, 1, "1"),
         key("Setup/Straight Key Fist", &T::straightKeyFist, &T::setStraightKeyFist, 0, 1, "1"),
         // A 32-bit set kept as a signed word.

@@ -1,0 +1,162 @@
+#include "progress/ResultSummary.h"
+
+#include "progress/CopyScore.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The names a voice would otherwise skip or read oddly.
+struct SignName {
+    QChar sign;
+    const char* name;
+};
+constexpr SignName SignNames[] = {
+    {u'.', "period"},  {u',', "comma"}, {u'?', "question mark"}, {u'/', "slash"}, {u'=', "equals"},
+    {u'+', "plus"},    {u'-', "hyphen"}, {u'\'', "apostrophe"},  {u'(', "open bracket"},
+    {u')', "close bracket"}, {u':', "colon"}, {u';', "semicolon"}, {u'"', "quote"}, {u'@', "at"},
+    {u'!', "exclamation mark"}, {u'&', "ampersand"}, {u'$', "dollar"}, {u'_', "underscore"},
+};
+
+// Most often first; equal counts in the order given.
+QStringList mostOften(QList<QPair<int, QString>> counted, int keep)
+{
+    std::stable_sort(counted.begin(), counted.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    QStringList names;
+    for (qsizetype i = 0; i < std::min<qsizetype>(keep, counted.size()); ++i)
+        names << counted[i].second;
+    return names;
+}
+
+QString joinedNames(const QStringList& characters)
+{
+    QStringList names;
+    for (const QString& c : characters)
+        names << ResultSummary::spokenName(c);
+    return names.join(QStringLiteral(", "));
+}
+
+// A character as sent: upper case for letters, a name of several characters left out.
+QString morseCharacter(const QString& character)
+{
+    return character.size() == 1 ? character.toUpper() : QString();
+}
+
+QString morseList(const QStringList& characters)
+{
+    QStringList sent;
+    for (const QString& c : characters)
+        if (!morseCharacter(c).isEmpty())
+            sent << morseCharacter(c);
+    return sent.join(QLatin1Char(' '));
+}
+
+}  // namespace
+
+QString ResultSummary::spokenName(const QString& character)
+{
+    if (character == QLatin1String(" "))
+        return QStringLiteral("word space");
+    if (character.size() == 1) {
+        for (const SignName& s : SignNames)
+            if (s.sign == character.at(0))
+                return QString::fromLatin1(s.name);
+    }
+    return character.toUpper();
+}
+
+ResultSummary ResultSummary::fromCheck(const CopyScore& score, LessonAdvice advice, bool randomGroups,
+                                       const NewestRecognition& newest)
+{
+    ResultSummary r;
+    r.what_ = QStringLiteral("Accuracy");
+    r.accuracy_ = int(std::floor(score.accuracy() + 1e-9));
+    // Missed or written as another: either way the learner did not copy it.
+    // Word spaces are not a character to practise.
+    QList<QPair<int, QString>> counted;
+    for (auto it = score.counts().cbegin(); it != score.counts().cend(); ++it) {
+        const int notCopied = it.value().missed + it.value().wrong;
+        if (notCopied > 0 && it.key() != QLatin1Char(' '))
+            counted.append({notCopied, QString(it.key())});
+    }
+    r.missed_ = mostOften(counted, MissedNamed);
+    switch (advice) {
+    case LessonAdvice::AddNextCharacter:
+        r.advice_ = QStringLiteral("you are ready for the next character");
+        r.morseAdvice_ = QStringLiteral("ADD NEXT");
+        break;
+    case LessonAdvice::Repeat:
+        r.advice_ = QStringLiteral("repeat this lesson before adding a character");
+        r.morseAdvice_ = QStringLiteral("REPEAT");
+        break;
+    case LessonAdvice::LessonComplete:
+        r.advice_ = QStringLiteral("every character is in the lesson");
+        r.morseAdvice_ = QStringLiteral("ALL IN");
+        break;
+    case LessonAdvice::NoLesson:
+        if (!randomGroups && score.passes()) {
+            r.advice_ = QStringLiteral("try the next faster effective speed");
+            r.morseAdvice_ = QStringLiteral("FASTER");
+        } else if (!randomGroups) {
+            r.advice_ = QStringLiteral("stay at this speed until you copy 90 percent or better");
+            r.morseAdvice_ = QStringLiteral("SAME SPEED");
+        }
+        break;
+    case LessonAdvice::DrillFirst:
+        r.advice_ = QStringLiteral("practise %1 in Instant Recognition before adding a character")
+                        .arg(spokenName(newest.character));
+        r.morseAdvice_ = (QStringLiteral("DRILL ") + morseCharacter(newest.character)).trimmed();
+        break;
+    }
+    return r;
+}
+
+ResultSummary ResultSummary::fromDrill(const QList<RecognitionDrill::Result>& results, int limitMilliseconds)
+{
+    ResultSummary r;
+    r.what_ = QStringLiteral("Drill accuracy");
+    int attempts = 0;
+    int right = 0;
+    QList<QPair<int, QString>> counted;
+    QStringList practise;
+    for (const RecognitionDrill::Result& result : results) {
+        attempts += result.attempts;
+        right += result.right;
+        if (result.attempts > result.right)
+            counted.append({result.attempts - result.right, result.item});
+        if (result.medianMilliseconds >= limitMilliseconds || 10 * result.right < 9 * result.attempts)
+            practise << result.item;
+    }
+    r.accuracy_ = attempts > 0 ? 100 * right / attempts : 0;
+    r.missed_ = mostOften(counted, MissedNamed);
+    if (practise.isEmpty()) {
+        r.advice_ = QStringLiteral("every character was recognised at once");
+        r.morseAdvice_ = QStringLiteral("ALL FAST");
+    } else {
+        r.advice_ = QStringLiteral("practise %1 more").arg(joinedNames(practise));
+        r.morseAdvice_ = (QStringLiteral("DRILL ") + morseList(practise)).trimmed();
+    }
+    return r;
+}
+
+QString ResultSummary::spoken() const
+{
+    QString text = QStringLiteral("%1 %2 percent.").arg(what_).arg(accuracy_);
+    if (!missed_.isEmpty())
+        text += QStringLiteral(" Missed most: %1.").arg(joinedNames(missed_));
+    if (!advice_.isEmpty())
+        text += QStringLiteral(" Advice: %1.").arg(advice_);
+    return text;
+}
+
+QString ResultSummary::morse() const
+{
+    QStringList words{QStringLiteral("%1 PCT").arg(accuracy_)};
+    const QString missed = morseList(missed_);
+    if (!missed.isEmpty())
+        words << QStringLiteral("MISSED ") + missed;
+    if (!morseAdvice_.isEmpty())
+        words << morseAdvice_;
+    return words.join(QLatin1Char(' '));
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "practice/RecognitionDrill.h"
+#include "progress/LessonAdvice.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class CopyScore;
+
+// What a checked copy or a drill ended with, for a learner who does not
+// look at the screen: the accuracy, the characters missed most and what to
+// do next, in words to be spoken or read by a screen reader, and shortened
+// to plain words and characters to be sent in Morse.
+class ResultSummary {
+public:
+    static constexpr int MissedNamed = 3;  // characters named, most missed first
+
+    // A checked copy. randomGroups and newest as the check was given them.
+    static ResultSummary fromCheck(const CopyScore& score, LessonAdvice advice, bool randomGroups,
+                                   const NewestRecognition& newest = {});
+    // A finished drill; a character wrong or slower than the limit is to be practised.
+    static ResultSummary fromDrill(const QList<RecognitionDrill::Result>& results, int limitMilliseconds);
+
+    int accuracyPercent() const { return accuracy_; }
+    const QStringList& missedMost() const { return missed_; }  // as the lesson shows them
+
+    // "Accuracy 92 percent. Missed most: Q, Y. Advice: repeat this lesson."
+    QString spoken() const;
+    // "92 PCT MISSED Q Y REPEAT": only characters a lesson can send.
+    QString morse() const;
+
+    // A character as a voice should say it: letters as capitals, signs by their names.
+    static QString spokenName(const QString& character);
+
+private:
+    QString what_;          // "Accuracy" or "Drill accuracy"
+    int accuracy_ = 0;      // whole per cent, rounded down so that 89.9 is not heard as passing
+    QStringList missed_;
+    QString advice_;        // one sentence without its full stop
+    QString morseAdvice_;
+};
