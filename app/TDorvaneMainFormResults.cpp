@@ -85,7 +85,8 @@ void TDorvaneMainForm::AnnounceDrillResults()
 {
     if (!RecognitionForm || !RecognitionForm->drill())
         return;
-    AnnounceResults(ResultSummary::fromDrill(RecognitionForm->drill()->results(), Settings_.recognitionLimit()));
+    const RecognitionDrill* drill = RecognitionForm->drill();
+    AnnounceResults(ResultSummary::fromDrill(drill->results(), drill->limit()));
 }
 
 void TDorvaneMainForm::AnnounceResults(const ResultSummary& result)

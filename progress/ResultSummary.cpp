@@ -37,10 +37,14 @@ QString joinedNames(const QStringList& characters)
     return names.join(QStringLiteral(", "));
 }
 
-// A character as sent: upper case for letters, a name of several characters left out.
-QString morseCharacter(const QString& character)
+// An item as sent, upper case; one with anything but letters, digits and the
+// lesson's signs (a user-defined "<ar>") is left out whole.
+QString morseCharacter(const QString& item)
 {
-    return character.size() == 1 ? character.toUpper() : QString();
+    for (const QChar c : item)
+        if (!(c.isLetterOrNumber() && c.unicode() < 128) && !QStringLiteral(".,?/").contains(c))
+            return QString();
+    return item.toUpper();
 }
 
 QString morseList(const QStringList& characters)

@@ -10,7 +10,8 @@
 class CopyScore;
 
 // What a checked copy or a drill ended with, for a learner who does not
-// look at the screen: the accuracy, the characters missed most and what to
+// look at the screen: the accuracy, the characters (a drill's words or call
+// signs) missed most and what to
 // do next, in words to be spoken or read by a screen reader, and shortened
 // to plain words and characters to be sent in Morse.
 class ResultSummary {
@@ -20,7 +21,7 @@ public:
     // A checked copy. randomGroups and newest as the check was given them.
     static ResultSummary fromCheck(const CopyScore& score, LessonAdvice advice, bool randomGroups,
                                    const NewestRecognition& newest = {});
-    // A finished drill; a character wrong or slower than the limit is to be practised.
+    // A finished drill; an item wrong or slower than the limit is to be practised.
     static ResultSummary fromDrill(const QList<RecognitionDrill::Result>& results, int limitMilliseconds);
 
     int accuracyPercent() const { return accuracy_; }

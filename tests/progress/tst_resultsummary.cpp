@@ -88,11 +88,14 @@ void ResultSummaryTest::fromDrill_data()
     QTest::newRow("wrong and slow") << QList<R>{{"k", 4, 2, 300}, {"m", 3, 3, 1200}, {"s", 3, 3, 1000}}
                                     << "Drill accuracy 80 percent. Missed most: K. Advice: practise K, M, S more."
                                     << "80 PCT MISSED K DRILL K M S";
-    // A character of several letters is spoken but cannot be sent.
+    // A user-defined character is spoken but cannot be sent; words and call signs are sent whole.
     QTest::newRow("user character") << QList<R>{{"<ar>", 2, 1, 600}, {".", 2, 1, 700}}
                                     << "Drill accuracy 50 percent. Missed most: <AR>, period. Advice: practise <AR>, "
                                        "period more."
                                     << "50 PCT MISSED . DRILL .";
+    QTest::newRow("words") << QList<R>{{"the", 2, 1, 600}, {"dl1abc", 2, 2, 1400}}
+                           << "Drill accuracy 75 percent. Missed most: THE. Advice: practise THE, DL1ABC more."
+                           << "75 PCT MISSED THE DRILL THE DL1ABC";
 }
 
 void ResultSummaryTest::fromDrill()
