@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "common/ProcessUsage.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -29,18 +31,6 @@
 #include <unistd.h>
 
 namespace {
-
-double processCpuSeconds(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray text = stat.readAll();
-    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13)
-        return -1;
-    return (fields[11].toDouble() + fields[12].toDouble()) / double(sysconf(_SC_CLK_TCK));
-}
 
 // Context switches per thread, keyed by "tid name".
 QMap<QString, qint64> switchesByThread(qint64 pid)

@@ -23,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "common/ProcessUsage.h"
+
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -30,18 +32,6 @@
 #include <signal.h>
 
 namespace {
-
-// Resident kB of a process, or -1 once it is gone.
-long residentKilobytes(qint64 pid)
-{
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
-}
 
 void wait(int milliseconds)
 {

@@ -28,6 +28,8 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "common/ProcessUsage.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -37,28 +39,11 @@
 
 namespace {
 
-double processCpuSeconds(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray text = stat.readAll();
-    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13)
-        return -1;
-    return (fields[11].toDouble() + fields[12].toDouble()) / double(sysconf(_SC_CLK_TCK));
-}
-
 // VmRSS in MB (10^6 bytes), -1 when the process is gone.
 double residentMegabytes(qint64 pid)
 {
-    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmRSS:"))
-            return line.mid(6).trimmed().split(' ').value(0).toDouble() * 1024.0 / 1e6;
-    return -1;
+    const long kilobytes = residentKilobytes(pid);
+    return kilobytes < 0 ? -1 : kilobytes * 1024.0 / 1e6;
 }
 
 struct Run {

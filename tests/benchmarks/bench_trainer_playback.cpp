@@ -28,6 +28,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include "common/ProcessUsage.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -36,20 +38,6 @@
 #include <unistd.h>
 
 namespace {
-
-// User + system seconds of a process and all its threads so far.
-double processCpuSeconds(qint64 pid)
-{
-    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
-    if (!stat.open(QIODevice::ReadOnly))
-        return -1;
-    const QByteArray text = stat.readAll();
-    // Fields after the command name, which sits in parentheses.
-    const QList<QByteArray> fields = text.mid(text.lastIndexOf(')') + 2).split(' ');
-    if (fields.size() < 13)
-        return -1;
-    return (fields[11].toDouble() + fields[12].toDouble()) / double(sysconf(_SC_CLK_TCK));
-}
 
 struct ThreadUse {
     double cpuSeconds = 0;
