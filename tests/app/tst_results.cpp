@@ -193,10 +193,7 @@ void ResultsTest::drillResultSpoken()
     store("Speak Results", 1);
     store("Letters", 2);
     std::int64_t clock = 1000000;
-    TRecognitionForm::Services drill;
-    drill.device = [] { return std::unique_ptr<WaveOut::Device>(); };
-    drill.steadyMicroseconds = [&clock] { return clock; };
-    drill.pauseMilliseconds = 0;
+    const TRecognitionForm::Services drill = drillOnClock(clock);
     services().recognition = drill;
     Window w;
     w->InstantRecognition1Click();

@@ -14,6 +14,7 @@
 #include <QStringList>
 
 #include <atomic>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <mutex>
@@ -32,6 +33,24 @@ inline TrainerServices& services()
         return made;
     }();
     return shared;
+}
+
+// An Instant Recognition drill with no sound card: the test plays the audio
+// side itself, handing the voice its periods.
+inline TRecognitionForm::Services drillWithoutSound()
+{
+    TRecognitionForm::Services drill;
+    drill.device = [] { return std::unique_ptr<WaveOut::Device>(); };
+    return drill;
+}
+
+// The same on the test's own steady clock, with no pause between items.
+inline TRecognitionForm::Services drillOnClock(const std::int64_t& clock)
+{
+    TRecognitionForm::Services drill = drillWithoutSound();
+    drill.steadyMicroseconds = [&clock] { return clock; };
+    drill.pauseMilliseconds = 0;
+    return drill;
 }
 
 inline void wipeConfig()

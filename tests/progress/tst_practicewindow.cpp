@@ -180,10 +180,7 @@ void PracticeWindowTest::drillTimesFromTheVoicesFrames()
     QFile::remove(SessionHistory::defaultFileName());
     // No sound card: the test is the audio side, handing the voice its periods.
     std::int64_t clock = 7000000;
-    TRecognitionForm::Services drill;
-    drill.device = [] { return std::unique_ptr<WaveOut::Device>(); };
-    drill.steadyMicroseconds = [&clock] { return clock; };
-    drill.pauseMilliseconds = 0;
+    const TRecognitionForm::Services drill = drillOnClock(clock);
     MainWindowTest::services().recognition = drill;
     store("Letters", 2);
     Window w;
@@ -256,10 +253,7 @@ void PracticeWindowTest::wordDrillTimedToTheFirstKey()
     storeString("Common Word File", "Word Files\\drill words.txt");
     store("Letters", 6);  // k m r s u a
     std::int64_t clock = 7000000;
-    TRecognitionForm::Services drill;
-    drill.device = [] { return std::unique_ptr<WaveOut::Device>(); };
-    drill.steadyMicroseconds = [&clock] { return clock; };
-    drill.pauseMilliseconds = 0;
+    const TRecognitionForm::Services drill = drillOnClock(clock);
     MainWindowTest::services().recognition = drill;
     Window w(source.path());
     MainWindowTest::services().recognition = {};
@@ -337,8 +331,7 @@ void PracticeWindowTest::wordDrillTimedToTheFirstKey()
 void PracticeWindowTest::callSignsAndTheLimitInTheDrillWindow()
 {
     QFile::remove(SessionHistory::defaultFileName());
-    TRecognitionForm::Services drill;
-    drill.device = [] { return std::unique_ptr<WaveOut::Device>(); };
+    const TRecognitionForm::Services drill = drillWithoutSound();
     MainWindowTest::services().recognition = drill;
     store("Letters", 4);  // k m r s: no digit yet
     store("Recognition Limit", 800);
@@ -401,8 +394,7 @@ void PracticeWindowTest::drillOutlivesATableReload()
         ini.Flush();
     }
     store("Letters", 41);
-    TRecognitionForm::Services drill;
-    drill.device = [] { return std::unique_ptr<WaveOut::Device>(); };
+    const TRecognitionForm::Services drill = drillWithoutSound();
     MainWindowTest::services().recognition = drill;
     Window w;
     MainWindowTest::services().recognition = {};
