@@ -19,6 +19,9 @@
 #include <fcntl.h>
 #include <unistd.h>
 #endif
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace WaveOut {
 
@@ -112,6 +115,29 @@ void silenceHostLibraries()
 #endif
 }
 
+// To list the devices, ALSA parses its whole configuration and opens every
+// device it names, loading each one's plugin and what that pulls in (codec
+// and resampler libraries, a sound server's client): about ten megabytes,
+// all of it kept for the life of the process although one device is used.
+// Once the list is built and the stream is open, the configuration is
+// dropped (ALSA reads it again, in about a millisecond, when a device next
+// opens) and every plugin no open device uses is unloaded with it; the heap
+// so freed goes back to the system. PortAudio copies the device names it
+// keeps. Called with paMutex held, as ALSA is only used by PortAudio under it.
+void releaseHostCaches()
+{
+#if defined(__unix__)
+    using FreeGlobal = int (*)();
+    static const auto freeGlobal =
+        reinterpret_cast<FreeGlobal>(::dlsym(RTLD_DEFAULT, "snd_config_update_free_global"));
+    if (freeGlobal)
+        freeGlobal();
+#endif
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 QString errorText(PaError error)
 {
     QString text = QString::fromLocal8Bit(Pa_GetErrorText(error));
@@ -199,6 +225,7 @@ public:
         {
             std::lock_guard pa(paMutex());
             result = open();
+            releaseHostCaches();
         }
         QuietStderr::unmute();
         if (result)
@@ -230,6 +257,7 @@ public:
                 stream_ = nullptr;
             }
             result = openStream();
+            releaseHostCaches();  // the plugin of the device left
         }
         QuietStderr::unmute();
         return result;
@@ -562,6 +590,7 @@ QStringList portAudioOutputNames()
                 for (const OutputDevice& device : listOutputDevices())
                     names.append(device.name);
                 Pa_Terminate();
+                releaseHostCaches();
             }
         }
         QuietStderr::unmute();

@@ -324,6 +324,9 @@ void TestSoundPortAudio::chosenDeviceIsHeardAndAGoneOneFallsBack()
     QObject window;
     std::unique_ptr<Device> device = createDevice(QStringLiteral("portaudio"));
     QVERIFY(device->openWindow(&window));
+    // Once a stream runs, ALSA's configuration and its unused plugins are
+    // dropped; the list PortAudio built from them must be whole still.
+    QCOMPARE(outputDeviceNames(QStringLiteral("portaudio")), names);
     OutputInUse use = outputInUse(QStringLiteral("portaudio"));
     QCOMPARE(use.name, names.first());
     QVERIFY(use.fellBack);
