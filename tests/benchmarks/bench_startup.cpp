@@ -5,8 +5,10 @@
 //   - the wall time from starting the process to the first reply on its
 //     local socket (a "stop" request, answered by the window's event loop);
 //   - the process's user + system time at that moment;
-//   - VmRSS at that moment and again one second later, when whatever the
-//     window leaves for after its first showing has run.
+//   - VmRSS at that moment, one second and five seconds later (whatever the
+//     window leaves for after its first showing has run, and the idle sound
+//     output has paused), and one second after a session of a few seconds
+//     was started and stopped on the socket.
 // Several programs can be given; their runs are interleaved, and each figure
 // is reported as the median with the range. Targets: under 120 ms to the
 // answer, at most 45 MB resident.
@@ -51,7 +53,23 @@ struct Run {
     double cpuMs = -1;
     double rssAtAnswer = -1;
     double rssSettled = -1;
+    double rssIdle = -1;
+    double rssAfterSession = -1;
 };
+
+// One request on the trainer's socket; true when it was accepted.
+bool ask(const QString& socketPath, const QByteArray& request)
+{
+    QLocalSocket socket;
+    socket.connectToServer(socketPath);
+    if (!socket.waitForConnected(5000))
+        return false;
+    socket.write(request + '\n');
+    socket.waitForBytesWritten(1000);
+    while (!socket.canReadLine() && socket.state() == QLocalSocket::ConnectedState)
+        socket.waitForReadyRead(20000);
+    return socket.canReadLine() && socket.readLine().trimmed() == "ok";
+}
 
 // One start of the program; false when it did not answer within 20 s.
 bool startOnce(const QString& program, Run* run)
@@ -98,9 +116,17 @@ bool startOnce(const QString& program, Run* run)
             run->rssAtAnswer = residentMegabytes(pid);
         }
     }
+    bool played = false;
     if (answered) {
         QThread::msleep(1000);
         run->rssSettled = residentMegabytes(pid);
+        QThread::msleep(4000);
+        run->rssIdle = residentMegabytes(pid);
+        played = ask(socketPath, "start");
+        QThread::msleep(3000);
+        played = ask(socketPath, "stop") && played;
+        QThread::msleep(1000);
+        run->rssAfterSession = residentMegabytes(pid);
     }
     trainer.terminate();
     if (!trainer.waitForFinished(10000)) {
@@ -110,7 +136,9 @@ bool startOnce(const QString& program, Run* run)
     if (!answered)
         std::fprintf(stderr, "bench_startup: %s did not answer on %s\n", qPrintable(program),
                      qPrintable(socketPath));
-    return answered;
+    else if (!played)
+        std::fprintf(stderr, "bench_startup: %s refused to start or stop a session\n", qPrintable(program));
+    return answered && played;
 }
 
 QString summary(std::vector<double> values, const char* format)
@@ -177,17 +205,21 @@ int main(int argc, char** argv)
     PrivateX::stop(xvfb);
 
     for (qsizetype p = 0; p < programs.size(); ++p) {
-        std::vector<double> answer, cpu, rss, settled;
+        std::vector<double> answer, cpu, rss, settled, idle, session;
         for (const Run& run : results[p]) {
             answer.push_back(run.answerMs);
             cpu.push_back(run.cpuMs);
             rss.push_back(run.rssAtAnswer);
             settled.push_back(run.rssSettled);
+            idle.push_back(run.rssIdle);
+            session.push_back(run.rssAfterSession);
         }
         std::printf("%s\n  to the answer %s ms (target < 120), CPU then %s ms\n"
-                    "  VmRSS at the answer %s MB, 1 s later %s MB (target <= 45)\n",
+                    "  VmRSS (target <= 45 MB) at the answer %s MB, 1 s later %s MB, 5 s later %s MB,\n"
+                    "  after a session %s MB\n",
                     qPrintable(programs[p]), qPrintable(summary(answer, "%.1f")), qPrintable(summary(cpu, "%.0f")),
-                    qPrintable(summary(rss, "%.1f")), qPrintable(summary(settled, "%.1f")));
+                    qPrintable(summary(rss, "%.1f")), qPrintable(summary(settled, "%.1f")),
+                    qPrintable(summary(idle, "%.1f")), qPrintable(summary(session, "%.1f")));
     }
     std::printf("load %s at the end\n", qPrintable(loadAverage()));
     return ok ? 0 : 2;
