@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 #include <limits>
+#include <numeric>
 
 #ifdef __SSE2__
 #include <emmintrin.h>
@@ -19,6 +20,31 @@ constexpr int SampleRate = 44100;
 constexpr std::int64_t SearchFrames = 150;
 // Audio is read and handed to an encoder this many frames at a time.
 constexpr std::int64_t ReadFrames = 38 * FrameSamples;
+// A frame hears the audio from 1104 samples before its place in the input to
+// 1102 after. Of a long silence an encoder is still given this much, so that
+// the frame before the copies hears only zeros and leaves a decoder silent.
+constexpr std::int64_t SilenceLead = 2 * FrameSamples;
+// Silence is looked for in blocks of this many stereo frames (64 bytes).
+constexpr std::int64_t SilenceBlock = 16;
+
+// True when the block of SilenceBlock stereo frames at `values` is all zero.
+bool silentBlock(const std::int16_t* values)
+{
+#ifdef __SSE2__
+    const auto* p = reinterpret_cast<const __m128i*>(values);
+    const __m128i any = _mm_or_si128(_mm_or_si128(_mm_loadu_si128(p), _mm_loadu_si128(p + 1)),
+                                     _mm_or_si128(_mm_loadu_si128(p + 2), _mm_loadu_si128(p + 3)));
+    return _mm_movemask_epi8(_mm_cmpeq_epi8(any, _mm_setzero_si128())) == 0xFFFF;
+#else
+    std::uint64_t any = 0;
+    for (int i = 0; i < 8; ++i) {
+        std::uint64_t word;
+        std::memcpy(&word, values + 4 * i, 8);
+        any |= word;
+    }
+    return any == 0;
+#endif
+}
 
 // A hash of the audio a stretch was encoded from, to tell whether it changed
 // afterwards. Eight 64-bit lanes, each adding its words and the product of
@@ -121,6 +147,24 @@ struct Pipeline::Encoder {
     }
 };
 
+// The two frames digital silence encodes to, learnt from an encoder given
+// nothing but zeros, and how the encoder pads its frames.
+struct Pipeline::SilentFrames {
+    QByteArray frame[2];  // without and with the padding byte
+    std::int64_t slotStep = 0;  // the fraction of a byte each frame falls behind, in units of 1/rate
+    std::int64_t rate = 0;
+    std::int64_t cycle = 1;  // frames after which the padding repeats
+
+    // Whether frame `index` of an encoder's stream is padded: one byte each
+    // time the frames have fallen a whole byte behind, none on the first.
+    bool padded(std::int64_t index) const
+    {
+        auto due = [this](std::int64_t i) { return (i * slotStep + rate - 1) / rate; };
+        return index > 0 && due(index) > due(index - 1);
+    }
+    const QByteArray& at(std::int64_t index) const { return frame[padded(index) ? 1 : 0]; }
+};
+
 struct Pipeline::Stretch {
     std::int64_t first = 0;  // input frames [first, last)
     std::int64_t last = 0;
@@ -132,11 +176,14 @@ struct Pipeline::Stretch {
     QByteArray bytes;
     bool ok = false;
     bool changed = false;
+    bool retry = false;  // its copies of silence did not fit: encoded again with every frame
+    bool encodeSilence = false;
+    std::int64_t copied = 0;
 };
 
 Pipeline::Pipeline(const Mp3Encoder::EntryPoints& encoder, const EncoderConfig& config, Reader read, int threads,
-                   std::int64_t stretchFrames, std::int64_t expectedFrames, bool (*stop)())
-    : encoder_(encoder), config_(config), read_(std::move(read)), stop_(stop),
+                   std::int64_t stretchFrames, std::int64_t expectedFrames, bool (*stop)(), Silence silence)
+    : encoder_(encoder), config_(config), read_(std::move(read)), stop_(stop), silence_(silence),
       stretchStreamFrames_(std::max<std::int64_t>(SearchFrames + 2 * LeadFrames + 4, stretchFrames / FrameSamples))
 {
     if (threads <= 0)
@@ -168,6 +215,7 @@ Pipeline::~Pipeline()
 void Pipeline::work(bool opensAhead)
 {
     if (opensAhead) {
+        learnSilentFrames();
         for (auto& e : ahead_)
             e->openWith(encoder_, config_);
         {
@@ -215,9 +263,64 @@ const Reader& Pipeline::reader()
     return completeRead_ ? completeRead_ : read_;
 }
 
+void Pipeline::learnSilentFrames()
+{
+    // Frames stand alone only at a constant bit rate without the reservoir.
+    if (silence_ == Silence::Encoded || EncoderConfig::read32(config_.data(), EncoderConfig::EnableVbr) != 0
+        || EncoderConfig::read32(config_.data(), EncoderConfig::NoReservoir) == 0)
+        return;
+    Encoder e;
+    if (!e.openWith(encoder_, config_) || e.samplesPerChunk < 2) {
+        e.close(encoder_);
+        return;
+    }
+    const std::vector<std::int16_t> zeros(std::size_t(e.samplesPerChunk & ~1u));
+    std::vector<std::uint8_t> output(e.outputBytes);
+    QByteArray bytes;
+    bool ok = true;
+    for (std::int64_t left = 8 * FrameSamples * 2; ok && left > 0; left -= std::int64_t(zeros.size())) {
+        std::uint32_t produced = 0;
+        const auto count = std::uint32_t(std::min<std::int64_t>(left, std::int64_t(zeros.size())));
+        ok = encoder_.beEncodeChunk(e.stream, count, zeros.data(), output.data(), &produced) == Mp3Encoder::Success
+             && produced <= output.size();
+        if (ok)
+            bytes.append(reinterpret_cast<const char*>(output.data()), qsizetype(produced));
+    }
+    std::uint32_t produced = 0;
+    ok = ok && encoder_.beDeinitStream(e.stream, output.data(), &produced) == Mp3Encoder::Success
+         && produced <= output.size();
+    e.close(encoder_);
+    if (!ok)
+        return;
+    bytes.append(reinterpret_cast<const char*>(output.data()), qsizetype(produced));
+    const std::vector<int> lengths = frameLengths(bytes);
+    auto frames = std::make_unique<SilentFrames>();
+    qsizetype at = 0;
+    for (std::size_t i = 0; i < lengths.size(); at += lengths[i], ++i) {
+        const QByteArray frame = bytes.mid(at, lengths[i]);
+        const int padded = (quint8(frame.at(2)) >> 1) & 1;
+        // The first frames are left out: they hear the encoder's start.
+        if (i < 2)
+            continue;
+        if (frames->frame[padded].isEmpty())
+            frames->frame[padded] = frame;
+        else if (frames->frame[padded] != frame)
+            return;  // silence does not always encode alike
+    }
+    if (frames->frame[0].isEmpty() || frames->frame[1].isEmpty())
+        return;
+    const auto b2 = quint8(frames->frame[0].at(2));
+    frames->rate = Rates[(b2 >> 2) & 3];
+    frames->slotStep = 144000LL * Bitrates[b2 >> 4] % frames->rate;
+    frames->cycle = frames->rate / std::gcd(frames->slotStep, frames->rate);
+    silent_ = std::move(frames);
+}
+
 void Pipeline::encodeStretch(Stretch& s, Encoder& e)
 {
     s.ok = false;
+    s.retry = false;
+    s.copied = 0;
     s.bytes.clear();
     if (!e.open || e.samplesPerChunk < 2)
         return;
@@ -232,28 +335,114 @@ void Pipeline::encodeStretch(Stretch& s, Encoder& e)
         s.bytes.append(reinterpret_cast<const char*>(output.data()), qsizetype(produced));
         return true;
     };
-    const bool read = readPieces(reader(), s.first, s.last, scratch, [&](const std::int16_t* values, std::int64_t frames) {
-        if (stop_ && stop_())
-            return false;
-        if (s.early)
-            hash.add(values, frames * 2);
+    std::int64_t fed = 0;  // stereo frames handed to the encoder
+    auto feed = [&](const std::int16_t* values, std::int64_t frames, bool advance = true) {
         for (std::uint64_t left = std::uint64_t(frames) * 2; left > 0;) {
             const std::uint32_t count = std::uint32_t(std::min<std::uint64_t>(left, piece));
             std::uint32_t produced = 0;
             if (encoder_.beEncodeChunk(e.stream, count, values, output.data(), &produced) != Mp3Encoder::Success
                 || !append(produced))
                 return false;
-            values += count;
+            if (advance)
+                values += count;
             left -= count;
+        }
+        fed += frames;
+        return true;
+    };
+    // Zeros are held back until it is known how long they last; of a long
+    // run the encoder is given its first frames and the rest of its last
+    // frame, and copies of the silent frame stand for the whole frames between.
+    const SilentFrames* silent = s.encodeSilence ? nullptr : silent_.get();
+    std::vector<std::int16_t> zeros;
+    if (silent)
+        zeros.assign(piece, 0);
+    std::int64_t held = 0;
+    std::vector<std::pair<std::int64_t, std::int64_t>> copies;  // before the encoder's frame, how many
+    auto feedZeros = [&](std::int64_t frames) {
+        for (; frames > 0; frames -= std::int64_t(piece / 2))
+            if (!feed(zeros.data(), std::min<std::int64_t>(frames, piece / 2), false))
+                return false;
+        return true;
+    };
+    auto release = [&] {
+        const std::int64_t from = (fed + SilenceLead + FrameSamples - 1) / FrameSamples * FrameSamples;
+        std::int64_t frames = fed + held >= from ? (fed + held - from) / FrameSamples : 0;
+        if (silence_ == Silence::CopiedCycles)
+            frames -= frames % silent->cycle;
+        if (frames > 0) {
+            const std::int64_t before = from - fed;
+            if (!feedZeros(before))
+                return false;
+            copies.emplace_back(from / FrameSamples, frames);
+            s.copied += frames;
+            held -= before + frames * FrameSamples;
+        }
+        const bool ok = feedZeros(held);
+        held = 0;
+        return ok;
+    };
+    const bool read = readPieces(reader(), s.first, s.last, scratch, [&](const std::int16_t* values, std::int64_t frames) {
+        if (stop_ && stop_())
+            return false;
+        if (s.early)
+            hash.add(values, frames * 2);
+        if (!silent)
+            return feed(values, frames);
+        for (std::int64_t i = 0; i < frames;) {
+            std::int64_t j = i;
+            while (j < frames && (frames - j < SilenceBlock || !silentBlock(values + 2 * j)))
+                j = std::min(frames, j + SilenceBlock);
+            if (j > i && !(release() && feed(values + 2 * i, j - i)))
+                return false;
+            for (; j + SilenceBlock <= frames && silentBlock(values + 2 * j); j += SilenceBlock)
+                held += SilenceBlock;
+            i = j;
         }
         return true;
     });
     std::uint32_t produced = 0;
-    const bool flushed = read && encoder_.beDeinitStream(e.stream, output.data(), &produced) == Mp3Encoder::Success
+    const bool flushed = read && (!silent || release())
+                         && encoder_.beDeinitStream(e.stream, output.data(), &produced) == Mp3Encoder::Success
                          && append(produced);
     e.close(encoder_);
     s.hash = hash.value();
     s.ok = flushed;
+    if (!flushed || copies.empty())
+        return;
+
+    // The copies go in where the frames they stand for would have been, each
+    // padded as the encoder would have padded a frame there; each follows a
+    // frame of the encoder's own that is silent, so a decoder meets them silent.
+    const std::vector<int> lengths = frameLengths(s.bytes);
+    QByteArray joined;
+    joined.reserve(s.bytes.size() + qsizetype(s.copied) * silent->frame[1].size());
+    qsizetype at = 0;
+    std::int64_t index = 0;  // of the frame in the stream without the copies' shortcut
+    std::size_t next = 0;
+    for (std::size_t j = 0; j <= lengths.size(); ++j) {
+        for (; next < copies.size() && std::size_t(copies[next].first) == j; ++next) {
+            const QByteArray before = j == 0 ? QByteArray() : s.bytes.mid(at - lengths[j - 1], lengths[j - 1]);
+            if (before.isEmpty() || before != silent->frame[(quint8(before.at(2)) >> 1) & 1]) {
+                s.ok = false;
+                s.retry = true;
+                return;
+            }
+            for (std::int64_t k = 0; k < copies[next].second; ++k)
+                joined.append(silent->at(index++));
+        }
+        if (j == lengths.size())
+            break;
+        joined.append(s.bytes.constData() + at, lengths[j]);
+        at += lengths[j];
+        ++index;
+    }
+    if (next != copies.size() || lengths.empty()) {
+        s.ok = false;
+        s.retry = true;
+        return;
+    }
+    s.bytes = std::move(joined);
 }
 
 // The stream frame nearest `ideal` (and after `after`) at which the audio
@@ -390,9 +579,11 @@ Result Pipeline::finish(std::int64_t frames, Reader complete)
     if (stop_ && stop_())
         return result;
     std::vector<Stretch*> changed;
-    for (auto& s : stretches_)
-        if (s->changed)
+    for (auto& s : stretches_) {
+        s->encodeSilence = s->encodeSilence || s->retry;
+        if (s->changed || s->retry)
             changed.push_back(s.get());
+    }
     result.redone = int(changed.size());
     encodeAgain(changed);
 
@@ -410,6 +601,7 @@ Result Pipeline::finish(std::int64_t frames, Reader complete)
         for (std::int64_t i = s->keepFrom; i < end; ++i)
             size += lengths[std::size_t(i)];
         result.frames.append(s->bytes.constData() + from, size);
+        result.copied += s->copied;
     }
     result.stretches = int(stretches_.size());
     result.ok = true;
@@ -440,7 +632,7 @@ std::vector<int> frameLengths(const QByteArray& bytes)
 }
 
 Result encode(const Mp3Encoder::EntryPoints& encoder, const EncoderConfig& config, const std::int16_t* samples,
-              std::int64_t frames, int threads, int minimumSeconds, bool (*stop)())
+              std::int64_t frames, int threads, int minimumSeconds, bool (*stop)(), Silence silence)
 {
     if (!encoder.complete() || frames <= 0)
         return {};
@@ -453,7 +645,7 @@ Result encode(const Mp3Encoder::EntryPoints& encoder, const EncoderConfig& confi
     Pipeline pipeline(
         encoder, config,
         [samples](std::int64_t first, std::int64_t, std::int16_t*) { return samples + 2 * first; }, threads,
-        count == 1 ? frames + 2 * DecodedDelay : stretch, frames, stop);
+        count == 1 ? frames + 2 * DecodedDelay : stretch, frames, stop, silence);
     return pipeline.finish(frames);
 }
 

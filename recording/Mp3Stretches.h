@@ -25,6 +25,16 @@
 // alone, so the joined frames are one valid stream of the same length as a
 // single encoder's, with no gap or extra silence at a cut. Constant bit rate,
 // MPEG-1 layer III, no VBR header (the recordings' settings).
+//
+// Digital silence is not encoded where it is long: a frame that hears only
+// zeros always encodes to the same bytes (one set for a padded frame, one for
+// a plain one), and the encoder carries nothing across such frames but the
+// padding of its frames to come. So an encoder is handed a long silence
+// shortened by whole frames, and copies of the silent frame fill the place:
+// the stream keeps its length and decodes to the same zeros. Shortened by a
+// whole padding cycle (49 frames at 32 kbit/s and 44100 Hz) the stream is the
+// very one encoded without the shortcut; shortened by less, the frames after
+// the silence are padded one step apart from it, each as valid.
 namespace Mp3Stretches {
 
 // Frames before a cut that an encoder is given ahead of its stretch.
@@ -35,10 +45,18 @@ constexpr int StretchesPerThread = 4;
 constexpr int DecodedDelay = 576 + 529;
 constexpr int FrameSamples = 1152;
 
+// How long silences are treated.
+enum class Silence {
+    Encoded,       // every frame encoded
+    Copied,        // frames of a long silence copied, as many as it holds
+    CopiedCycles,  // copied in whole padding cycles only: the stream of Encoded, byte for byte
+};
+
 struct Result {
     QByteArray frames;  // the stream, without any tag
     int stretches = 0;
     int redone = 0;  // stretches encoded again because their audio changed after it was first read
+    std::int64_t copied = 0;  // silent frames copied instead of encoded
     bool ok = false;
 };
 
@@ -60,7 +78,8 @@ public:
     // ahead. stop, when given, is asked between chunks on every thread; true
     // ends the encoding with a failure.
     Pipeline(const Mp3Encoder::EntryPoints& encoder, const EncoderConfig& config, Reader read, int threads,
-             std::int64_t stretchFrames, std::int64_t expectedFrames = 0, bool (*stop)() = nullptr);
+             std::int64_t stretchFrames, std::int64_t expectedFrames = 0, bool (*stop)() = nullptr,
+             Silence silence = Silence::Copied);
     ~Pipeline();
     Pipeline(const Pipeline&) = delete;
     Pipeline& operator=(const Pipeline&) = delete;
@@ -75,12 +94,14 @@ public:
 private:
     struct Stretch;
     struct Encoder;
+    struct SilentFrames;
     void plan(std::int64_t available, bool complete);
     std::int64_t cutNear(std::int64_t ideal, std::int64_t after, std::int64_t available);
     void run(std::function<void()> job);
     void waitIdle();
     void work(bool opensAhead);
     void encodeStretch(Stretch& s, Encoder& e);
+    void learnSilentFrames();
     const Reader& reader();
 
     Mp3Encoder::EntryPoints encoder_;
@@ -88,6 +109,8 @@ private:
     Reader read_;
     Reader completeRead_;  // set once, by finish(), under the mutex
     bool (*stop_)();
+    Silence silence_;
+    std::unique_ptr<SilentFrames> silent_;  // set before any encoding; null: silence is encoded
     std::int64_t stretchStreamFrames_;
     std::vector<std::unique_ptr<Stretch>> stretches_;
     std::vector<std::int64_t> cuts_{0};
@@ -111,7 +134,8 @@ private:
 // most this many at once (0: one per core); stretches of at least
 // minimumSeconds each, up to StretchesPerThread for each thread.
 Result encode(const Mp3Encoder::EntryPoints& encoder, const EncoderConfig& config, const std::int16_t* samples,
-              std::int64_t frames, int threads = 0, int minimumSeconds = 20, bool (*stop)() = nullptr);
+              std::int64_t frames, int threads = 0, int minimumSeconds = 20, bool (*stop)() = nullptr,
+              Silence silence = Silence::Copied);
 
 // Byte lengths of the MPEG-1 layer III frames the bytes hold, in order;
 // empty when they are not whole frames from the first byte on.

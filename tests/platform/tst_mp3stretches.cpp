@@ -44,6 +44,27 @@ std::vector<std::int16_t> lesson(int seconds)
     return values;
 }
 
+// Characters with digital silence between them, as a lesson without noise
+// is rendered: gaps of every length from a character's to pauses longer than
+// a padding cycle, starting and ending anywhere in a frame.
+std::vector<std::int16_t> silentLesson(int seconds)
+{
+    const int frames = seconds * 44100;
+    std::vector<std::int16_t> values(std::size_t(frames) * 2);
+    const int gaps[] = {2116, 6348, 14812, 3455, 3457, 60000, 4609, 81000, 5761, 2304};
+    int at = 0;
+    for (int element = 0; at < frames; ++element) {
+        const int tone = (element % 3 == 1 ? 3 : 1) * 2116 + element * 37 % 700;
+        for (int i = 0; i < tone && at < frames; ++i, ++at) {
+            const double edge = std::min({1.0, i / 80.0, (tone - i) / 80.0});
+            const double v = 12000.0 * edge * std::sin(2 * M_PI * 700.0 * at / 44100.0);
+            values[std::size_t(at) * 2] = values[std::size_t(at) * 2 + 1] = std::int16_t(v);
+        }
+        at += gaps[element % 10] + element * 131 % 1152;
+    }
+    return values;
+}
+
 std::vector<std::int16_t> decoded(const QString& decoder, const QString& path)
 {
     QProcess decode;
@@ -65,6 +86,9 @@ private slots:
     void stretchesJoinIntoTheOneEncodersStream();
     void audioGrownInStepsGivesTheStreamOfTheWhole_data();
     void audioGrownInStepsGivesTheStreamOfTheWhole();
+    void silenceCopiedInWholeCyclesIsTheEncodedStream_data();
+    void silenceCopiedInWholeCyclesIsTheEncodedStream();
+    void silenceCopiedFrameByFrameDecodesAsEncoded();
 };
 
 void TestMp3Stretches::stretchesJoinIntoTheOneEncodersStream_data()
@@ -201,6 +225,108 @@ void TestMp3Stretches::audioGrownInStepsGivesTheStreamOfTheWhole()
     QCOMPARE(result.redone, changesAfterRead ? 1 : 0);
     QCOMPARE(result.stretches, reference.stretches);
     QVERIFY(result.frames == reference.frames);
+}
+
+void TestMp3Stretches::silenceCopiedInWholeCyclesIsTheEncodedStream_data()
+{
+    QTest::addColumn<int>("threads");
+    QTest::addColumn<int>("minimumSeconds");
+    QTest::newRow("one stretch") << 1 << 1000;
+    QTest::newRow("stretches on threads") << 4 << 10;
+}
+
+// A long silence shortened by whole padding cycles leaves the encoder as it
+// would have been after the whole silence: the copies and the frames after
+// them are the bytes it would have written.
+void TestMp3Stretches::silenceCopiedInWholeCyclesIsTheEncodedStream()
+{
+    QFETCH(int, threads);
+    QFETCH(int, minimumSeconds);
+    const auto library = Mp3EncoderLibrary::load();
+    if (!library || !library->entryPoints().complete())
+        QSKIP("libmp3lame.so.0 is not installed");
+    EncoderConfig config = EncoderConfig::forRecording();
+    config.set32(EncoderConfig::Mode, EncoderConfig::MonoMode);
+    const std::vector<std::int16_t> audio = silentLesson(60);
+    const std::int64_t frames = std::int64_t(audio.size() / 2);
+    using Mp3Stretches::Silence;
+    const Mp3Stretches::Result encoded = Mp3Stretches::encode(library->entryPoints(), config, audio.data(), frames,
+                                                              threads, minimumSeconds, nullptr, Silence::Encoded);
+    const Mp3Stretches::Result copied = Mp3Stretches::encode(library->entryPoints(), config, audio.data(), frames,
+                                                             threads, minimumSeconds, nullptr, Silence::CopiedCycles);
+    QVERIFY(encoded.ok && copied.ok);
+    QCOMPARE(encoded.copied, 0);
+    QVERIFY2(copied.copied >= 49 * 5, qPrintable(QString::number(copied.copied)));
+    QCOMPARE(copied.redone, 0);
+    QVERIFY(copied.frames == encoded.frames);
+}
+
+// Shortened by any number of frames, the stream holds as many frames and
+// decodes to the same audio: the copies are silent and meet silence on both
+// sides, and the frames after them differ from the encoded ones only by the
+// step their padding moved.
+void TestMp3Stretches::silenceCopiedFrameByFrameDecodesAsEncoded()
+{
+    const auto library = Mp3EncoderLibrary::load();
+    if (!library || !library->entryPoints().complete())
+        QSKIP("libmp3lame.so.0 is not installed");
+    const QString decoder = QStandardPaths::findExecutable(QStringLiteral("mpg123"));
+    if (decoder.isEmpty())
+        QSKIP("mpg123 is not installed");
+    EncoderConfig config = EncoderConfig::forRecording();
+    config.set32(EncoderConfig::Mode, EncoderConfig::MonoMode);
+    const std::vector<std::int16_t> audio = silentLesson(60);
+    const std::int64_t frames = std::int64_t(audio.size() / 2);
+    using Mp3Stretches::Silence;
+    const Mp3Stretches::Result encoded =
+        Mp3Stretches::encode(library->entryPoints(), config, audio.data(), frames, 3, 10, nullptr, Silence::Encoded);
+    const Mp3Stretches::Result copied =
+        Mp3Stretches::encode(library->entryPoints(), config, audio.data(), frames, 3, 10, nullptr, Silence::Copied);
+    QVERIFY(encoded.ok && copied.ok);
+    QCOMPARE(copied.redone, 0);
+    // Most of the silence between characters is copied: every gap but the
+    // shortest holds whole frames past the two an encoder is still given.
+    QVERIFY2(copied.copied > 400, qPrintable(QString::number(copied.copied)));
+    QCOMPARE(Mp3Stretches::frameLengths(copied.frames).size(), Mp3Stretches::frameLengths(encoded.frames).size());
+
+    QTemporaryDir dir;
+    const QString encodedPath = dir.filePath("encoded.mp3");
+    const QString copiedPath = dir.filePath("copied.mp3");
+    for (const auto& [path, bytes] : {std::pair{encodedPath, encoded.frames}, std::pair{copiedPath, copied.frames}}) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+    }
+    const std::vector<std::int16_t> heardEncoded = decoded(decoder, encodedPath);
+    const std::vector<std::int16_t> heardCopied = decoded(decoder, copiedPath);
+    QVERIFY(!heardEncoded.empty());
+    QCOMPARE(heardCopied.size(), heardEncoded.size());
+    // Where the encoded stream falls silent so does the other, and what
+    // sounds lies as close to the audio.
+    std::int64_t silentThere = 0;
+    for (std::size_t i = 0; i < heardEncoded.size();) {
+        std::size_t end = i;
+        while (end < heardEncoded.size() && heardEncoded[end] == 0)
+            ++end;
+        // Clear of the sound on either side, which may differ by a step.
+        if (end - i >= 3 * 1152) {
+            for (std::size_t k = i + 1152; k < end - 1152; ++k)
+                if (heardCopied[k] != 0)
+                    QFAIL(qPrintable(QStringLiteral("sound at %1 s in a silence").arg(double(k) / 44100)));
+            silentThere += std::int64_t(end - i);
+        }
+        i = std::max(end, i + 1);
+    }
+    QVERIFY(silentThere > frames / 3);
+    const std::int64_t delay = Mp3Stretches::DecodedDelay;
+    double encodedError = 0;
+    double copiedError = 0;
+    for (std::int64_t i = 0; i < frames && i + delay < std::int64_t(heardEncoded.size()); ++i) {
+        const int want = audio[std::size_t(2 * i)];
+        encodedError += std::abs(heardEncoded[std::size_t(i + delay)] - want);
+        copiedError += std::abs(heardCopied[std::size_t(i + delay)] - want);
+    }
+    QVERIFY2(copiedError < encodedError * 1.02,
+             qPrintable(QStringLiteral("error %1 against %2").arg(copiedError).arg(encodedError)));
 }
 
 QTEST_GUILESS_MAIN(TestMp3Stretches)
