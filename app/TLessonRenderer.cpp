@@ -105,11 +105,18 @@ qint64 capturedBytes(const QString& path)
     return file.size() == WavHeaderBytes + data ? data : -1;
 }
 
-// One channel: the two are equal, and a mono MP3 plays everywhere.
-EncoderConfig lessonEncoderConfig()
+// One channel: the two are equal, and a mono MP3 plays everywhere. Without
+// noise a lesson holds only tones of 1.7 kHz at most (the highest pitch with
+// its chirp and dither, the stations just above it) and their keying edges,
+// so the encoder keeps 3 kHz and the rest of its band (up to 3.4 kHz): that
+// decodes within 66 dB of what its own filter keeps, 40 dB below its coding
+// error, for about a fourteenth less work. Noise fills the whole band.
+EncoderConfig lessonEncoderConfig(bool noise)
 {
     EncoderConfig config = EncoderConfig::forRecording();
     config.set32(EncoderConfig::Mode, EncoderConfig::MonoMode);
+    if (!noise)
+        config.set32(EncoderConfig::Lowpass, 3000);
     return config;
 }
 
@@ -117,7 +124,8 @@ EncoderConfig lessonEncoderConfig()
 // out, tagged with out's name. Gives that file's name, "!" and the reason when
 // it could not be written, or nothing when the encoder failed.
 QString encodeCapture(const QString& wavPath, qint64 dataBytes, const QString& out,
-                      const Mp3Encoder::EntryPoints& encoder, Mp3Stretches::Pipeline* stretches, qint64* outBytes)
+                      const Mp3Encoder::EntryPoints& encoder, const EncoderConfig& config,
+                      Mp3Stretches::Pipeline* stretches, qint64* outBytes)
 {
     const QFileInfo outInfo(out);
     QTemporaryFile partial(outInfo.dir().filePath(QStringLiteral(".%1.XXXXXX").arg(outInfo.fileName())));
@@ -137,7 +145,6 @@ QString encodeCapture(const QString& wavPath, qint64 dataBytes, const QString& o
     auto sink = std::make_unique<FileSink>(path);
     if (!sink->isOpen())
         return fail(QStringLiteral("!") + sink->errorString());
-    const EncoderConfig config = lessonEncoderConfig();
 
     // On every core at once, in stretches cut in the silence and joined
     // frame for frame (most of them encoded while the lesson was rendered);
@@ -372,6 +379,7 @@ int TLessonRenderer::Run(int& argc, char** argv, const CommandLine& commandLine)
     if (commandLine.renderMinutes() > 0)
         stored.parameters.sessionMinutes = commandLine.renderMinutes();
     const std::int64_t lessonMilliseconds = std::int64_t(stored.parameters.sessionMinutes) * 60000;
+    const EncoderConfig encoderConfig = lessonEncoderConfig(stored.parameters.noiseItem > 0);
     // An MP3 lesson is encoded while it is rendered: each stretch as soon as
     // the capture holds its audio (its size tells how far it has got).
     QFile captureReader(partialPath);
@@ -403,7 +411,7 @@ int TLessonRenderer::Run(int& argc, char** argv, const CommandLine& commandLine)
         // Stretches of at least 20 s, a few for each core.
         const std::int64_t stretch = std::max<std::int64_t>(
             20 * 44100, expected > 0 ? expected / (threads * Mp3Stretches::StretchesPerThread) : 60 * 44100);
-        stretches = std::make_unique<Mp3Stretches::Pipeline>(encoderLibrary->entryPoints(), lessonEncoderConfig(), read,
+        stretches = std::make_unique<Mp3Stretches::Pipeline>(encoderLibrary->entryPoints(), encoderConfig, read,
                                                              threads, stretch, expected, &interrupted);
         feedStretches.setInterval(20);
         QObject::connect(&feedStretches, &QTimer::timeout, [descriptor, &stretches] {
@@ -619,7 +627,8 @@ int TLessonRenderer::Run(int& argc, char** argv, const CommandLine& commandLine)
 
     qint64 outBytes = dataBytes + WavHeaderBytes;
     if (mp3) {
-        const QString encoded = encodeCapture(partialPath, dataBytes, out, encoderLibrary->entryPoints(), stretches.get(), &outBytes);
+        const QString encoded = encodeCapture(partialPath, dataBytes, out, encoderLibrary->entryPoints(), encoderConfig,
+                                              stretches.get(), &outBytes);
         discard();
         if (interrupted()) {
             if (!encoded.startsWith(QLatin1Char('!')))

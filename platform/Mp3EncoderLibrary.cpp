@@ -45,6 +45,7 @@ struct LameApi {
     decltype(&get_lame_version) version = nullptr;
     decltype(&lame_set_write_id3tag_automatic) setWriteId3Tag = nullptr;  // optional
     decltype(&lame_set_no_short_blocks) setNoShortBlocks = nullptr;        // optional
+    decltype(&lame_set_lowpassfreq) setLowpass = nullptr;                  // optional
 
     bool resolve(void* handle)
     {
@@ -81,6 +82,7 @@ struct LameApi {
         get(version, "get_lame_version");
         get(setWriteId3Tag, "lame_set_write_id3tag_automatic", false);
         get(setNoShortBlocks, "lame_set_no_short_blocks", false);
+        get(setLowpass, "lame_set_lowpassfreq", false);
         return all;
     }
 };
@@ -167,6 +169,9 @@ bool configure(const LameApi& api, lame_global_flags* flags, const std::uint8_t*
     // blocks keep the edges within 3 ms at about a fifth less CPU.
     if (api.setNoShortBlocks)
         api.setNoShortBlocks(flags, 1);
+    // Less to filter and to quantize where the caller knows nothing lies above.
+    if (field(F::StructSize) >= F::Lowpass + 4 && field(F::Lowpass) > 0 && api.setLowpass)
+        check(api.setLowpass(flags, int(field(F::Lowpass))));
     if (api.setWriteId3Tag)
         api.setWriteId3Tag(flags, 0);  // the recording appends a tag of its own
     return failures == 0;

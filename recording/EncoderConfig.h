@@ -38,6 +38,9 @@ public:
         VbrAbrBps = 76,
         VbrMethod = 80,   // one byte
         NoReservoir = 81,  // four bytes, unaligned
+        // Our own, in the reserved bytes that other encoders leave alone:
+        // the highest frequency kept, in hertz (0: the encoder's choice).
+        Lowpass = 320,
     };
 
     // The recording's settings: 44100 Hz, joint stereo, 32 kbit/s constant,

@@ -89,6 +89,7 @@ private slots:
     void silenceCopiedInWholeCyclesIsTheEncodedStream_data();
     void silenceCopiedInWholeCyclesIsTheEncodedStream();
     void silenceCopiedFrameByFrameDecodesAsEncoded();
+    void lowpassOfTheRecordIsApplied();
 };
 
 void TestMp3Stretches::stretchesJoinIntoTheOneEncodersStream_data()
@@ -327,6 +328,49 @@ void TestMp3Stretches::silenceCopiedFrameByFrameDecodesAsEncoded()
     }
     QVERIFY2(copiedError < encodedError * 1.02,
              qPrintable(QStringLiteral("error %1 against %2").arg(copiedError).arg(encodedError)));
+}
+
+// The record's own lowpass field reaches the encoder: a 6 kHz tone beside a
+// 700 Hz one survives the encoder's default filter and not one at 3 kHz.
+void TestMp3Stretches::lowpassOfTheRecordIsApplied()
+{
+    const auto library = Mp3EncoderLibrary::load();
+    if (!library || !library->entryPoints().complete())
+        QSKIP("libmp3lame.so.0 is not installed");
+    const QString decoder = QStandardPaths::findExecutable(QStringLiteral("mpg123"));
+    if (decoder.isEmpty())
+        QSKIP("mpg123 is not installed");
+    const int frames = 5 * 44100;
+    std::vector<std::int16_t> audio(std::size_t(frames) * 2);
+    for (int i = 0; i < frames; ++i)
+        audio[std::size_t(2 * i)] = audio[std::size_t(2 * i + 1)] = std::int16_t(
+            8000 * std::sin(2 * M_PI * 700.0 * i / 44100) + 4000 * std::sin(2 * M_PI * 6000.0 * i / 44100));
+    // The power of a frequency in what was heard, against that of 700 Hz.
+    auto share = [&](int lowpass) {
+        EncoderConfig config = EncoderConfig::forRecording();
+        config.set32(EncoderConfig::Mode, EncoderConfig::MonoMode);
+        config.set32(EncoderConfig::Lowpass, std::uint32_t(lowpass));
+        const Mp3Stretches::Result result = Mp3Stretches::encode(library->entryPoints(), config, audio.data(), frames, 1);
+        QTemporaryDir dir;
+        QFile file(dir.filePath("tone.mp3"));
+        if (!result.ok || !file.open(QIODevice::WriteOnly) || file.write(result.frames) != result.frames.size())
+            return -1.0;
+        file.close();
+        const std::vector<std::int16_t> heard = decoded(decoder, file.fileName());
+        auto power = [&](double hertz) {
+            double re = 0;
+            double im = 0;
+            for (std::size_t i = 44100; i < std::min<std::size_t>(heard.size(), 4 * 44100); ++i) {
+                re += heard[i] * std::cos(2 * M_PI * hertz * double(i) / 44100);
+                im += heard[i] * std::sin(2 * M_PI * hertz * double(i) / 44100);
+            }
+            return re * re + im * im;
+        };
+        return power(6000) / power(700);
+    };
+    const double kept = share(0);
+    const double cut = share(3000);
+    QVERIFY2(kept > 0.1 && cut >= 0 && cut < 1e-4, qPrintable(QStringLiteral("%1 and %2").arg(kept).arg(cut)));
 }
 
 QTEST_GUILESS_MAIN(TestMp3Stretches)
