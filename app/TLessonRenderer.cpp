@@ -8,7 +8,6 @@
 #include "platform/Mp3EncoderLibrary.h"
 #include "platform/SignalWatcher.h"
 #include "platform/VirtualOutput.h"
-#include "platform/WaveOut.h"
 #include "progress/ProgressModule.h"
 #include "recording/ByteSink.h"
 #include "recording/Mp3Stretches.h"
@@ -370,7 +369,10 @@ int TLessonRenderer::Run(int& argc, char** argv, const CommandLine& commandLine)
         failed = true;
         say(stderr, QStringLiteral("%1: %2\n").arg(caption, text));
     };
-    const QString backend = QStringLiteral("virtual-fast:") + partialPath;
+    // The unpaced virtual output, captured to the partial file.
+    WaveOut::VirtualOutputConfig output;
+    output.paced = false;
+    output.capturePath = partialPath;
 
     // A file is no reason to key the rig, and a running trainer may hold the
     // port: no rig port is opened here at all.
@@ -427,7 +429,7 @@ int TLessonRenderer::Run(int& argc, char** argv, const CommandLine& commandLine)
                                                   : RandomNumber();
     LessonSession::Services services;
     TCWSender::Services stationServices;
-    stationServices.deviceFactory = [backend] { return WaveOut::createDevice(backend); };
+    stationServices.deviceFactory = [output] { return WaveOut::createVirtualDevice(output); };
     stationServices.messageBox = [&report](const QString& caption, const QString& text, bool, bool) {
         report(caption, text);
     };
@@ -436,7 +438,7 @@ int TLessonRenderer::Run(int& argc, char** argv, const CommandLine& commandLine)
     QObject::connect(session.get(), &LessonSession::MessageDue, report);
     session->SetParameters(stored.parameters);
     RendererOptions::Chirp = stored.chirp;
-    const WaveOut::Result opened = session->OpenDevice(WaveOut::createDevice(backend), stored.useCallbacks);
+    const WaveOut::Result opened = session->OpenDevice(WaveOut::createVirtualDevice(output), stored.useCallbacks);
     if (!opened)
         report(QStringLiteral("waveOutOpen"), opened.message);
     session->SetDisplayDelay(stored.displayDelay);

@@ -1,196 +1,16 @@
 #include "app/CommandLine.h"
-#include "app/TDorvaneMainForm.h"
 #include "app/TLessonRenderer.h"
+#include "app/TrainerClient.h"
+#include "app/WindowModule.h"
 #include "platform/LocalControl.h"
-#include "platform/SignalWatcher.h"
 
-#include <QApplication>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
-#include <QMessageBox>
-#include <QThread>
 
 #include <cstdio>
-#include <exception>
-#include <memory>
-#include <optional>
 
-namespace {
-
-void print(FILE* stream, const QString& text)
-{
-    if (text.isEmpty())
-        return;
-    std::fputs(text.toLocal8Bit().constData(), stream);
-    std::fflush(stream);
-}
-
-int finish(const CommandLine::Outcome& outcome)
-{
-    print(stdout, outcome.standardOutput);
-    print(stderr, outcome.standardError);
-    return outcome.exitStatus;
-}
-
-CommandLine::Outcome askRunningTrainer(const CommandLine& commandLine, const QString& socketPath,
-                                       const QString& folderError)
-{
-    using Peer = CommandLine::Peer;
-    if (socketPath.isEmpty())
-        return commandLine.decide(Peer::Unreachable, folderError);
-    // Generous: a trainer just started may still be opening its window.
-    const LocalControl::Reply reply = LocalControl::send(socketPath, commandLine.request(), 15000);
-    switch (reply.status) {
-    case LocalControl::Reply::Status::NoneRunning:
-        return commandLine.decide(Peer::NoneRunning);
-    case LocalControl::Reply::Status::Accepted:
-        return commandLine.decide(Peer::Accepted);
-    case LocalControl::Reply::Status::Refused:
-        return commandLine.decide(Peer::Refused, reply.text);
-    case LocalControl::Reply::Status::NoAnswer:
-        break;
-    }
-    return commandLine.decide(Peer::NoAnswer, reply.text);
-}
-
-// The lock beside the socket is held by a trainer that may not listen yet.
-// Asks it until it answers; takes the socket over if the holder ended
-// meanwhile (nothing then, the caller opens the window). Never opens a
-// second window beside a live holder.
-std::optional<CommandLine::Outcome> handOn(LocalControlServer& control, const CommandLine& commandLine,
-                                           const QString& socketPath, const QString& folderError)
-{
-    const QDeadlineTimer deadline(15000);
-    for (;;) {
-        const CommandLine::Outcome outcome = askRunningTrainer(commandLine, socketPath, folderError);
-        if (!outcome.openWindow)
-            return outcome;
-        switch (control.listen(socketPath)) {
-        case LocalControlServer::ListenResult::Listening:
-            return std::nullopt;
-        case LocalControlServer::ListenResult::Failed:
-            print(stderr, QStringLiteral("Remote control is off: %1\n").arg(control.errorString()));
-            return std::nullopt;
-        case LocalControlServer::ListenResult::AlreadyRunning:
-            break;
-        }
-        if (deadline.hasExpired()) {
-            CommandLine::Outcome stuck;
-            stuck.exitStatus = 1;
-            stuck.standardError = QStringLiteral("Another trainer is starting but does not answer at %1.\n")
-                                      .arg(socketPath);
-            return stuck;
-        }
-        // The holder is between taking its lock and listening: a few ms.
-        QThread::msleep(20);
-    }
-}
-
-// An exception escaping an event handler is shown, and the program goes on.
-class TrainerApplication : public QApplication {
-public:
-    TrainerApplication(int& argc, char** argv) : QApplication(argc, argv) {}
-
-    bool notify(QObject* receiver, QEvent* event) override
-    {
-        try {
-            return QApplication::notify(receiver, event);
-        } catch (const std::exception& exception) {
-            showException(QString::fromLocal8Bit(exception.what()));
-        } catch (...) {
-            showException(QStringLiteral("Unknown exception"));
-        }
-        return false;
-    }
-
-    static void showException(const QString& text)
-    {
-        static bool showing = false;
-        if (showing) {  // one box at a time; an exception repeated under it goes to the terminal
-            print(stderr, text + QLatin1Char('\n'));
-            return;
-        }
-        showing = true;
-        QMessageBox::critical(nullptr, QApplication::applicationName(), text);
-        showing = false;
-    }
-};
-
-int runTrainer(int& argc, char** argv, const CommandLine& commandLine, const QString& socketPath,
-               const QString& folderError)
-{
-    TrainerApplication app(argc, argv);
-    QApplication::setApplicationVersion(CommandLine::versionText());
-    // Ties the window to its launcher and icon (Wayland app id, task bars).
-    QGuiApplication::setDesktopFileName(QStringLiteral("net.pardune.DorvaneTrainer"));
-
-    TrainerServices services;
-    if (commandLine.hasSeed())
-        services.randomSeed = commandLine.seed();
-    std::unique_ptr<TDorvaneMainForm> window;
-    bool closing = false;
-    SignalWatcher signalWatcher;
-    QObject::connect(&signalWatcher, &SignalWatcher::terminationRequested, &app, [&] {
-        if (closing)
-            return;
-        closing = true;
-        if (window)
-            window->CloseNow();
-        QApplication::quit();
-    });
-
-    // Listen before the window exists, so that two trainers started at once
-    // cannot both open; requests wait in the socket until the event loop runs.
-    LocalControlServer control([&window](const QString& command, const QString& argument) {
-        if (!window)
-            return QStringLiteral("the trainer is starting");
-        return window->RemoteCommand(command, argument);
-    });
-    if (!socketPath.isEmpty()) {
-        switch (control.listen(socketPath)) {
-        case LocalControlServer::ListenResult::Listening:
-            break;
-        case LocalControlServer::ListenResult::AlreadyRunning:
-            // Another trainer won the race and opens the window; hand the
-            // request on to it. Its socket appears just after its lock.
-            if (const auto outcome = handOn(control, commandLine, socketPath, folderError))
-                return finish(*outcome);
-            break;
-        case LocalControlServer::ListenResult::Failed:
-            print(stderr, QStringLiteral("Remote control is off: %1\n").arg(control.errorString()));
-            break;
-        }
-    }
-
-    try {
-        window = std::make_unique<TDorvaneMainForm>(services);
-        window->show();
-        // show() has run the first showing; what was asked for comes right
-        // after it, so that it is queued ahead of any request on the socket.
-        const QString command = commandLine.windowCommand();
-        if (!command.isEmpty() && !closing) {
-            const QString reason = window->RemoteCommand(command, commandLine.windowArgument());
-            if (!reason.isEmpty())
-                print(stderr, QStringLiteral("Refused: %1\n").arg(reason));
-        }
-    } catch (const std::exception& exception) {
-        QMessageBox::critical(nullptr, QApplication::applicationName(),
-                              QString::fromLocal8Bit(exception.what()));
-        return 1;
-    } catch (...) {
-        QMessageBox::critical(nullptr, QApplication::applicationName(),
-                              QStringLiteral("Unknown exception"));
-        return 1;
-    }
-    if (closing) {  // a signal came while the window was being made
-        window->CloseNow();
-        return 0;
-    }
-    return app.exec();
-}
-
-}  // namespace
+using TrainerClient::finish;
+using TrainerClient::print;
 
 int main(int argc, char** argv)
 {
@@ -204,6 +24,8 @@ int main(int argc, char** argv)
     QString socketPath;
     QString folderError;
     bool render = false;
+    const WindowModule* window = nullptr;
+    QString windowError;
     {
         // Talking to a running trainer needs no display.
         QCoreApplication client(argc, argv);
@@ -213,8 +35,12 @@ int main(int argc, char** argv)
             return finish(commandLine.immediate());
         if (!render) {
             socketPath = LocalControl::socketPath(&folderError);
-            outcome = askRunningTrainer(commandLine, socketPath, folderError);
+            outcome = TrainerClient::askRunningTrainer(commandLine, socketPath, folderError);
         }
+        // Only the window needs Qt Widgets and the sound and serial
+        // libraries: they come with its module, found beside the program.
+        if (!render && outcome.openWindow)
+            window = WindowModule::load(&windowError);
     }
     // A render asks no trainer and takes neither the socket nor the settings.
     if (render)
@@ -222,5 +48,9 @@ int main(int argc, char** argv)
     if (!outcome.openWindow)
         return finish(outcome);
     print(stderr, outcome.standardError);
-    return runTrainer(argc, argv, commandLine, socketPath, folderError);
+    if (!window) {
+        print(stderr, QStringLiteral("Cannot open the window: %1\n").arg(windowError));
+        return 1;
+    }
+    return window->run(argc, argv, commandLine, socketPath, folderError);
 }

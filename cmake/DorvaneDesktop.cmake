@@ -65,6 +65,9 @@ add_custom_command(OUTPUT ${DORVANE_CHANGELOG_GZ}
   DEPENDS ${CMAKE_BINARY_DIR}/changelog)
 add_custom_target(dorvane_changelog ALL DEPENDS ${DORVANE_CHANGELOG_GZ})
 install(FILES ${DORVANE_PACKAGING}/copyright ${DORVANE_CHANGELOG_GZ} DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# What lintian's heuristics cannot tell about the package, with the reason.
+install(FILES ${DORVANE_PACKAGING}/lintian-overrides DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides
+  RENAME dorvane-trainer)
 
 # Qt's plugins are loaded at run time, so dpkg-shlibdeps does not see them:
 # the SQLite driver (the history) and the X11 platform plugin (the window)

@@ -2,8 +2,13 @@
 # of its layer when it is added here.
 #   dorvane_core      plain classes, QtCore only: alphabet, signal, sender,
 #                     recording, keying, settings store, the session, text sources
-#   dorvane_platform  sound devices, serial port, local socket, the encoder library
-#   dorvane_gui       forms and widgets (Qt Widgets) and the renderer's driver
+#   dorvane_platform  what a render and a client need besides: the virtual
+#                     output, local socket, the encoder and speech libraries
+#                     (loaded at run time), the private modules' loader
+#   dorvane_devices   PortAudio and the serial port, the sound backends' choice
+#   dorvane_gui       forms and widgets (Qt Widgets)
+#   dorvane-trainer   the program: the command line, a render, the client
+#   libdorvane-window.so  the window's module, loaded by the program to open it
 #   dorvane_progress  the session history (Qt SQL) and the progress window
 #                     (Qt Charts): the module libdorvane-progress.so, loaded
 #                     when first needed; tests link its objects in
@@ -125,26 +130,31 @@ set(DORVANE_PLATFORM_SOURCES
   platform/Mp3EncoderLibrary.h
   platform/OutputMixer.h
   platform/OutputMixerDevice.h
-  platform/PortAudioOutput.h
-  platform/RigPort.h
-  platform/SerialKeyInput.h
-  platform/SerialPortList.h
+  platform/PrivateModule.h
   platform/SignalWatcher.h
   platform/SpeechOutput.h
   platform/VirtualOutput.h
-  platform/WaveOut.h
   platform/LocalControl.cpp
   platform/Mp3EncoderLibrary.cpp
   platform/OutputMixer.cpp
   platform/OutputMixerDevice.cpp
+  platform/PrivateModule.cpp
+  platform/SignalWatcher.cpp
+  platform/SpeechOutput.cpp
+  platform/VirtualOutput.cpp
+  progress/ProgressModule.h
+  progress/ProgressModule.cpp)
+set(DORVANE_DEVICES_SOURCES
+  platform/PortAudioOutput.h
+  platform/RigPort.h
+  platform/SerialKeyInput.h
+  platform/SerialPortList.h
+  platform/WaveOut.h
   platform/PortAudioOutput.cpp
   platform/RigPort.cpp
   platform/SerialKeyInput.cpp
   platform/SerialLines.cpp
   platform/SerialPortList.cpp
-  platform/SignalWatcher.cpp
-  platform/SpeechOutput.cpp
-  platform/VirtualOutput.cpp
   platform/WaveOut.cpp)
 set(DORVANE_PROGRESS_SOURCES
   history/SessionHistory.h
@@ -185,15 +195,12 @@ set(DORVANE_GUI_SOURCES
   settings/TRigPortPicker.cpp
   about/TAboutForm.cpp
   about/TAboutForm.h
-  progress/ProgressModule.h
-  progress/ProgressModule.cpp
   progress/TCheckCopyForm.h
   progress/TCheckCopyForm.cpp
   progress/TRecognitionForm.h
   progress/TRecognitionForm.cpp
   app/TDorvaneMainForm.h
   app/TFistChart.h
-  app/TLessonRenderer.h
   app/TSendingPracticeForm.h
   app/TrainerServices.h
   app/TDorvaneMainForm.cpp
@@ -211,8 +218,20 @@ set(DORVANE_GUI_SOURCES
   app/TDorvaneMainFormSoundOutput.cpp
   app/TDorvaneMainFormTextSources.cpp
   app/TFistChart.cpp
-  app/TLessonRenderer.cpp
   app/TSendingPracticeForm.cpp)
+# The program itself, over dorvane_core and dorvane_platform only.
+set(DORVANE_PROGRAM_SOURCES
+  app/TLessonRenderer.h
+  app/TrainerClient.h
+  app/WindowModule.h
+  app/TLessonRenderer.cpp
+  app/WindowModule.cpp
+  app/main.cpp)
+# The window's module, over dorvane_gui.
+set(DORVANE_WINDOW_MODULE_SOURCES
+  app/TrainerClient.h
+  app/WindowModule.h
+  app/WindowModuleEntry.cpp)
 
 function(dorvane_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wno-unused-parameter)

@@ -519,4 +519,11 @@ Result acquireVirtualOutput(const VirtualOutputConfig& config, std::shared_ptr<O
     return Result::success();
 }
 
+std::unique_ptr<Device> createVirtualDevice(const VirtualOutputConfig& config)
+{
+    return createMixerDevice([config](std::shared_ptr<OutputEngine>& engine) {
+        return acquireVirtualOutput(config, engine);
+    });
+}
+
 }  // namespace WaveOut

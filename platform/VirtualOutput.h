@@ -39,4 +39,8 @@ CaptureFailure captureFailure(const QString& path);
 Result acquireVirtualOutput(const VirtualOutputConfig& config,
                             std::shared_ptr<OutputEngine>& engine);
 
+// A device on that output (what DORVANE_AUDIO=virtual... makes); the output
+// is acquired when the device opens.
+std::unique_ptr<Device> createVirtualDevice(const VirtualOutputConfig& config);
+
 }  // namespace WaveOut

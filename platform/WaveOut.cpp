@@ -27,9 +27,7 @@ std::unique_ptr<Device> createDevice(const QString& backend)
     if ((kind == QLatin1String("virtual") || kind == QLatin1String("virtual-fast"))
         && (colon < 0 || !config.capturePath.isEmpty())) {
         config.paced = kind == QLatin1String("virtual");
-        return createMixerDevice([config](std::shared_ptr<OutputEngine>& engine) {
-            return acquireVirtualOutput(config, engine);
-        });
+        return createVirtualDevice(config);
     }
 
     const QString message =

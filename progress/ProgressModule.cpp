@@ -1,9 +1,8 @@
 #include "progress/ProgressModule.h"
 
-#include <QCoreApplication>
+#include "platform/PrivateModule.h"
+
 #include <QDir>
-#include <QFileInfo>
-#include <QLibrary>
 
 namespace {
 
@@ -15,20 +14,10 @@ using EntryFunction = int (*)(int interfaceVersion, const ProgressModule** modul
 
 const ProgressModule* ProgressModule::loadFile(const QString& path, QString* error)
 {
-    QLibrary library(path);
-    // Its symbols stay its own; it is never unloaded (the window and the
-    // store it makes run its code until the program ends).
-    library.setLoadHints(QLibrary::PreventUnloadHint);
-    if (!library.load()) {
-        *error = library.errorString();
+    const auto entry = reinterpret_cast<EntryFunction>(
+        PrivateModule::entryPoint(path, EntryPoint, QStringLiteral("the trainer's progress module"), error));
+    if (!entry)
         return nullptr;
-    }
-    const auto entry = reinterpret_cast<EntryFunction>(library.resolve(EntryPoint));
-    if (!entry) {
-        *error = QStringLiteral("%1 is not the trainer's progress module (no %2)")
-                     .arg(QDir::toNativeSeparators(path), QLatin1String(EntryPoint));
-        return nullptr;
-    }
     const ProgressModule* module = nullptr;
     const int version = entry(InterfaceVersion, &module);
     if (version != InterfaceVersion || !module) {
@@ -49,21 +38,9 @@ const ProgressModule* ProgressModule::load(QString* error)
     };
     static const Outcome outcome = [] {
         Outcome found;
-        const QString folder = QCoreApplication::applicationDirPath();
-        QStringList places;
-#ifdef DORVANE_MODULE_PATH
-        places << QDir::cleanPath(folder + QLatin1Char('/') + QStringLiteral(DORVANE_MODULE_PATH));
-#endif
-        places << folder;
-        for (const QString& place : places) {
-            const QString path = place + QLatin1Char('/') + QLatin1String(FileName);
-            if (!QFileInfo::exists(path))
-                continue;
+        const QString path = PrivateModule::find(QLatin1String(FileName), &found.error);
+        if (!path.isEmpty())
             found.module = loadFile(path, &found.error);
-            return found;
-        }
-        found.error = QStringLiteral("%1 is not installed (looked in %2)")
-                          .arg(QLatin1String(FileName), QDir::toNativeSeparators(places.join(QStringLiteral(", "))));
         return found;
     }();
     if (!outcome.module && error)

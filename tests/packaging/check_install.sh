@@ -16,8 +16,10 @@ prefix=$work/p
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 # The progress module (the history and the progress window), loaded at its
-# first use from the folder the program names relative to itself.
+# first use, and the window's module, loaded to open the window: both from
+# the folder the program names relative to itself.
 module=$(cd "$build" && ls libdorvane-progress.so)
+window=$(cd "$build" && ls libdorvane-window.so)
 moduledir=$(sed -n 's/^DORVANE_MODULE_DIR:INTERNAL=//p' "$build/CMakeCache.txt")
 [ -n "$moduledir" ] || fail "the build names no module folder"
 
@@ -37,8 +39,32 @@ module_loads() {
   fi
 }
 
+# Starts a program offscreen and ends it with SIGTERM once its window's
+# module has it listening on its socket: it must have opened the window.
+window_opens() {
+  local program=$1 home pid status=0
+  home=$(mktemp -d -p "$work")
+  mkdir -m 700 "$home/run"
+  XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data XDG_RUNTIME_DIR=$home/run \
+    QT_QPA_PLATFORM=offscreen DORVANE_AUDIO=virtual "$program" >"$home/out" 2>&1 &
+  pid=$!
+  for _ in $(seq 200); do
+    [ -S "$home/run/dorvane-trainer.sock" ] && break
+    kill -0 "$pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  [ -S "$home/run/dorvane-trainer.sock" ] || status=1
+  kill -TERM "$pid" 2>/dev/null || true
+  wait "$pid" || status=1
+  if [ "$status" -ne 0 ]; then
+    echo "$program said:" >&2
+    cat "$home/out" >&2
+  fi
+  return "$status"
+}
+
 echo "== installed files"
-for f in "bin/dorvane-trainer" "$moduledir/$module" \
+for f in "bin/dorvane-trainer" "$moduledir/$module" "$moduledir/$window" \
   "share/dorvane-trainer/Word Files/1000 Common Words.txt" \
   "share/dorvane-trainer/QSO Files/QSO.txt" \
   "share/applications/$id.desktop" \
@@ -77,6 +103,10 @@ version=$("$prefix/bin/dorvane-trainer" --version)
 [ "$version" = "$(cd "$build" && ./dorvane-trainer --version)" ] && [ -n "$version" ] || fail "installed --version: $version"
 module_loads "$prefix/bin/dorvane-trainer" || fail "the installed program does not load its module"
 readelf -d "$prefix/bin/dorvane-trainer" | grep -qiE "libQt6(Charts|Sql)" && fail "the program links Qt Charts or Qt SQL itself"
+# A render, a client request, --help and --version start without the window's libraries.
+readelf -d "$prefix/bin/dorvane-trainer" | grep -qiE "libQt6(Widgets|Gui|SerialPort)|libportaudio" \
+  && fail "the program links the window's libraries itself"
+window_opens "$prefix/bin/dorvane-trainer" || fail "the installed program does not open its window"
 
 echo "== Debian package"
 (cd "$work" && cpack --config "$build/CPackConfig.cmake" -B "$work/pkg" >/dev/null) || fail "cpack"
@@ -90,7 +120,7 @@ else
     "./usr/share/icons/hicolor/48x48/apps/$id.png" "./usr/share/man/man1/dorvane-trainer.1.gz" \
     "./usr/share/dorvane-trainer/Word Files/1000 Common Words.txt" \
     "./usr/share/doc/dorvane-trainer/copyright" "./usr/share/doc/dorvane-trainer/changelog.gz" \
-    "./usr/$moduledir/$module"; do
+    "./usr/$moduledir/$module" "./usr/$moduledir/$window"; do
     grep -qF " $f" <<<"$contents" || fail "package lacks $f"
   done
   depends=$(dpkg-deb -f "$deb" Depends)
@@ -120,6 +150,7 @@ else
   dpkg-deb -x "$deb" "$work/root"
   [ "$("$work/root/usr/bin/dorvane-trainer" --version)" = "$version" ] || fail "packaged program --version"
   module_loads "$work/root/usr/bin/dorvane-trainer" || fail "the packaged program does not load its module"
+  window_opens "$work/root/usr/bin/dorvane-trainer" || fail "the packaged program does not open its window"
 fi
 
 [ "$failures" -eq 0 ] && echo "all packaging checks passed"

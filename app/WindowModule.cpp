@@ -1,0 +1,34 @@
+#include "app/WindowModule.h"
+
+#include "platform/PrivateModule.h"
+
+#include <QDir>
+
+namespace {
+
+// What the module exports: it answers with its own interface version and
+// gives its instance only when that is the caller's.
+using EntryFunction = int (*)(int interfaceVersion, const WindowModule** module);
+
+}  // namespace
+
+const WindowModule* WindowModule::load(QString* error)
+{
+    const QString path = PrivateModule::find(QLatin1String(FileName), error);
+    if (path.isEmpty())
+        return nullptr;
+    const auto entry = reinterpret_cast<EntryFunction>(
+        PrivateModule::entryPoint(path, EntryPoint, QStringLiteral("the trainer's window module"), error));
+    if (!entry)
+        return nullptr;
+    const WindowModule* module = nullptr;
+    const int version = entry(InterfaceVersion, &module);
+    if (version != InterfaceVersion || !module || !module->run) {
+        *error = QStringLiteral("%1 belongs to another version of the trainer (interface %2, this one needs %3)")
+                     .arg(QDir::toNativeSeparators(path))
+                     .arg(version)
+                     .arg(InterfaceVersion);
+        return nullptr;
+    }
+    return module;
+}

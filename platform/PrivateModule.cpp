@@ -1,0 +1,44 @@
+#include "platform/PrivateModule.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QLibrary>
+#include <QStringList>
+
+namespace PrivateModule {
+
+QString find(const QString& fileName, QString* error)
+{
+    const QString folder = QCoreApplication::applicationDirPath();
+    QStringList places;
+#ifdef DORVANE_MODULE_PATH
+    places << QDir::cleanPath(folder + QLatin1Char('/') + QStringLiteral(DORVANE_MODULE_PATH));
+#endif
+    places << folder;
+    for (const QString& place : places) {
+        const QString path = place + QLatin1Char('/') + fileName;
+        if (QFileInfo::exists(path))
+            return path;
+    }
+    *error = QStringLiteral("%1 is not installed (looked in %2)")
+                 .arg(fileName, QDir::toNativeSeparators(places.join(QStringLiteral(", "))));
+    return QString();
+}
+
+QFunctionPointer entryPoint(const QString& path, const char* entryPoint, const QString& what, QString* error)
+{
+    QLibrary library(path);
+    library.setLoadHints(QLibrary::PreventUnloadHint);
+    if (!library.load()) {
+        *error = library.errorString();
+        return nullptr;
+    }
+    const QFunctionPointer entry = library.resolve(entryPoint);
+    if (!entry)
+        *error = QStringLiteral("%1 is not %2 (no %3)")
+                     .arg(QDir::toNativeSeparators(path), what, QLatin1String(entryPoint));
+    return entry;
+}
+
+}  // namespace PrivateModule
