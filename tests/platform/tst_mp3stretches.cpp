@@ -167,10 +167,13 @@ void TestMp3Stretches::audioGrownInStepsGivesTheStreamOfTheWhole_data()
     QTest::addColumn<int>("threads");
     QTest::addColumn<bool>("changesAfterRead");
     QTest::addColumn<bool>("completeReadDirectly");  // finish() given a reader of the complete audio
-    QTest::newRow("grown in steps") << 75 << 3 << false << false;
-    QTest::newRow("longer than expected") << 0 << 2 << false << true;
-    QTest::newRow("audio changed after it was read") << 75 << 3 << true << false;
-    QTest::newRow("changed, complete audio read directly") << 75 << 3 << true << true;
+    QTest::addColumn<bool>("silent");  // digital silence between the characters, copied
+    QTest::newRow("grown in steps") << 75 << 3 << false << false << false;
+    QTest::newRow("longer than expected") << 0 << 2 << false << true << false;
+    QTest::newRow("audio changed after it was read") << 75 << 3 << true << false << false;
+    QTest::newRow("changed, complete audio read directly") << 75 << 3 << true << true << false;
+    QTest::newRow("silent gaps, grown in steps") << 75 << 3 << false << false << true;
+    QTest::newRow("silent gaps, changed after it was read") << 75 << 3 << true << false << true;
 }
 
 // Stretches started while the audio grows, told only how far it has got,
@@ -182,12 +185,13 @@ void TestMp3Stretches::audioGrownInStepsGivesTheStreamOfTheWhole()
     QFETCH(int, threads);
     QFETCH(bool, changesAfterRead);
     QFETCH(bool, completeReadDirectly);
+    QFETCH(bool, silent);
     const auto library = Mp3EncoderLibrary::load();
     if (!library || !library->entryPoints().complete())
         QSKIP("libmp3lame.so.0 is not installed");
     EncoderConfig config = EncoderConfig::forRecording();
     config.set32(EncoderConfig::Mode, EncoderConfig::MonoMode);
-    const std::vector<std::int16_t> audio = lesson(75);
+    const std::vector<std::int16_t> audio = silent ? silentLesson(75) : lesson(75);
     const std::int64_t frames = std::int64_t(audio.size() / 2);
     const std::int64_t stretch = 15 * 44100;
 
@@ -212,6 +216,7 @@ void TestMp3Stretches::audioGrownInStepsGivesTheStreamOfTheWhole()
     const Mp3Stretches::Result reference = atOnce.finish(frames);
     QVERIFY(reference.ok);
     QCOMPARE(reference.stretches, 5);
+    QCOMPARE(reference.copied > 0, silent);
 
     Mp3Stretches::Pipeline grown(library->entryPoints(), config, read, threads, stretch,
                                  std::int64_t(expectedSeconds) * 44100);
