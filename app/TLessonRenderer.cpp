@@ -297,7 +297,18 @@ int TLessonRenderer::Run(int& argc, char** argv, const CommandLine& commandLine)
 {
     // No window and no display: the session itself, on the audio clock.
     IniFile::SetReadOnly(true);
+    // Every returned buffer is a posted event. Qt's own event dispatcher
+    // wakes its loop once for all that are posted meanwhile; GLib's, the
+    // default, makes a system call for each. Chosen for this application
+    // object only: the variable is put back once it is made.
+    const bool glibChosen = qEnvironmentVariableIsSet("QT_NO_GLIB");
+    const QByteArray glibChoice = qgetenv("QT_NO_GLIB");
+    qputenv("QT_NO_GLIB", "1");
     QCoreApplication app(argc, argv);
+    if (glibChosen)
+        qputenv("QT_NO_GLIB", glibChoice);
+    else
+        qunsetenv("QT_NO_GLIB");
     // SIGINT, SIGTERM and SIGHUP end the render at once; nothing it wrote is
     // left behind.
     SignalWatcher signalWatcher;
