@@ -77,18 +77,16 @@ TDorvaneMainForm::TDorvaneMainForm(TrainerServices services, QWidget* parent)
 
     FormCreate();
 
-    // The other windows of the program start, created hidden after the main window.
+    // The setup dialog is made hidden with the window: its session length and
+    // character boxes stay live. The About box and the character editor wait
+    // for their first showing.
     ConfigureForm = new TConfigureForm(this, Services.setup);
-    AboutForm = new TAboutForm(this, Services.about);
-    AboutForm->HelpPage = AboutText::helpPagePath(ProgramFolder::dataFolder());
     // The editor is modal over the setup dialog, from its "Define" button.
-    DefineMorseForm = new TDefineMorseForm(ConfigureForm);
-    connect(ConfigureForm, &TConfigureForm::DefineRequested, DefineMorseForm, &QDialog::exec);
+    connect(ConfigureForm, &TConfigureForm::DefineRequested, this, [this] { EnsureDefineMorseForm()->exec(); });
     // The session length is read live by a running session.
     connect(ConfigureForm, &TConfigureForm::SessionLengthChanged, this, &TDorvaneMainForm::PassControls);
     PassControls();
     CreateRecordingDialogs();
-    connect(AboutForm, &TAboutForm::Mp3RecordingRequested, this, &TDorvaneMainForm::ShowMp3RecordingHelp);
     ConnectTextSources();
     ConnectProgress();
     ConnectGuidance();
@@ -541,9 +539,29 @@ void TDorvaneMainForm::SetupButtonClick()
 
 void TDorvaneMainForm::About1Click()
 {
-    if (AboutForm->isVisible())
+    TAboutForm* about = EnsureAboutForm();
+    if (about->isVisible())
         return;
-    AboutForm->exec();
+    about->exec();
+}
+
+TAboutForm* TDorvaneMainForm::EnsureAboutForm()
+{
+    if (!AboutForm) {
+        AboutForm = new TAboutForm(this, Services.about);
+        AboutForm->HelpPage = AboutText::helpPagePath(ProgramFolder::dataFolder());
+        connect(AboutForm, &TAboutForm::Mp3RecordingRequested, this, &TDorvaneMainForm::ShowMp3RecordingHelp);
+    }
+    return AboutForm;
+}
+
+TDefineMorseForm* TDorvaneMainForm::EnsureDefineMorseForm()
+{
+    if (!DefineMorseForm) {
+        DefineMorseForm = new TDefineMorseForm(ConfigureForm);
+        ConnectDefineMorseForm();
+    }
+    return DefineMorseForm;
 }
 
 namespace {

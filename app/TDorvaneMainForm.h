@@ -112,8 +112,9 @@ public:
     const CharacterList& characterList() const { return Session->characterList(); }
     const CharacterTable& characterTable() const { return Session->characterTable(); }
     TConfigureForm* configureForm() const { return ConfigureForm; }
-    TAboutForm* aboutForm() const { return AboutForm; }
-    TDefineMorseForm* defineMorseForm() const { return DefineMorseForm; }
+    // Made at their first showing (or first asking).
+    TAboutForm* aboutForm() { return EnsureAboutForm(); }
+    TDefineMorseForm* defineMorseForm() { return EnsureDefineMorseForm(); }
     const WaveOut::Header& header(int slot) const { return Session->header(slot); }
 
     // Copies of settings, loaded at creation and after the setup dialog.
@@ -330,6 +331,8 @@ private:
     TConfigureForm* ConfigureForm = nullptr;
     TAboutForm* AboutForm = nullptr;
     TDefineMorseForm* DefineMorseForm = nullptr;
+    TAboutForm* EnsureAboutForm();
+    TDefineMorseForm* EnsureDefineMorseForm();
     std::unique_ptr<RandomNumber> Random;
     // Declared after the settings and the random source it refers to.
     std::unique_ptr<LessonSession> Session;
@@ -442,6 +445,7 @@ public:
     QLabel* HintPanel = nullptr;  // in the status bar, beside the count
 private:
     void ConnectGuidance();  // once, from the constructor, after ConnectProgress
+    void ConnectDefineMorseForm();  // once the character editor is made
     void ShowSessionEndHint();
     CharacterPreview* Preview = nullptr;
     void KeepEndedSession(const SessionRecord& record);

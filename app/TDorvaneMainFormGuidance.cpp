@@ -61,6 +61,11 @@ void TDorvaneMainForm::ConnectGuidance()
         if (number && index >= 0 && index + 1 < Session->characterList().count())
             PlayCharacter(Session->characterList().at(index + 1));
     });
+    HintPanel->setText(LaunchHint());
+}
+
+void TDorvaneMainForm::ConnectDefineMorseForm()
+{
     connect(DefineMorseForm, &TDefineMorseForm::PlayRequested, this,
             [this](const QString& display, const QString& code) {
                 // As the table stores it: at most 9 display and 10 code characters.
@@ -71,7 +76,6 @@ void TDorvaneMainForm::ConnectGuidance()
                 std::memcpy(entry.code, keyed.constData(), size_t(keyed.size()));
                 PlayCharacter(entry);
             });
-    HintPanel->setText(LaunchHint());
 }
 
 void TDorvaneMainForm::PlayCharacter(const MorseEntry& entry)
