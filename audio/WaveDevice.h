@@ -87,6 +87,11 @@ public:
     virtual bool attachLive(LiveSource* source) { return false; }
     // Returns once the audio side no longer uses the source.
     virtual void detachLive(LiveSource* source) {}
+    // The fewest frames any buffer written from now on will hold; 0 (the
+    // default) for unknown. While every open device's buffers are long, the
+    // sound card may be fed in longer periods, which wakes it less often.
+    // Kept across close and open.
+    virtual void setShortestBuffer(std::uint32_t frames) {}
 };
 
 }  // namespace WaveOut

@@ -78,6 +78,7 @@ MixerVoice* OutputMixer::bind()
         voice.resetsDone.store(0, std::memory_order_relaxed);
         voice.lapsed.store(false, std::memory_order_relaxed);
         voice.untold.store(false, std::memory_order_relaxed);
+        voice.shortestFrames.store(0, std::memory_order_relaxed);
         voice.current = nullptr;
         voice.offset = 0;
         voice.state.store(MixerVoice::Active, std::memory_order_release);
@@ -169,6 +170,33 @@ void OutputMixer::leaveAudioSide()
     busy_.store(0, std::memory_order_release);
 }
 
+bool OutputMixer::hold()
+{
+    using namespace std::chrono;
+    const auto deadline = steady_clock::now() + milliseconds(20);
+    for (;;) {
+        int idle = 0;
+        if (busy_.compare_exchange_strong(idle, 2, std::memory_order_acquire))
+            return true;
+        // Taken over by another caller, or an audio side stuck in a call.
+        if (idle == 2 || steady_clock::now() > deadline)
+            return false;
+        std::this_thread::yield();
+    }
+}
+
+std::uint32_t OutputMixer::shortestBuffer() const
+{
+    std::uint32_t shortest = UINT32_MAX;
+    for (const MixerVoice& voice : voices_) {
+        const int state = voice.state.load(std::memory_order_acquire);
+        if (state == MixerVoice::Free || state == MixerVoice::Closing)
+            continue;
+        shortest = std::min(shortest, voice.shortestFrames.load(std::memory_order_acquire));
+    }
+    return shortest == UINT32_MAX ? 0 : shortest;
+}
+
 bool OutputMixer::takeOver()
 {
     if (!enterAudioSide(2))
@@ -185,9 +213,14 @@ void OutputMixer::mix(std::int16_t* out, int frames, std::int64_t playoutMicrose
         std::fill_n(out, std::size_t(frames) * Channels, std::int16_t(0));
         return;
     }
-    mixLocked(out, frames);
-    if (liveCount_.load(std::memory_order_acquire) > 0)
+    bool sounded = mixLocked(out, frames);
+    if (liveCount_.load(std::memory_order_acquire) > 0) {
         addLive(out, frames, playoutMicroseconds);
+        sounded = true;
+    }
+    const std::uint32_t quiet = quietFrames_.load(std::memory_order_relaxed);
+    quietFrames_.store(sounded ? 0 : std::min(quiet + std::uint32_t(frames), QuietForever),
+                       std::memory_order_relaxed);
     mixesDone_.fetch_add(1, std::memory_order_release);
     leaveAudioSide();
 }
@@ -235,7 +268,8 @@ void OutputMixer::detachLive(LiveSource* source)
         std::this_thread::yield();
 }
 
-void OutputMixer::mixLocked(std::int16_t* out, int frames)
+// True when some voice had data for this mix.
+bool OutputMixer::mixLocked(std::int16_t* out, int frames)
 {
     service();
     MixerVoice* only = nullptr;
@@ -246,14 +280,13 @@ void OutputMixer::mixLocked(std::int16_t* out, int frames)
             ++active;
         }
     }
-    if (active == 1) {
-        copyVoice(*only, out, frames);
-        return;
-    }
+    if (active == 1)
+        return copyVoice(*only, out, frames);
     // Stretches in which every voice with data stays within one buffer,
     // each summed in one pass over all of them.
     std::array<MixerVoice*, MaxVoices> playing{};
     std::array<const char*, MaxVoices> sources{};
+    bool sounded = false;
     while (frames > 0) {
         int count = 0;
         int run = frames;
@@ -268,8 +301,9 @@ void OutputMixer::mixLocked(std::int16_t* out, int frames)
         }
         if (count == 0) {
             std::fill_n(out, std::size_t(frames) * Channels, std::int16_t(0));
-            return;
+            return sounded;
         }
+        sounded = true;
         MixKernel::sumLimited(sources.data(), count, out, run * Channels);
         for (int k = 0; k < count; ++k) {
             MixerVoice& voice = *playing[std::size_t(k)];
@@ -280,10 +314,11 @@ void OutputMixer::mixLocked(std::int16_t* out, int frames)
         out += std::size_t(run) * Channels;
         frames -= run;
     }
+    return sounded;
 }
 
 // One voice alone is the output as it stands: no sum, no limit.
-void OutputMixer::copyVoice(MixerVoice& voice, std::int16_t* out, int frames)
+bool OutputMixer::copyVoice(MixerVoice& voice, std::int16_t* out, int frames)
 {
     auto* target = reinterpret_cast<char*>(out);
     int done = 0;
@@ -297,6 +332,7 @@ void OutputMixer::copyVoice(MixerVoice& voice, std::int16_t* out, int frames)
     }
     fetch(voice);
     std::fill_n(out + std::size_t(done) * Channels, std::size_t(frames - done) * Channels, std::int16_t(0));
+    return done > 0;
 }
 
 int OutputMixer::readyFrames(bool& anyQueued, int limit)

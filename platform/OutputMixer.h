@@ -79,6 +79,8 @@ struct MixerVoice {
     // Unpaced output only: an empty device that has been waited for long
     // enough no longer holds the clock back, until it writes again.
     std::atomic<bool> lapsed{false};
+    // The device's shortest buffer from here on, in frames; 0 for unknown.
+    std::atomic<std::uint32_t> shortestFrames{0};
 
     // Audio side only.
     Header* current = nullptr;
@@ -149,6 +151,17 @@ public:
     // audio side is between two calls; false while it is inside one. For a
     // stalled stream, whose next call then plays silence once.
     bool takeOver();
+    // Control side: keeps the audio side out until release(), waiting a
+    // moment for a call in progress; every mix meanwhile plays silence and
+    // takes nothing from the voices. False when it could not.
+    bool hold();
+    void release() { leaveAudioSide(); }
+    // Frames mixed since the last one that carried a voice's data or a live
+    // source; read while holding.
+    std::uint32_t quietFrames() const { return quietFrames_.load(std::memory_order_relaxed); }
+    // The shortest buffer any bound voice has said it writes, in frames: 0
+    // when one of them has not said or none is bound.
+    std::uint32_t shortestBuffer() const;
 
     // Control side: sources made as they play, added to every mix after the
     // voices. Attach fails when MaxLiveSources are attached; detach returns
@@ -164,14 +177,16 @@ private:
     static bool fetch(MixerVoice& voice);
     bool enterAudioSide(int who);
     void leaveAudioSide();
-    void mixLocked(std::int16_t* out, int frames);
-    static void copyVoice(MixerVoice& voice, std::int16_t* out, int frames);
+    bool mixLocked(std::int16_t* out, int frames);
+    static bool copyVoice(MixerVoice& voice, std::int16_t* out, int frames);
     int readyFramesLocked(bool& anyQueued, int limit);
 
     void addLive(std::int16_t* out, int frames, std::int64_t playoutMicroseconds);
 
     std::atomic<int> busy_{0};  // 0 idle, 1 audio side inside, 2 taken over
     std::atomic<std::uint64_t> mixesDone_{0};
+    static constexpr std::uint32_t QuietForever = 0x7fffffff;
+    std::atomic<std::uint32_t> quietFrames_{QuietForever};  // the audio side's, or the holder's
     std::array<std::atomic<LiveSource*>, MaxLiveSources> live_{};
     std::atomic<int> liveCount_{0};
     std::array<MixerVoice, MaxVoices> voices_;

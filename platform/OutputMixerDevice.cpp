@@ -306,6 +306,18 @@ public:
         detachLocked(source);
     }
 
+    void setShortestBuffer(std::uint32_t frames) override
+    {
+        std::lock_guard lock(mutex_);
+        if (frames == shortest_)
+            return;
+        shortest_ = frames;
+        if (!channel_ || closing_)
+            return;
+        channel_->voice->shortestFrames.store(frames, std::memory_order_release);
+        channel_->engine->shortestBufferChanged();
+    }
+
 private:
     void detachLocked(LiveSource* source)
     {
@@ -329,6 +341,7 @@ private:
         MixerVoice* voice = engine->mixer().bind();
         if (!voice)
             return Result::failure(QStringLiteral("too many sound devices open"));
+        voice->shortestFrames.store(shortest_, std::memory_order_release);
         auto channel = std::make_shared<Channel>();
         channel->engine = std::move(engine);
         channel->voice = voice;
@@ -342,6 +355,7 @@ private:
         if (!callback)
             channel->setHandOn(true);
         channel_ = std::move(channel);
+        channel_->engine->shortestBufferChanged();
         channel_->engine->wake();
         return Result::success();
     }
@@ -379,6 +393,7 @@ private:
     std::vector<LiveSource*> live_;  // attached through this device
     bool closing_ = false;
     std::uint64_t lastUnderruns_ = 0;
+    std::uint32_t shortest_ = 0;  // setShortestBuffer's, for this and later openings
 };
 
 }  // namespace

@@ -22,6 +22,9 @@ public:
     virtual bool paced() const { return true; }
     // Short periods while a live source plays, so that it is heard at once.
     virtual void setLowLatency(bool on) {}
+    // A voice was bound or has said how short its buffers are
+    // (MixerVoice::shortestFrames); called on that device's caller's thread.
+    virtual void shortestBufferChanged() {}
 
 private:
     OutputMixer mixer_;

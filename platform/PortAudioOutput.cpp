@@ -32,6 +32,16 @@ namespace {
 // Buffers come back as their last frame is handed over, so this adds nothing
 // to the refill timing.
 constexpr unsigned long FramesPerCallback = 1024;
+// 46 ms, half the wake-ups again, while every open device writes buffers of
+// at least LongBufferFrames: the two a device keeps in flight then hold five
+// such periods, so that a refill still comes in time when the sound server
+// takes two periods at once. Shorter buffers (one-character buffers above
+// 40 wpm) would run dry.
+constexpr unsigned long LongFramesPerCallback = 2048;
+constexpr std::uint32_t LongBufferFrames = 5 * FramesPerCallback;
+// PortAudio's ALSA host cuts the device buffer into periods of about a
+// quarter of it; a shallower one would keep the shorter period.
+constexpr double LongMinimumLatency = 4.0 * LongFramesPerCallback / SampleRate;  // 186 ms
 // While a live source plays (the keying sidetone): 5.8 ms, so that a key is
 // heard within a few milliseconds of its edge.
 constexpr unsigned long LowLatencyFramesPerCallback = 256;
@@ -206,7 +216,7 @@ public:
             if (Pa_IsStreamActive(stream_) == 1) {
                 const PaStreamInfo* info = Pa_GetStreamInfo(stream_);
                 const double latency = info ? info->outputLatency : MinimumLatency;
-                const double tail = std::min(latency, 1.0) + 2.0 * FramesPerCallback / SampleRate;
+                const double tail = std::min(latency, 1.0) + 2.0 * double(framesPerCallback_) / SampleRate;
                 std::this_thread::sleep_for(std::chrono::duration<double>(tail));
             }
             Pa_StopStream(stream_);
@@ -251,11 +261,8 @@ public:
         Result result;
         {
             std::lock_guard pa(paMutex());
-            if (stream_) {
-                Pa_StopStream(stream_);
-                Pa_CloseStream(stream_);
-                stream_ = nullptr;
-            }
+            if (stream_)
+                closeStream(false);
             result = openStream();
             releaseHostCaches();  // the plugin of the device left
         }
@@ -266,21 +273,36 @@ public:
     // Reopens a running stream with the other period; buffers queued stay queued.
     void setLowLatency(bool on) override
     {
-        const unsigned long wanted = on ? LowLatencyFramesPerCallback : FramesPerCallback;
         QuietStderr::mute();
         {
             std::lock_guard pa(paMutex());
-            if (wanted != framesPerCallback_) {
-                framesPerCallback_ = wanted;
-                if (stream_) {
-                    Pa_StopStream(stream_);
-                    Pa_CloseStream(stream_);
-                    stream_ = nullptr;
-                    openStream();
-                }
+            lowLatency_.store(on);
+            if (stream_ && wantedFrames() != framesPerCallback_) {
+                closeStream(false);
+                openStream();
             }
         }
         QuietStderr::unmute();
+    }
+
+    // A stream that has handed over nothing but silence for longer than its
+    // device buffer is reopened with the period the devices want now, before
+    // the caller writes: the mixer is held meanwhile, so that what is queued
+    // waits for the new stream and nothing is cut. Any other stream keeps its
+    // period until it next opens.
+    void shortestBufferChanged() override
+    {
+        const unsigned long running = runningFrames_.load();
+        if (running == 0 || running == wantedFrames() || reopenHeld_.load())
+            return;
+        if (!mixer().hold())
+            return;
+        if (mixer().quietFrames() < latencyFrames_.load() + 2 * running) {
+            mixer().release();
+            return;
+        }
+        reopenHeld_.store(true);
+        signalControl();
     }
 
     // The device named stays in use while its stream is paused.
@@ -293,6 +315,25 @@ public:
     std::uint64_t underruns() const override { return underruns_.load(std::memory_order_relaxed); }
 
 private:
+    unsigned long wantedFrames()
+    {
+        if (lowLatency_.load())
+            return LowLatencyFramesPerCallback;
+        return mixer().shortestBuffer() >= LongBufferFrames ? LongFramesPerCallback : FramesPerCallback;
+    }
+
+    // Under paMutex. An abort drops what the device still holds.
+    void closeStream(bool abort)
+    {
+        if (abort)
+            Pa_AbortStream(stream_);
+        else
+            Pa_StopStream(stream_);
+        Pa_CloseStream(stream_);
+        stream_ = nullptr;
+        runningFrames_.store(0);
+    }
+
     Result open()
     {
         PaError error = Pa_Initialize();
@@ -344,11 +385,12 @@ private:
         parameters.device = device.index;
         parameters.channelCount = Channels;
         parameters.sampleFormat = paInt16;
+        framesPerCallback_ = wantedFrames();
         // Short periods alone do not help while a deep buffer is filled in bursts.
-        parameters.suggestedLatency =
-            framesPerCallback_ == FramesPerCallback
-                ? std::max(info ? info->defaultHighOutputLatency : 0.0, MinimumLatency)
-                : std::max(info ? info->defaultLowOutputLatency : 0.0, LowLatency);
+        const double minimum = framesPerCallback_ == LongFramesPerCallback ? LongMinimumLatency : MinimumLatency;
+        parameters.suggestedLatency = !lowLatency_.load()
+                                          ? std::max(info ? info->defaultHighOutputLatency : 0.0, minimum)
+                                          : std::max(info ? info->defaultLowOutputLatency : 0.0, LowLatency);
         // The mixer saturates to 16 bits itself.
         PaError error = Pa_OpenStream(&stream_, nullptr, &parameters, SampleRate, framesPerCallback_,
                                       paClipOff | paDitherOff, &PortAudioOutput::callback, this);
@@ -363,6 +405,9 @@ private:
             stream_ = nullptr;
             return Result::failure(errorText(error));
         }
+        const PaStreamInfo* opened = Pa_GetStreamInfo(stream_);
+        latencyFrames_.store(std::uint32_t(std::clamp(opened ? opened->outputLatency : 1.0, 0.0, 1.0) * SampleRate));
+        runningFrames_.store(framesPerCallback_);
         paused_.store(false);
         std::lock_guard lock(inUseMutex_);
         inUse_ = device.name;
@@ -415,8 +460,20 @@ private:
             controlSignal_.wait(seen, std::memory_order_acquire);
             seen = controlSignal_.load(std::memory_order_acquire);
             if (quit_.load())
-                return;
+                break;
             std::lock_guard pa(paMutex());
+            if (reopenHeld_.load()) {
+                // Only silence is in the device buffer: dropped, not played out.
+                if (stream_) {
+                    closeStream(true);
+                    QuietStderr::mute();
+                    if (!openStream())
+                        paused_.store(true);  // the next buffer tries again
+                    QuietStderr::unmute();
+                }
+                reopenHeld_.store(false);
+                mixer().release();
+            }
             if (stream_ && !paused_.load() && idleFrames_ >= PauseAfterFrames) {
                 pausing_.store(true);
                 std::atomic_thread_fence(std::memory_order_seq_cst);
@@ -424,9 +481,7 @@ private:
                 // is closed, not only stopped: the sound server's client
                 // would go on waking for a stopped one.
                 if (mixer().idle()) {
-                    Pa_StopStream(stream_);
-                    Pa_CloseStream(stream_);
-                    stream_ = nullptr;
+                    closeStream(false);
                     paused_.store(true);
                 }
                 pausing_.store(false);
@@ -441,10 +496,16 @@ private:
                 }
             }
         }
+        if (reopenHeld_.exchange(false))
+            mixer().release();
     }
 
     PaStream* stream_ = nullptr;
-    unsigned long framesPerCallback_ = FramesPerCallback;
+    unsigned long framesPerCallback_ = FramesPerCallback;  // of the stream last opened
+    std::atomic<bool> lowLatency_{false};
+    std::atomic<unsigned long> runningFrames_{0};  // the open stream's period; 0 while none is open
+    std::atomic<std::uint32_t> latencyFrames_{SampleRate};  // its device buffer
+    std::atomic<bool> reopenHeld_{false};  // the control thread reopens it and releases the mixer
     // Frames played with nothing to play; the audio thread's own while the
     // stream runs, read by the control thread.
     std::atomic<std::uint32_t> idleFrames_{0};

@@ -173,16 +173,20 @@ void TestSoundPortAudio::everyBurstIsHeardOnTime_data()
 {
     QTest::addColumn<int>("wpm");
     QTest::addColumn<QStringList>("alphabet");
-    QTest::newRow("25 wpm, mixed characters")
-        << 25 << QStringList{".", "-", ".-", "-.", "...", "---", " ", "-.-.", ".....", "-----", "..-.", "--.."};
+    QTest::addColumn<bool>("told");  // the device is told the shortest buffer before the first write
+    const QStringList mixed{".", "-", ".-", "-.", "...", "---", " ", "-.-.", ".....", "-----", "..-.", "--.."};
+    QTest::newRow("25 wpm, mixed characters") << 25 << mixed << false;
+    // Long enough for the output's longer periods.
+    QTest::newRow("25 wpm, mixed characters, told") << 25 << mixed << true;
     // The shortest buffers the trainer sends: 60 ms each, 120 ms in flight.
-    QTest::newRow("80 wpm, e") << 80 << QStringList{"."};
+    QTest::newRow("80 wpm, e, told") << 80 << QStringList{"."} << true;
 }
 
 void TestSoundPortAudio::everyBurstIsHeardOnTime()
 {
     QFETCH(int, wpm);
     QFETCH(QStringList, alphabet);
+    QFETCH(bool, told);
     const int dot = MorseBursts::dotFrames(wpm);
     if (wpm == 25)
         QCOMPARE(dot * 2, 4232);  // the renderer's 'e' at 25 wpm
@@ -203,6 +207,12 @@ void TestSoundPortAudio::everyBurstIsHeardOnTime()
     QVERIFY2(server_.waitForRecording(recording, BytesPerSecond / 5, ListenTimeout, &error), qPrintable(error));
     RefillLoop loop(codes, dot);
     std::unique_ptr<Device> device = createDevice(QStringLiteral("portaudio"));
+    if (told) {
+        int shortest = MorseBursts::characterFrames(characters.front(), dot);
+        for (const std::string& code : characters)
+            shortest = std::min(shortest, MorseBursts::characterFrames(code, dot));
+        device->setShortestBuffer(std::uint32_t(shortest));
+    }
     const Result started = loop.start(*device);
     QVERIFY2(started, qPrintable(started.message));
     QVERIFY(loop.waitUntilAllReturned(60000));

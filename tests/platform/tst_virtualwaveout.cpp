@@ -12,6 +12,7 @@
 #include <QtEndian>
 #include <QtTest>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <mutex>
@@ -121,6 +122,8 @@ private slots:
     void resetReturnsEveryQueuedBuffer();
     void closeRefusesWhileQueuedUntilReset();
     void resetWorksOnAStalledStream();
+    void shortestBuffersReachTheEngine();
+    void aHeldMixerPlaysSilenceAndKeepsItsBuffers();
     void destroyingAnOpenDeviceReturnsItsBuffers();
     void captureHoldsWhatWasWritten_data();
     void captureHoldsWhatWasWritten();
@@ -472,6 +475,74 @@ void TestVirtualWaveOut::resetWorksOnAStalledStream()
     QTRY_COMPARE_WITH_TIMEOUT(window.notices.size(), std::size_t(2), LongWait);
     QCOMPARE(window.notices[0].header, std::uintptr_t(&a.header));
     QCOMPARE(window.notices[1].header, std::uintptr_t(&b.header));
+}
+
+// What each open device says of its buffers: the engine hears of each
+// opening and each change, and the mixer's answer is the shortest, or unknown while one has not said.
+void TestVirtualWaveOut::shortestBuffersReachTheEngine()
+{
+    struct CountingEngine : OutputEngine {
+        int changes = 0;
+        void shortestBufferChanged() override { ++changes; }
+    };
+    auto engine = std::make_shared<CountingEngine>();
+    auto source = [engine](std::shared_ptr<OutputEngine>& out) {
+        out = engine;
+        return Result::success();
+    };
+    EventRecorder window;
+    auto first = createMixerDevice(source);
+    auto second = createMixerDevice(source);
+    QCOMPARE(engine->mixer().shortestBuffer(), 0u);
+    first->setShortestBuffer(6000);  // kept for the opening
+    QVERIFY(first->openWindow(&window));
+    QCOMPARE(engine->mixer().shortestBuffer(), 6000u);
+    QVERIFY(second->openWindow(&window));
+    QCOMPARE(engine->mixer().shortestBuffer(), 0u);
+    QCOMPARE(engine->changes, 2);
+    second->setShortestBuffer(9000);
+    second->setShortestBuffer(9000);
+    QCOMPARE(engine->changes, 3);
+    QCOMPARE(engine->mixer().shortestBuffer(), 6000u);
+    QVERIFY(first->close());
+    QCOMPARE(engine->mixer().shortestBuffer(), 9000u);
+    second->setShortestBuffer(3000);
+    QCOMPARE(engine->changes, 4);
+    QCOMPARE(engine->mixer().shortestBuffer(), 3000u);
+    QVERIFY(second->close());
+    QVERIFY(first->openWindow(&window));
+    QCOMPARE(engine->mixer().shortestBuffer(), 6000u);
+    QVERIFY(first->close());
+}
+
+// While a caller holds the mixer every mix is silence and takes nothing:
+// the buffer goes on where it was, and the frames since the last sound count
+// only what was mixed from the voices.
+void TestVirtualWaveOut::aHeldMixerPlaysSilenceAndKeepsItsBuffers()
+{
+    OutputMixer mixer;
+    MixerVoice* voice = mixer.bind();
+    Buffer a = ramp(100, 1);
+    voice->queued.fetch_add(1);
+    voice->submitted.push(&a.header);
+    std::vector<std::int16_t> out(120 * Channels, -1);
+    mixer.mix(out.data(), 10);
+    QCOMPARE(out[9 * 2], std::int16_t(10));
+    QCOMPARE(mixer.quietFrames(), 0u);
+    QVERIFY(mixer.hold());
+    QVERIFY(!mixer.hold());
+    QVERIFY(!mixer.takeOver());
+    mixer.mix(out.data(), 30);
+    QVERIFY(std::all_of(out.begin(), out.begin() + 30 * Channels, [](std::int16_t v) { return v == 0; }));
+    mixer.release();
+    mixer.mix(out.data(), 120);
+    QCOMPARE(out[0], std::int16_t(11));
+    QCOMPARE(out[89 * 2 + 1], std::int16_t(100));
+    QCOMPARE(out[90 * 2], std::int16_t(0));
+    QCOMPARE(voice->queued.load(), 0u);
+    QCOMPARE(mixer.quietFrames(), 0u);
+    mixer.mix(out.data(), 40);
+    QCOMPARE(mixer.quietFrames(), 40u);
 }
 
 void TestVirtualWaveOut::destroyingAnOpenDeviceReturnsItsBuffers()
