@@ -100,6 +100,20 @@ void TCWSender::SetConnected(bool on)
         Close();
 }
 
+void TCWSender::SetSpeed(int wpm)
+{
+    speed_ = wpm;
+    TellShortestBuffer();
+}
+
+// A row of one element is the shortest that sounds: four dots. The device
+// keeps it for its next opening too.
+void TCWSender::TellShortestBuffer()
+{
+    if (senderDevice_)
+        senderDevice_->setShortestBuffer(std::uint32_t(4 * CWMorseCode::DotLengthFor(speed_)));
+}
+
 void TCWSender::SetSigStrength(SigStrength level)
 {
     if (level <= S9)
@@ -246,6 +260,7 @@ void TCWSender::Open()
     ++openSerial_;
     if (!senderDevice_ && services_.deviceFactory)
         senderDevice_ = services_.deviceFactory();
+    TellShortestBuffer();
 
     WaveOut::Result opened = WaveOut::Result::failure(QStringLiteral("No wave output device."));
     if (senderDevice_) {

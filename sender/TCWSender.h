@@ -58,7 +58,7 @@ public:
     void SetPitch(int hertz) { pitch_ = hertz; }
     // Kept as given; rendering clamps it to 3..705 wpm.
     int Speed() const { return speed_; }
-    void SetSpeed(int wpm) { speed_ = wpm; }
+    void SetSpeed(int wpm);
     bool Connected() const { return connected_; }
     void SetConnected(bool on);
     SigStrength Amplitude() const { return amplitude_; }
@@ -112,6 +112,7 @@ private:
     bool HasMorseSentHandler() const;
     int IndexOf(const WaveOut::Header* header) const;
     void ReleaseBlocks();
+    void TellShortestBuffer();
     void Report(const QString& caption, const QString& text, bool errorIcon,
                 bool applicationOwned) const;
     void ReportInformation(const QString& text) const;

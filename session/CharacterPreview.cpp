@@ -69,6 +69,7 @@ bool CharacterPreview::playSamples()
     header_ = WaveOut::Header{};
     header_.data = samples_.data();
     header_.bufferLength = std::uint32_t(samples_.size());
+    device_->setShortestBuffer(header_.bufferLength / WaveOut::BytesPerFrame);
     WaveOut::Result result = device_->prepare(&header_);
     if (result)
         result = device_->write(&header_);

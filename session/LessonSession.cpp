@@ -209,6 +209,7 @@ void LessonSession::RebuildCharacterList()
         return;
     CharacterList_.build(CharacterTable_, LessonCount, LessonMaximum,
                          Shared ? SharedInclusionBits : InclusionBits::read(Settings));
+    TellShortestBuffer();
     emit LessonChanged();
 }
 
@@ -217,6 +218,7 @@ void LessonSession::RebuildCharacterList()
 void LessonSession::SetParameters(const SessionParameters& parameters)
 {
     Parameters = parameters;
+    TellShortestBuffer();
 }
 
 void LessonSession::SetDisplayDelay(int delay)
@@ -395,6 +397,8 @@ bool LessonSession::BeginSending()
     emit ClockText(QStringLiteral("00:00"));
     DisplayWord.clear();
     emit KeyingStarted();
+    // Before the first write: an output may then choose how it is fed.
+    TellShortestBuffer();
     PrimeSendCycle();
     if (Parameters.qrm)
         StartInterferingStations();

@@ -209,6 +209,10 @@ private:
     std::uint8_t MapCharacter(QChar character) const;
     void DitherDraw();
     void RenderAndQueue(int item);
+    // The shortest buffer the send cycle can write now, in frames (0: none),
+    // and the device told of it.
+    std::uint32_t ShortestBufferFrames() const;
+    void TellShortestBuffer();
     int SignalLevel() const;
     void AudioClockStep(std::uint32_t bytes);
     // Copy display.

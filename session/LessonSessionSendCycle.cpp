@@ -204,6 +204,31 @@ int LessonSession::SignalLevel() const
     return int(base);
 }
 
+// The quickest entry of the lesson at the character speed (the speed dither
+// only slows), run into the next where the mode joins characters.
+std::uint32_t LessonSession::ShortestBufferFrames() const
+{
+    const bool joins = SendMode != SendModes::RandomGroups;
+    int shortest = 0;
+    for (int i = 0; i < CharacterList_.count(); ++i) {
+        for (const bool joined : {false, true}) {
+            if (joined && !joins)
+                continue;
+            const int bytes = MorseCode::PlayedBytesOf(CharacterList_.at(i), Parameters.characterWpm,
+                                                       Parameters.effectiveThousandths, joined);
+            if (bytes > 0 && (shortest == 0 || bytes < shortest))
+                shortest = bytes;
+        }
+    }
+    return std::uint32_t(shortest) / WaveOut::BytesPerFrame;
+}
+
+void LessonSession::TellShortestBuffer()
+{
+    if (WaveOutHandle && DeviceOpen)
+        WaveOutHandle->setShortestBuffer(ShortestBufferFrames());
+}
+
 void LessonSession::RenderAndQueue(int item)
 {
     if (item < 0 || item >= CharacterList_.count())

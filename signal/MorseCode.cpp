@@ -89,6 +89,27 @@ MorseCode::MorseCode(const MorseEntry& entry, int wpm, int pitch, int effectiveT
 
 MorseCode::~MorseCode() = default;
 
+int MorseCode::PlayedBytesOf(const MorseEntry& entry, int wpm, int effectiveThousandths, bool joined)
+{
+    wpm = std::max(wpm, 1);
+    const int dotLength = (1200 / wpm) * 44100 / 1000 * 2;
+    int unitCount = 2;
+    const int characters = codeLength(entry);
+    for (int i = 0; i < characters; ++i) {
+        switch (entry.code[i]) {
+        case '.': unitCount += 2; break;
+        case '-': unitCount += 4; break;
+        case ' ': unitCount += 5; break;
+        default: break;
+        }
+    }
+    if (joined)
+        return 2 * ((unitCount - 2) * dotLength);
+    const int thousandths = effectiveThousandths > 0 ? effectiveThousandths : 100;
+    const int spacingUnit = std::min(dotLength * 1000 / thousandths, MaxSpacingUnit);
+    return 2 * (unitCount * spacingUnit);
+}
+
 void MorseCode::Render()
 {
     straightKey_ = RendererOptions::StraightKey;

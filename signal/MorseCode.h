@@ -60,6 +60,9 @@ public:
     int BufferValues() const { return bufferValues_; }
     // Bytes to play: 2 * JoinedLength when joined, else 2 * SlotLength.
     int PlayedBytes(bool joined) const { return 2 * (joined ? joinedLength_ : slotLength_); }
+    // PlayedBytes of a renderer made with these arguments, without making one
+    // (which renders and may draw random numbers).
+    static int PlayedBytesOf(const MorseEntry& entry, int wpm, int effectiveThousandths, bool joined);
 
     // Where rendering ended: the sum of every element's tone and gap.
     int RenderedLength() const { return renderedLength_; }

@@ -236,6 +236,7 @@ public:
         h->flags = (h->flags | WaveOut::HeaderInQueue) & ~WaveOut::HeaderDone;
         queue_.push_back(h);
         texts.push_back(QByteArray(reinterpret_cast<const char*>(h->user)));
+        lengths.push_back(h->bufferLength);
         const auto* values = reinterpret_cast<const std::int16_t*>(h->data);
         int peak = 0;
         for (std::uint32_t i = 0; i < h->bufferLength / 2; ++i)
@@ -257,6 +258,7 @@ public:
         return WaveOut::Result::success();
     }
     bool isOpen() const override { return open_; }
+    void setShortestBuffer(std::uint32_t frames) override { told.push_back({texts.size(), frames}); }
 
     int queued() const { return int(queue_.size()); }
     // Hands the oldest buffer back as the device would; returns its text.
@@ -278,6 +280,9 @@ public:
 
     std::vector<QByteArray> texts;  // every write's display text, in order
     std::vector<int> peaks;         // every write's largest sample magnitude
+    std::vector<std::uint32_t> lengths;  // every write's bytes
+    // Each setShortestBuffer: the writes made before it, and its frames.
+    std::vector<std::pair<std::size_t, std::uint32_t>> told;
     std::shared_ptr<ManualDeviceReport> report = std::make_shared<ManualDeviceReport>();
 
 private:

@@ -649,6 +649,68 @@ private slots:
                  qPrintable(QString("the display holds \"%1\" of \"%2\"").arg(h.display, sent)));
     }
 
+    // Before the first write the device hears of the shortest buffer the
+    // session can write, and again when the speed changes; none written is
+    // shorter.
+    void shortestBufferToldBeforeTheFirstWrite_data()
+    {
+        QTest::addColumn<bool>("words");
+        QTest::addColumn<int>("wpm");
+        QTest::addColumn<int>("shortest");  // frames
+        QTest::addColumn<int>("laterWpm");
+        QTest::addColumn<int>("laterShortest");
+        // A dot of 2116 frames at 25 wpm: 'e' and its gaps are four, two when run into the next.
+        QTest::newRow("groups") << false << 25 << 8464 << 80 << 2644;
+        QTest::newRow("word list, joins") << true << 25 << 4232 << 40 << 2646;
+    }
+    void shortestBufferToldBeforeTheFirstWrite()
+    {
+        QFETCH(bool, words);
+        QFETCH(int, wpm);
+        QFETCH(int, shortest);
+        QFETCH(int, laterWpm);
+        QFETCH(int, laterShortest);
+        Harness h;
+        h.open();
+        h.lesson();
+        SessionParameters parameters;
+        parameters.characterWpm = wpm;
+        h.session.SetParameters(parameters);
+        if (words)
+            QCOMPARE(h.session.BeginWordList({"e^e", "test"}, false), LessonSession::Begun::Started);
+        else
+            QVERIFY(h.session.Start(0));
+        settle();
+        QVERIFY(h.device->queued() > 0);
+        const auto toldBefore = [&](std::size_t writes) {
+            std::uint32_t last = 0;
+            for (const auto& [made, frames] : h.device->told) {
+                if (made <= writes)
+                    last = frames;
+            }
+            return last;
+        };
+        QCOMPARE(toldBefore(0), std::uint32_t(shortest));
+        for (int i = 0; i < 30; ++i)
+            h.returnOne();
+        const std::size_t atChange = h.device->lengths.size();
+        parameters.characterWpm = laterWpm;
+        h.session.SetParameters(parameters);
+        QCOMPARE(h.device->told.back().second, std::uint32_t(laterShortest));
+        for (int i = 0; i < 30; ++i)
+            h.returnOne();
+        for (std::size_t i = 0; i < h.device->lengths.size(); ++i) {
+            const std::uint32_t limit = i < atChange ? std::uint32_t(shortest) : std::uint32_t(laterShortest);
+            QVERIFY2(h.device->lengths[i] >= limit * WaveOut::BytesPerFrame,
+                     qPrintable(QString("buffer %1 (\"%2\") holds %3 bytes")
+                                    .arg(i)
+                                    .arg(QString::fromLatin1(h.device->texts[i]))
+                                    .arg(h.device->lengths[i])));
+        }
+        h.session.Stop();
+        QVERIFY(h.finish());
+    }
+
     // A control changed during a session is heard from the next character
     // rendered on; what is already written keeps the old value.
     void liveChangeFromTheNextCharacter_data()

@@ -144,6 +144,8 @@ void TestMorseCode::lengths()
     QCOMPARE(m.BufferValues(), 4 * units * spacing);
     QCOMPARE(m.PlayedBytes(false), 2 * slot);
     QCOMPARE(m.PlayedBytes(true), 2 * joined);
+    QCOMPARE(MorseCode::PlayedBytesOf(e, wpm, effective, false), 2 * slot);
+    QCOMPARE(MorseCode::PlayedBytesOf(e, wpm, effective, true), 2 * joined);
     QCOMPARE(&m.Entry(), &e);
 }
 
