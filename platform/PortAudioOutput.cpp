@@ -262,7 +262,7 @@ public:
         {
             std::lock_guard pa(paMutex());
             if (stream_)
-                closeStream(false);
+                closeStream();
             result = openStream();
             releaseHostCaches();  // the plugin of the device left
         }
@@ -278,7 +278,7 @@ public:
             std::lock_guard pa(paMutex());
             lowLatency_.store(on);
             if (stream_ && wantedFrames() != framesPerCallback_) {
-                closeStream(false);
+                closeStream();
                 openStream();
             }
         }
@@ -322,13 +322,11 @@ private:
         return mixer().shortestBuffer() >= LongBufferFrames ? LongFramesPerCallback : FramesPerCallback;
     }
 
-    // Under paMutex. An abort drops what the device still holds.
-    void closeStream(bool abort)
+    // Under paMutex. Stopped, never aborted: ALSA's abort cancels the
+    // callback thread, which may then die holding the sound server client's lock.
+    void closeStream()
     {
-        if (abort)
-            Pa_AbortStream(stream_);
-        else
-            Pa_StopStream(stream_);
+        Pa_StopStream(stream_);
         Pa_CloseStream(stream_);
         stream_ = nullptr;
         runningFrames_.store(0);
@@ -455,7 +453,10 @@ private:
     // is done on the audio thread or by a caller.
     void runControl()
     {
-        std::uint32_t seen = controlSignal_.load(std::memory_order_acquire);
+        // From the start, not from the thread's first look: a signal sent
+        // before the thread ran (a reopen asked for as the first device
+        // opened) must not be missed. A pass with nothing to do is harmless.
+        std::uint32_t seen = 0;
         while (!quit_.load()) {
             controlSignal_.wait(seen, std::memory_order_acquire);
             seen = controlSignal_.load(std::memory_order_acquire);
@@ -463,9 +464,9 @@ private:
                 break;
             std::lock_guard pa(paMutex());
             if (reopenHeld_.load()) {
-                // Only silence is in the device buffer: dropped, not played out.
+                // Only silence is left in the device buffer.
                 if (stream_) {
-                    closeStream(true);
+                    closeStream();
                     QuietStderr::mute();
                     if (!openStream())
                         paused_.store(true);  // the next buffer tries again
@@ -481,7 +482,7 @@ private:
                 // is closed, not only stopped: the sound server's client
                 // would go on waking for a stopped one.
                 if (mixer().idle()) {
-                    closeStream(false);
+                    closeStream();
                     paused_.store(true);
                 }
                 pausing_.store(false);
