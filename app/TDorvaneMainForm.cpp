@@ -77,14 +77,8 @@ TDorvaneMainForm::TDorvaneMainForm(TrainerServices services, QWidget* parent)
 
     FormCreate();
 
-    // The setup dialog is made hidden with the window: its session length and
-    // character boxes stay live. The About box and the character editor wait
-    // for their first showing.
-    ConfigureForm = new TConfigureForm(this, Services.setup);
-    // The editor is modal over the setup dialog, from its "Define" button.
-    connect(ConfigureForm, &TConfigureForm::DefineRequested, this, [this] { EnsureDefineMorseForm()->exec(); });
-    // The session length is read live by a running session.
-    connect(ConfigureForm, &TConfigureForm::SessionLengthChanged, this, &TDorvaneMainForm::PassControls);
+    // The setup dialog, the About box and the character editor are made at
+    // their first showing.
     PassControls();
     CreateRecordingDialogs();
     ConnectTextSources();
@@ -516,7 +510,7 @@ void TDorvaneMainForm::QRMCheckBoxClick()
 void TDorvaneMainForm::SetupButtonClick()
 {
     // A press queued while the dialog was already up.
-    if (ConfigureForm->isVisible())
+    if (EnsureConfigureForm()->isVisible())
         return;
     StopButtonClick();
     ConfigureForm->CharacterBoxCount = CharacterCountSpinEdit->value();
@@ -545,6 +539,26 @@ void TDorvaneMainForm::About1Click()
     about->exec();
 }
 
+// Once made, the dialog's session length and character boxes stay live
+// while it is hidden; until then they are what the settings and the table say.
+TConfigureForm* TDorvaneMainForm::EnsureConfigureForm()
+{
+    if (ConfigureForm)
+        return ConfigureForm;
+    ConfigureForm = new TConfigureForm(this, Services.setup);
+    // The editor is modal over the setup dialog, from its "Define" button.
+    connect(ConfigureForm, &TConfigureForm::DefineRequested, this, [this] { EnsureDefineMorseForm()->exec(); });
+    // The session length is read live by a running session.
+    connect(ConfigureForm, &TConfigureForm::SessionLengthChanged, this, &TDorvaneMainForm::PassControls);
+    ConnectSpeakResultsBox();
+    const CharacterTable& table = Session->characterTable();
+    for (int p = 1; p < table.count(); ++p)
+        ConfigureForm->SetCharacterBoxCaption(p - 1, QString::fromLatin1(table.at(p).display));
+    if (FirstShowDone)
+        ConfigureForm->ShowCharacterBoxes(CharacterCountSpinEdit->value());
+    return ConfigureForm;
+}
+
 TAboutForm* TDorvaneMainForm::EnsureAboutForm()
 {
     if (!AboutForm) {
@@ -558,7 +572,7 @@ TAboutForm* TDorvaneMainForm::EnsureAboutForm()
 TDefineMorseForm* TDorvaneMainForm::EnsureDefineMorseForm()
 {
     if (!DefineMorseForm) {
-        DefineMorseForm = new TDefineMorseForm(ConfigureForm);
+        DefineMorseForm = new TDefineMorseForm(EnsureConfigureForm());
         ConnectDefineMorseForm();
     }
     return DefineMorseForm;

@@ -111,8 +111,8 @@ public:
     const RigPort* rigPort() const { return RigPort_.get(); }  // null unless "Port" named one
     const CharacterList& characterList() const { return Session->characterList(); }
     const CharacterTable& characterTable() const { return Session->characterTable(); }
-    TConfigureForm* configureForm() const { return ConfigureForm; }
     // Made at their first showing (or first asking).
+    TConfigureForm* configureForm() { return EnsureConfigureForm(); }
     TAboutForm* aboutForm() { return EnsureAboutForm(); }
     TDefineMorseForm* defineMorseForm() { return EnsureDefineMorseForm(); }
     const WaveOut::Header& header(int slot) const { return Session->header(slot); }
@@ -331,6 +331,7 @@ private:
     TConfigureForm* ConfigureForm = nullptr;
     TAboutForm* AboutForm = nullptr;
     TDefineMorseForm* DefineMorseForm = nullptr;
+    TConfigureForm* EnsureConfigureForm();
     TAboutForm* EnsureAboutForm();
     TDefineMorseForm* EnsureDefineMorseForm();
     std::unique_ptr<RandomNumber> Random;
@@ -500,6 +501,7 @@ private:
     void AnnounceCheckResults(const QString& copy, const CopyScore& score);
     void AnnounceDrillResults();
     SpeechOutput* EnsureSpeech();
+    void ConnectSpeakResultsBox();  // once the setup dialog is made
     void ShowSpeechStatus();
     SpeechOutput* Speech = nullptr;  // made when first needed
     bool PlayingResults = false;     // the preview plays a result in Morse

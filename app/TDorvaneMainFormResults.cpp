@@ -52,6 +52,10 @@ void TDorvaneMainForm::ConnectResults()
         PlayingResults = false;
     });
     connect(Preview, &CharacterPreview::Finished, this, [this] { PlayingResults = false; });
+}
+
+void TDorvaneMainForm::ConnectSpeakResultsBox()
+{
     // Ticking the box connects at once, so the dialog can say whether it works.
     connect(ConfigureForm->SpeakResultsCheckBox, &QCheckBox::toggled, this, [this](bool on) {
         if (on)
@@ -71,7 +75,8 @@ SpeechOutput* TDorvaneMainForm::EnsureSpeech()
 
 void TDorvaneMainForm::ShowSpeechStatus()
 {
-    ConfigureForm->SetSpeechStatus(EnsureSpeech()->stateText());
+    if (ConfigureForm)
+        ConfigureForm->SetSpeechStatus(EnsureSpeech()->stateText());
 }
 
 void TDorvaneMainForm::AnnounceCheckResults(const QString& copy, const CopyScore& score)

@@ -131,7 +131,10 @@ SessionParameters TDorvaneMainForm::ControlParameters() const
     p.straightKeyFist = StraightKeyFist;
     p.favourRecent = FavourRecent;
     p.weakFirst = WeakCharactersFirst;
-    p.sessionMinutes = ConfigureForm ? ConfigureForm->sessionLength() : Session->parameters().sessionMinutes;
+    // As the dialog's field holds it: in its range.
+    p.sessionMinutes = ConfigureForm ? ConfigureForm->sessionLength()
+                                     : qBound(TrainerSettings::SessionMinimum, Settings_.session(),
+                                              TrainerSettings::SessionMaximum);
     p.singleWordOnly = SingleWordOnly;
     return p;
 }
@@ -255,7 +258,8 @@ void TDorvaneMainForm::ModeSpinEditChange()
 {
     if (!FirstShowDone)
         return;
-    ConfigureForm->ShowCharacterBoxes(CharacterCountSpinEdit->value());
+    if (ConfigureForm)
+        ConfigureForm->ShowCharacterBoxes(CharacterCountSpinEdit->value());
     BuildCharacterList();
     ShowTextSources(CharacterCountSpinEdit->value() == CharacterCountSpinEdit->maximum());
 }

@@ -20,8 +20,8 @@ class QTabWidget;
 class TRadioGroup;
 
 // "Configure Codes": which lesson positions take part, the general options and
-// the word-list filters. Created hidden at program start; its session-length
-// field and character boxes stay live while it is hidden.
+// the word-list filters. Created at its first showing; from then on its
+// session-length field and character boxes stay live while it is hidden.
 class TConfigureForm : public QDialog {
     Q_OBJECT
 public:

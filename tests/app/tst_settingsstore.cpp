@@ -62,6 +62,8 @@ private slots:
     void textValueReadsAsNumberAndIsWrittenBack();
     void countChangeIncludesEveryPositionAgain();
     void dialogOkStoresWhatItShows();
+    void sessionLengthBeforeTheDialogIsMade_data();
+    void sessionLengthBeforeTheDialogIsMade();
     void placementOffEveryScreenMovesToTheOrigin_data();
     void placementOffEveryScreenMovesToTheOrigin();
 };
@@ -369,6 +371,30 @@ void SettingsStoreTest::dialogOkStoresWhatItShows()
     QCOMPARE(w.WordFilter, quint32(0));
     QCOMPARE(lesson(w), QString(" w"));
     QCOMPARE(dialog->CharacterBox(0)->text(), QString("W"));
+}
+
+// The setup dialog is made at its first showing; until then a session takes
+// its length from the store, brought into the range the dialog's field has.
+void SettingsStoreTest::sessionLengthBeforeTheDialogIsMade_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("minutes");
+    QTest::newRow("in range") << 7 << 7;
+    QTest::newRow("above") << 75 << 60;
+    QTest::newRow("below") << 0 << 1;
+}
+
+void SettingsStoreTest::sessionLengthBeforeTheDialogIsMade()
+{
+    QFETCH(int, stored);
+    QFETCH(int, minutes);
+    store("Session", stored);
+    TDorvaneMainForm w(MainWindowTest::services());
+    w.show();
+    QCOMPARE(w.session().parameters().sessionMinutes, minutes);
+    QCOMPARE(w.configureForm()->SessionLengthSpinEdit->value(), minutes);
+    w.configureForm()->SessionLengthSpinEdit->setValue(3);
+    QCOMPARE(w.session().parameters().sessionMinutes, 3);
 }
 
 void SettingsStoreTest::placementOffEveryScreenMovesToTheOrigin_data()
