@@ -21,6 +21,13 @@ std::uint32_t playableBytes(const Header* header)
 }  // namespace
 
 namespace {
+// Read at every buffer's end, on the sound card's thread too. Kept in each
+// thread's static TLS block also when this code is in the window's module,
+// where a variable of the default model is allocated by a thread's first
+// read of it.
+#if defined(__GNUC__)
+__attribute__((tls_model("initial-exec")))
+#endif
 thread_local bool tellsReturned = false;
 }  // namespace
 
