@@ -41,6 +41,30 @@ int codeLength(const MorseEntry& entry)
     return int(strnlen(entry.code, sizeof entry.code));
 }
 
+// Whole milliseconds first, then whole frames, then values.
+int dotLengthAt(int wpm)
+{
+    return (1200 / wpm) * 44100 / 1000 * 2;
+}
+
+// A character's slot in dot lengths: two per dot and four per dash (each with
+// the gap after it), five per word space, and two more that widen the last
+// gap into the space between characters.
+int unitCountOf(const MorseEntry& entry)
+{
+    int units = 2;
+    const int characters = codeLength(entry);
+    for (int i = 0; i < characters; ++i) {
+        switch (entry.code[i]) {
+        case '.': units += 2; break;
+        case '-': units += 4; break;
+        case ' ': units += 5; break;
+        default: break;
+        }
+    }
+    return units;
+}
+
 // A straight-key length: shorter 4 times in 9, nominal 3, longer 2.
 int varied(int length, int percent)
 {
@@ -57,20 +81,9 @@ int varied(int length, int percent)
 MorseCode::MorseCode(const MorseEntry& entry, int wpm, int pitch, int effectiveThousandths)
     : entry_(entry), wpm_(std::max(wpm, 1)), pitch_(pitch)
 {
-    // Whole milliseconds first, then whole frames, then values.
-    dotLength_ = (1200 / wpm_) * 44100 / 1000 * 2;
+    dotLength_ = dotLengthAt(wpm_);
     dashLength_ = 3 * dotLength_;
-
-    unitCount_ = 2;
-    const int characters = codeLength(entry_);
-    for (int i = 0; i < characters; ++i) {
-        switch (entry_.code[i]) {
-        case '.': unitCount_ += 2; break;
-        case '-': unitCount_ += 4; break;
-        case ' ': unitCount_ += 5; break;
-        default: break;
-        }
-    }
+    unitCount_ = unitCountOf(entry_);
 
     // No effective-speed selection reads as 0; it plays at 1/10.
     const int thousandths = effectiveThousandths > 0 ? effectiveThousandths : 100;
@@ -91,18 +104,8 @@ MorseCode::~MorseCode() = default;
 
 int MorseCode::PlayedBytesOf(const MorseEntry& entry, int wpm, int effectiveThousandths, bool joined)
 {
-    wpm = std::max(wpm, 1);
-    const int dotLength = (1200 / wpm) * 44100 / 1000 * 2;
-    int unitCount = 2;
-    const int characters = codeLength(entry);
-    for (int i = 0; i < characters; ++i) {
-        switch (entry.code[i]) {
-        case '.': unitCount += 2; break;
-        case '-': unitCount += 4; break;
-        case ' ': unitCount += 5; break;
-        default: break;
-        }
-    }
+    const int dotLength = dotLengthAt(std::max(wpm, 1));
+    const int unitCount = unitCountOf(entry);
     if (joined)
         return 2 * ((unitCount - 2) * dotLength);
     const int thousandths = effectiveThousandths > 0 ? effectiveThousandths : 100;
