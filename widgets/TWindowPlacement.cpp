@@ -1,11 +1,60 @@
 #include "widgets/TWindowPlacement.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
+#include <QVariant>
 #include <QWidget>
 
 namespace TWindowPlacement {
+
+namespace {
+
+constexpr const char* RecentreWatch = "dorvaneRecentreWatch";
+
+// Centres its window once more at the first move, resize, activation or
+// painting that finds a frame around it; ends when it has, or when the
+// window hides unframed.
+class FramedRecentre : public QObject {
+public:
+    explicit FramedRecentre(QWidget* window) : QObject(window), window_(window) {}
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != window_)
+            return false;
+        switch (event->type()) {
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::WindowActivate:
+        case QEvent::Paint:
+            if (window_->frameGeometry().size() != window_->size())
+                finish(true);
+            break;
+        case QEvent::Hide:
+            finish(false);
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void finish(bool recentre)
+    {
+        window_->removeEventFilter(this);
+        window_->setProperty(RecentreWatch, false);
+        if (recentre)
+            centreOnScreen(window_);
+        deleteLater();
+    }
+
+    QWidget* window_;
+};
+
+}  // namespace
 
 void centreOnScreen(QWidget* window)
 {
@@ -27,6 +76,13 @@ void centreOnScreen(QWidget* window)
     // A window larger than the screen keeps its title bar on it.
     window->move(qMax(area.x(), area.x() + (area.width() - frame.width()) / 2),
                  qMax(area.y(), area.y() + (area.height() - frame.height()) / 2));
+    // A window manager frames the window only once it is shown: centred by
+    // its bare size, the frame would stand half a title bar off. It is
+    // centred again, once, when its frame is first known.
+    if (frame == window->size() && !window->property(RecentreWatch).toBool()) {
+        window->setProperty(RecentreWatch, true);
+        window->installEventFilter(new FramedRecentre(window));
+    }
 }
 
 }  // namespace TWindowPlacement

@@ -308,11 +308,20 @@ void CharacterDialogsTest::aboutMenuOpensTheBoxEveryTime()
         about->VersionLabel->clear();
         bool shown = false;
         QString mp3Help;
-        // The box is acted on once it shows, from inside its own loop.
+        // The box is acted on once it shows, from inside its own loop, and
+        // once a window manager has framed and placed it: its frame has
+        // stood still for a few ticks.
         QTimer inBox;
         inBox.setInterval(5);
+        QRect lastFrame;
+        int still = 0;
         QObject::connect(&inBox, &QTimer::timeout, about, [&] {
             if (shown || !about->isVisible())
+                return;
+            const QRect frame = about->frameGeometry();
+            still = frame == lastFrame ? still + 1 : 0;
+            lastFrame = frame;
+            if (still < 10)
                 return;
             shown = true;
             verifyCentred(about);
