@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
+#include <QTimer>
 #include <QVariant>
 #include <QWidget>
 
@@ -13,37 +14,35 @@ namespace {
 
 constexpr const char* RecentreWatch = "dorvaneRecentreWatch";
 
-// Centres its window once more at the first move, resize, activation or
-// painting that finds a frame around it; ends when it has, or when the
-// window hides unframed.
+// Centres its window once more as soon as a frame is found around it,
+// looked for every 10 ms for a second (a window manager frames a window
+// within a few ms of its showing; none frames it at all); ends early when
+// the window hides.
 class FramedRecentre : public QObject {
 public:
-    explicit FramedRecentre(QWidget* window) : QObject(window), window_(window) {}
+    explicit FramedRecentre(QWidget* window) : QObject(window), window_(window)
+    {
+        timer_.setInterval(10);
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            if (window_->frameGeometry().size() != window_->size())
+                finish(true);
+            else if (++looks_ >= 100)
+                finish(false);
+        });
+        timer_.start();
+    }
 
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (watched != window_)
-            return false;
-        switch (event->type()) {
-        case QEvent::Move:
-        case QEvent::Resize:
-        case QEvent::WindowActivate:
-        case QEvent::Paint:
-            if (window_->frameGeometry().size() != window_->size())
-                finish(true);
-            break;
-        case QEvent::Hide:
+        if (watched == window_ && event->type() == QEvent::Hide)
             finish(false);
-            break;
-        default:
-            break;
-        }
         return false;
     }
 
 private:
     void finish(bool recentre)
     {
+        timer_.stop();
         window_->removeEventFilter(this);
         window_->setProperty(RecentreWatch, false);
         if (recentre)
@@ -52,6 +51,8 @@ private:
     }
 
     QWidget* window_;
+    QTimer timer_;
+    int looks_ = 0;
 };
 
 }  // namespace
