@@ -2,7 +2,6 @@
 
 #include "platform/PrivateModule.h"
 
-#include <QDir>
 
 namespace {
 
@@ -24,10 +23,7 @@ const WindowModule* WindowModule::load(QString* error)
     const WindowModule* module = nullptr;
     const int version = entry(InterfaceVersion, &module);
     if (version != InterfaceVersion || !module || !module->run) {
-        *error = QStringLiteral("%1 belongs to another version of the trainer (interface %2, this one needs %3)")
-                     .arg(QDir::toNativeSeparators(path))
-                     .arg(version)
-                     .arg(InterfaceVersion);
+        *error = PrivateModule::otherVersion(path, version, InterfaceVersion);
         return nullptr;
     }
     return module;

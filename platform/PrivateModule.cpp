@@ -41,4 +41,12 @@ QFunctionPointer entryPoint(const QString& path, const char* entryPoint, const Q
     return entry;
 }
 
+QString otherVersion(const QString& path, int version, int needed)
+{
+    return QStringLiteral("%1 belongs to another version of the trainer (interface %2, this one needs %3)")
+        .arg(QDir::toNativeSeparators(path))
+        .arg(version)
+        .arg(needed);
+}
+
 }  // namespace PrivateModule

@@ -19,4 +19,8 @@ QString find(const QString& fileName, QString* error);
 // names the module in that reason ("the trainer's progress module").
 QFunctionPointer entryPoint(const QString& path, const char* entryPoint, const QString& what, QString* error);
 
+// The reason given when the module at `path` answers with another interface
+// version than the `needed` one.
+QString otherVersion(const QString& path, int version, int needed);
+
 }  // namespace PrivateModule

@@ -2,7 +2,6 @@
 
 #include "platform/PrivateModule.h"
 
-#include <QDir>
 
 namespace {
 
@@ -21,10 +20,7 @@ const ProgressModule* ProgressModule::loadFile(const QString& path, QString* err
     const ProgressModule* module = nullptr;
     const int version = entry(InterfaceVersion, &module);
     if (version != InterfaceVersion || !module) {
-        *error = QStringLiteral("%1 belongs to another version of the trainer (interface %2, this one needs %3)")
-                     .arg(QDir::toNativeSeparators(path))
-                     .arg(version)
-                     .arg(InterfaceVersion);
+        *error = PrivateModule::otherVersion(path, version, InterfaceVersion);
         return nullptr;
     }
     return module;

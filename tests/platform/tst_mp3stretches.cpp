@@ -77,6 +77,18 @@ std::vector<std::int16_t> decoded(const QString& decoder, const QString& path)
     return values;
 }
 
+// What the decoder makes of a stream, written to a file of its own; nothing
+// when the file cannot be written or decoded.
+std::vector<std::int16_t> decodedStream(const QString& decoder, const QByteArray& stream)
+{
+    QTemporaryDir dir;
+    QFile file(dir.filePath("stream.mp3"));
+    if (!file.open(QIODevice::WriteOnly) || file.write(stream) != stream.size())
+        return {};
+    file.close();
+    return decoded(decoder, file.fileName());
+}
+
 }  // namespace
 
 class TestMp3Stretches : public QObject {
@@ -128,15 +140,8 @@ void TestMp3Stretches::stretchesJoinIntoTheOneEncodersStream()
     QVERIFY(!oneFrames.empty());
     QCOMPARE(manyFrames.size(), oneFrames.size());
 
-    QTemporaryDir dir;
-    const QString onePath = dir.filePath("one.mp3");
-    const QString manyPath = dir.filePath("many.mp3");
-    for (const auto& [path, bytes] : {std::pair{onePath, one.frames}, std::pair{manyPath, many.frames}}) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-    }
-    const std::vector<std::int16_t> heardOne = decoded(decoder, onePath);
-    const std::vector<std::int16_t> heardMany = decoded(decoder, manyPath);
+    const std::vector<std::int16_t> heardOne = decodedStream(decoder, one.frames);
+    const std::vector<std::int16_t> heardMany = decodedStream(decoder, many.frames);
     QVERIFY(!heardOne.empty());
     QCOMPARE(heardMany.size(), heardOne.size());
     QVERIFY(std::int64_t(heardOne.size()) >= frames && std::int64_t(heardOne.size()) <= frames + 2 * 1152);
@@ -295,15 +300,8 @@ void TestMp3Stretches::silenceCopiedFrameByFrameDecodesAsEncoded()
     QVERIFY2(copied.copied > 400, qPrintable(QString::number(copied.copied)));
     QCOMPARE(Mp3Stretches::frameLengths(copied.frames).size(), Mp3Stretches::frameLengths(encoded.frames).size());
 
-    QTemporaryDir dir;
-    const QString encodedPath = dir.filePath("encoded.mp3");
-    const QString copiedPath = dir.filePath("copied.mp3");
-    for (const auto& [path, bytes] : {std::pair{encodedPath, encoded.frames}, std::pair{copiedPath, copied.frames}}) {
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
-    }
-    const std::vector<std::int16_t> heardEncoded = decoded(decoder, encodedPath);
-    const std::vector<std::int16_t> heardCopied = decoded(decoder, copiedPath);
+    const std::vector<std::int16_t> heardEncoded = decodedStream(decoder, encoded.frames);
+    const std::vector<std::int16_t> heardCopied = decodedStream(decoder, copied.frames);
     QVERIFY(!heardEncoded.empty());
     QCOMPARE(heardCopied.size(), heardEncoded.size());
     // Where the encoded stream falls silent so does the other, and what
