@@ -12,6 +12,11 @@ class TrainerSettings;
 
 // Every character the program knows: the built-in order, then the
 // user-defined entries of the "MorseLetter%d" store, which the table owns.
+// It is the lesson's alphabet, by lesson position. Two other tables map
+// text and codes for other ends: the interfering stations key their calls
+// from a fixed alphabet of their own (CWCharacterTable, text to code), and
+// the sending-practice decoder reads codes back to text (MorseCodebook,
+// made from this table and the prosigns).
 class CharacterTable {
 public:
     // Rebuilds the table: the built-in order, then the filled store slots 1..24.

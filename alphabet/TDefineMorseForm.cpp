@@ -1,6 +1,7 @@
 #include "alphabet/TDefineMorseForm.h"
 
 #include "store/TrainerSettings.h"
+#include "widgets/BoldLabel.h"
 #include "widgets/TWindowPlacement.h"
 
 #include <QComboBox>
@@ -14,16 +15,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QLabel* boldLabel(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    QFont f = label->font();
-    f.setBold(true);
-    label->setFont(f);
-    label->setWordWrap(true);
-    return label;
-}
 
 QGroupBox* step(const QString& title, const QString& text, const QString& caption, QWidget* field,
                 QWidget* parent)

@@ -4,8 +4,9 @@
 
 #include <cstdint>
 
-// Messages posted to a window keep their historical numbers; each travels as a
-// Qt event of type QEvent::User + number.
+// Messages posted to a window, numbered as other programs and the wave
+// device know them (1034 and 1044 come from outside); each travels as a Qt
+// event of type QEvent::User + number.
 constexpr int MM_WOM_OPEN = 955;
 constexpr int MM_WOM_CLOSE = 956;
 constexpr int MM_WOM_DONE = 957;

@@ -174,11 +174,13 @@ set(DORVANE_PROGRESS_MODULE_CORE_SOURCES
   signal/RuntimeRandom.cpp)
 set(DORVANE_GUI_SOURCES
   widgets/AccessibleRoles.h
+  widgets/BoldLabel.h
   widgets/SteadyLabel.h
   widgets/TCopyLines.h
   widgets/TRadioGroup.h
   widgets/TWindowPlacement.h
   widgets/AccessibleRoles.cpp
+  widgets/BoldLabel.cpp
   widgets/SteadyLabel.cpp
   widgets/TCopyLines.cpp
   widgets/TRadioGroup.cpp

@@ -6,7 +6,8 @@
 class CharacterTable;
 
 // Codes to what the decoder shows: the built-in characters, the learner's own
-// definitions and the prosigns. A code is a string of '.' and '-'.
+// definitions and the prosigns. A code is a string of '.' and '-'. The
+// reverse of the CharacterTable (text by lesson position to code), made from it.
 class MorseCodebook {
 public:
     // Adds or replaces one code; a code holding anything but dots and dashes

@@ -215,21 +215,16 @@ void TProgressForm::Reload()
     AccuracySeries->replace(accuracy);
     CountSeries->replace(counts);
 
-    // The dates of the first and the last session, with a little room either side.
-    QDateTime first = points.isEmpty() ? QDateTime::currentDateTime() : points.first().startedAt;
-    QDateTime last = points.isEmpty() ? first : points.last().startedAt;
-    const qint64 span = std::max<qint64>(first.msecsTo(last), 3600 * 1000);
-    first = first.addMSecs(-span / 20 - 60 * 1000);
-    last = last.addMSecs(span / 20 + 60 * 1000);
-    GoalSeries->replace({QPointF(double(first.toMSecsSinceEpoch()), 90.0),
-                         QPointF(double(last.toMSecsSinceEpoch()), 90.0)});
+    const DateSpan span = points.isEmpty()
+                              ? DateSpan::around(nullptr, nullptr)
+                              : DateSpan::around(&points.first().startedAt, &points.last().startedAt);
+    GoalSeries->replace({QPointF(double(span.first.toMSecsSinceEpoch()), 90.0),
+                         QPointF(double(span.last.toMSecsSinceEpoch()), 90.0)});
     const CountTicks ticks = countAxisTicks(maximumCount);
     const auto axes = ChartView->chart()->axes();
     for (QAbstractAxis* axis : axes) {
         if (auto* dates = qobject_cast<QDateTimeAxis*>(axis)) {
-            dates->setRange(first, last);
-            // Days apart: the day is enough; within a day or two the time tells them apart.
-            dates->setFormat(first.daysTo(last) >= 3 ? QStringLiteral("d MMM") : QStringLiteral("d MMM hh:mm"));
+            span.showOn(dates);
         } else if (auto* value = qobject_cast<QValueAxis*>(axis); value && axis->alignment() == Qt::AlignRight) {
             value->setRange(0, ticks.top);
             value->setTickType(QValueAxis::TicksDynamic);
@@ -284,4 +279,19 @@ void TProgressForm::ExportButtonClick()
         showMessage("Export History",
                     QStringLiteral("The history could not be written to %1: %2").arg(fileName, file.errorString()));
     }
+}
+
+TProgressForm::DateSpan TProgressForm::DateSpan::around(const QDateTime* firstAt, const QDateTime* lastAt)
+{
+    QDateTime first = firstAt ? *firstAt : QDateTime::currentDateTime();
+    QDateTime last = lastAt ? *lastAt : first;
+    const qint64 span = std::max<qint64>(first.msecsTo(last), 3600 * 1000);
+    return {first.addMSecs(-span / 20 - 60 * 1000), last.addMSecs(span / 20 + 60 * 1000)};
+}
+
+void TProgressForm::DateSpan::showOn(QDateTimeAxis* axis) const
+{
+    axis->setRange(first, last);
+    // Days apart: the day is enough; within a day or two the time tells them apart.
+    axis->setFormat(first.daysTo(last) >= 3 ? QStringLiteral("d MMM") : QStringLiteral("d MMM hh:mm"));
 }

@@ -3,6 +3,7 @@
 #include "practice/CharacterWeights.h"
 #include "progress/ProgressModule.h"
 
+#include <QDateTime>
 #include <QDialog>
 #include <QList>
 #include <QStringList>
@@ -59,6 +60,14 @@ public:
     // (random groups, words and contacts, text files), each its own marker.
     QList<QScatterSeries*> TypeSeries;
 
+    // A chart's dates: from the first to the last session (none: now), with a
+    // little room either side; shown by the day, or by the hour within a few days.
+    struct DateSpan {
+        QDateTime first;
+        QDateTime last;
+        static DateSpan around(const QDateTime* firstAt, const QDateTime* lastAt);
+        void showOn(class QDateTimeAxis* axis) const;
+    };
     // The character axis: a whole-number step that fits, and the top it reaches.
     struct CountTicks {
         int step;

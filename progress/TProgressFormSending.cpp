@@ -95,15 +95,12 @@ void TProgressForm::ReloadSending()
     CharacterSpaceSeries->replace(characterSpace);
     WordSpaceSeries->replace(wordSpace);
 
-    QDateTime first = practices.isEmpty() ? QDateTime::currentDateTime() : practices.first().startedAt;
-    QDateTime last = practices.isEmpty() ? first : practices.last().startedAt;
-    const qint64 span = std::max<qint64>(first.msecsTo(last), 3600 * 1000);
-    first = first.addMSecs(-span / 20 - 60 * 1000);
-    last = last.addMSecs(span / 20 + 60 * 1000);
+    const DateSpan dates = practices.isEmpty()
+                               ? DateSpan::around(nullptr, nullptr)
+                               : DateSpan::around(&practices.first().startedAt, &practices.last().startedAt);
     for (QAbstractAxis* axis : SendingChartView->chart()->axes()) {
-        if (auto* dates = qobject_cast<QDateTimeAxis*>(axis)) {
-            dates->setRange(first, last);
-            dates->setFormat(first.daysTo(last) >= 3 ? QStringLiteral("d MMM") : QStringLiteral("d MMM hh:mm"));
+        if (auto* dateAxis = qobject_cast<QDateTimeAxis*>(axis)) {
+            dates.showOn(dateAxis);
         } else if (auto* value = qobject_cast<QValueAxis*>(axis); value && axis->alignment() == Qt::AlignLeft) {
             value->setRange(0, std::ceil(fastest / 5.0) * 5.0);
         }

@@ -4,8 +4,10 @@
 
 #include <array>
 
-// One row of the sender's own alphabet: what it stands for and the elements
-// to key ('.', '-', ' ' a word gap, '@' a pause).
+// One row of the interfering station's own alphabet, fixed and independent
+// of the lesson's learning order and user-defined characters (those are the
+// CharacterTable's): what it stands for and the elements to key ('.', '-',
+// ' ' a word gap, '@' a pause).
 struct CWCharacterRow {
     char display[10];  // zero-padded
     char code[18];     // zero-padded

@@ -29,6 +29,33 @@ inline void addWrapped(std::int16_t& sample, int value)
     sample = std::int16_t(std::uint16_t(std::uint16_t(sample) + std::uint16_t(value)));
 }
 
+// The envelope and phase every keyed element shares: the level rising by a
+// step per frame to toneLevel, held, and falling from the release on; the
+// phase advancing by the pitch, raised 1 Hz every n / 75 frames when chirped.
+// `frame(i, level, phase)` makes frame i from the level and phase it starts with.
+template <typename Frame>
+void shapeElement(int n, int pitch, bool chirp, bool staccato, int toneLevel, Frame&& frame)
+{
+    const int step = qMax(1, toneLevel / 400);
+    const int riseEnd = staccato ? n * 7 / 12 : n - toneLevel / step;
+    const int chirpStep = n / 75;  // frames per 1 Hz of chirp
+    int e = 0;
+    double phase = 0.0;
+    for (int i = 0; i < n; ++i) {
+        frame(i, e, phase);
+        if (i < riseEnd) {
+            if (e < toneLevel)
+                e += step;
+        } else if (e > 0) {
+            e -= step;
+        }
+        const int k = (chirp && chirpStep > 0) ? i / chirpStep : 0;
+        phase += double(pitch + k) * TwoPi / FrameRate;
+        if (phase > TwoPi)
+            phase -= TwoPi;
+    }
+}
+
 // One keyed element as it sounds, one value per frame: the tone rising by a
 // step per frame to its level, held, falling from the release on, and the
 // echoes of its first n - EchoFreeLength frames summed in (modulo 2^16, as
@@ -36,32 +63,14 @@ inline void addWrapped(std::int16_t& sample, int value)
 void computeElement(std::vector<std::int16_t>& out, int n, int pitch, bool chirp, bool staccato, int toneLevel)
 {
     out.assign(std::size_t(n), 0);
-    const int step = qMax(1, toneLevel / 400);
-    const int riseEnd = staccato ? n * 7 / 12 : n - toneLevel / step;
-    const int chirpStep = n / 75;  // frames per 1 Hz of chirp
-    int e = 0;
-    double phase = 0.0;
-    for (int i = 0; i < n; ++i) {
-        const int h = qBound(-32000, int(std::sin(phase) * e), 32000);
-
-        if (i < riseEnd) {
-            if (e < toneLevel)
-                e += step;
-        } else if (e > 0) {
-            e -= step;
-        }
-
+    shapeElement(n, pitch, chirp, staccato, toneLevel, [&](int i, int level, double phase) {
+        const int h = qBound(-32000, int(std::sin(phase) * level), 32000);
         addWrapped(out[std::size_t(i)], h);
         if (i < n - EchoFreeLength) {
             for (int delay : EchoDelays)
                 addWrapped(out[std::size_t(i + delay)], h);
         }
-
-        const int k = (chirp && chirpStep > 0) ? i / chirpStep : 0;
-        phase += double(pitch + k) * TwoPi / FrameRate;
-        if (phase > TwoPi)
-            phase -= TwoPi;
-    }
+    });
 }
 
 struct ElementKey {
@@ -248,35 +257,17 @@ void CWMorseCode::Tone(int n)
 // worked out sample by sample.
 void CWMorseCode::BuzzedTone(int n)
 {
-    const int step = qMax(1, toneLevel_ / 400);
-    const int riseEnd = staccato_ ? n * 7 / 12 : n - toneLevel_ / step;
-    const int chirpStep = n / 75;  // frames per 1 Hz of chirp
-    int e = 0;
-    double phase = 0.0;
-    for (int i = 0; i < n; ++i) {
+    shapeElement(n, pitch_, chirp_, staccato_, toneLevel_, [&](int i, int level, double phase) {
         const double s = std::sin(phase) * std::sin(BuzzPhase);
-        const int h = qBound(-32000, int(s * e), 32000);
-
-        if (i < riseEnd) {
-            if (e < toneLevel_)
-                e += step;
-        } else if (e > 0) {
-            e -= step;
-        }
-
+        const int h = qBound(-32000, int(s * level), 32000);
         AddAt(cursor_, h);
         if (i < n - EchoFreeLength) {
             for (int delay : EchoDelays)
                 AddAt(cursor_ + delay, h);
         }
         ++cursor_;
-
-        const int k = (chirp_ && chirpStep > 0) ? i / chirpStep : 0;
-        phase += double(pitch_ + k) * TwoPi / FrameRate;
         BuzzPhase += TwoPi * 25 / FrameRate;
-        if (phase > TwoPi)
-            phase -= TwoPi;
         if (BuzzPhase > TwoPi)
             BuzzPhase -= TwoPi;
-    }
+    });
 }

@@ -1,9 +1,10 @@
 #include "settings/TConfigureForm.h"
 
 #include "alphabet/LearningOrder.h"
+#include "store/TrainerSettings.h"
+#include "widgets/BoldLabel.h"
 #include "widgets/TRadioGroup.h"
 #include "widgets/TWindowPlacement.h"
-#include "store/TrainerSettings.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -16,19 +17,6 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
-
-namespace {
-
-QLabel* boldLabel(const QString& text, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    QFont f = label->font();
-    f.setBold(true);
-    label->setFont(f);
-    label->setWordWrap(true);
-    return label;
-}
-}  // namespace
 
 TConfigureForm::TConfigureForm(QWidget* parent, Services services)
     : QDialog(parent), Services_(std::move(services)), Settings_(std::make_unique<TrainerSettings>())
@@ -146,11 +134,11 @@ void TConfigureForm::buildCharacterPage()
 
 void TConfigureForm::buildGeneralPage(TRigPortPicker::Services rigPortServices)
 {
-    TabSheet2 = new QWidget;
-    PageControl->addTab(TabSheet2, "General Setup");
-    auto* page = new QGridLayout(TabSheet2);
+    GeneralSetupPage = new QWidget;
+    PageControl->addTab(GeneralSetupPage, "General Setup");
+    auto* page = new QGridLayout(GeneralSetupPage);
 
-    auto* sessionGroup = new QGroupBox("Session Length", TabSheet2);
+    auto* sessionGroup = new QGroupBox("Session Length", GeneralSetupPage);
     auto* sessionLayout = new QGridLayout(sessionGroup);
     SessionLengthSpinEdit = new QSpinBox(sessionGroup);
     SessionLengthSpinEdit->setRange(TrainerSettings::SessionMinimum, TrainerSettings::SessionMaximum);
@@ -163,7 +151,7 @@ void TConfigureForm::buildGeneralPage(TRigPortPicker::Services rigPortServices)
     page->addWidget(sessionGroup, 0, 0);
     connect(SessionLengthSpinEdit, &QSpinBox::valueChanged, this, &TConfigureForm::SessionLengthChanged);
 
-    auto* pauseGroup = new QGroupBox("Starting Delay", TabSheet2);
+    auto* pauseGroup = new QGroupBox("Starting Delay", GeneralSetupPage);
     auto* pauseLayout = new QGridLayout(pauseGroup);
     StartingPauseSpinEdit = new QSpinBox(pauseGroup);
     StartingPauseSpinEdit->setRange(TrainerSettings::PauseMinimum, TrainerSettings::PauseMaximum);
@@ -175,7 +163,7 @@ void TConfigureForm::buildGeneralPage(TRigPortPicker::Services rigPortServices)
                            1, 0, 1, 2);
     page->addWidget(pauseGroup, 1, 0);
 
-    auto* soundGroup = new QGroupBox("Sound Card Setup", TabSheet2);
+    auto* soundGroup = new QGroupBox("Sound Card Setup", GeneralSetupPage);
     auto* soundLayout = new QVBoxLayout(soundGroup);
     CallbackCheckBox = new QCheckBox("Use Windows Callbacks", soundGroup);
     CallbackCheckBox->setProperty("tag", CallbackTag);
@@ -191,11 +179,11 @@ void TConfigureForm::buildGeneralPage(TRigPortPicker::Services rigPortServices)
     soundLayout->addWidget(warning);
     page->addWidget(soundGroup, 0, 1, 2, 1);
 
-    RigPortPicker = new TRigPortPicker(TabSheet2, std::move(rigPortServices));
+    RigPortPicker = new TRigPortPicker(GeneralSetupPage, std::move(rigPortServices));
     ComPortRadioGroup = RigPortPicker->ComPortRadioGroup;
     page->addWidget(RigPortPicker, 2, 0);
 
-    auto* orderGroup = new QGroupBox("Learning Order", TabSheet2);
+    auto* orderGroup = new QGroupBox("Learning Order", GeneralSetupPage);
     auto* orderLayout = new QVBoxLayout(orderGroup);
     MFJOrderCheckBox = new QCheckBox("Use MFJ 418 Learning Order", orderGroup);
     MFJOrderCheckBox->setProperty("tag", MfjOrderTag);
@@ -211,10 +199,10 @@ void TConfigureForm::buildGeneralPage(TRigPortPicker::Services rigPortServices)
     orderLayout->addWidget(WeakCharactersCheckBox);
     page->addWidget(orderGroup, 2, 1);
 
-    SpeedDitherSize = new TRadioGroup("Speed Dither", {"5 WPM", "10 WPM"}, 1, TabSheet2);
+    SpeedDitherSize = new TRadioGroup("Speed Dither", {"5 WPM", "10 WPM"}, 1, GeneralSetupPage);
     SpeedDitherSize->SetItemIndex(0);
     page->addWidget(SpeedDitherSize, 3, 0);
-    StraightKeyFistRadioGroup = new TRadioGroup("Straight key Fist", {"Good", "Bad"}, 1, TabSheet2);
+    StraightKeyFistRadioGroup = new TRadioGroup("Straight key Fist", {"Good", "Bad"}, 1, GeneralSetupPage);
     StraightKeyFistRadioGroup->SetItemIndex(0);
     page->addWidget(StraightKeyFistRadioGroup, 3, 1);
     buildSoundOutputGroup(page, 4);
@@ -223,7 +211,7 @@ void TConfigureForm::buildGeneralPage(TRigPortPicker::Services rigPortServices)
 
 void TConfigureForm::buildResultsGroup(QGridLayout* page, int row)
 {
-    auto* group = new QGroupBox("Results", TabSheet2);
+    auto* group = new QGroupBox("Results", GeneralSetupPage);
     auto* layout = new QVBoxLayout(group);
     SpeakResultsCheckBox = new QCheckBox("Speak results", group);
     SpeakResultsCheckBox->setObjectName("SpeakResultsCheckBox");

@@ -70,7 +70,7 @@ public:
 
     QTabWidget* PageControl = nullptr;
     QWidget* TabSheet1 = nullptr;
-    QWidget* TabSheet2 = nullptr;
+    QWidget* GeneralSetupPage = nullptr;
     QWidget* TabSheet3 = nullptr;
     QSpinBox* SessionLengthSpinEdit = nullptr;  // minutes, read live by the session timing
     QSpinBox* StartingPauseSpinEdit = nullptr;  // seconds

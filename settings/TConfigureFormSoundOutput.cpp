@@ -12,7 +12,7 @@
 
 void TConfigureForm::buildSoundOutputGroup(QGridLayout* page, int row)
 {
-    auto* group = new QGroupBox("Sound Output", TabSheet2);
+    auto* group = new QGroupBox("Sound Output", GeneralSetupPage);
     auto* layout = new QVBoxLayout(group);
     SoundOutputComboBox = new QComboBox(group);
     SoundOutputComboBox->setObjectName("SoundOutputComboBox");
