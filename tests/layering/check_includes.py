@@ -3,9 +3,13 @@
 
 Each source folder has a rank; a file may include headers of its own folder
 or of a folder of lower rank, never of a higher one or of another folder of
-the same rank. Folders missing from the table fail too, so that a new folder
-is given its place before it is used. tests/ and cmake/ are not program code
-and are not looked at; a folder holding a CMakeCache.txt is a build tree.
+the same rank. A feature's window lives in the folder window/ inside the
+feature's folder and is ranked of its own, above every plain folder: it may
+include its feature and anything lower, the plain code never includes it,
+and no window includes another feature's window. Folders missing from the
+table fail too, so that a new folder is given its place before it is used.
+tests/ and cmake/ are not program code and are not looked at; a folder
+holding a CMakeCache.txt is a build tree.
 
     check_includes.py SOURCE_DIR
 """
@@ -18,7 +22,7 @@ RANKS = {
     # The bottom: the wave-device interface and the settings store.
     "audio": 0,
     "store": 0,
-    # Controls shared by every form (the editor in alphabet/ included).
+    # Controls shared by every form.
     "widgets": 1,
     "alphabet": 2,
     "signal": 3,
@@ -26,16 +30,22 @@ RANKS = {
     "recording": 4,
     # Key input, keyer, decoder, sidetone and the fist measured.
     "keying": 4,
-    # Teaching aids over the history's numbers: weights, drill, shared lessons.
+    # Teaching aids over the history's numbers: weights, the recognition drill.
     "practice": 4,
+    # Scoring a typed copy and the advice it gives.
+    "checking": 4,
     "platform": 5,
     "history": 5,
     "session": 6,
     "progress": 7,
-    "settings": 8,
-    "about": 8,
-    "app": 9,
+    "settings": 7,
+    "about": 7,
 }
+# Every feature's window folder, one rank above the plain folders.
+WINDOW_RANK = 8
+# The program: the renderer, then the start, the main window and the wiring.
+RANKS["render"] = 9
+RANKS["app"] = 10
 
 # Includes known to run the wrong way, as (file, included header): none.
 WAITING = set()
@@ -43,6 +53,20 @@ WAITING = set()
 NOT_PROGRAM_CODE = {"tests", "cmake", ".git"}
 SOURCE_SUFFIXES = (".h", ".hpp", ".cpp", ".cc")
 INCLUDE = re.compile(r'^\s*#\s*include\s*"(([^"/]+)/[^"]*)"')
+
+
+def folder_of(path):
+    """The ranked folder a file belongs to: "progress" or "progress/window"."""
+    parts = path.replace(os.sep, "/").split("/")
+    if len(parts) > 2 and parts[1] == "window":
+        return parts[0] + "/window"
+    return parts[0]
+
+
+def rank_of(folder):
+    if folder.endswith("/window"):
+        return WINDOW_RANK if folder.split("/")[0] in RANKS else None
+    return RANKS.get(folder)
 
 
 def source_files(root):
@@ -61,26 +85,30 @@ def source_files(root):
 
 def violations(root):
     for top, path in source_files(root):
-        shown = os.path.relpath(path, root)
-        if top not in RANKS:
-            yield shown, None, f"{shown}: folder {top}/ has no place in the layering"
+        shown = os.path.relpath(path, root).replace(os.sep, "/")
+        folder = folder_of(shown)
+        rank = rank_of(folder)
+        if rank is None:
+            yield shown, None, f"{shown}: folder {folder}/ has no place in the layering"
             continue
         with open(path, encoding="utf-8", errors="replace") as source:
             for number, line in enumerate(source, 1):
                 match = INCLUDE.match(line)
                 if not match:
                     continue
-                header, target = match.group(1), match.group(2)
+                header = match.group(1)
+                target = folder_of(header)
                 included = line.strip()
-                if target == top:
+                if target == folder:
                     continue
-                if target not in RANKS:
+                target_rank = rank_of(target)
+                if target_rank is None:
                     yield shown, header, (f"{shown}:{number}: {included}: folder {target}/ "
                                           "has no place in the layering")
-                elif RANKS[target] >= RANKS[top]:
-                    how = "a higher" if RANKS[target] > RANKS[top] else "a same-rank"
-                    yield shown, header, (f"{shown}:{number}: {included}: {top}/ (rank {RANKS[top]}) "
-                                          f"includes {how} folder {target}/ (rank {RANKS[target]})")
+                elif target_rank >= rank:
+                    how = "a higher" if target_rank > rank else "a same-rank"
+                    yield shown, header, (f"{shown}:{number}: {included}: {folder}/ (rank {rank}) "
+                                          f"includes {how} folder {target}/ (rank {target_rank})")
 
 
 def main(argv):
