@@ -90,6 +90,7 @@ set(DORVANE_CORE_SOURCES
   practice/DrillVoice.cpp
   practice/DrillItems.h
   practice/DrillItems.cpp
+  practice/DrillKinds.h
   session/CharacterPreview.h
   session/LessonSession.h
   session/SessionParameters.h

@@ -69,7 +69,7 @@ TRecognitionForm::TRecognitionForm(HistoryStore* history, RandomNumber& random, 
     KindCombo = new QComboBox(this);
     KindCombo->setObjectName("KindCombo");
     for (DrillKind kind : {DrillKind::Characters, DrillKind::Words, DrillKind::CallSigns})
-        KindCombo->addItem(DrillItems::caption(kind), int(kind));
+        KindCombo->addItem(DrillKinds::caption(kind), int(kind));
     KindCombo->setToolTip("What the drill plays: the lesson's characters, short words of them (2 to 5 letters, "
                           "from the word list) or call signs made of them");
     choices->addRow("&Drill:", KindCombo);
@@ -241,7 +241,7 @@ bool TRecognitionForm::StartDrill(const Lesson& lesson)
         Drill = std::make_unique<RecognitionDrill>(*items, Lesson_.limitMilliseconds);
     else
         Drill = std::make_unique<RecognitionDrill>(*items, DrillLength, Random, Lesson_.limitMilliseconds);
-    ResultTable->setHorizontalHeaderItem(0, new QTableWidgetItem(DrillItems::caption(DrillKind_).chopped(1)));
+    ResultTable->setHorizontalHeaderItem(0, new QTableWidgetItem(DrillKinds::caption(DrillKind_).chopped(1)));
     if (!Output) {
         Output = Services_.device ? Services_.device() : WaveOut::createDevice();
         // The voice needs an open device to be heard; without one the drill still counts.

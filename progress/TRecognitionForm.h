@@ -1,7 +1,7 @@
 #pragma once
 
 #include "alphabet/MorseEntry.h"
-#include "practice/DrillItems.h"
+#include "practice/DrillKinds.h"
 #include "practice/DrillVoice.h"
 #include "practice/RecognitionDrill.h"
 
