@@ -38,14 +38,14 @@ struct Row {
 
 // Every kind, in the order the drill window offers them. A kind more is a
 // row more (and a value of DrillKind), with its drawing in DrillItems.
-inline constexpr std::array<Row, 3> Table{{
+inline constexpr auto Table = std::to_array<Row>({
     {DrillKind::Characters, "characters", "Characters", "character", "the lesson's characters",
      DrillPlaying::Character, &DrillItems::drawCharacters},
     {DrillKind::Words, "words", "Short words", "word", "short words of them (2 to 5 letters, from the word list)",
      DrillPlaying::Spelt, &DrillItems::drawWords},
     {DrillKind::CallSigns, "call signs", "Call signs", "call sign", "call signs made of them", DrillPlaying::Spelt,
      &DrillItems::drawCallSigns},
-}};
+});
 
 constexpr bool rowsInKindOrder()
 {

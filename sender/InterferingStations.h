@@ -21,10 +21,10 @@ struct InterferingStationSetting {
 // The interfering stations, one row each. Their order is the order in which
 // they are made, draw their texts, start, are closed and are mixed; a station
 // more is a row more.
-inline constexpr std::array<InterferingStationSetting, 2> InterferingStationSettings{{
+inline constexpr auto InterferingStationSettings = std::to_array<InterferingStationSetting>({
     {150},
     {100},
-}};
+});
 inline constexpr int InterferingStationCount = int(InterferingStationSettings.size());
 
 // Where the interfering stations sit for a lesson: near its pitch, at a
