@@ -532,11 +532,6 @@ private:
     };
     PlayedSource LastSource;
 
-    // The session's interfering stations.
-public:
-    TCWSender* cwSender1() const { return Session->cwSender1(); }
-    TCWSender* cwSender2() const { return Session->cwSender2(); }
-
     // Sound output device (TDorvaneMainFormSoundOutput.cpp): the lesson and
     // both interfering stations play on the one chosen in the setup dialog.
 public:

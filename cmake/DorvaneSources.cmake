@@ -39,14 +39,12 @@ set(DORVANE_CORE_SOURCES
   signal/SineToneCache.cpp
   sender/CWCharacterTable.h
   sender/CWMorseCode.h
-  sender/QrmStations.h
+  sender/InterferingStations.h
   sender/TCWSender.h
-  sender/TQrmStations.h
   sender/CWCharacterTable.cpp
   sender/CWMorseCode.cpp
-  sender/QrmStations.cpp
+  sender/InterferingStations.cpp
   sender/TCWSender.cpp
-  sender/TQrmStations.cpp
   keying/FistStatistics.h
   keying/IambicKeyer.h
   keying/KeyEdge.h
@@ -92,6 +90,7 @@ set(DORVANE_CORE_SOURCES
   practice/DrillVoice.cpp
   practice/DrillItems.h
   practice/DrillItems.cpp
+  practice/DrillKinds.h
   session/CharacterPreview.h
   session/LessonSession.h
   session/SessionParameters.h

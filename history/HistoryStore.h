@@ -1,7 +1,7 @@
 #pragma once
 
 #include "practice/CharacterWeights.h"
-#include "practice/DrillItems.h"
+#include "practice/DrillKinds.h"
 
 #include <QDateTime>
 #include <QList>

@@ -442,7 +442,7 @@ qint64 SessionHistory::addDrill(const QDateTime& finishedAt, int characterWpm, c
         QStringLiteral("INSERT INTO drills (finished_at, character_wpm, kind, median_ms) VALUES (?, ?, ?, ?)"));
     query.addBindValue(storedTime(finishedAt));
     query.addBindValue(characterWpm);
-    query.addBindValue(DrillItems::storedName(kind));
+    query.addBindValue(DrillKinds::storedName(kind));
     query.addBindValue(medianMilliseconds >= 0 ? QVariant(medianMilliseconds) : QVariant(QMetaType(QMetaType::Int)));
     ok = ok && query.exec();
     const qint64 id = ok ? query.lastInsertId().toLongLong() : -1;
@@ -482,7 +482,7 @@ QList<SessionHistory::Recognition> SessionHistory::latestRecognition(DrillKind k
         " JOIN (SELECT character, MAX(drill_id) AS latest, MIN(drill_id) AS first FROM items"
         " GROUP BY character) l ON r.character = l.character AND r.drill_id = l.latest"
         " ORDER BY l.first, r.character"));
-    query.addBindValue(DrillItems::storedName(kind));
+    query.addBindValue(DrillKinds::storedName(kind));
     if (!query.exec())
         return result;
     while (query.next())
@@ -500,7 +500,7 @@ QList<QPair<qint64, int>> SessionHistory::recognitionTimes(const QString& charac
     query.prepare(QStringLiteral("SELECT r.drill_id, r.median_ms FROM recognition r JOIN drills d ON d.id = r.drill_id"
                                  " WHERE r.character = ? AND d.kind = ? ORDER BY r.drill_id"));
     query.addBindValue(character);
-    query.addBindValue(DrillItems::storedName(DrillKind::Characters));
+    query.addBindValue(DrillKinds::storedName(DrillKind::Characters));
     if (!query.exec())
         return result;
     while (query.next())
@@ -523,7 +523,7 @@ QList<SessionHistory::DrillSummary> SessionHistory::latestDrills() const
         return result;
     while (query.next()) {
         DrillSummary summary;
-        summary.kind = DrillItems::fromStoredName(query.value(0).toString());
+        summary.kind = DrillKinds::fromStoredName(query.value(0).toString());
         summary.finishedAt = readTime(query.value(1));
         summary.medianMilliseconds = query.value(2).isNull() ? -1 : query.value(2).toInt();
         summary.attempts = query.value(3).toInt();

@@ -6,39 +6,56 @@
 
 namespace DrillItems {
 
-QString storedName(DrillKind kind)
+QStringList drawEvenly(const QStringList& items, int length, const RandomNumber& random)
 {
-    switch (kind) {
-    case DrillKind::Words:
-        return QStringLiteral("words");
-    case DrillKind::CallSigns:
-        return QStringLiteral("call signs");
-    case DrillKind::Characters:
-        break;
-    }
-    return QStringLiteral("characters");
+    QStringList drawn;
+    if (items.isEmpty())
+        return drawn;
+    for (int i = 0; i < length; ++i)
+        drawn << items[random.Next(int(items.size()))];
+    return drawn;
 }
 
-DrillKind fromStoredName(const QString& name)
+std::optional<QStringList> drawCharacters(const Source& source, int length, const RandomNumber& random,
+                                          QString* problem)
 {
-    if (name == QLatin1String("words"))
-        return DrillKind::Words;
-    if (name == QLatin1String("call signs"))
-        return DrillKind::CallSigns;
-    return DrillKind::Characters;
+    if (!source.characters.isEmpty())
+        return drawEvenly(source.characters, length, random);
+    *problem = QStringLiteral("The lesson has no character to drill.");
+    return std::nullopt;
 }
 
-QString caption(DrillKind kind)
+std::optional<QStringList> drawWords(const Source& source, int length, const RandomNumber& random, QString* problem)
 {
-    switch (kind) {
-    case DrillKind::Words:
-        return QStringLiteral("Short words");
-    case DrillKind::CallSigns:
-        return QStringLiteral("Call signs");
-    case DrillKind::Characters:
-        break;
+    QString unread;
+    const QStringList lines = source.wordLines ? source.wordLines(&unread) : QStringList();
+    const QStringList words = shortWords(lines, singleLetters(source.characters));
+    if (!words.isEmpty())
+        return drawEvenly(words, length, random);
+    *problem = !unread.isEmpty()
+                   ? unread
+                   : QStringLiteral("No word of %1 to %2 letters in the word list is made of this lesson's "
+                                    "characters: drill characters or call signs until the lesson has more.")
+                         .arg(ShortestWord)
+                         .arg(LongestWord);
+    return std::nullopt;
+}
+
+std::optional<QStringList> drawCallSigns(const Source& source, int length, const RandomNumber& random,
+                                         QString* problem)
+{
+    const QString letters = singleLetters(source.characters);
+    QStringList signs;
+    for (int i = 0; i < length; ++i) {
+        const QString sign = callSign(letters, random);
+        if (sign.isEmpty())
+            break;
+        signs << sign;
     }
-    return QStringLiteral("Characters");
+    if (!signs.isEmpty())
+        return signs;
+    *problem = QStringLiteral("This lesson has no letter yet to make a call sign of.");
+    return std::nullopt;
 }
 
 QString singleLetters(const QStringList& lessonCharacters)

@@ -6,17 +6,23 @@
 
 RecognitionDrill::RecognitionDrill(const QStringList& items, int length, const RandomNumber& random,
                                    int limitMilliseconds)
-    : limit_(limitMilliseconds)
+    : RecognitionDrill(DrillItems::drawEvenly(items, length, random), limitMilliseconds)
 {
-    if (items.isEmpty())
-        return;
-    for (int i = 0; i < length; ++i)
-        queue_.push_back(items[random.Next(int(items.size()))]);
 }
 
 RecognitionDrill::RecognitionDrill(const QStringList& sequence, int limitMilliseconds)
     : queue_(sequence.cbegin(), sequence.cend()), limit_(limitMilliseconds)
 {
+}
+
+std::unique_ptr<RecognitionDrill> RecognitionDrill::ofKind(DrillKind kind, const DrillItems::Source& source,
+                                                           int length, const RandomNumber& random,
+                                                           int limitMilliseconds, QString* problem)
+{
+    const std::optional<QStringList> items = DrillKinds::row(kind).draw(source, length, random, problem);
+    if (!items)
+        return nullptr;
+    return std::make_unique<RecognitionDrill>(*items, limitMilliseconds);
 }
 
 int RecognitionDrill::milliseconds(std::int64_t soundEndFrame, std::int64_t pressFrame)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "practice/DrillKinds.h"
+
 #include <QList>
 #include <QMap>
 #include <QString>
@@ -7,6 +9,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <memory>
 #include <vector>
 
 class RandomNumber;
@@ -44,6 +47,12 @@ public:
     RecognitionDrill(const QStringList& items, int length, const RandomNumber& random, int limitMilliseconds);
     // Exactly `sequence`, in its order (items made afresh each time, as call signs are).
     RecognitionDrill(const QStringList& sequence, int limitMilliseconds);
+    // A drill of `kind`, its `length` items drawn from `source` as the kind's
+    // row of DrillKinds::Table draws them. Null, with the reason in *problem,
+    // when the lesson makes no item of that kind.
+    static std::unique_ptr<RecognitionDrill> ofKind(DrillKind kind, const DrillItems::Source& source, int length,
+                                                    const RandomNumber& random, int limitMilliseconds,
+                                                    QString* problem);
 
     // Slower answers than this from now on come again.
     void setLimit(int milliseconds) { limit_ = milliseconds; }

@@ -128,7 +128,7 @@ void TProgressForm::ReloadPractice()
             if (d.kind == DrillKind::Characters)
                 continue;
             QString line = QStringLiteral("Latest drill of %1: %2 % right")
-                               .arg(DrillItems::caption(d.kind).toLower())
+                               .arg(DrillKinds::caption(d.kind).toLower())
                                .arg(d.accuracy(), 0, 'f', 0);
             if (d.medianMilliseconds >= 0)
                 line += QStringLiteral(", median time to the first key %1 ms").arg(d.medianMilliseconds);

@@ -32,17 +32,15 @@ QTableWidgetItem* cell(const QString& text)
     return item;
 }
 
-QString itemName(DrillKind kind, bool plural)
+// "What the drill plays: " and every kind's offer, the last after "or".
+QString kindTip()
 {
-    switch (kind) {
-    case DrillKind::Words:
-        return plural ? QStringLiteral("words") : QStringLiteral("word");
-    case DrillKind::CallSigns:
-        return plural ? QStringLiteral("call signs") : QStringLiteral("call sign");
-    case DrillKind::Characters:
-        break;
-    }
-    return plural ? QStringLiteral("characters") : QStringLiteral("character");
+    QStringList offers;
+    for (const DrillKinds::Row& row : DrillKinds::Table)
+        offers << QString::fromLatin1(row.offer);
+    const QString last = offers.takeLast();
+    return QStringLiteral("What the drill plays: ") +
+           (offers.isEmpty() ? last : offers.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last);
 }
 
 bool isEnter(const QKeyEvent* event)
@@ -68,10 +66,9 @@ TRecognitionForm::TRecognitionForm(HistoryStore* history, RandomNumber& random, 
     auto* choices = new QFormLayout;
     KindCombo = new QComboBox(this);
     KindCombo->setObjectName("KindCombo");
-    for (DrillKind kind : {DrillKind::Characters, DrillKind::Words, DrillKind::CallSigns})
-        KindCombo->addItem(DrillItems::caption(kind), int(kind));
-    KindCombo->setToolTip("What the drill plays: the lesson's characters, short words of them (2 to 5 letters, "
-                          "from the word list) or call signs made of them");
+    for (const DrillKinds::Row& row : DrillKinds::Table)
+        KindCombo->addItem(QString::fromLatin1(row.caption), int(row.kind));
+    KindCombo->setToolTip(kindTip());
     choices->addRow("&Drill:", KindCombo);
     LimitSpin = new QSpinBox(this);
     LimitSpin->setObjectName("LimitSpin");
@@ -170,47 +167,9 @@ void TRecognitionForm::SetKind(DrillKind kind)
     KindCombo->setCurrentIndex(KindCombo->findData(int(kind)));
 }
 
-std::optional<QStringList> TRecognitionForm::DrawItems(QString* problem)
+DrillPlaying TRecognitionForm::Playing() const
 {
-    QStringList characters;
-    for (const MorseEntry& entry : Lesson_.characters)
-        characters << QString::fromLatin1(entry.display);
-    const QString letters = DrillItems::singleLetters(characters);
-    switch (kind()) {
-    case DrillKind::Characters:
-        if (characters.isEmpty())
-            break;
-        return characters;
-    case DrillKind::Words: {
-        QString unread;
-        const QStringList lines = Lesson_.wordLines ? Lesson_.wordLines(&unread) : QStringList();
-        const QStringList words = DrillItems::shortWords(lines, letters);
-        if (!words.isEmpty())
-            return words;
-        *problem = !unread.isEmpty()
-                       ? unread
-                       : QStringLiteral("No word of %1 to %2 letters in the word list is made of this lesson's "
-                                        "characters: drill characters or call signs until the lesson has more.")
-                             .arg(DrillItems::ShortestWord)
-                             .arg(DrillItems::LongestWord);
-        return std::nullopt;
-    }
-    case DrillKind::CallSigns: {
-        QStringList signs;
-        for (int i = 0; i < DrillLength; ++i) {
-            const QString sign = DrillItems::callSign(letters, Random);
-            if (sign.isEmpty())
-                break;
-            signs << sign;
-        }
-        if (!signs.isEmpty())
-            return signs;
-        *problem = QStringLiteral("This lesson has no letter yet to make a call sign of.");
-        return std::nullopt;
-    }
-    }
-    *problem = QStringLiteral("The lesson has no character to drill.");
-    return std::nullopt;
+    return DrillKinds::row(DrillKind_).playing;
 }
 
 bool TRecognitionForm::StartDrill(const Lesson& lesson)
@@ -228,20 +187,19 @@ bool TRecognitionForm::StartDrill(const Lesson& lesson)
     ResultTable->setRowCount(0);
     Summary.clear();
     FeedbackLabel->clear();
+    DrillItems::Source source;
+    for (const MorseEntry& entry : Lesson_.characters)
+        source.characters << QString::fromLatin1(entry.display);
+    source.wordLines = Lesson_.wordLines;
     QString problem;
-    const std::optional<QStringList> items = DrawItems(&problem);
     DrillKind_ = kind();
-    if (!items) {
-        Drill.reset();
+    Drill = RecognitionDrill::ofKind(DrillKind_, source, DrillLength, Random, Lesson_.limitMilliseconds, &problem);
+    if (!Drill) {
         PromptLabel->clear();
         FeedbackLabel->setText(problem);
         return false;
     }
-    if (DrillKind_ == DrillKind::CallSigns)
-        Drill = std::make_unique<RecognitionDrill>(*items, Lesson_.limitMilliseconds);
-    else
-        Drill = std::make_unique<RecognitionDrill>(*items, DrillLength, Random, Lesson_.limitMilliseconds);
-    ResultTable->setHorizontalHeaderItem(0, new QTableWidgetItem(DrillItems::caption(DrillKind_).chopped(1)));
+    ResultTable->setHorizontalHeaderItem(0, new QTableWidgetItem(DrillKinds::caption(DrillKind_).chopped(1)));
     if (!Output) {
         Output = Services_.device ? Services_.device() : WaveOut::createDevice();
         // The voice needs an open device to be heard; without one the drill still counts.
@@ -271,14 +229,17 @@ void TRecognitionForm::PlayCurrent()
         return;
     const QString item = Drill->current();
     // A character is one entry (its display may be longer than one letter);
-    // a word or call sign is spelt letter by letter, each character followed
-    // by its own character space at the lesson's speed.
+    // a spelt item is played letter by letter, each character followed by
+    // its own character space at the lesson's speed.
     std::vector<const MorseEntry*> spelt;
-    if (DrillKind_ == DrillKind::Characters) {
+    switch (Playing()) {
+    case DrillPlaying::Character:
         spelt.push_back(EntryFor(item));
-    } else {
+        break;
+    case DrillPlaying::Spelt:
         for (QChar c : item)
             spelt.push_back(EntryFor(QString(c)));
+        break;
     }
     Rendered.clear();
     for (const MorseEntry* entry : spelt) {
@@ -315,7 +276,7 @@ bool TRecognitionForm::TakesAnswerKey(const QKeyEvent* event) const
 {
     if (!Drill || Drill->finished() || !Awaiting || event->isAutoRepeat())
         return false;
-    if (DrillKind_ != DrillKind::Characters && (isEnter(event) || event->key() == Qt::Key_Backspace))
+    if (Playing() == DrillPlaying::Spelt && (isEnter(event) || event->key() == Qt::Key_Backspace))
         return true;
     return !event->text().trimmed().isEmpty();
 }
@@ -358,7 +319,7 @@ void TRecognitionForm::keyPressEvent(QKeyEvent* event)
         FirstKeyEnd = Voice.playing() ? FirstKeyPress : Voice.soundEndFrame();
         FirstKeyTaken = true;
     }
-    if (DrillKind_ == DrillKind::Characters) {
+    if (Playing() == DrillPlaying::Character) {
         Answer(text);
         return;
     }
@@ -404,7 +365,8 @@ void TRecognitionForm::Finish()
             slow << r.item;
     }
     Summary = QStringLiteral("Drill finished: %1 percent right.").arg(attempts ? 100 * right / attempts : 0);
-    Summary += slow.isEmpty() ? QStringLiteral(" Every %1 recognised at once.").arg(itemName(DrillKind_, false))
+    const QString itemName = QString::fromLatin1(DrillKinds::row(DrillKind_).itemName);
+    Summary += slow.isEmpty() ? QStringLiteral(" Every %1 recognised at once.").arg(itemName)
                               : QStringLiteral(" Practise %1 more.").arg(slow.join(QStringLiteral(", ")));
     PromptLabel->setText(QStringLiteral("Done"));
     FeedbackLabel->setText(Summary);

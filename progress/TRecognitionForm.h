@@ -1,7 +1,7 @@
 #pragma once
 
 #include "alphabet/MorseEntry.h"
-#include "practice/DrillItems.h"
+#include "practice/DrillKinds.h"
 #include "practice/DrillVoice.h"
 #include "practice/RecognitionDrill.h"
 
@@ -11,7 +11,6 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 class QComboBox;
@@ -96,7 +95,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    std::optional<QStringList> DrawItems(QString* problem);
+    // How the drill running or last run plays its items.
+    DrillPlaying Playing() const;
     const MorseEntry* EntryFor(const QString& display) const;
     void PlayCurrent();
     void Answer(const QString& typed);

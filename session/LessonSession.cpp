@@ -2,7 +2,6 @@
 
 #include "audio/WindowMessage.h"
 #include "sender/TCWSender.h"
-#include "sender/TQrmStations.h"
 #include "signal/MorseCode.h"
 #include "signal/RandomNumber.h"
 #include "store/TrainerSettings.h"
@@ -54,10 +53,9 @@ LessonSession::LessonSession(TrainerSettings& settings, RandomNumber& random, Se
         slot.text[0] = 0;
     }
     if (services.stations) {
-        CWSender1 = TQrmStations::Construct(*services.stations);
-        CWSender2 = TQrmStations::Construct(*services.stations);
-        for (TCWSender* station : {CWSender1.get(), CWSender2.get()})
-            connect(station, &TCWSender::MorseSent, this, &LessonSession::StationSent);
+        Stations.emplace(*services.stations);
+        for (int i = 0; i < Stations->count(); ++i)
+            connect(&Stations->station(i), &TCWSender::MorseSent, this, &LessonSession::StationSent);
     }
 }
 
@@ -72,10 +70,8 @@ LessonSession::~LessonSession()
 WaveOut::Result LessonSession::OpenDevice(std::unique_ptr<WaveOut::Device> device, bool useCallbacks)
 {
     UseCallbacks = useCallbacks;
-    if (CWSender1) {
-        CWSender1->SetUseCallbacks(useCallbacks);
-        CWSender2->SetUseCallbacks(useCallbacks);
-    }
+    if (Stations)
+        Stations->SetUseCallbacks(useCallbacks);
     WaveOutHandle = std::move(device);
     WaveOut::Result result = WaveOut::Result::failure("No wave output device is available.");
     if (WaveOutHandle) {
@@ -515,24 +511,24 @@ bool LessonSession::BeginTextFile(const QStringList& lines)
     return true;
 }
 
-// The two interfering stations: started with the session when QRM is on,
+// The interfering stations: started with the session when QRM is on,
 // given a new text after each one while the session sends, closed at the end.
 
 void LessonSession::StartInterferingStations()
 {
-    if (Closing || !CWSender1)
+    if (Closing || !Stations)
         return;
-    TQrmStations::Start(*CWSender1, *CWSender2, Parameters.pitch, Parameters.characterWpm, CharacterTable_, Random);
+    Stations->Start(Parameters.pitch, Parameters.characterWpm, CharacterTable_, Random);
 }
 
 void LessonSession::CloseInterferingStations()
 {
-    if (CWSender1)
-        TQrmStations::Close(*CWSender1, *CWSender2);
+    if (Stations)
+        Stations->Close();
 }
 
 void LessonSession::StationSent(TCWSender* station)
 {
     if (!Closing && station)
-        TQrmStations::TextSent(*station, SessionPhase, CharacterTable_, Random);
+        InterferingStations::TextSent(*station, SessionPhase, CharacterTable_, Random);
 }

@@ -3,6 +3,7 @@
 #include "alphabet/CharacterTable.h"
 #include "audio/WaveDevice.h"
 #include "practice/CharacterWeights.h"
+#include "sender/InterferingStations.h"
 #include "sender/TCWSender.h"
 #include "session/SessionParameters.h"
 #include "session/SessionRecord.h"
@@ -56,7 +57,7 @@ public:
     static constexpr int HeaderCount = 4;
 
     struct Services {
-        // The two interfering stations' devices and boxes; none: no stations.
+        // The interfering stations' devices and boxes; none: no stations.
         std::optional<TCWSender::Services> stations;
     };
 
@@ -142,8 +143,8 @@ public:
     bool onAudioClock() const;
     std::int64_t playedMilliseconds() const;
     bool timerActive() const { return Timer1.isActive(); }
-    TCWSender* cwSender1() const { return CWSender1.get(); }
-    TCWSender* cwSender2() const { return CWSender2.get(); }
+    // One of the InterferingStationCount stations, in table order; null without stations.
+    TCWSender* interferingStation(int index) const { return Stations ? &Stations->station(index) : nullptr; }
 
     // One 50 ms tick: fading, countdown, clock and the session's length.
     void Timer1Timer();
@@ -295,6 +296,5 @@ private:
     QString SentText;
 
     // Declared after the device: destroying the session closes them first.
-    std::unique_ptr<TCWSender> CWSender1;
-    std::unique_ptr<TCWSender> CWSender2;
+    std::optional<InterferingStations> Stations;
 };

@@ -1,4 +1,4 @@
-// The window's two interfering stations: where they sit for a lesson, how the
+// The interfering stations as the window drives them: where they sit for a lesson, how the
 // QRM box, Stop and the session end start and close them, that a text ending
 // in the wind-down gets no successor, and that a captured session holds the
 // lesson and both stations mixed.
@@ -93,8 +93,8 @@ void QrmTest::setUpFromTheLesson()
     store("Speed", speedItem);
     store("QRM", 1);
     Window w(Window::Clock::Real);
-    TCWSender* s1 = w->cwSender1();
-    TCWSender* s2 = w->cwSender2();
+    TCWSender* s1 = w->session().interferingStation(0);
+    TCWSender* s2 = w->session().interferingStation(1);
     QVERIFY(!s1->Connected());
     QVERIFY(!s2->Connected());
     QSignalSpy texts1(s1, &TCWSender::OnStart);
@@ -127,15 +127,15 @@ void QrmTest::idleWindowStartsNoStation()
     w->QRMCheckBox->setChecked(false);
     w->QRMCheckBox->setChecked(true);
     pump();
-    QVERIFY(!w->cwSender1()->Connected());
-    QVERIFY(!w->cwSender2()->Connected());
+    QVERIFY(!w->session().interferingStation(0)->Connected());
+    QVERIFY(!w->session().interferingStation(1)->Connected());
 }
 
 void QrmTest::boxOffAndOnDuringASession()
 {
     Window w(Window::Clock::Real);
-    TCWSender* s1 = w->cwSender1();
-    TCWSender* s2 = w->cwSender2();
+    TCWSender* s1 = w->session().interferingStation(0);
+    TCWSender* s2 = w->session().interferingStation(1);
     w->StartButtonClick();
     QVERIFY(!s1->Connected());
 
@@ -167,13 +167,13 @@ void QrmTest::stopClosesBothAtOnce()
     Window w(Window::Clock::Real);
     w->StartButtonClick();
     pump();
-    QVERIFY(w->cwSender1()->Connected());
+    QVERIFY(w->session().interferingStation(0)->Connected());
     w->StopButtonClick();
     // The lesson still has its two buffers out; the stations are already gone.
     QCOMPARE(w->sessionPhase(), 1);
     QCOMPARE(device->queued(), 2);
-    QVERIFY(!w->cwSender1()->Connected());
-    QVERIFY(!w->cwSender2()->Connected());
+    QVERIFY(!w->session().interferingStation(0)->Connected());
+    QVERIFY(!w->session().interferingStation(1)->Connected());
     device->completeNext();
     pump();
     device->completeNext();
@@ -194,8 +194,8 @@ void QrmTest::textEndingInTheWindDownGetsNoSuccessor()
 
     // The box checked while the session winds down: the stations start, but
     // the text each finishes is the last until the session end closes them.
-    TCWSender* s1 = w->cwSender1();
-    TCWSender* s2 = w->cwSender2();
+    TCWSender* s1 = w->session().interferingStation(0);
+    TCWSender* s2 = w->session().interferingStation(1);
     QSignalSpy texts1(s1, &TCWSender::OnStart);
     QSignalSpy sent1(s1, &TCWSender::MorseSent);
     QSignalSpy sent2(s2, &TCWSender::MorseSent);
@@ -228,11 +228,11 @@ void QrmTest::sessionEndClosesBoth()
     Window w(Window::Clock::Real);
     QSignalSpy ended(w.form.get(), &TDorvaneMainForm::SessionEnded);
     QVERIFY(w->BeginTextFileSession({"cq de test", "k"}));
-    QVERIFY(w->cwSender1()->Connected());
-    QVERIFY(w->cwSender2()->Connected());
+    QVERIFY(w->session().interferingStation(0)->Connected());
+    QVERIFY(w->session().interferingStation(1)->Connected());
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, LongWait);
-    QVERIFY(!w->cwSender1()->Connected());
-    QVERIFY(!w->cwSender2()->Connected());
+    QVERIFY(!w->session().interferingStation(0)->Connected());
+    QVERIFY(!w->session().interferingStation(1)->Connected());
     QVERIFY(w->isIdle());
 }
 
@@ -246,31 +246,31 @@ void QrmTest::countdownThatStartsNoSessionClosesBoth()
     w->StartButtonClick();
     QVERIFY(!w->isIdle());
     w->QRMCheckBox->setChecked(true);
-    QVERIFY(w->cwSender1()->Connected());
-    QVERIFY(w->cwSender2()->Connected());
+    QVERIFY(w->session().interferingStation(0)->Connected());
+    QVERIFY(w->session().interferingStation(1)->Connected());
     QTRY_VERIFY_WITH_TIMEOUT(w->isIdle(), 3000);
-    QVERIFY(!w->cwSender1()->Connected());
-    QVERIFY(!w->cwSender2()->Connected());
+    QVERIFY(!w->session().interferingStation(0)->Connected());
+    QVERIFY(!w->session().interferingStation(1)->Connected());
 }
 
 void QrmTest::callbackSettingReachesBothStations()
 {
     {
         Window w(Window::Clock::Real);
-        QVERIFY(!w->cwSender1()->UseCallbacks());
-        QVERIFY(!w->cwSender2()->UseCallbacks());
+        QVERIFY(!w->session().interferingStation(0)->UseCallbacks());
+        QVERIFY(!w->session().interferingStation(1)->UseCallbacks());
     }
     store("Callback", 1);
     store("QRM", 1);
     Window w(Window::Clock::Real);
-    QVERIFY(w->cwSender1()->UseCallbacks());
-    QVERIFY(w->cwSender2()->UseCallbacks());
+    QVERIFY(w->session().interferingStation(0)->UseCallbacks());
+    QVERIFY(w->session().interferingStation(1)->UseCallbacks());
     // In callback mode the stations still follow one text with the next.
-    QSignalSpy texts2(w->cwSender2(), &TCWSender::OnStart);
+    QSignalSpy texts2(w->session().interferingStation(1), &TCWSender::OnStart);
     w->StartButtonClick();
     QTRY_VERIFY_WITH_TIMEOUT(texts2.count() >= 3, LongWait);
     w->StopButtonClick();
-    QVERIFY(!w->cwSender2()->Connected());
+    QVERIFY(!w->session().interferingStation(1)->Connected());
     QTRY_VERIFY_WITH_TIMEOUT(w->isIdle(), LongWait);
 }
 
@@ -286,8 +286,8 @@ void QrmTest::capturedSessionHoldsLessonAndBothStations()
     {
         Window w(Window::Clock::Real);
         w->StartButtonClick();
-        QCOMPARE(w->cwSender1()->Pitch(), 600);
-        QCOMPARE(w->cwSender2()->Pitch(), 650);
+        QCOMPARE(w->session().interferingStation(0)->Pitch(), 600);
+        QCOMPARE(w->session().interferingStation(1)->Pitch(), 650);
         // A few seconds of mixed audio, then the wind-down.
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).size() >= WavHeaderBytes + 4 * WaveOut::BytesPerSecond, LongWait);
         w->StopButtonClick();

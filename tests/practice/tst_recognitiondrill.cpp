@@ -1,4 +1,5 @@
 #include "practice/DrillItems.h"
+#include "practice/DrillKinds.h"
 #include "practice/DrillVoice.h"
 #include "practice/RecognitionDrill.h"
 #include "signal/RandomNumber.h"
@@ -23,6 +24,11 @@ private slots:
     void callSignsOfTheLessonsCharacters_data();
     void callSignsOfTheLessonsCharacters();
     void wholeItemsAnswered();
+    void kindsKeptUnderTheirNames_data();
+    void kindsKeptUnderTheirNames();
+    void eachKindDrawsItsItems();
+    void kindsThatMakeNoItemSayWhy_data();
+    void kindsThatMakeNoItemSayWhy();
 };
 
 void TestRecognitionDrill::timesFromFrameCounts_data()
@@ -267,6 +273,114 @@ void TestRecognitionDrill::wholeItemsAnswered()
     drill.answer("k1mr", 0, 4410);
     QVERIFY(drill.finished());
     QCOMPARE(drill.medianMilliseconds(), 100);  // of 100, 300, 250 and 100: the lower middle
+}
+
+void TestRecognitionDrill::kindsKeptUnderTheirNames_data()
+{
+    // The history's names and the window's captions.
+    QTest::addColumn<DrillKind>("kind");
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<bool>("spelt");
+    QTest::newRow("characters") << DrillKind::Characters << "characters" << "Characters" << false;
+    QTest::newRow("words") << DrillKind::Words << "words" << "Short words" << true;
+    QTest::newRow("call signs") << DrillKind::CallSigns << "call signs" << "Call signs" << true;
+}
+
+void TestRecognitionDrill::kindsKeptUnderTheirNames()
+{
+    QFETCH(DrillKind, kind);
+    QFETCH(QString, stored);
+    QFETCH(QString, caption);
+    QFETCH(bool, spelt);
+    QCOMPARE(DrillKinds::storedName(kind), stored);
+    QCOMPARE(DrillKinds::fromStoredName(stored), kind);
+    QCOMPARE(DrillKinds::caption(kind), caption);
+    QCOMPARE(DrillKinds::row(kind).playing == DrillPlaying::Spelt, spelt);
+    // A name no kind is kept under (a history from a later version) reads as characters.
+    QCOMPARE(DrillKinds::fromStoredName(stored.toUpper()), DrillKind::Characters);
+    QCOMPARE(DrillKinds::fromStoredName(QString()), DrillKind::Characters);
+}
+
+void TestRecognitionDrill::eachKindDrawsItsItems()
+{
+    // A drill's items in the order they come, each answered right at once.
+    auto itemsOf = [](RecognitionDrill drill) {
+        QStringList items;
+        while (!drill.finished()) {
+            items << drill.current();
+            drill.answer(drill.current(), 0, 0);
+        }
+        return items;
+    };
+    int wordListReads = 0;
+    DrillItems::Source source;
+    source.characters = QStringList{"k", "m", "r", "a", "<ar>"};
+    source.wordLines = [&wordListReads](QString*) {
+        ++wordListReads;
+        return QStringList{"am", "Ark", "mark", "marks", "k"};
+    };
+    QString problem;
+
+    // Characters: drawn evenly, as a drill of the lesson's characters draws them.
+    auto drill = RecognitionDrill::ofKind(DrillKind::Characters, source, 20, RandomNumber(11), 900, &problem);
+    QVERIFY(drill);
+    QCOMPARE(drill->limit(), 900);
+    QCOMPARE(drill->remaining(), 20);
+    QCOMPARE(itemsOf(*drill), itemsOf(RecognitionDrill(source.characters, 20, RandomNumber(11), 900)));
+    QCOMPARE(wordListReads, 0);  // the word list is read by a drill of words only
+
+    // Words: drawn evenly from the short words of the lesson's characters.
+    drill = RecognitionDrill::ofKind(DrillKind::Words, source, 20, RandomNumber(12), 900, &problem);
+    QVERIFY(drill);
+    QCOMPARE(wordListReads, 1);
+    QCOMPARE(itemsOf(*drill), itemsOf(RecognitionDrill(QStringList{"am", "ark", "mark"}, 20, RandomNumber(12), 900)));
+
+    // Call signs: made afresh, one after the other, and played in that order.
+    drill = RecognitionDrill::ofKind(DrillKind::CallSigns, source, 20, RandomNumber(13), 900, &problem);
+    QVERIFY(drill);
+    const QString letters = DrillItems::singleLetters(source.characters);
+    const RandomNumber random(13);
+    QStringList signs;
+    for (int i = 0; i < 20; ++i)
+        signs << DrillItems::callSign(letters, random);
+    QCOMPARE(itemsOf(*drill), signs);
+    QCOMPARE(wordListReads, 1);
+    QVERIFY(problem.isEmpty());
+}
+
+void TestRecognitionDrill::kindsThatMakeNoItemSayWhy_data()
+{
+    QTest::addColumn<DrillKind>("kind");
+    QTest::addColumn<QStringList>("lesson");
+    QTest::addColumn<QString>("unread");  // the word list's own failure
+    QTest::addColumn<QString>("problem");
+    const QString noWord = "No word of 2 to 5 letters in the word list is made of this lesson's characters: "
+                           "drill characters or call signs until the lesson has more.";
+    QTest::newRow("an empty lesson") << DrillKind::Characters << QStringList{} << QString()
+                                     << "The lesson has no character to drill.";
+    QTest::newRow("no word of the lesson") << DrillKind::Words << QStringList{"q", "z"} << QString() << noWord;
+    QTest::newRow("the word list unread") << DrillKind::Words << QStringList{"a", "m"}
+                                          << "The word list could not be read." << "The word list could not be read.";
+    QTest::newRow("no letter for a call sign") << DrillKind::CallSigns << QStringList{"5", "9", "<ar>"} << QString()
+                                               << "This lesson has no letter yet to make a call sign of.";
+}
+
+void TestRecognitionDrill::kindsThatMakeNoItemSayWhy()
+{
+    QFETCH(DrillKind, kind);
+    QFETCH(QStringList, lesson);
+    QFETCH(QString, unread);
+    QFETCH(QString, problem);
+    DrillItems::Source source;
+    source.characters = lesson;
+    source.wordLines = [unread](QString* reason) {
+        *reason = unread;
+        return unread.isEmpty() ? QStringList{"am", "sam", "mark"} : QStringList{};
+    };
+    QString said;
+    QVERIFY(!RecognitionDrill::ofKind(kind, source, 20, RandomNumber(1), 1000, &said));
+    QCOMPARE(said, problem);
 }
 
 QTEST_APPLESS_MAIN(TestRecognitionDrill)

@@ -11,9 +11,11 @@
 #include "progress/CopyScore.h"
 #include "session/SharedLesson.h"
 #include "settings/TConfigureForm.h"
+#include "signal/RandomNumber.h"
 #include "store/IniFile.h"
 #include "store/TrainerSettings.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QPushButton>
@@ -65,6 +67,8 @@ private slots:
     void wordDrillTimedToTheFirstKey();
     void callSignsAndTheLimitInTheDrillWindow();
     void drillOutlivesATableReload();
+    void drillWindowOffersEachKind_data();
+    void drillWindowOffersEachKind();
     void adviceWeighsTheDrill_data();
     void adviceWeighsTheDrill();
 };
@@ -418,6 +422,61 @@ void PracticeWindowTest::drillOutlivesATableReload()
             break;
     }
     QCOMPARE(form->drill()->current(), QString("ae"));
+}
+
+void PracticeWindowTest::drillWindowOffersEachKind_data()
+{
+    QTest::addColumn<DrillKind>("kind");
+    QTest::addColumn<QString>("column");  // the results' item column
+    QTest::addColumn<QString>("summary");
+    QTest::newRow("characters") << DrillKind::Characters << "Character" << "Every character recognised at once.";
+    QTest::newRow("words") << DrillKind::Words << "Short word" << "Every word recognised at once.";
+    QTest::newRow("call signs") << DrillKind::CallSigns << "Call sign" << "Every call sign recognised at once.";
+}
+
+void PracticeWindowTest::drillWindowOffersEachKind()
+{
+    // The drill window on its own: what it offers, and a drill of each kind
+    // answered right at once, a character by its key, a word or call sign
+    // typed in full and ended with Enter.
+    QFETCH(DrillKind, kind);
+    QFETCH(QString, column);
+    QFETCH(QString, summary);
+    RandomNumber random(21);
+    std::int64_t clock = 7000000;
+    TRecognitionForm form(nullptr, random, nullptr, drillOnClock(clock));
+    QCOMPARE(form.KindCombo->count(), 3);
+    QCOMPARE(form.KindCombo->itemText(0), QString("Characters"));
+    QCOMPARE(form.KindCombo->itemText(1), QString("Short words"));
+    QCOMPARE(form.KindCombo->itemText(2), QString("Call signs"));
+    QCOMPARE(form.KindCombo->toolTip(),
+             QString("What the drill plays: the lesson's characters, short words of them (2 to 5 letters, from the "
+                     "word list) or call signs made of them"));
+    QCOMPARE(form.kind(), DrillKind::Characters);
+
+    TRecognitionForm::Lesson lesson;
+    lesson.characters = {{"k", "-.-"}, {"m", "--"}, {"a", ".-"}, {"r", ".-."}, {"5", "....."}};
+    lesson.alphabet = lesson.characters;
+    lesson.wordLines = [](QString*) { return QStringList{"mark", "am", "arm"}; };
+    form.SetKind(kind);
+    QCOMPARE(form.kind(), kind);
+    form.show();
+    QVERIFY(form.StartDrill(lesson));
+    QCOMPARE(form.ResultTable->horizontalHeaderItem(0)->text(), column);
+    int answers = 0;
+    while (!form.drill()->finished()) {
+        // The next item asked for once the pause after an answer is over.
+        QTRY_VERIFY_WITH_TIMEOUT(form.PromptLabel->text().startsWith('?') && form.voice().playing(), LongWait);
+        const QString item = form.drill()->current();
+        for (QChar c : item)
+            QTest::keyClick(&form, c.toLatin1());
+        if (kind != DrillKind::Characters)
+            QTest::keyClick(&form, Qt::Key_Return);
+        QCOMPARE(form.drill()->answers().size(), ++answers);
+        QVERIFY(form.drill()->answers().last().right);
+    }
+    QCOMPARE(answers, TRecognitionForm::DrillLength);
+    QVERIFY2(form.summary().endsWith(" " + summary), qPrintable(form.summary()));
 }
 
 void PracticeWindowTest::adviceWeighsTheDrill_data()

@@ -4,9 +4,9 @@
 #include "sender/CaptureFile.h"
 #include "sender/CWCharacterTable.h"
 #include "sender/CWMorseCode.h"
+#include "sender/InterferingStations.h"
 #include "sender/SignalProbe.h"
 #include "sender/TCWSender.h"
-#include "sender/TQrmStations.h"
 #include "store/IniFile.h"
 #include "signal/RandomNumber.h"
 
@@ -113,27 +113,23 @@ void TestCWSenderCapture::qrmStationsSoundAtTheirPitches()
     QVERIFY(table.count() >= BuiltInEntryCount);
     const RandomNumber random(20261220);
 
-    const std::unique_ptr<TCWSender> station1 = TQrmStations::Construct(platformServices());
-    const std::unique_ptr<TCWSender> station2 = TQrmStations::Construct(platformServices());
-    TCWSender& sender1 = *station1;
-    TCWSender& sender2 = *station2;
+    InterferingStations stations(platformServices());
+    TCWSender& sender1 = stations.station(0);
+    TCWSender& sender2 = stations.station(1);
     int texts = 0;
-    connect(&sender1, &TCWSender::MorseSent, this, [&](TCWSender* s) {
-        ++texts;
-        TQrmStations::TextSent(*s, 0, table, random);
-    });
-    connect(&sender2, &TCWSender::MorseSent, this, [&](TCWSender* s) {
-        ++texts;
-        TQrmStations::TextSent(*s, 0, table, random);
-    });
-    TQrmStations::Start(sender1, sender2, 650, 15, table, random);
+    for (int i = 0; i < stations.count(); ++i)
+        connect(&stations.station(i), &TCWSender::MorseSent, this, [&](TCWSender* s) {
+            ++texts;
+            InterferingStations::TextSent(*s, 0, table, random);
+        });
+    stations.Start(650, 15, table, random);
     QCOMPARE(sender1.Pitch(), 800);
     QCOMPARE(sender2.Pitch(), 750);
     QCOMPARE(sender1.Speed(), 25);
     QCOMPARE(sender2.Speed(), 25);
     QVERIFY(sender1.Connected() && sender2.Connected());
     QTRY_VERIFY_WITH_TIMEOUT(texts >= 6, 20000);
-    TQrmStations::Close(sender1, sender2);
+    stations.Close();
     QVERIFY(!sender1.Connected() && !sender2.Connected());
 
     const std::vector<std::int16_t> capture = readCapture(path);
@@ -154,7 +150,7 @@ void TestCWSenderCapture::qrmStationsSoundAtTheirPitches()
     QVERIFY(at750 > 20 * at650);
     // S6: each station peaks at 3750 (the envelope's last step of 9 may
     // overshoot it); no echoes at 25 wpm.
-    QVERIFY2(peak <= 2 * (3750 + 9), qPrintable(QString::number(peak)));
+    QVERIFY2(peak <= InterferingStationCount * (3750 + 9), qPrintable(QString::number(peak)));
     QVERIFY(peak > 3000);
 }
 

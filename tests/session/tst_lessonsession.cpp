@@ -772,40 +772,44 @@ private slots:
         QVERIFY2(spacesAfter > 0, "no word space after the change to listen to");
     }
 
-    // QRM switched during a session starts or closes both stations at once.
+    // QRM switched during a session starts or closes every station at once.
     void qrmSwitchedMidway()
     {
         StationDevices stations;
         Harness h(7, stations.services());
+        // Every station connected (or every one closed), in table order.
+        auto each = [&h](bool connected) {
+            for (int i = 0; i < InterferingStationCount; ++i)
+                if (h.session.interferingStation(i)->Connected() != connected)
+                    return false;
+            return true;
+        };
         h.open();
         h.lesson(4);
         h.session.SetQrm(true);
-        QVERIFY2(!h.session.cwSender1()->Connected(), "a station started while no session runs");
+        QVERIFY2(!h.session.interferingStation(0)->Connected(), "a station started while no session runs");
         h.session.SetQrm(false);
         QVERIFY(h.session.Start(0));
         settle();
         h.returnOne();
-        QVERIFY(!h.session.cwSender1()->Connected());
+        QVERIFY(!h.session.interferingStation(0)->Connected());
 
         h.session.SetQrm(true);
-        QVERIFY2(h.session.cwSender1()->Connected() && h.session.cwSender2()->Connected(),
-                 "QRM switched on during a session did not start both stations");
-        QCOMPARE(stations.sounding(), 2);
+        QVERIFY2(each(true), "QRM switched on during a session did not start every station");
+        QCOMPARE(stations.sounding(), InterferingStationCount);
         QVERIFY(h.session.parameters().qrm);
         h.returnOne();
         h.returnOne();
         QCOMPARE(h.device->queued(), 2);  // the lesson's own cycle goes on beside them
 
         h.session.SetQrm(false);
-        QVERIFY2(!h.session.cwSender1()->Connected() && !h.session.cwSender2()->Connected(),
-                 "QRM switched off during a session left a station sending");
+        QVERIFY2(each(false), "QRM switched off during a session left a station sending");
         QCOMPARE(stations.sounding(), 0);
         h.session.SetQrm(true);
-        QVERIFY(h.session.cwSender1()->Connected());
+        QVERIFY(h.session.interferingStation(0)->Connected());
         h.session.Stop();
         QVERIFY(h.finish());
-        QVERIFY2(!h.session.cwSender1()->Connected() && !h.session.cwSender2()->Connected(),
-                 "a station outlived the session");
+        QVERIFY2(each(false), "a station outlived the session");
         QCOMPARE(h.record.sentText, h.written());
     }
 

@@ -2,9 +2,8 @@
 #include "alphabet/CharacterTable.h"
 #include "platform/WaveOut.h"
 #include "sender/CWCharacterTable.h"
-#include "sender/QrmStations.h"
+#include "sender/InterferingStations.h"
 #include "sender/TCWSender.h"
-#include "sender/TQrmStations.h"
 #include "store/IniFile.h"
 #include "signal/RandomNumber.h"
 #include "signal/RuntimeRandom.h"
@@ -13,12 +12,7 @@
 #include <QSignalSpy>
 #include <QTest>
 
-namespace {
-
-
-}  // namespace
-
-class TestQrmStations : public QObject {
+class TestInterferingStations : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -27,6 +21,8 @@ private slots:
     void qrmTextDrawsLengthThenEntries();
     void qrmTextOfAnEmptyTable();
     void constructionValues();
+    void everyStationMadeAndSetAlike();
+    void startDrawsEachTextAsItsStationStarts();
     void newTextOnlyWhileSending_data();
     void newTextOnlyWhileSending();
 
@@ -35,7 +31,7 @@ private:
     CharacterTable table_;
 };
 
-void TestQrmStations::initTestCase()
+void TestInterferingStations::initTestCase()
 {
     const QString config = qEnvironmentVariable("XDG_CONFIG_HOME");
     if (!config.isEmpty())
@@ -45,7 +41,7 @@ void TestQrmStations::initTestCase()
     table_.load(false, ini);
 }
 
-void TestQrmStations::setup_data()
+void TestInterferingStations::setup_data()
 {
     QTest::addColumn<int>("pitch");
     QTest::addColumn<int>("characterWpm");
@@ -61,7 +57,7 @@ void TestQrmStations::setup_data()
     QTest::newRow("750 Hz, 25 wpm") << 750 << 25 << 600 << 650 << 20;
 }
 
-void TestQrmStations::setup()
+void TestInterferingStations::setup()
 {
     QFETCH(int, pitch);
     QFETCH(int, characterWpm);
@@ -69,12 +65,12 @@ void TestQrmStations::setup()
     QFETCH(int, pitch2);
     QFETCH(int, speed);
     const QrmSetup s = QrmSetupFor(pitch, characterWpm);
-    QCOMPARE(s.Pitch1, pitch1);
-    QCOMPARE(s.Pitch2, pitch2);
+    QCOMPARE(s.pitches[0], pitch1);
+    QCOMPARE(s.pitches[1], pitch2);
     QCOMPARE(s.Speed, speed);
 }
 
-void TestQrmStations::qrmTextDrawsLengthThenEntries()
+void TestInterferingStations::qrmTextDrawsLengthThenEntries()
 {
     QCOMPARE(table_.count(), BuiltInEntryCount);
     for (std::uint32_t seed : {1u, 77u, 123456u}) {
@@ -103,15 +99,15 @@ void TestQrmStations::qrmTextDrawsLengthThenEntries()
     QVERIFY(space);
 }
 
-void TestQrmStations::qrmTextOfAnEmptyTable()
+void TestInterferingStations::qrmTextOfAnEmptyTable()
 {
     const CharacterTable empty;
     QCOMPARE(MakeQrmText(empty, RandomNumber(5)), QString());
 }
 
-void TestQrmStations::constructionValues()
+void TestInterferingStations::constructionValues()
 {
-    const std::unique_ptr<TCWSender> station = TQrmStations::Construct(platformServices());
+    const std::unique_ptr<TCWSender> station = InterferingStations::Construct(platformServices());
     const TCWSender& sender = *station;
     QCOMPARE(sender.SampleRate(), TCWSender::sr44100);
     QCOMPARE(sender.UseCallbacks(), true);
@@ -123,7 +119,60 @@ void TestQrmStations::constructionValues()
     QVERIFY(!sender.Buzz() && !sender.Staccato() && !sender.Chirp());
 }
 
-void TestQrmStations::newTextOnlyWhileSending_data()
+void TestInterferingStations::everyStationMadeAndSetAlike()
+{
+    InterferingStations stations(platformServices());
+    QCOMPARE(stations.count(), InterferingStationCount);
+    for (int i = 0; i < stations.count(); ++i) {
+        const TCWSender& sender = stations.station(i);
+        QCOMPARE(sender.UseCallbacks(), true);
+        QCOMPARE(sender.Amplitude(), TCWSender::S6);
+        QCOMPARE(sender.QRMTonePitch(), 575);
+        QVERIFY(!sender.Connected());
+    }
+    stations.SetUseCallbacks(false);
+    for (int i = 0; i < stations.count(); ++i)
+        QCOMPARE(stations.station(i).UseCallbacks(), false);
+}
+
+void TestInterferingStations::startDrawsEachTextAsItsStationStarts()
+{
+    // The texts a render's seed gives, in table order: station 0 draws first.
+    const std::uint32_t seed = 4242;
+    QStringList expected;
+    {
+        const RandomNumber random(seed);
+        for (int i = 0; i < InterferingStationCount; ++i)
+            expected << MakeQrmText(table_, random);
+    }
+    InterferingStations stations(platformServices());
+    QList<int> started;
+    QList<int> stopped;
+    for (int i = 0; i < stations.count(); ++i) {
+        connect(&stations.station(i), &TCWSender::OnStart, this, [&started, i] { started << i; });
+        connect(&stations.station(i), &TCWSender::OnStop, this, [&stopped, i] { stopped << i; });
+    }
+    QList<int> inOrder;
+    for (int i = 0; i < InterferingStationCount; ++i)
+        inOrder << i;
+
+    stations.Start(650, 15, table_, RandomNumber(seed));
+    const QrmSetup setup = QrmSetupFor(650, 15);
+    QCOMPARE(started, inOrder);
+    for (int i = 0; i < stations.count(); ++i) {
+        const TCWSender& sender = stations.station(i);
+        QVERIFY(sender.Connected());
+        QCOMPARE(sender.TextToSend(), expected[i]);
+        QCOMPARE(sender.Pitch(), setup.pitches[size_t(i)]);
+        QCOMPARE(sender.Speed(), setup.Speed);
+    }
+    stations.Close();
+    QCOMPARE(stopped, inOrder);
+    for (int i = 0; i < stations.count(); ++i)
+        QVERIFY(!stations.station(i).Connected());
+}
+
+void TestInterferingStations::newTextOnlyWhileSending_data()
 {
     QTest::addColumn<int>("sessionPhase");
     QTest::addColumn<bool>("newText");
@@ -132,17 +181,17 @@ void TestQrmStations::newTextOnlyWhileSending_data()
     QTest::newRow("finished") << 2 << false;
 }
 
-void TestQrmStations::newTextOnlyWhileSending()
+void TestInterferingStations::newTextOnlyWhileSending()
 {
     QFETCH(int, sessionPhase);
     QFETCH(bool, newText);
     TCWSender sender(platformServices());
     QSignalSpy started(&sender, &TCWSender::OnStart);
-    TQrmStations::TextSent(sender, sessionPhase, table_, RandomNumber(3));
+    InterferingStations::TextSent(sender, sessionPhase, table_, RandomNumber(3));
     QCOMPARE(started.count(), newText ? 1 : 0);
     QCOMPARE(sender.Connected(), newText);
     sender.Close();
 }
 
-QTEST_GUILESS_MAIN(TestQrmStations)
-#include "tst_qrmstations.moc"
+QTEST_GUILESS_MAIN(TestInterferingStations)
+#include "tst_interferingstations.moc"
