@@ -29,11 +29,15 @@ set(DORVANE_CORE_SOURCES
   alphabet/MorseDefinitions.cpp
   signal/MixKernel.h
   signal/MorseCode.h
+  signal/OutputMixer.h
+  signal/OutputMixerDevice.h
   signal/RandomNumber.h
   signal/RandomStream.h
   signal/RuntimeRandom.h
   signal/SineToneCache.h
   signal/MorseCode.cpp
+  signal/OutputMixer.cpp
+  signal/OutputMixerDevice.cpp
   signal/RandomNumber.cpp
   signal/RuntimeRandom.cpp
   signal/SineToneCache.cpp
@@ -128,16 +132,12 @@ set(DORVANE_CORE_SOURCES
 set(DORVANE_PLATFORM_SOURCES
   platform/LocalControl.h
   platform/Mp3EncoderLibrary.h
-  platform/OutputMixer.h
-  platform/OutputMixerDevice.h
   platform/PrivateModule.h
   platform/SignalWatcher.h
   platform/SpeechOutput.h
   platform/VirtualOutput.h
   platform/LocalControl.cpp
   platform/Mp3EncoderLibrary.cpp
-  platform/OutputMixer.cpp
-  platform/OutputMixerDevice.cpp
   platform/PrivateModule.cpp
   platform/SignalWatcher.cpp
   platform/SpeechOutput.cpp

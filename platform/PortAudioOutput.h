@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/OutputMixerDevice.h"
 #include "platform/WaveOut.h"
+#include "signal/OutputMixerDevice.h"
 
 #include <memory>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/OutputMixerDevice.h"
+#include "signal/OutputMixerDevice.h"
 
 #include <QString>
 

@@ -1,8 +1,8 @@
 #include "platform/WaveOut.h"
 
-#include "platform/OutputMixerDevice.h"
 #include "platform/PortAudioOutput.h"
 #include "platform/VirtualOutput.h"
+#include "signal/OutputMixerDevice.h"
 
 #include <QtGlobal>
 
