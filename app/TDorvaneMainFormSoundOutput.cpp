@@ -15,7 +15,7 @@ void TDorvaneMainForm::ApplySoundOutput(const QString& name)
 
 QString TDorvaneMainForm::SoundOutputText() const
 {
-    const WaveOut::OutputInUse use = WaveOut::outputInUse();
+    const WaveOut::OutputInUse use = WaveOut::backend()->inUse();
     const QString chosen = WaveOut::chosenOutputDevice();
     if (use.name.isEmpty())
         return QStringLiteral("Sound output: none (the sound device could not be opened)");
@@ -29,7 +29,7 @@ QString TDorvaneMainForm::SoundOutputText() const
 void TDorvaneMainForm::NoteSoundOutput()
 {
     StatusBar1->setToolTip(SoundOutputText());
-    const WaveOut::OutputInUse use = WaveOut::outputInUse();
+    const WaveOut::OutputInUse use = WaveOut::backend()->inUse();
     const QString chosen = WaveOut::chosenOutputDevice();
     if (!use.fellBack || FallbackNoticeFor == chosen)
         return;

@@ -134,12 +134,14 @@ set(DORVANE_PLATFORM_SOURCES
   platform/Mp3EncoderLibrary.h
   platform/PrivateModule.h
   platform/SignalWatcher.h
+  platform/SoundBackend.h
   platform/SpeechOutput.h
   platform/VirtualOutput.h
   platform/LocalControl.cpp
   platform/Mp3EncoderLibrary.cpp
   platform/PrivateModule.cpp
   platform/SignalWatcher.cpp
+  platform/SoundBackend.cpp
   platform/SpeechOutput.cpp
   platform/VirtualOutput.cpp
   progress/ProgressModule.h

@@ -61,6 +61,8 @@ private slots:
     void callsReportTheirFailure_data();
     void callsReportTheirFailure();
     void unknownBackendFailsToOpen();
+    void valuesPickTheirBackend_data();
+    void valuesPickTheirBackend();
 
 private:
     QTemporaryDir dir_;
@@ -608,8 +610,52 @@ void TestVirtualWaveOut::unknownBackendFailsToOpen()
     const Result result = device->openWindow(&window);
     QVERIFY(!result);
     QVERIFY(result.message.contains(QStringLiteral("speakers")));
+    QCOMPARE(result.message, QStringLiteral("unknown sound output \"speakers\" (DORVANE_AUDIO takes portaudio, "
+                                            "virtual, virtual:FILE.wav, virtual-fast or virtual-fast:FILE.wav)"));
     QVERIFY(!device->isOpen());
     QVERIFY(!createDevice(QStringLiteral("virtual-fast:"))->openWindow(&window));
+}
+
+// Each value of DORVANE_AUDIO picks its backend by name, with an argument
+// only where the backend takes one: whether its devices open, whether it is
+// paced, and the devices it lists. PortAudio's are not opened here.
+void TestVirtualWaveOut::valuesPickTheirBackend_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<bool>("paced");
+    const QString capture = dir_.filePath(QStringLiteral("picked.wav"));
+    QTest::newRow("virtual") << QStringLiteral("virtual") << true << true;
+    QTest::newRow("virtual-fast") << QStringLiteral("virtual-fast") << true << false;
+    QTest::newRow("virtual capture") << QStringLiteral("virtual:") + capture << true << true;
+    QTest::newRow("virtual-fast capture") << QStringLiteral("virtual-fast:") + capture << true << false;
+    QTest::newRow("virtual, no file") << QStringLiteral("virtual:") << false << true;
+    QTest::newRow("virtual-fast, no file") << QStringLiteral("virtual-fast:") << false << false;
+    QTest::newRow("portaudio with a file") << QStringLiteral("portaudio:x.wav") << false << true;
+    QTest::newRow("letter case") << QStringLiteral("Virtual") << false << true;
+    QTest::newRow("unknown") << QStringLiteral("speakers") << false << true;
+}
+
+void TestVirtualWaveOut::valuesPickTheirBackend()
+{
+    QFETCH(QString, value);
+    QFETCH(bool, opens);
+    QFETCH(bool, paced);
+    EventRecorder window;
+    auto device = createDevice(value);
+    const Result result = device->openWindow(&window);
+    QCOMPARE(bool(result), opens);
+    if (result)
+        QVERIFY(device->close());
+    else
+        QVERIFY2(result.message.startsWith(QStringLiteral("unknown sound output \"%1\"").arg(value)),
+                 qPrintable(result.message));
+    QCOMPARE(backendIsPaced(value), paced);
+    QCOMPARE(backend(value)->paced(), paced);
+    if (opens)
+        QCOMPARE(backend(value)->devices(), QStringList{QStringLiteral("Virtual output")});
+    QVERIFY(backendIsPaced(QString()));
+    QVERIFY(backendIsPaced(QStringLiteral("portaudio")));
 }
 
 QTEST_GUILESS_MAIN(TestVirtualWaveOut)
