@@ -6,6 +6,7 @@
 #                     output, local socket, the encoder and speech libraries
 #                     (loaded at run time), the private modules' loader
 #   dorvane_devices   PortAudio and the serial port, the sound backends' choice
+#                     and the sound output's state (SoundOutputState)
 #   dorvane_gui       forms and widgets (Qt Widgets)
 #   dorvane-trainer   the program: the command line, a render, the client
 #   libdorvane-window.so  the window's module, loaded by the program to open it
@@ -157,7 +158,9 @@ set(DORVANE_DEVICES_SOURCES
   platform/SerialKeyInput.cpp
   platform/SerialLines.cpp
   platform/SerialPortList.cpp
-  platform/WaveOut.cpp)
+  platform/WaveOut.cpp
+  soundoutput/SoundOutputState.h
+  soundoutput/SoundOutputState.cpp)
 set(DORVANE_PROGRESS_SOURCES
   history/SessionHistory.h
   history/SessionHistory.cpp
