@@ -87,6 +87,7 @@ TDorvaneMainForm::TDorvaneMainForm(TrainerServices services, QWidget* parent)
     ConnectSending();
     ConnectLessons();
     ConnectResults();
+    ConnectSoundOutput();
 }
 
 TDorvaneMainForm::~TDorvaneMainForm()
@@ -160,23 +161,6 @@ void TDorvaneMainForm::FormCreate()
             &TDorvaneMainForm::CharacterCountSpinEditChange);
 }
 
-void TDorvaneMainForm::openDevice(bool tell)
-{
-    SoundOutputTried = true;
-    const WaveOut::Result result =
-        Session->OpenDevice(Services.waveDevice ? Services.waveDevice() : WaveOut::createDevice(), UseCallbacks);
-    SoundOutputProblem = result ? QString() : result.message;
-    ShowSoundOutputState();
-    if (result || !tell)
-        return;
-    // Told on the terminal too: a box may stand behind other windows, or
-    // the trainer may have been started from a script.
-    const QString advice = WaveOut::openFailureAdvice();
-    std::fprintf(stderr, "dorvane-trainer: %s. %s\n", qPrintable(result.message), qPrintable(advice));
-    std::fflush(stderr);
-    ShowMessage("waveOutOpen", result.message + QStringLiteral("\n\n") + advice);
-}
-
 void TDorvaneMainForm::ShowMessage(const QString& caption, const QString& text, bool error)
 {
     if (Services.messageBox)
@@ -218,16 +202,8 @@ void TDorvaneMainForm::FormShow()
         // they need): done once the window is up and has been drawn, and a
         // request already waiting on the socket has been answered. Whatever
         // needs sound before then opens the device itself (SoundOutputReady).
-        QTimer::singleShot(DeviceOpenDelayMilliseconds, this, &TDorvaneMainForm::OpenSoundOutputAtStart);
+        SoundOutput->openSoon();
     }
-}
-
-void TDorvaneMainForm::OpenSoundOutputAtStart()
-{
-    if (Closing || SoundOutputTried)
-        return;
-    openDevice();
-    NoteSoundOutput();
 }
 
 void TDorvaneMainForm::restorePlacement()
@@ -297,6 +273,7 @@ void TDorvaneMainForm::FormClose()
     if (Closing)
         return;
     Closing = true;
+    SoundOutput->cancelOpeningAtStart();
     EndLoading();
     savePlacement();
     TrainerSettings& ini = Settings_;
@@ -525,7 +502,7 @@ void TDorvaneMainForm::SetupButtonClick()
     WeakCharactersFirst = ConfigureForm->weakCharactersFirst();
     WordFilter = ConfigureForm->wordFilter();
     MaxWordLength = ConfigureForm->maxWordLength();
-    ApplySoundOutput(ConfigureForm->SoundOutput());
+    SoundOutput->choose(ConfigureForm->SoundOutput());
     PassControls();
     LoadCharacterTable();
     BuildCharacterList();

@@ -9,6 +9,7 @@
 #include "store/TrainerSettings.h"
 #include "recording/RecordingName.h"
 #include "recording/RecordingTargets.h"
+#include "soundoutput/SoundOutputState.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>
@@ -242,8 +243,6 @@ private:
     void reportUnsavedSettings();
     void showNotice(const QString& caption, const QString& text, QWidget* parent);
     QString RemoteRequest(const QString& command, const QString& argument);
-    // Opens the lesson's device; a failure is told (box and stderr) when `tell`.
-    void openDevice(bool tell = true);
     void applyMinimumSize();
 
     // Session control (TDorvaneMainFormSession.cpp): the session made, its
@@ -532,32 +531,19 @@ private:
     };
     PlayedSource LastSource;
 
-    // Sound output device (TDorvaneMainFormSoundOutput.cpp): the lesson and
-    // both interfering stations play on the one chosen in the setup dialog.
+    // Sound output device (TDorvaneMainFormSoundOutput.cpp): SoundOutputState
+    // opens the lesson's device, on which the interfering stations play too,
+    // and tells of it; the window shows its tooltip, panel and boxes.
 public:
-    // What the status bar's tooltip says about the device in use.
-    QString SoundOutputText() const;
+    SoundOutputState& soundOutput() const { return *SoundOutput; }
     // "No sound output" in the status bar, shown while no device is open.
     QLabel* SoundPanel = nullptr;
 private:
-    void ApplySoundOutput(const QString& name);
-    // A session needs an open device: a failed one is opened again (a sound
-    // server may have started since). False, with the reason, when it still fails.
-    bool SoundOutputReady(QString* reason);
-    // Start refused for want of a device: one box saying why and what to do.
-    void TellNoSoundOutput();
-    void ShowSoundOutputState();
-    QString SoundOutputProblem;  // the last open failure, "" while the device is open
-    bool SoundOutputTried = false;  // the device has been opened (or tried) once
-public:
-    static constexpr int DeviceOpenDelayMilliseconds = 150;  // after the first showing
-    // The start's opening of the sound output (once; nothing when it has
-    // been opened or tried already), with its box when it fails. Runs by
-    // itself after the first showing; tests call it to have it at once.
-    void OpenSoundOutputAtStart();
-    bool soundOutputTried() const { return SoundOutputTried; }
-private:
-    // Tooltip, and the one message when the chosen device is gone.
-    void NoteSoundOutput();
-    QString FallbackNoticeFor;  // the chosen device whose fallback has been reported
+    void ConnectSoundOutput();  // once, from the constructor
+    void ShowSoundOutputMissing(bool missing, const QString& why);
+    // A session needs an open device (SoundOutputState::ready), and a start
+    // refused for want of one says why in a box.
+    bool SoundOutputReady(QString* reason) { return SoundOutput->ready(reason); }
+    void TellNoSoundOutput() { SoundOutput->tellNotReady(); }
+    std::unique_ptr<SoundOutputState> SoundOutput;
 };

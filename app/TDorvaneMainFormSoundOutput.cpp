@@ -1,5 +1,5 @@
-// The sound output device: chosen in the setup dialog, shown in the status
-// bar's tooltip, and reported once when it is gone and the default plays.
+// The sound output as the window shows it: SoundOutputState's tooltip for the
+// status bar, its "No sound output" panel and its boxes.
 #include "app/TDorvaneMainForm.h"
 
 #include "platform/WaveOut.h"
@@ -7,40 +7,22 @@
 #include <QLabel>
 #include <QStatusBar>
 
-void TDorvaneMainForm::ApplySoundOutput(const QString& name)
+void TDorvaneMainForm::ConnectSoundOutput()
 {
-    WaveOut::chooseOutputDevice(name);
-    NoteSoundOutput();
+    SoundOutput = std::make_unique<SoundOutputState>(
+        [this] {
+            return Session->OpenDevice(Services.waveDevice ? Services.waveDevice() : WaveOut::createDevice(),
+                                       UseCallbacks);
+        },
+        [this] { return Session->deviceOpen(); });
+    connect(SoundOutput.get(), &SoundOutputState::deviceTextChanged, StatusBar1, &QStatusBar::setToolTip);
+    connect(SoundOutput.get(), &SoundOutputState::outputMissingChanged, this,
+            &TDorvaneMainForm::ShowSoundOutputMissing);
+    connect(SoundOutput.get(), &SoundOutputState::message, this,
+            [this](const QString& caption, const QString& text) { ShowMessage(caption, text); });
 }
 
-QString TDorvaneMainForm::SoundOutputText() const
-{
-    const WaveOut::OutputInUse use = WaveOut::outputInUse();
-    const QString chosen = WaveOut::chosenOutputDevice();
-    if (use.name.isEmpty())
-        return QStringLiteral("Sound output: none (the sound device could not be opened)");
-    if (use.fellBack)
-        return QStringLiteral("Sound output: %1, the system default (\"%2\" is not connected)").arg(use.name, chosen);
-    if (chosen.isEmpty())
-        return QStringLiteral("Sound output: %1 (the system default)").arg(use.name);
-    return QStringLiteral("Sound output: %1").arg(use.name);
-}
-
-void TDorvaneMainForm::NoteSoundOutput()
-{
-    StatusBar1->setToolTip(SoundOutputText());
-    const WaveOut::OutputInUse use = WaveOut::outputInUse();
-    const QString chosen = WaveOut::chosenOutputDevice();
-    if (!use.fellBack || FallbackNoticeFor == chosen)
-        return;
-    FallbackNoticeFor = chosen;
-    ShowMessage("Sound Output",
-                QStringLiteral("The sound output \"%1\" is not connected. The Morse plays on the system "
-                               "default (\"%2\") instead.")
-                    .arg(chosen, use.name));
-}
-
-void TDorvaneMainForm::ShowSoundOutputState()
+void TDorvaneMainForm::ShowSoundOutputMissing(bool missing, const QString& why)
 {
     if (!SoundPanel) {
         // A permanent widget: the session's messages beside it never hide it.
@@ -52,33 +34,7 @@ void TDorvaneMainForm::ShowSoundOutputState()
         SoundPanel->setAccessibleName(SoundPanel->text());
         StatusBar1->addPermanentWidget(SoundPanel);
     }
-    const bool missing = !SoundOutputProblem.isEmpty();
     SoundPanel->setVisible(missing);
-    const QString why = missing ? QStringLiteral("The sound output could not be opened (%1). %2")
-                                      .arg(SoundOutputProblem, WaveOut::openFailureAdvice())
-                                : QString();
     SoundPanel->setToolTip(why);
     SoundPanel->setAccessibleDescription(why);
-    StatusBar1->setToolTip(SoundOutputText());
-}
-
-bool TDorvaneMainForm::SoundOutputReady(QString* reason)
-{
-    if (Session->deviceOpen())
-        return true;
-    openDevice(false);
-    if (Session->deviceOpen()) {
-        NoteSoundOutput();
-        return true;
-    }
-    if (reason)
-        *reason = QStringLiteral("no sound output (%1)").arg(SoundOutputProblem);
-    return false;
-}
-
-void TDorvaneMainForm::TellNoSoundOutput()
-{
-    ShowMessage("No sound output", QStringLiteral("The session cannot start: the sound output could not be "
-                                                  "opened (%1).\n\n%2")
-                                       .arg(SoundOutputProblem, WaveOut::openFailureAdvice()));
 }

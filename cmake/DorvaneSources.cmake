@@ -6,6 +6,7 @@
 #                     output, local socket, the encoder and speech libraries
 #                     (loaded at run time), the private modules' loader
 #   dorvane_devices   PortAudio and the serial port, the sound backends' choice
+#                     and the sound output's state (SoundOutputState)
 #   dorvane_gui       forms and widgets (Qt Widgets)
 #   dorvane-trainer   the program: the command line, a render, the client
 #   libdorvane-window.so  the window's module, loaded by the program to open it
@@ -29,11 +30,15 @@ set(DORVANE_CORE_SOURCES
   alphabet/MorseDefinitions.cpp
   signal/MixKernel.h
   signal/MorseCode.h
+  signal/OutputMixer.h
+  signal/OutputMixerDevice.h
   signal/RandomNumber.h
   signal/RandomStream.h
   signal/RuntimeRandom.h
   signal/SineToneCache.h
   signal/MorseCode.cpp
+  signal/OutputMixer.cpp
+  signal/OutputMixerDevice.cpp
   signal/RandomNumber.cpp
   signal/RuntimeRandom.cpp
   signal/SineToneCache.cpp
@@ -127,18 +132,16 @@ set(DORVANE_CORE_SOURCES
 set(DORVANE_PLATFORM_SOURCES
   platform/LocalControl.h
   platform/Mp3EncoderLibrary.h
-  platform/OutputMixer.h
-  platform/OutputMixerDevice.h
   platform/PrivateModule.h
   platform/SignalWatcher.h
+  platform/SoundBackend.h
   platform/SpeechOutput.h
   platform/VirtualOutput.h
   platform/LocalControl.cpp
   platform/Mp3EncoderLibrary.cpp
-  platform/OutputMixer.cpp
-  platform/OutputMixerDevice.cpp
   platform/PrivateModule.cpp
   platform/SignalWatcher.cpp
+  platform/SoundBackend.cpp
   platform/SpeechOutput.cpp
   platform/VirtualOutput.cpp
   progress/ProgressModule.h
@@ -154,7 +157,9 @@ set(DORVANE_DEVICES_SOURCES
   platform/SerialKeyInput.cpp
   platform/SerialLines.cpp
   platform/SerialPortList.cpp
-  platform/WaveOut.cpp)
+  platform/WaveOut.cpp
+  soundoutput/SoundOutputState.h
+  soundoutput/SoundOutputState.cpp)
 set(DORVANE_PROGRESS_SOURCES
   history/SessionHistory.h
   history/SessionHistory.cpp

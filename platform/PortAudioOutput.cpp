@@ -597,8 +597,7 @@ void runAttempt(std::shared_ptr<Registry> registry, std::shared_ptr<StartAttempt
     registry->finished.notify_all();
 }
 
-}  // namespace
-
+// The running stream's engine, started when none runs.
 Result acquirePortAudioOutput(std::shared_ptr<OutputEngine>& engine)
 {
     const std::shared_ptr<Registry> registry = shared();
@@ -631,6 +630,7 @@ Result acquirePortAudioOutput(std::shared_ptr<OutputEngine>& engine)
     return Result::success();
 }
 
+// Output devices PortAudio reports (two channels or more), the default first.
 QStringList portAudioOutputNames()
 {
     // Walking the devices may mean starting PortAudio, which waits for the
@@ -666,6 +666,7 @@ QStringList portAudioOutputNames()
     return listing->names;
 }
 
+// Moves a running stream to chosenOutputDevice(); nothing when none runs.
 // The engine is declared before the lock: were ours the last reference, its
 // deleter takes the registry lock itself.
 Result movePortAudioOutput()
@@ -679,6 +680,7 @@ Result movePortAudioOutput()
     return static_cast<PortAudioOutput*>(engine.get())->move();
 }
 
+// The device the running stream plays on; name "" when none runs.
 OutputInUse portAudioOutputInUse()
 {
     const std::shared_ptr<Registry> registry = shared();
@@ -688,6 +690,24 @@ OutputInUse portAudioOutputInUse()
     if (!engine)
         return {};
     return static_cast<PortAudioOutput*>(engine.get())->inUse();
+}
+
+class PortAudioBackend final : public SoundBackend {
+public:
+    Result acquireEngine(std::shared_ptr<OutputEngine>& engine) const override
+    {
+        return acquirePortAudioOutput(engine);
+    }
+    QStringList devices() const override { return portAudioOutputNames(); }
+    OutputInUse inUse() const override { return portAudioOutputInUse(); }
+    void followChoice() const override { movePortAudioOutput(); }
+};
+
+}  // namespace
+
+std::shared_ptr<const SoundBackend> makePortAudioBackend()
+{
+    return std::make_shared<const PortAudioBackend>();
 }
 
 }  // namespace WaveOut

@@ -1,23 +1,17 @@
 #pragma once
 
-#include "platform/OutputMixerDevice.h"
-#include "platform/WaveOut.h"
+#include "platform/SoundBackend.h"
 
 #include <memory>
 
 namespace WaveOut {
 
-// The default output device through PortAudio: one stream per process that
-// plays the mix of every open device. Started when the first device opens,
-// stopped when the last one closes; a start that does not finish within a few
-// seconds (a sound server that does not answer) is reported as a failure.
-Result acquirePortAudioOutput(std::shared_ptr<OutputEngine>& engine);
-
-// Output devices PortAudio reports (two channels or more), the default first.
-QStringList portAudioOutputNames();
-// Moves a running stream to chosenOutputDevice(); nothing when none runs.
-Result movePortAudioOutput();
-// The device the running stream plays on; name "" when none runs.
-OutputInUse portAudioOutputInUse();
+// The sound card through PortAudio (DORVANE_AUDIO=portaudio): one stream per
+// process that plays the mix of every open device, on the device chosen
+// (the system default unless another is). Started when the first device
+// opens, stopped when the last one closes; a start that does not finish
+// within a few seconds (a sound server that does not answer) is reported as
+// a failure.
+std::shared_ptr<const SoundBackend> makePortAudioBackend();
 
 }  // namespace WaveOut

@@ -519,11 +519,42 @@ Result acquireVirtualOutput(const VirtualOutputConfig& config, std::shared_ptr<O
     return Result::success();
 }
 
+namespace {
+
+const QString VirtualDeviceName = QStringLiteral("Virtual output");
+
+class VirtualBackend final : public SoundBackend {
+public:
+    explicit VirtualBackend(const VirtualOutputConfig& config) : config_(config) {}
+
+    Result acquireEngine(std::shared_ptr<OutputEngine>& engine) const override
+    {
+        return acquireVirtualOutput(config_, engine);
+    }
+    bool paced() const override { return config_.paced; }
+    QStringList devices() const override { return {VirtualDeviceName}; }
+    // Its one device, whether an output runs or not; any other choice is
+    // one that is not there.
+    OutputInUse inUse() const override
+    {
+        const QString name = chosenOutputDevice();
+        return {VirtualDeviceName, !name.isEmpty() && name != VirtualDeviceName};
+    }
+
+private:
+    VirtualOutputConfig config_;
+};
+
+}  // namespace
+
+std::shared_ptr<const SoundBackend> makeVirtualBackend(const VirtualOutputConfig& config)
+{
+    return std::make_shared<const VirtualBackend>(config);
+}
+
 std::unique_ptr<Device> createVirtualDevice(const VirtualOutputConfig& config)
 {
-    return createMixerDevice([config](std::shared_ptr<OutputEngine>& engine) {
-        return acquireVirtualOutput(config, engine);
-    });
+    return createDevice(makeVirtualBackend(config));
 }
 
 }  // namespace WaveOut

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "platform/OutputMixerDevice.h"
+#include "platform/SoundBackend.h"
+#include "signal/OutputMixerDevice.h"
 
 #include <QString>
 
@@ -42,5 +43,9 @@ Result acquireVirtualOutput(const VirtualOutputConfig& config,
 // A device on that output (what DORVANE_AUDIO=virtual... makes); the output
 // is acquired when the device opens.
 std::unique_ptr<Device> createVirtualDevice(const VirtualOutputConfig& config);
+
+// The virtual backends (DORVANE_AUDIO=virtual...): devices on that output,
+// which has one output device, "Virtual output", the system default there.
+std::shared_ptr<const SoundBackend> makeVirtualBackend(const VirtualOutputConfig& config);
 
 }  // namespace WaveOut

@@ -1,128 +1,125 @@
 #include "platform/WaveOut.h"
 
-#include "platform/OutputMixerDevice.h"
 #include "platform/PortAudioOutput.h"
 #include "platform/VirtualOutput.h"
 
+#include <QStringList>
 #include <QtGlobal>
-
-#include <mutex>
 
 namespace WaveOut {
 
-std::unique_ptr<Device> createDevice()
-{
-    return createDevice(qEnvironmentVariable("DORVANE_AUDIO"));
-}
-
-std::unique_ptr<Device> createDevice(const QString& backend)
-{
-    if (backend.isEmpty() || backend == QLatin1String("portaudio"))
-        return createMixerDevice(&acquirePortAudioOutput);
-
-    const qsizetype colon = backend.indexOf(QLatin1Char(':'));
-    const QString kind = colon < 0 ? backend : backend.left(colon);
-    VirtualOutputConfig config;
-    config.capturePath = colon < 0 ? QString() : backend.mid(colon + 1);
-    if ((kind == QLatin1String("virtual") || kind == QLatin1String("virtual-fast"))
-        && (colon < 0 || !config.capturePath.isEmpty())) {
-        config.paced = kind == QLatin1String("virtual");
-        return createVirtualDevice(config);
-    }
-
-    const QString message =
-        QStringLiteral("unknown sound output \"%1\" (DORVANE_AUDIO takes portaudio, virtual, "
-                       "virtual:FILE.wav, virtual-fast or virtual-fast:FILE.wav)")
-            .arg(backend);
-    return createMixerDevice([message](std::shared_ptr<OutputEngine>&) {
-        return Result::failure(message);
-    });
-}
-
 namespace {
 
-const QString VirtualDeviceName = QStringLiteral("Virtual output");
-
-// The chosen device, "" for the system default. Never destroyed: a start
-// thread stuck in a sound server may read it after main() has returned.
-struct Choice {
-    std::mutex mutex;
-    QString name;
+// A value of DORVANE_AUDIO: a backend's name, or its name, a colon and its
+// argument where it takes one.
+struct BackendRow {
+    const char* name;
+    // What may follow "name:", as the message about an unknown value shows
+    // it; null when nothing may. The name alone passes an empty argument.
+    const char* argument;
+    std::shared_ptr<const SoundBackend> (*make)(const QString& argument);
 };
 
-Choice& choice()
+// Every backend; an empty DORVANE_AUDIO picks the first. A new backend is a
+// file of its own and a row here.
+const BackendRow Backends[] = {
+    {"portaudio", nullptr, [](const QString&) { return makePortAudioBackend(); }},
+    {"virtual", "FILE.wav",
+     [](const QString& capture) { return makeVirtualBackend(VirtualOutputConfig{true, capture}); }},
+    {"virtual-fast", "FILE.wav",
+     [](const QString& capture) { return makeVirtualBackend(VirtualOutputConfig{false, capture}); }},
+};
+
+// "a, b or c" of every value the table takes.
+QString acceptedValues()
 {
-    static auto* instance = new Choice;
-    return *instance;
+    QStringList values;
+    for (const BackendRow& row : Backends) {
+        values.append(QLatin1String(row.name));
+        if (row.argument)
+            values.append(QStringLiteral("%1:%2").arg(QLatin1String(row.name), QLatin1String(row.argument)));
+    }
+    const QString last = values.takeLast();
+    return values.isEmpty() ? last : values.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
 }
 
-bool isPortAudio(const QString& backend)
-{
-    return backend.isEmpty() || backend == QLatin1String("portaudio");
-}
+// A value that names no backend, or an argument its backend does not take:
+// its devices fail to open, saying which values there are. Like the virtual
+// backends it plays on no sound card, so it lists and names their one
+// device; a value whose name is a backend's keeps that backend's pacing.
+class UnknownBackend final : public SoundBackend {
+public:
+    UnknownBackend(const QString& value, bool paced)
+        : message_(QStringLiteral("unknown sound output \"%1\" (DORVANE_AUDIO takes %2)")
+                       .arg(value, acceptedValues())),
+          paced_(paced),
+          listed_(makeVirtualBackend(VirtualOutputConfig{}))
+    {
+    }
+
+    Result acquireEngine(std::shared_ptr<OutputEngine>&) const override { return Result::failure(message_); }
+    bool paced() const override { return paced_; }
+    QStringList devices() const override { return listed_->devices(); }
+    OutputInUse inUse() const override { return listed_->inUse(); }
+
+private:
+    QString message_;
+    bool paced_;
+    std::shared_ptr<const SoundBackend> listed_;
+};
 
 }  // namespace
 
-QStringList outputDeviceNames()
+std::shared_ptr<const SoundBackend> backend()
 {
-    return outputDeviceNames(qEnvironmentVariable("DORVANE_AUDIO"));
+    return backend(qEnvironmentVariable("DORVANE_AUDIO"));
 }
 
-QStringList outputDeviceNames(const QString& backend)
+std::shared_ptr<const SoundBackend> backend(const QString& name)
 {
-    if (isPortAudio(backend))
-        return portAudioOutputNames();
-    return {VirtualDeviceName};
+    if (name.isEmpty())
+        return Backends[0].make(QString());
+    const qsizetype colon = name.indexOf(QLatin1Char(':'));
+    const QString kind = colon < 0 ? name : name.left(colon);
+    const QString argument = colon < 0 ? QString() : name.mid(colon + 1);
+    for (const BackendRow& row : Backends) {
+        if (kind != QLatin1String(row.name))
+            continue;
+        if (colon < 0 || (row.argument && !argument.isEmpty()))
+            return row.make(argument);
+        return std::make_shared<const UnknownBackend>(name, row.make(QString())->paced());
+    }
+    return std::make_shared<const UnknownBackend>(name, true);
+}
+
+std::unique_ptr<Device> createDevice()
+{
+    return createDevice(backend());
+}
+
+std::unique_ptr<Device> createDevice(const QString& name)
+{
+    return createDevice(backend(name));
+}
+
+bool backendIsPaced()
+{
+    return backend()->paced();
+}
+
+bool backendIsPaced(const QString& name)
+{
+    return backend(name)->paced();
 }
 
 void chooseOutputDevice(const QString& name)
 {
-    {
-        std::lock_guard lock(choice().mutex);
-        if (choice().name == name)
-            return;
-        choice().name = name;
-    }
-    movePortAudioOutput();  // nothing when no PortAudio stream runs
+    if (!storeChosenOutputDevice(name))
+        return;
+    // The choice is the process's: whichever backend's output runs follows it.
+    for (const BackendRow& row : Backends)
+        row.make(QString())->followChoice();
 }
-
-QString chosenOutputDevice()
-{
-    std::lock_guard lock(choice().mutex);
-    return choice().name;
-}
-
-OutputInUse outputInUse()
-{
-    return outputInUse(qEnvironmentVariable("DORVANE_AUDIO"));
-}
-
-OutputInUse outputInUse(const QString& backend)
-{
-    if (isPortAudio(backend))
-        return portAudioOutputInUse();
-    const QString name = chosenOutputDevice();
-    return {VirtualDeviceName, !name.isEmpty() && name != VirtualDeviceName};
-}
-
-}  // namespace WaveOut
-
-namespace WaveOut {
-
-bool backendIsPaced()
-{
-    return backendIsPaced(qEnvironmentVariable("DORVANE_AUDIO"));
-}
-
-bool backendIsPaced(const QString& backend)
-{
-    const qsizetype colon = backend.indexOf(QLatin1Char(':'));
-    return (colon < 0 ? backend : backend.left(colon)) != QLatin1String("virtual-fast");
-}
-
-}  // namespace WaveOut
-
-namespace WaveOut {
 
 QString openFailureAdvice()
 {

@@ -33,7 +33,7 @@ void TConfigureForm::LoadSoundOutput()
     SoundOutputComboBox->clear();
     SoundOutputComboBox->addItem("System default", QString());
     const QStringList names =
-        Services_.outputDeviceNames ? Services_.outputDeviceNames() : WaveOut::outputDeviceNames();
+        Services_.outputDeviceNames ? Services_.outputDeviceNames() : WaveOut::backend()->devices();
     // The first device is the system default itself (ALSA's "default"):
     // listed again it would read as the same choice twice. Only a stored
     // choice of it by name keeps it in the list.

@@ -547,7 +547,7 @@ void SessionTest::soundOutputOpensOnceTheWindowIsUp()
     QCOMPARE(w.RemoteCommand("start", {}), QString());
     QCOMPARE(opened, 1);
     QTRY_VERIFY(!w.isIdle());
-    QTest::qWait(2 * TDorvaneMainForm::DeviceOpenDelayMilliseconds);
+    QTest::qWait(2 * SoundOutputState::OpenDelayMilliseconds);
     QCOMPARE(opened, 1);
     QVERIFY(boxes().captions.isEmpty());
     w.CloseNow();

@@ -51,7 +51,7 @@ void SoundOutputTest::defaultIsListedFirstAndChosenWhenNothingIsStored()
 {
     TDorvaneMainForm w(MainWindowTest::services());
     w.show();
-    w.OpenSoundOutputAtStart();
+    w.soundOutput().openAtStart();
     QCOMPARE(w.StatusBar1->toolTip(), QString("Sound output: Virtual output (the system default)"));
     QStringList listed;
     int chosen = -1;
@@ -72,7 +72,7 @@ void SoundOutputTest::goneDeviceFallsBackWithOneMessageAndIsKept()
     storeString("Sound Output", "USB Headset");
     TDorvaneMainForm w(MainWindowTest::services());
     w.show();
-    w.OpenSoundOutputAtStart();
+    w.soundOutput().openAtStart();
     QCOMPARE(boxes().captions, QStringList{"Sound Output"});
     QVERIFY2(boxes().texts.first().contains("\"USB Headset\" is not connected"), qPrintable(boxes().texts.first()));
     QCOMPARE(w.StatusBar1->toolTip(),
@@ -107,7 +107,7 @@ void SoundOutputTest::defaultDeviceStoredByNameStaysChosen()
     storeString("Sound Output", "Virtual output");
     TDorvaneMainForm w(MainWindowTest::services());
     w.show();
-    w.OpenSoundOutputAtStart();
+    w.soundOutput().openAtStart();
     QStringList listed;
     QString shown;
     runSetup(w, [&](TConfigureForm* dialog) {

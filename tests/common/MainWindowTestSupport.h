@@ -310,7 +310,7 @@ struct Window {
         form->TextSourceFolder = sourceFolder;
         form->show();
         // What the window does a moment after it is up, done at once.
-        form->OpenSoundOutputAtStart();
+        form->soundOutput().openAtStart();
     }
     explicit Window(const QString& sourceFolder) : Window(Clock::Test, sourceFolder) {}
     ~Window()

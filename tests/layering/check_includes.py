@@ -37,6 +37,8 @@ RANKS = {
     "platform": 5,
     "history": 5,
     "session": 6,
+    # The sound output as the trainer tells of it, over the backends.
+    "soundoutput": 6,
     "progress": 7,
     "settings": 7,
     "about": 7,

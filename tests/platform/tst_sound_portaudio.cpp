@@ -328,7 +328,7 @@ void TestSoundPortAudio::twoDevicesAreHeardMixed()
 // the running stream there, and what is written after the move is heard.
 void TestSoundPortAudio::chosenDeviceIsHeardAndAGoneOneFallsBack()
 {
-    const QStringList names = outputDeviceNames(QStringLiteral("portaudio"));
+    const QStringList names = backend(QStringLiteral("portaudio"))->devices();
     QVERIFY2(names.contains(QStringLiteral("pulse")), qPrintable(names.join(", ")));
     chooseOutputDevice(QStringLiteral("Gone Card"));
     QObject window;
@@ -336,13 +336,13 @@ void TestSoundPortAudio::chosenDeviceIsHeardAndAGoneOneFallsBack()
     QVERIFY(device->openWindow(&window));
     // Once a stream runs, ALSA's configuration and its unused plugins are
     // dropped; the list PortAudio built from them must be whole still.
-    QCOMPARE(outputDeviceNames(QStringLiteral("portaudio")), names);
-    OutputInUse use = outputInUse(QStringLiteral("portaudio"));
+    QCOMPARE(backend(QStringLiteral("portaudio"))->devices(), names);
+    OutputInUse use = backend(QStringLiteral("portaudio"))->inUse();
     QCOMPARE(use.name, names.first());
     QVERIFY(use.fellBack);
 
     chooseOutputDevice(QStringLiteral("pulse"));
-    use = outputInUse(QStringLiteral("portaudio"));
+    use = backend(QStringLiteral("portaudio"))->inUse();
     QCOMPARE(use.name, QStringLiteral("pulse"));
     QVERIFY(!use.fellBack);
 

@@ -1,6 +1,5 @@
-#include "audio/WindowMessage.h"
 #include "common/Waits.h"
-#include "platform/OutputMixerDevice.h"
+#include "common/WaveDeviceRecorders.h"
 #include "platform/WaveOut.h"
 
 #include <QByteArray>
@@ -25,73 +24,6 @@
 using namespace WaveOut;
 
 namespace {
-
-struct Notice {
-    int message;
-    std::uintptr_t device;
-    std::uintptr_t header;
-    QThread* thread;
-};
-
-// Collects the device's posted events, as the main window receives them.
-class EventRecorder : public QObject {
-public:
-    std::vector<Notice> notices;
-
-protected:
-    bool event(QEvent* e) override
-    {
-        if (!WindowMessageEvent::isWindowMessage(e))
-            return QObject::event(e);
-        auto* message = static_cast<WindowMessageEvent*>(e);
-        notices.push_back({message->message, message->wParam, message->lParam, QThread::currentThread()});
-        return true;
-    }
-};
-
-// Collects callback-mode notifications from the device's own thread.
-struct CallbackRecorder {
-    std::mutex mutex;
-    std::vector<Notice> notices;
-
-    static void callback(Device* device, int message, void* instance, std::uintptr_t param1, std::uintptr_t)
-    {
-        auto* self = static_cast<CallbackRecorder*>(instance);
-        std::lock_guard lock(self->mutex);
-        self->notices.push_back({message, std::uintptr_t(device), param1, QThread::currentThread()});
-    }
-    std::vector<Notice> snapshot()
-    {
-        std::lock_guard lock(mutex);
-        return notices;
-    }
-    int count(int message)
-    {
-        std::lock_guard lock(mutex);
-        return int(std::count_if(notices.begin(), notices.end(),
-                                 [&](const Notice& n) { return n.message == message; }));
-    }
-};
-
-// A caller-owned buffer of `frames` frames, left = right = value(i).
-struct Buffer {
-    std::vector<std::int16_t> values;
-    Header header;
-
-    template <typename Value>
-    Buffer(int frames, Value value) : values(std::size_t(frames) * 2)
-    {
-        for (int i = 0; i < frames; ++i) {
-            values[std::size_t(i) * 2] = std::int16_t(value(i));
-            values[std::size_t(i) * 2 + 1] = std::int16_t(value(i));
-        }
-        header.data = reinterpret_cast<char*>(values.data());
-        header.bufferLength = std::uint32_t(values.size() * 2);
-    }
-    QByteArray bytes() const { return QByteArray(header.data, qsizetype(header.bufferLength)); }
-};
-
-Buffer ramp(int frames, int start) { return Buffer(frames, [start](int i) { return (start + i) % 30000; }); }
 
 QByteArray captureData(const QString& path)
 {
@@ -121,9 +53,6 @@ private slots:
     void resetReturnsEveryQueuedBuffer_data();
     void resetReturnsEveryQueuedBuffer();
     void closeRefusesWhileQueuedUntilReset();
-    void resetWorksOnAStalledStream();
-    void shortestBuffersReachTheEngine();
-    void aHeldMixerPlaysSilenceAndKeepsItsBuffers();
     void destroyingAnOpenDeviceReturnsItsBuffers();
     void captureHoldsWhatWasWritten_data();
     void captureHoldsWhatWasWritten();
@@ -132,6 +61,8 @@ private slots:
     void callsReportTheirFailure_data();
     void callsReportTheirFailure();
     void unknownBackendFailsToOpen();
+    void valuesPickTheirBackend_data();
+    void valuesPickTheirBackend();
 
 private:
     QTemporaryDir dir_;
@@ -452,98 +383,8 @@ void TestVirtualWaveOut::closeRefusesWhileQueuedUntilReset()
     QVERIFY(device->close());
 }
 
-// A stream whose callbacks have stopped coming (a sound server that hangs,
-// a device unplugged): reset still gives every buffer back, close still works.
-void TestVirtualWaveOut::resetWorksOnAStalledStream()
-{
-    struct StalledEngine : OutputEngine {};
-    auto engine = std::make_shared<StalledEngine>();
-    EventRecorder window;
-    Buffer a = ramp(100, 0), b = ramp(100, 1);
-    auto device = createMixerDevice([engine](std::shared_ptr<OutputEngine>& out) {
-        out = engine;
-        return Result::success();
-    });
-    QVERIFY(device->openWindow(&window));
-    for (Buffer* buffer : {&a, &b}) {
-        QVERIFY(device->prepare(&buffer->header));
-        QVERIFY(device->write(&buffer->header));
-    }
-    QVERIFY(!device->close());
-    QVERIFY(device->reset());
-    QVERIFY(device->close());
-    QTRY_COMPARE_WITH_TIMEOUT(window.notices.size(), std::size_t(2), LongWait);
-    QCOMPARE(window.notices[0].header, std::uintptr_t(&a.header));
-    QCOMPARE(window.notices[1].header, std::uintptr_t(&b.header));
-}
 
-// What each open device says of its buffers: the engine hears of each
-// opening and each change, and the mixer's answer is the shortest, or unknown while one has not said.
-void TestVirtualWaveOut::shortestBuffersReachTheEngine()
-{
-    struct CountingEngine : OutputEngine {
-        int changes = 0;
-        void shortestBufferChanged() override { ++changes; }
-    };
-    auto engine = std::make_shared<CountingEngine>();
-    auto source = [engine](std::shared_ptr<OutputEngine>& out) {
-        out = engine;
-        return Result::success();
-    };
-    EventRecorder window;
-    auto first = createMixerDevice(source);
-    auto second = createMixerDevice(source);
-    QCOMPARE(engine->mixer().shortestBuffer(), 0u);
-    first->setShortestBuffer(6000);  // kept for the opening
-    QVERIFY(first->openWindow(&window));
-    QCOMPARE(engine->mixer().shortestBuffer(), 6000u);
-    QVERIFY(second->openWindow(&window));
-    QCOMPARE(engine->mixer().shortestBuffer(), 0u);
-    QCOMPARE(engine->changes, 2);
-    second->setShortestBuffer(9000);
-    second->setShortestBuffer(9000);
-    QCOMPARE(engine->changes, 3);
-    QCOMPARE(engine->mixer().shortestBuffer(), 6000u);
-    QVERIFY(first->close());
-    QCOMPARE(engine->mixer().shortestBuffer(), 9000u);
-    second->setShortestBuffer(3000);
-    QCOMPARE(engine->changes, 4);
-    QCOMPARE(engine->mixer().shortestBuffer(), 3000u);
-    QVERIFY(second->close());
-    QVERIFY(first->openWindow(&window));
-    QCOMPARE(engine->mixer().shortestBuffer(), 6000u);
-    QVERIFY(first->close());
-}
 
-// While a caller holds the mixer every mix is silence and takes nothing:
-// the buffer goes on where it was, and the frames since the last sound count
-// only what was mixed from the voices.
-void TestVirtualWaveOut::aHeldMixerPlaysSilenceAndKeepsItsBuffers()
-{
-    OutputMixer mixer;
-    MixerVoice* voice = mixer.bind();
-    Buffer a = ramp(100, 1);
-    voice->queued.fetch_add(1);
-    voice->submitted.push(&a.header);
-    std::vector<std::int16_t> out(120 * Channels, -1);
-    mixer.mix(out.data(), 10);
-    QCOMPARE(out[9 * 2], std::int16_t(10));
-    QCOMPARE(mixer.quietFrames(), 0u);
-    QVERIFY(mixer.hold());
-    QVERIFY(!mixer.hold());
-    QVERIFY(!mixer.takeOver());
-    mixer.mix(out.data(), 30);
-    QVERIFY(std::all_of(out.begin(), out.begin() + 30 * Channels, [](std::int16_t v) { return v == 0; }));
-    mixer.release();
-    mixer.mix(out.data(), 120);
-    QCOMPARE(out[0], std::int16_t(11));
-    QCOMPARE(out[89 * 2 + 1], std::int16_t(100));
-    QCOMPARE(out[90 * 2], std::int16_t(0));
-    QCOMPARE(voice->queued.load(), 0u);
-    QCOMPARE(mixer.quietFrames(), 0u);
-    mixer.mix(out.data(), 40);
-    QCOMPARE(mixer.quietFrames(), 40u);
-}
 
 void TestVirtualWaveOut::destroyingAnOpenDeviceReturnsItsBuffers()
 {
@@ -769,8 +610,52 @@ void TestVirtualWaveOut::unknownBackendFailsToOpen()
     const Result result = device->openWindow(&window);
     QVERIFY(!result);
     QVERIFY(result.message.contains(QStringLiteral("speakers")));
+    QCOMPARE(result.message, QStringLiteral("unknown sound output \"speakers\" (DORVANE_AUDIO takes portaudio, "
+                                            "virtual, virtual:FILE.wav, virtual-fast or virtual-fast:FILE.wav)"));
     QVERIFY(!device->isOpen());
     QVERIFY(!createDevice(QStringLiteral("virtual-fast:"))->openWindow(&window));
+}
+
+// Each value of DORVANE_AUDIO picks its backend by name, with an argument
+// only where the backend takes one: whether its devices open, whether it is
+// paced, and the devices it lists. PortAudio's are not opened here.
+void TestVirtualWaveOut::valuesPickTheirBackend_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<bool>("paced");
+    const QString capture = dir_.filePath(QStringLiteral("picked.wav"));
+    QTest::newRow("virtual") << QStringLiteral("virtual") << true << true;
+    QTest::newRow("virtual-fast") << QStringLiteral("virtual-fast") << true << false;
+    QTest::newRow("virtual capture") << QStringLiteral("virtual:") + capture << true << true;
+    QTest::newRow("virtual-fast capture") << QStringLiteral("virtual-fast:") + capture << true << false;
+    QTest::newRow("virtual, no file") << QStringLiteral("virtual:") << false << true;
+    QTest::newRow("virtual-fast, no file") << QStringLiteral("virtual-fast:") << false << false;
+    QTest::newRow("portaudio with a file") << QStringLiteral("portaudio:x.wav") << false << true;
+    QTest::newRow("letter case") << QStringLiteral("Virtual") << false << true;
+    QTest::newRow("unknown") << QStringLiteral("speakers") << false << true;
+}
+
+void TestVirtualWaveOut::valuesPickTheirBackend()
+{
+    QFETCH(QString, value);
+    QFETCH(bool, opens);
+    QFETCH(bool, paced);
+    EventRecorder window;
+    auto device = createDevice(value);
+    const Result result = device->openWindow(&window);
+    QCOMPARE(bool(result), opens);
+    if (result)
+        QVERIFY(device->close());
+    else
+        QVERIFY2(result.message.startsWith(QStringLiteral("unknown sound output \"%1\"").arg(value)),
+                 qPrintable(result.message));
+    QCOMPARE(backendIsPaced(value), paced);
+    QCOMPARE(backend(value)->paced(), paced);
+    if (opens)
+        QCOMPARE(backend(value)->devices(), QStringList{QStringLiteral("Virtual output")});
+    QVERIFY(backendIsPaced(QString()));
+    QVERIFY(backendIsPaced(QStringLiteral("portaudio")));
 }
 
 QTEST_GUILESS_MAIN(TestVirtualWaveOut)

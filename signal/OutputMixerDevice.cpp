@@ -1,4 +1,4 @@
-#include "platform/OutputMixerDevice.h"
+#include "signal/OutputMixerDevice.h"
 
 #include "audio/WindowMessage.h"
 

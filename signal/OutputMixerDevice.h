@@ -1,7 +1,7 @@
 #pragma once
 
 #include "audio/WaveDevice.h"
-#include "platform/OutputMixer.h"
+#include "signal/OutputMixer.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,4 +1,4 @@
-#include "platform/OutputMixer.h"
+#include "signal/OutputMixer.h"
 
 #include "signal/MixKernel.h"
 
