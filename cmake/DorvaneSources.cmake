@@ -4,7 +4,8 @@
 #                     recording, keying, settings store, the session, text sources
 #   dorvane_platform  what a render and a client need besides: the virtual
 #                     output, local socket, the encoder and speech libraries
-#                     (loaded at run time), the private modules' loader
+#                     (loaded at run time), the private modules' loader, and
+#                     the feature flows over them (the session journal)
 #   dorvane_devices   PortAudio and the serial port, the sound backends' choice
 #   dorvane_gui       forms and widgets (Qt Widgets)
 #   dorvane-trainer   the program: the command line, a render, the client
@@ -143,7 +144,9 @@ set(DORVANE_PLATFORM_SOURCES
   platform/SpeechOutput.cpp
   platform/VirtualOutput.cpp
   progress/ProgressModule.h
-  progress/ProgressModule.cpp)
+  progress/ProgressModule.cpp
+  progress/SessionJournal.h
+  progress/SessionJournal.cpp)
 set(DORVANE_DEVICES_SOURCES
   platform/PortAudioOutput.h
   platform/RigPort.h
