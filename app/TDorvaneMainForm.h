@@ -5,6 +5,7 @@
 #include "app/TextLoader.h"
 #include "app/TrainerServices.h"
 #include "platform/RigPort.h"
+#include "progress/ResultsAnnouncer.h"
 #include "progress/SessionJournal.h"
 #include "session/LessonSession.h"
 #include "store/TrainerSettings.h"
@@ -51,9 +52,6 @@ struct MorseEntry;
 class TMP3RecordingForm;
 class TProgressForm;
 class TRecognitionForm;
-class ResultSummary;
-class SpeechOutput;
-class CopyScore;
 class TRadioGroup;
 class TSendingPracticeForm;
 struct MorseEntry;
@@ -473,23 +471,17 @@ private:
     TSendingPracticeForm* SendingPracticeForm = nullptr;
 
     // Eyes-free results (TDorvaneMainFormResults.cpp): at the end of a check
-    // or a drill the result is spoken (setting "Speak Results"), sent in
-    // Morse ("Send Results in Morse") and shown in a notice that screen
-    // readers announce.
+    // or a drill the results announcer speaks the result (setting "Speak
+    // Results") and sends it in Morse ("Send Results in Morse"); the window
+    // shows it in a notice that screen readers announce.
 public:
     QLabel* ResultsNotice = nullptr;  // in the status bar; hidden until a result
-    SpeechOutput* speechOutput() const { return Speech; }
-    // Says, sends and shows a result.
-    void AnnounceResults(const ResultSummary& result);
+    ResultsAnnouncer& resultsAnnouncer() const { return *Announcer; }
 private:
-    void ConnectResults();  // once, from the constructor
-    void AnnounceCheckResults(const QString& copy, const CopyScore& score);
-    void AnnounceDrillResults();
-    SpeechOutput* EnsureSpeech();
+    void ConnectResults();  // once, from the constructor, after ConnectGuidance
     void ConnectSpeakResultsBox();  // once the setup dialog is made
     void ShowSpeechStatus();
-    SpeechOutput* Speech = nullptr;  // made when first needed
-    bool PlayingResults = false;     // the preview plays a result in Morse
+    std::unique_ptr<ResultsAnnouncer> Announcer;  // over the character preview
 
     // Shared lessons (TDorvaneMainFormLessons.cpp): Save Lesson writes the
     // lesson as it stands; a lesson file plays with its own settings, the

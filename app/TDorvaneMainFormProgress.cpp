@@ -8,6 +8,8 @@
 #include "history/HistoryStore.h"
 #include "progress/LessonAdvice.h"
 #include "progress/ProgressModule.h"
+#include "progress/ResultSummary.h"
+#include "progress/ResultsAnnouncer.h"
 #include "progress/SessionJournal.h"
 #include "progress/TCheckCopyForm.h"
 #include "progress/TProgressForm.h"
@@ -241,7 +243,11 @@ void TDorvaneMainForm::CheckCopy1Click()
     if (!CheckCopyForm) {
         CheckCopyForm = new TCheckCopyForm(this);
         connect(CheckCopyForm, &TCheckCopyForm::CopyChecked, Journal.get(), &SessionJournal::keepCheck);
-        connect(CheckCopyForm, &TCheckCopyForm::CopyChecked, this, &TDorvaneMainForm::AnnounceCheckResults);
+        connect(CheckCopyForm, &TCheckCopyForm::CopyChecked, this, [this](const QString&, const CopyScore& score) {
+            const TCheckCopyForm::Session& checked = CheckCopyForm->session();
+            Announcer->announce(
+                ResultSummary::fromCheck(score, CheckCopyForm->advice(), checked.randomGroups, checked.newest));
+        });
         connect(CheckCopyForm, &TCheckCopyForm::AddNextCharacter, this, [this] {
             // As the spinner's own arrow does; its change handler follows.
             if (!CharacterCountSpinEdit->isEnabled())
@@ -307,7 +313,10 @@ void TDorvaneMainForm::InstantRecognition1Click()
                 ProgressForm->Reload();
             }
         });
-        connect(RecognitionForm, &TRecognitionForm::DrillFinished, this, &TDorvaneMainForm::AnnounceDrillResults);
+        connect(RecognitionForm, &TRecognitionForm::DrillFinished, this, [this] {
+            if (const RecognitionDrill* drill = RecognitionForm->drill())
+                Announcer->announce(ResultSummary::fromDrill(drill->results(), drill->limit()));
+        });
     }
     TRecognitionForm::Lesson lesson;
     const CharacterList& list = Session->characterList();

@@ -5,7 +5,8 @@
 #   dorvane_platform  what a render and a client need besides: the virtual
 #                     output, local socket, the encoder and speech libraries
 #                     (loaded at run time), the private modules' loader, and
-#                     the feature flows over them (the session journal)
+#                     the feature flows over them (the session journal, the
+#                     results announcer)
 #   dorvane_devices   PortAudio and the serial port, the sound backends' choice
 #   dorvane_gui       forms and widgets (Qt Widgets)
 #   dorvane-trainer   the program: the command line, a render, the client
@@ -145,6 +146,8 @@ set(DORVANE_PLATFORM_SOURCES
   platform/VirtualOutput.cpp
   progress/ProgressModule.h
   progress/ProgressModule.cpp
+  progress/ResultsAnnouncer.h
+  progress/ResultsAnnouncer.cpp
   progress/SessionJournal.h
   progress/SessionJournal.cpp)
 set(DORVANE_DEVICES_SOURCES

@@ -226,7 +226,7 @@ void ResultsTest::offSaysNothing()
     QTest::qWait(100);
     QVERIFY(logged(log).isEmpty());
     QVERIFY(played->buffers.empty());
-    QVERIFY(!w->speechOutput());  // the library not even loaded
+    QVERIFY(!w->resultsAnnouncer().speech());  // the library not even loaded
 }
 
 void ResultsTest::missingLibraryIsShownInSetup()
@@ -236,7 +236,7 @@ void ResultsTest::missingLibraryIsShownInSetup()
     Window w;
     const ResultSummary expected = endAndCheck(w);
     QCOMPARE(w->ResultsNotice->text(), expected.spoken());
-    QCOMPARE(w->speechOutput()->state(), SpeechOutput::State::NoLibrary);
+    QCOMPARE(w->resultsAnnouncer().speech()->state(), SpeechOutput::State::NoLibrary);
     TConfigureForm* dialog = w->configureForm();
     QString shown;
     QTimer::singleShot(0, dialog, [dialog, &shown] {
