@@ -445,10 +445,9 @@ public:
 private:
     void ConnectGuidance();  // once, from the constructor, after ConnectProgress
     void ConnectDefineMorseForm();  // once the character editor is made
-    void ShowSessionEndHint();
-    CharacterPreview* Preview = nullptr;
     // After the journal has kept an ended session: Check Copy offered, the hint shown.
     void ShowEndedSession();
+    CharacterPreview* Preview = nullptr;
     void ShowLesson();       // after every BuildCharacterList
     void PlaceLessonLabel();
     // The weights of weak characters for the lesson as it stands, from the history.

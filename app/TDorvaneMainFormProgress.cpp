@@ -227,14 +227,6 @@ CharacterWeights TDorvaneMainForm::WeakCharacterWeights()
     return CharacterWeights::compute(LessonCharacters(Session->characterList()), FavourRecent, evidence);
 }
 
-void TDorvaneMainForm::ShowEndedSession()
-{
-    CheckCopy1->setEnabled(toolActions_[0]->isEnabled());
-    if (CheckCopyForm && CheckCopyForm->isVisible())
-        CheckCopyForm->close();
-    ShowSessionEndHint();
-}
-
 void TDorvaneMainForm::CheckCopy1Click()
 {
     const std::optional<SessionRecord>& ended = Journal->lastSession();
