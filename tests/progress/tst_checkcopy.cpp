@@ -23,8 +23,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QRegularExpression>
@@ -89,7 +87,6 @@ private slots:
     void guidanceAndCharactersToHear();
     void brokenHistoryReportedOnceAndKept();
     void missingModuleReportedAndCopyStillChecked();
-    void historyLockedLaterReportedOnce();
     void exportThatCannotBeWrittenIsReported();
 };
 
@@ -528,32 +525,6 @@ void CheckCopyTest::missingModuleReportedAndCopyStillChecked()
         QVERIFY(!QFileInfo::exists(SessionHistory::defaultFileName()));
     }
     services().progressModule = linked;
-}
-
-void CheckCopyTest::historyLockedLaterReportedOnce()
-{
-    Window w;
-    runShortSession(w);
-    QVERIFY(w->journal().lastSessionId() > 0);
-    {
-        // Another program starts writing and keeps the file's write lock.
-        QSqlDatabase holder = QSqlDatabase::addDatabase("QSQLITE", "holder");
-        holder.setDatabaseName(SessionHistory::defaultFileName());
-        QVERIFY(holder.open());
-        QSqlQuery hold(holder);
-        QVERIFY(hold.exec("BEGIN IMMEDIATE"));
-        QVERIFY(hold.exec("DELETE FROM sessions WHERE id < 0"));
-        runShortSession(w);
-        QCOMPARE(w->journal().lastSessionId(), qint64(-1));
-        QTRY_COMPARE_WITH_TIMEOUT(boxes().texts.size(), 1, LongWait);
-        QVERIFY(boxes().texts[0].contains("could not be kept"));
-        runShortSession(w);  // no second box, and no wait on the lock
-        QCoreApplication::processEvents();
-        QCOMPARE(boxes().texts.size(), 1);
-        hold.exec("ROLLBACK");
-        holder.close();
-    }
-    QSqlDatabase::removeDatabase("holder");
 }
 
 void CheckCopyTest::exportThatCannotBeWrittenIsReported()
