@@ -5,6 +5,8 @@
 #include "app/TextLoader.h"
 #include "app/TrainerServices.h"
 #include "platform/RigPort.h"
+#include "progress/ResultsAnnouncer.h"
+#include "progress/SessionJournal.h"
 #include "session/LessonSession.h"
 #include "store/TrainerSettings.h"
 #include "recording/RecordingName.h"
@@ -40,7 +42,6 @@ class QTextEdit;
 class QTimer;
 class QToolBar;
 class QToolButton;
-class HistoryStore;
 class ProgressWindow;
 class TAboutForm;
 class TCheckCopyForm;
@@ -52,9 +53,6 @@ struct MorseEntry;
 class TMP3RecordingForm;
 class TProgressForm;
 class TRecognitionForm;
-class ResultSummary;
-class SpeechOutput;
-class CopyScore;
 class TRadioGroup;
 class TSendingPracticeForm;
 struct MorseEntry;
@@ -409,8 +407,10 @@ private:
     std::unique_ptr<Mp3EncoderLibrary> EncoderLibrary;
     RecordingTargets Recording;
 
-    // Checking the copy after a session, the session history and the lesson
-    // in sight (TDorvaneMainFormProgress.cpp). All of it runs after EndSession.
+    // Checking the copy after a session, the progress window, the drill and
+    // the lesson in sight (TDorvaneMainFormProgress.cpp), over what the
+    // session journal keeps: every ended session, check, drill and sending
+    // practice.
 public:
     QAction* CheckCopy1 = nullptr;  // "Check Copy", menu and toolbar
     QAction* Progress1 = nullptr;   // "Progress", menu and toolbar
@@ -421,19 +421,17 @@ public:
     TProgressForm* progressForm() const;
     QAction* InstantRecognition1 = nullptr;  // "Instant Recognition", Progress menu
     TRecognitionForm* recognitionForm() const { return RecognitionForm; }
-    HistoryStore* sessionHistory() const { return History.get(); }
-    qint64 lastSessionId() const { return LastSessionId; }
+    SessionJournal& journal() const { return *Journal; }
     // The chosen word list as a path; empty when the choice cannot be resolved.
     QString ResolvedWordFile() const;
 public slots:
     void CheckCopy1Click();
     void Progress1Click();
     void InstantRecognition1Click();
-signals:
-    // A checked session's or a drill's result, as one text to read out.
-    void ResultsDue(const QString& text);
 private:
     void ConnectProgress();  // once, from the constructor
+    // Declared after Services, whose module source it is given.
+    std::unique_ptr<SessionJournal> Journal = std::make_unique<SessionJournal>(Services.progressModule);
 
     // Guidance (TDorvaneMainFormGuidance.cpp): how to begin, the end of a
     // session, and characters to listen to.
@@ -446,28 +444,13 @@ public:
 private:
     void ConnectGuidance();  // once, from the constructor, after ConnectProgress
     void ConnectDefineMorseForm();  // once the character editor is made
-    void ShowSessionEndHint();
+    // After the journal has kept an ended session: Check Copy offered, the hint shown.
+    void ShowEndedSession();
     CharacterPreview* Preview = nullptr;
-    void KeepEndedSession(const SessionRecord& record);
     void ShowLesson();       // after every BuildCharacterList
     void PlaceLessonLabel();
-    // The progress module, loaded at its first need; null once it failed
-    // (the reason is in ModuleProblem).
-    const ProgressModule* Module();
-    bool OpenHistory();
     // The weights of weak characters for the lesson as it stands, from the history.
     CharacterWeights WeakCharacterWeights();
-    void ReportHistoryFailure();
-    std::shared_ptr<HistoryStore> History;
-    bool HistoryReported = false;
-    bool ModuleAsked = false;
-    const ProgressModule* Module_ = nullptr;
-    QString ModuleProblem;
-    qint64 LastSessionId = -1;
-    QString LastSentText;
-    bool LastRandomGroups = false;
-    bool HaveEndedSession = false;
-    int EndedSessions = 0;
     TCheckCopyForm* CheckCopyForm = nullptr;
     ProgressWindow* ProgressForm = nullptr;
     TRecognitionForm* RecognitionForm = nullptr;
@@ -483,27 +466,20 @@ public slots:
     void SendItBack1Click();
 private:
     void ConnectSending();  // once, from the constructor
-    void KeepSendingPractice(const TSendingPracticeForm::PracticeSummary& practice);
     TSendingPracticeForm* SendingPracticeForm = nullptr;
 
     // Eyes-free results (TDorvaneMainFormResults.cpp): at the end of a check
-    // or a drill the result is spoken (setting "Speak Results"), sent in
-    // Morse ("Send Results in Morse") and shown in a notice that screen
-    // readers announce.
+    // or a drill the results announcer speaks the result (setting "Speak
+    // Results") and sends it in Morse ("Send Results in Morse"); the window
+    // shows it in a notice that screen readers announce.
 public:
     QLabel* ResultsNotice = nullptr;  // in the status bar; hidden until a result
-    SpeechOutput* speechOutput() const { return Speech; }
-    // Says, sends and shows a result.
-    void AnnounceResults(const ResultSummary& result);
+    ResultsAnnouncer& resultsAnnouncer() const { return *Announcer; }
 private:
-    void ConnectResults();  // once, from the constructor
-    void AnnounceCheckResults(const QString& copy, const CopyScore& score);
-    void AnnounceDrillResults();
-    SpeechOutput* EnsureSpeech();
+    void ConnectResults();  // once, from the constructor, after ConnectGuidance
     void ConnectSpeakResultsBox();  // once the setup dialog is made
     void ShowSpeechStatus();
-    SpeechOutput* Speech = nullptr;  // made when first needed
-    bool PlayingResults = false;     // the preview plays a result in Morse
+    std::unique_ptr<ResultsAnnouncer> Announcer;  // over the character preview
 
     // Shared lessons (TDorvaneMainFormLessons.cpp): Save Lesson writes the
     // lesson as it stands; a lesson file plays with its own settings, the

@@ -6,9 +6,11 @@
 #include "alphabet/MorseEntry.h"
 #include "alphabet/TDefineMorseForm.h"
 #include "platform/WaveOut.h"
+#include "progress/TCheckCopyForm.h"
 #include "session/CharacterPreview.h"
 #include "session/LessonSession.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QStatusBar>
@@ -95,7 +97,10 @@ void TDorvaneMainForm::PlayCharacter(const MorseEntry& entry)
                                  .arg(display, code, spoken(code), Preview->problem()));
 }
 
-void TDorvaneMainForm::ShowSessionEndHint()
+void TDorvaneMainForm::ShowEndedSession()
 {
+    CheckCopy1->setEnabled(toolActions_[0]->isEnabled());
+    if (CheckCopyForm && CheckCopyForm->isVisible())
+        CheckCopyForm->close();
     HintPanel->setText(QStringLiteral("Ended: Check Copy scores your paper copy."));
 }

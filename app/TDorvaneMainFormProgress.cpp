@@ -1,5 +1,6 @@
-// After a session: checking the copy, keeping the session in the history and
-// the progress window; and the lesson's characters shown beside the count.
+// After a session: checking the copy, the progress window and the drill,
+// each shown over what the session journal keeps; and the lesson's
+// characters shown beside the count.
 #include "app/TDorvaneMainForm.h"
 
 #include "app/PlainTextFile.h"
@@ -7,6 +8,9 @@
 #include "history/HistoryStore.h"
 #include "progress/LessonAdvice.h"
 #include "progress/ProgressModule.h"
+#include "progress/ResultSummary.h"
+#include "progress/ResultsAnnouncer.h"
+#include "progress/SessionJournal.h"
 #include "progress/TCheckCopyForm.h"
 #include "progress/TProgressForm.h"
 #include "progress/TRecognitionForm.h"
@@ -63,19 +67,6 @@ private:
     std::function<void()> changed_;
 };
 
-QString modeName(SessionRecord::Mode mode)
-{
-    switch (mode) {
-    case SessionRecord::Mode::RandomGroups:
-        return QStringLiteral("Random groups");
-    case SessionRecord::Mode::WordList:
-        return QStringLiteral("Word list");
-    case SessionRecord::Mode::TextFile:
-        return QStringLiteral("Text file");
-    }
-    return {};
-}
-
 }  // namespace
 
 void TDorvaneMainForm::ConnectProgress()
@@ -103,7 +94,16 @@ void TDorvaneMainForm::ConnectProgress()
     connect(InstantRecognition1, &QAction::triggered, this, &TDorvaneMainForm::InstantRecognition1Click);
     // Check Copy follows Start: off while a session runs.
     connect(toolActions_[0], &QAction::changed, this,
-            [this] { CheckCopy1->setEnabled(HaveEndedSession && toolActions_[0]->isEnabled()); });
+            [this] { CheckCopy1->setEnabled(Journal->lastSession() && toolActions_[0]->isEnabled()); });
+    // What the journal has written shows at once in an open progress window.
+    connect(Journal.get(), &SessionJournal::HistoryChanged, this, [this] {
+        if (ProgressForm && ProgressForm->dialog()->isVisible())
+            ProgressForm->Reload();
+    });
+    // The box waits until the steps of whatever failed (a session's end) are over.
+    connect(
+        Journal.get(), &SessionJournal::HistoryFailed, this,
+        [this](const QString& text) { ShowMessage("Session History", text); }, Qt::QueuedConnection);
 
     // Inside the count's group but outside its layout, so nothing else moves.
     QWidget* group = CharacterCountSpinEdit->parentWidget();
@@ -220,111 +220,26 @@ TProgressForm* TDorvaneMainForm::progressForm() const
     return static_cast<TProgressForm*>(ProgressForm);
 }
 
-const ProgressModule* TDorvaneMainForm::Module()
-{
-    if (!ModuleAsked) {
-        ModuleAsked = true;
-        Module_ = Services.progressModule ? Services.progressModule(&ModuleProblem)
-                                          : ProgressModule::load(&ModuleProblem);
-        if (!Module_ && ModuleProblem.isEmpty())
-            ModuleProblem = QStringLiteral("the progress module is not there");
-    }
-    return Module_;
-}
-
-bool TDorvaneMainForm::OpenHistory()
-{
-    if (HistoryReported)
-        return false;
-    if (!History) {
-        const ProgressModule* module = Module();
-        if (!module) {
-            ReportHistoryFailure();
-            return false;
-        }
-        History = module->history(HistoryStore::defaultFileName());
-    }
-    if (History->open())
-        return true;
-    ReportHistoryFailure();
-    return false;
-}
-
 CharacterWeights TDorvaneMainForm::WeakCharacterWeights()
 {
-    // Without a history every character keeps its usual weight.
-    PracticeEvidence evidence;
-    if (OpenHistory())
-        evidence = History->practiceEvidence(CharacterWeights::RecentSessions);
+    PracticeEvidence evidence = Journal->practiceEvidence(CharacterWeights::RecentSessions);
     evidence.recognitionLimitMilliseconds = Settings_.recognitionLimit();
     return CharacterWeights::compute(LessonCharacters(Session->characterList()), FavourRecent, evidence);
 }
 
-void TDorvaneMainForm::ReportHistoryFailure()
-{
-    // Once per run; the box waits until the session's own steps are over.
-    HistoryReported = true;
-    const QString text = QStringLiteral("The session history cannot be used: %1.\n\nThe trainer carries on without it "
-                                        "and leaves the file as it is.")
-                             .arg(History ? History->errorString() : ModuleProblem);
-    QTimer::singleShot(0, this, [this, text] { ShowMessage("Session History", text); });
-}
-
-void TDorvaneMainForm::KeepEndedSession(const SessionRecord& record)
-{
-    // The text as sent, whatever the copy display was cleared to meanwhile.
-    LastSentText = record.sentText;
-    LastRandomGroups = record.mode == SessionRecord::Mode::RandomGroups;
-    HaveEndedSession = true;
-    EndedSessions += 1;
-    LastSessionId = -1;
-    CheckCopy1->setEnabled(toolActions_[0]->isEnabled());
-    if (CheckCopyForm && CheckCopyForm->isVisible())
-        CheckCopyForm->close();
-    ShowSessionEndHint();
-    if (!OpenHistory())
-        return;
-
-    HistoryStore::Session session;
-    session.startedAt = record.startedAt;
-    session.mode = modeName(record.mode);
-    session.characterWpm = record.characterWpm;
-    session.effectiveWpm = record.effectiveWpm;
-    session.characterCount = record.characterCount;
-    session.lesson = record.lesson;
-    session.durationSeconds = record.durationSeconds;
-    session.charactersSent = record.charactersSent;
-    session.sentText = record.sentText;
-    LastSessionId = History->addSession(session);
-    if (LastSessionId < 0)
-        ReportHistoryFailure();
-    if (ProgressForm && ProgressForm->dialog()->isVisible())
-        ProgressForm->Reload();
-}
-
 void TDorvaneMainForm::CheckCopy1Click()
 {
-    if (!HaveEndedSession)
+    const std::optional<SessionRecord>& ended = Journal->lastSession();
+    if (!ended)
         return;
     if (!CheckCopyForm) {
         CheckCopyForm = new TCheckCopyForm(this);
-        connect(CheckCopyForm, &TCheckCopyForm::CopyChecked, this,
-                [this](const QString& copy, const CopyScore& score) {
-                    if (LastSessionId < 0 || !History || !History->isOpen())
-                        return;
-                    QList<HistoryStore::CharacterTally> tallies;
-                    for (auto it = score.counts().cbegin(); it != score.counts().cend(); ++it)
-                        tallies.append({QString(it.key()), it.value().sent, it.value().right, it.value().wrong,
-                                        it.value().missed});
-                    QList<HistoryStore::Confusion> confusions;
-                    for (auto it = score.confusions().cbegin(); it != score.confusions().cend(); ++it)
-                        confusions.append({QString(it.key().first), QString(it.key().second), it.value()});
-                    if (!History->storeCheck(LastSessionId, copy, score.accuracy(), tallies, confusions))
-                        ReportHistoryFailure();
-                    if (ProgressForm && ProgressForm->dialog()->isVisible())
-                        ProgressForm->Reload();
-                });
-        connect(CheckCopyForm, &TCheckCopyForm::CopyChecked, this, &TDorvaneMainForm::AnnounceCheckResults);
+        connect(CheckCopyForm, &TCheckCopyForm::CopyChecked, Journal.get(), &SessionJournal::keepCheck);
+        connect(CheckCopyForm, &TCheckCopyForm::CopyChecked, this, [this](const QString&, const CopyScore& score) {
+            const TCheckCopyForm::Session& checked = CheckCopyForm->session();
+            Announcer->announce(
+                ResultSummary::fromCheck(score, CheckCopyForm->advice(), checked.randomGroups, checked.newest));
+        });
         connect(CheckCopyForm, &TCheckCopyForm::AddNextCharacter, this, [this] {
             // As the spinner's own arrow does; its change handler follows.
             if (!CharacterCountSpinEdit->isEnabled())
@@ -339,37 +254,27 @@ void TDorvaneMainForm::CheckCopy1Click()
         });
     }
     // The drill's latest word on the newest character, when it has been drilled.
-    NewestRecognition newest;
-    newest.limitMilliseconds = Settings_.recognitionLimit();
-    const QStringList lesson = LessonCharacters(Session->characterList());
-    if (!lesson.isEmpty() && History && History->isOpen()) {
-        newest.character = lesson.last();
-        for (const HistoryStore::Recognition& r : History->latestRecognition())
-            if (r.character == newest.character) {
-                newest.attempts = r.attempts;
-                newest.right = r.right;
-                newest.medianMilliseconds = r.medianMilliseconds;
-            }
-    }
-    CheckCopyForm->SetSession({LastSentText, LastRandomGroups, CharacterCountSpinEdit->value(),
-                               CharacterCountSpinEdit->maximum(), EndedSessions, newest});
+    const NewestRecognition newest =
+        Journal->newestRecognition(LessonCharacters(Session->characterList()), Settings_.recognitionLimit());
+    CheckCopyForm->SetSession({ended->sentText, ended->mode == SessionRecord::Mode::RandomGroups,
+                               CharacterCountSpinEdit->value(), CharacterCountSpinEdit->maximum(),
+                               Journal->endedSessions(), newest});
     CheckCopyForm->open();
 }
 
 void TDorvaneMainForm::Progress1Click()
 {
-    OpenHistory();
-    const ProgressModule* module = Module();
+    HistoryStore* history = Journal->historyForView();
+    const ProgressModule* module = Journal->module();
     if (!module) {
         // Said each time it is asked for; the history's own box (once per run) may come too.
-        ShowMessage("Progress", QStringLiteral("The progress window is not available: %1.").arg(ModuleProblem));
+        ShowMessage("Progress",
+                    QStringLiteral("The progress window is not available: %1.").arg(Journal->moduleProblem()));
         return;
     }
-    if (!History)
-        History = module->history(HistoryStore::defaultFileName());
     const bool made = !ProgressForm;
     if (made)
-        ProgressForm = module->progressWindow(History.get(), this, Services.progress);
+        ProgressForm = module->progressWindow(history, this, Services.progress);
     ProgressForm->SetLesson({LessonCharacters(Session->characterList()), FavourRecent, WeakCharactersFirst,
                              Settings_.recognitionLimit()});
     if (!made)
@@ -387,16 +292,10 @@ void TDorvaneMainForm::InstantRecognition1Click()
         return;
     // Without the module the drill still runs; its results are not kept
     // (the history's box says why).
-    OpenHistory();
-    if (!History && Module())
-        History = Module()->history(HistoryStore::defaultFileName());
+    Journal->historyForView();
     if (!RecognitionForm) {
-        RecognitionForm = new TRecognitionForm(History.get(), *Random, this, Services.recognition);
-        connect(RecognitionForm, &TRecognitionForm::DrillFinished, this, [this](const QString& summary) {
-            if (ProgressForm && ProgressForm->dialog()->isVisible())
-                ProgressForm->Reload();
-            emit ResultsDue(summary);
-        });
+        RecognitionForm = new TRecognitionForm(*Random, this, Services.recognition);
+        connect(RecognitionForm, &TRecognitionForm::DrillRecorded, Journal.get(), &SessionJournal::keepDrill);
         connect(RecognitionForm, &TRecognitionForm::LimitChanged, this, [this](int milliseconds) {
             Settings_.setRecognitionLimit(milliseconds);
             Settings_.flush();
@@ -406,7 +305,10 @@ void TDorvaneMainForm::InstantRecognition1Click()
                 ProgressForm->Reload();
             }
         });
-        connect(RecognitionForm, &TRecognitionForm::DrillFinished, this, &TDorvaneMainForm::AnnounceDrillResults);
+        connect(RecognitionForm, &TRecognitionForm::DrillFinished, this, [this] {
+            if (const RecognitionDrill* drill = RecognitionForm->drill())
+                Announcer->announce(ResultSummary::fromDrill(drill->results(), drill->limit()));
+        });
     }
     TRecognitionForm::Lesson lesson;
     const CharacterList& list = Session->characterList();

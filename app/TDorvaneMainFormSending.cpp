@@ -2,10 +2,9 @@
 #include "app/TDorvaneMainForm.h"
 
 #include "app/TSendingPracticeForm.h"
-#include "progress/TProgressForm.h"
-#include "history/HistoryStore.h"
 #include "keying/MorseCodebook.h"
 #include "platform/SerialKeyInput.h"
+#include "progress/SessionJournal.h"
 
 #include <QAction>
 #include <QMenu>
@@ -64,10 +63,11 @@ void TDorvaneMainForm::ConnectSending()
 
 void TDorvaneMainForm::SendItBack1Click()
 {
-    if (!HaveEndedSession)
+    const std::optional<SessionRecord>& ended = Journal->lastSession();
+    if (!ended)
         return;
     SendingPractice1Click();
-    SendingPracticeForm->SendBack(LastSentText);
+    SendingPracticeForm->SendBack(ended->sentText);
 }
 
 void TDorvaneMainForm::SendingPractice1Click()
@@ -75,7 +75,9 @@ void TDorvaneMainForm::SendingPractice1Click()
     if (!SendingPracticeForm) {
         TSendingPracticeForm::Services services = Services.sending;
         if (!services.practiceEnded)
-            services.practiceEnded = [this](const TSendingPracticeForm::PracticeSummary& p) { KeepSendingPractice(p); };
+            services.practiceEnded = [journal = Journal.get()](const TSendingPracticeForm::PracticeSummary& p) {
+                journal->keepSendingPractice(p);
+            };
         if (!services.serialKeys) {
             // The key is read on the rig port, opened at start.
             services.serialKeys = [this]() -> std::unique_ptr<Keying::KeyEdgeSource> {
@@ -90,31 +92,4 @@ void TDorvaneMainForm::SendingPractice1Click()
     SendingPracticeForm->show();
     SendingPracticeForm->raise();
     SendingPracticeForm->activateWindow();
-}
-
-void TDorvaneMainForm::KeepSendingPractice(const TSendingPracticeForm::PracticeSummary& practice)
-{
-    if (!OpenHistory())
-        return;
-    using Kind = KeyedInterval::Kind;
-    HistoryStore::SendingPractice record;
-    record.startedAt = practice.startedAt;
-    record.input = practice.input;
-    record.durationSeconds = practice.seconds;
-    record.decodedText = practice.text;
-    record.wpm = practice.fist.wpm();
-    record.dashToDot = practice.fist.dashToDot();
-    const Kind kinds[] = {Kind::Dot, Kind::Dash, Kind::ElementSpace, Kind::CharacterSpace, Kind::WordSpace};
-    for (int k = 0; k < HistoryStore::SendingPractice::Kinds; ++k) {
-        const FistStatistics::Measure m = practice.fist.measure(kinds[k]);
-        record.mean[k] = m.mean;
-        record.spread[k] = m.spread;
-        record.count[k] = m.count;
-    }
-    if (History->addSendingPractice(record) < 0) {
-        ReportHistoryFailure();
-        return;
-    }
-    if (ProgressForm)
-        ProgressForm->Reload();
 }

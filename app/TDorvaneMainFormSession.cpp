@@ -103,8 +103,10 @@ void TDorvaneMainForm::ConnectSession()
     connect(session, &LessonSession::RecordingEnded, this, &TDorvaneMainForm::CloseRecordingHook);
     connect(session, &LessonSession::MessageDue, this,
             [this](const QString& caption, const QString& text) { ShowMessage(caption, text); });
-    connect(session, &LessonSession::Ended, this, [this](const SessionRecord& record) {
-        KeepEndedSession(record);
+    // Kept by the journal first, then offered to be checked.
+    connect(session, &LessonSession::Ended, Journal.get(), &SessionJournal::keepSession);
+    connect(session, &LessonSession::Ended, this, [this] {
+        ShowEndedSession();
         emit SessionEnded();
     });
 }

@@ -38,13 +38,7 @@ public:
     enum InputChoice { KeyboardKey, KeyboardPaddle, SerialKey, SerialPaddle };
 
     // A practice that ended with something keyed.
-    struct PracticeSummary {
-        QString text;
-        FistStatistics fist;
-        QString input;  // "Straight key", "Paddle, mode A" or "Paddle, mode B"
-        QDateTime startedAt;
-        int seconds = 0;  // first edge to last
-    };
+    using PracticeSummary = SendingPractice::Summary;
 
     struct Services {
         // The sidetone's device; empty: the platform's.

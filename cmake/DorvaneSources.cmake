@@ -4,7 +4,9 @@
 #                     recording, keying, settings store, the session, text sources
 #   dorvane_platform  what a render and a client need besides: the virtual
 #                     output, local socket, the encoder and speech libraries
-#                     (loaded at run time), the private modules' loader
+#                     (loaded at run time), the private modules' loader, and
+#                     the feature flows over them (the session journal, the
+#                     results announcer)
 #   dorvane_devices   PortAudio and the serial port, the sound backends' choice
 #                     and the sound output's state (SoundOutputState)
 #   dorvane_gui       forms and widgets (Qt Widgets)
@@ -145,7 +147,11 @@ set(DORVANE_PLATFORM_SOURCES
   platform/SpeechOutput.cpp
   platform/VirtualOutput.cpp
   progress/ProgressModule.h
-  progress/ProgressModule.cpp)
+  progress/ProgressModule.cpp
+  progress/ResultsAnnouncer.h
+  progress/ResultsAnnouncer.cpp
+  progress/SessionJournal.h
+  progress/SessionJournal.cpp)
 set(DORVANE_DEVICES_SOURCES
   platform/PortAudioOutput.h
   platform/RigPort.h

@@ -71,6 +71,16 @@ public:
         double accuracy() const { return attempts > 0 ? 100.0 * right / attempts : 0.0; }
     };
 
+    // A finished drill as it is kept: its items under the drill's kind and
+    // the median of all its answers.
+    struct Drill {
+        QDateTime finishedAt;
+        int characterWpm = 0;
+        QList<Recognition> items;
+        DrillKind kind = DrillKind::Characters;
+        int medianMilliseconds = -1;
+    };
+
     // One chart point per session, numbers only.
     struct ProgressPoint {
         qint64 id = -1;

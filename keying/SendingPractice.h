@@ -5,6 +5,7 @@
 #include "keying/KeyEdge.h"
 #include "keying/MorseDecoder.h"
 
+#include <QDateTime>
 #include <QString>
 
 #include <cstdint>
@@ -28,6 +29,15 @@ public:
         int wpm = 15;  // the keyer's speed; the decoder's first guess
     };
     using KeyOutput = IambicKeyer::KeyOutput;
+
+    // A practice that ended with something keyed, as it is kept.
+    struct Summary {
+        QString text;
+        FistStatistics fist;
+        QString input;  // "Straight key", "Paddle, mode A" or "Paddle, mode B"
+        QDateTime startedAt;
+        int seconds = 0;  // first edge to last
+    };
 
     SendingPractice(MorseCodebook codebook, Options options, KeyOutput keyed = {});
     SendingPractice(const SendingPractice&) = delete;  // the keyer calls back into it

@@ -50,8 +50,8 @@ bool isEnter(const QKeyEvent* event)
 
 }  // namespace
 
-TRecognitionForm::TRecognitionForm(HistoryStore* history, RandomNumber& random, QWidget* parent, Services services)
-    : QDialog(parent), History(history), Random(random), Services_(std::move(services))
+TRecognitionForm::TRecognitionForm(RandomNumber& random, QWidget* parent, Services services)
+    : QDialog(parent), Random(random), Services_(std::move(services))
 {
     setObjectName("RecognitionForm");
     setWindowTitle("Instant Recognition");
@@ -371,9 +371,7 @@ void TRecognitionForm::Finish()
     PromptLabel->setText(QStringLiteral("Done"));
     FeedbackLabel->setText(Summary);
     FeedbackLabel->setAccessibleName(Summary);
-    if (History && History->isOpen())
-        History->addDrill(QDateTime::currentDateTime(), Lesson_.characterWpm, kept, DrillKind_,
-                          Drill->medianMilliseconds());
+    emit DrillRecorded({QDateTime::currentDateTime(), Lesson_.characterWpm, kept, DrillKind_, Drill->medianMilliseconds()});
     emit DrillFinished(Summary);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "alphabet/MorseEntry.h"
+#include "history/HistoryStore.h"
 #include "practice/DrillKinds.h"
 #include "practice/DrillVoice.h"
 #include "practice/RecognitionDrill.h"
@@ -20,7 +21,6 @@ class QSpinBox;
 class QTableWidget;
 class QTimer;
 class RandomNumber;
-class HistoryStore;
 namespace WaveOut {
 class Device;
 }
@@ -32,7 +32,7 @@ class Device;
 // its time is that of the first key, as what follows is typing, not
 // recognising. Times run from the end of the item's sound and are taken from
 // the drill voice's frame count. A missed or slow item comes again. The
-// results go to the history under the drill's kind.
+// results are handed on (DrillRecorded) to be kept under the drill's kind.
 class TRecognitionForm : public QDialog {
     Q_OBJECT
 public:
@@ -62,7 +62,7 @@ public:
         int limitMilliseconds = 1000;
     };
 
-    TRecognitionForm(HistoryStore* history, RandomNumber& random, QWidget* parent, Services services);
+    TRecognitionForm(RandomNumber& random, QWidget* parent, Services services);
     ~TRecognitionForm() override;
 
     // A new drill of the lesson, of the kind chosen in the window; its
@@ -85,6 +85,8 @@ public:
     QPushButton* CloseButton = nullptr;
 
 signals:
+    // A drill has ended: what the history keeps of it, then its summary.
+    void DrillRecorded(const HistoryStore::Drill& drill);
     void DrillFinished(const QString& summary);
     // The learner set the limit in the window.
     void LimitChanged(int milliseconds);
@@ -106,7 +108,6 @@ private:
     std::int64_t Now() const;
     bool TakesAnswerKey(const QKeyEvent* event) const;
 
-    HistoryStore* History;
     RandomNumber& Random;
     Services Services_;
     Lesson Lesson_;

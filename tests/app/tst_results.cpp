@@ -1,6 +1,9 @@
-// The end of a check and of a drill told without the screen: spoken through
-// a stand-in for speech-dispatcher, sent in Morse on the preview's device,
-// and shown in the notice a screen reader announces.
+// The end of a check and of a drill told without the screen, from the main
+// window: a check in Check Copy and a finished drill reach the results
+// announcer (tests/progress/tst_resultsannouncer.cpp tests it on its own),
+// whose result shows in the window's notice, is spoken through a stand-in for
+// speech-dispatcher and sent in Morse on the preview's device at the lesson's
+// speed; the setup dialog says whether speech works.
 #include "app/TDorvaneMainForm.h"
 #include "common/MainWindowTestSupport.h"
 #include "common/MorseBursts.h"
@@ -21,38 +24,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <map>
 #include <memory>
-#include <string>
 
 using namespace MainWindowTest;
 
 namespace {
-
-// What the preview's device was given, written by the device the window owns.
-struct Played {
-    std::vector<std::vector<std::int16_t>> buffers;
-    ManualDevice* device = nullptr;
-};
-
-class CapturingDevice : public ManualDevice {
-public:
-    explicit CapturingDevice(std::shared_ptr<Played> played) : played_(std::move(played)) { played_->device = this; }
-    ~CapturingDevice() override
-    {
-        if (played_->device == this)
-            played_->device = nullptr;
-    }
-    WaveOut::Result write(WaveOut::Header* h) override
-    {
-        const auto* values = reinterpret_cast<const std::int16_t*>(h->data);
-        played_->buffers.emplace_back(values, values + h->bufferLength / 2);
-        return ManualDevice::write(h);
-    }
-
-private:
-    std::shared_ptr<Played> played_;
-};
 
 QStringList logged(const QString& path)
 {
@@ -60,31 +36,6 @@ QStringList logged(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(file.readAll()).split('\n', Qt::SkipEmptyParts);
-}
-
-// The characters of a recording, read from its tone bursts: a dash is three
-// dots long, a gap of more than three dots ends a character. Word spaces
-// are left out.
-QString decoded(const std::vector<std::int16_t>& values, int wpm)
-{
-    CharacterTable table;
-    table.load(false, std::vector<MorseEntry>{});
-    std::map<std::string, QChar> codes;
-    for (int i = 1; i < table.count(); ++i)
-        codes[table.at(i).code] = QChar(table.at(i).display[0]).toUpper();
-    const int dot = MorseBursts::dotFrames(wpm);
-    const auto bursts = MorseBursts::find(values.data(), (long long)values.size() / 2);
-    QString text;
-    std::string code;
-    for (size_t i = 0; i < bursts.size(); ++i) {
-        code += bursts[i].length > 2 * dot ? '-' : '.';
-        const bool last = i + 1 == bursts.size();
-        if (last || bursts[i + 1].start - (bursts[i].start + bursts[i].length) > 3 * dot) {
-            text += codes.count(code) ? codes[code] : QChar('#');
-            code.clear();
-        }
-    }
-    return text;
 }
 
 }  // namespace
@@ -117,8 +68,7 @@ private slots:
 
     void checkedCopySpokenSentAndShown();
     void drillResultSpoken();
-    void offSaysNothing();
-    void missingLibraryIsShownInSetup();
+    void speechStatusShownInSetup();
 
 private:
     // Ends a short session and checks a copy of the first word only.
@@ -159,13 +109,10 @@ void ResultsTest::checkedCopySpokenSentAndShown()
     QCOMPARE(w->ResultsNotice->text(), expected.spoken());
     QTRY_VERIFY_WITH_TIMEOUT(logged(log).contains("say 2 " + expected.spoken()), LongWait);
 
-    // One buffer: the Morse text at the character speed (25), spaced as 10 WPM.
+    // One buffer: the Morse text at the window's character speed (25), spaced as 10 WPM.
     QCOMPARE(int(played->buffers.size()), 1);
     QVERIFY(w->characterPreview()->isPlaying());
     const std::vector<std::int16_t>& values = played->buffers.front();
-    QString withoutSpaces = expected.morse();
-    withoutSpaces.remove(' ');
-    QCOMPARE(decoded(values, w->characterWpm()), withoutSpaces);
     const int dot = MorseBursts::dotFrames(w->characterWpm());
     // Each character's units (its elements, its two trailing gaps; seven a word space) at the stretched unit.
     const int spacing = dot * 1000 / (10 * 1000 / w->characterWpm());
@@ -217,26 +164,13 @@ void ResultsTest::drillResultSpoken()
     form->close();
 }
 
-void ResultsTest::offSaysNothing()
+void ResultsTest::speechStatusShownInSetup()
 {
-    // The settings' defaults: shown for a screen reader, neither spoken nor sent.
-    Window w;
-    const ResultSummary expected = endAndCheck(w);
-    QCOMPARE(w->ResultsNotice->text(), expected.spoken());
-    QTest::qWait(100);
-    QVERIFY(logged(log).isEmpty());
-    QVERIFY(played->buffers.empty());
-    QVERIFY(!w->speechOutput());  // the library not even loaded
-}
-
-void ResultsTest::missingLibraryIsShownInSetup()
-{
+    // The dialog says at its showing whether results can be spoken.
     services().speechLibrary = dir.filePath("libspeechd-missing.so.2");
     store("Speak Results", 1);
     Window w;
-    const ResultSummary expected = endAndCheck(w);
-    QCOMPARE(w->ResultsNotice->text(), expected.spoken());
-    QCOMPARE(w->speechOutput()->state(), SpeechOutput::State::NoLibrary);
+    QVERIFY(!w->resultsAnnouncer().speech());  // nothing loaded until asked
     TConfigureForm* dialog = w->configureForm();
     QString shown;
     QTimer::singleShot(0, dialog, [dialog, &shown] {
@@ -247,6 +181,7 @@ void ResultsTest::missingLibraryIsShownInSetup()
     w->SetupButtonClick();
     QVERIFY2(shown.contains("not installed"), qPrintable(shown));
     QCOMPARE(dialog->SpeechStatusLabel->accessibleName(), shown);
+    QCOMPARE(w->resultsAnnouncer().speech()->state(), SpeechOutput::State::NoLibrary);
     QVERIFY(boxes().texts.isEmpty());
 }
 

@@ -252,8 +252,8 @@ private slots:
         QCOMPARE(form->decodedText(), QStringLiteral("test test "));
         form->close();
         MainWindowTest::services().sending.clock = nullptr;
-        QVERIFY(main.sessionHistory());
-        const QList<SessionHistory::SendingPractice> kept = main.sessionHistory()->sendingPractices();
+        QVERIFY(main.journal().history());
+        const QList<SessionHistory::SendingPractice> kept = main.journal().history()->sendingPractices();
         QCOMPARE(kept.size(), 1);
         QCOMPARE(kept[0].decodedText, QStringLiteral("test test "));
         QCOMPARE(kept[0].input, QStringLiteral("Straight key"));
@@ -274,8 +274,8 @@ private slots:
         keyboard.rest(2000000);
         main.CloseNow();
         QVERIFY(!main.sendingPracticeForm());
-        QCOMPARE(main.sessionHistory()->sendingPractices().size(), 2);
-        QCOMPARE(main.sessionHistory()->sendingPractices().last().decodedText, QStringLiteral("e "));
+        QCOMPARE(main.journal().history()->sendingPractices().size(), 2);
+        QCOMPARE(main.journal().history()->sendingPractices().last().decodedText, QStringLiteral("e "));
     }
 };
 

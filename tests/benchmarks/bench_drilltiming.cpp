@@ -223,7 +223,7 @@ int main(int argc, char** argv)
     TRecognitionForm::Services services;
     services.device = [] { return WaveOut::createDevice(QStringLiteral("portaudio")); };
     services.pauseMilliseconds = 500;
-    TRecognitionForm form(nullptr, random, nullptr, services);
+    TRecognitionForm form(random, nullptr, services);
     form.show();
     TRecognitionForm::Lesson lesson;
     const auto& order = LearningOrder::standard();

@@ -1,9 +1,11 @@
 #pragma once
 // Helpers for the main-window tests: a clean settings store, a recorder for
-// message boxes, a device wrapper that checks the two-in-flight rule, and a
-// hand-driven device whose buffers come back only when the test says so.
+// message boxes, a device wrapper that checks the two-in-flight rule, and
+// (common/ManualDevice.h) a hand-driven device whose buffers come back only
+// when the test says so.
 
 #include "app/TDorvaneMainForm.h"
+#include "common/ManualDevice.h"
 #include "platform/WaveOut.h"
 #include "audio/WindowMessage.h"
 #include "store/IniFile.h"
@@ -190,107 +192,6 @@ private:
     Proxy* proxy_ = nullptr;
     WaveOut::Callback callback_ = nullptr;
     void* instance_ = nullptr;
-};
-
-// Outlives the device, which the window owns and releases when it closes.
-struct ManualDeviceReport {
-    bool closed = false;
-    int queuedAtClose = -1;
-    bool destroyed = false;
-};
-
-// A device that plays nothing: written buffers wait until completeNext().
-class ManualDevice : public WaveOut::Device {
-public:
-    ~ManualDevice() override { report->destroyed = true; }
-
-    WaveOut::Result openWindow(QObject* target) override
-    {
-        target_ = target;
-        open_ = true;
-        return WaveOut::Result::success();
-    }
-    WaveOut::Result openCallback(WaveOut::Callback callback, void* instance) override
-    {
-        callback_ = callback;
-        instance_ = instance;
-        open_ = true;
-        return WaveOut::Result::success();
-    }
-    WaveOut::Result prepare(WaveOut::Header* h) override
-    {
-        h->flags |= WaveOut::HeaderPrepared;
-        return WaveOut::Result::success();
-    }
-    WaveOut::Result unprepare(WaveOut::Header* h) override
-    {
-        if (h->flags & WaveOut::HeaderInQueue)
-            return WaveOut::Result::failure("still queued");
-        h->flags &= ~WaveOut::HeaderPrepared;
-        return WaveOut::Result::success();
-    }
-    WaveOut::Result write(WaveOut::Header* h) override
-    {
-        if (!open_)
-            return WaveOut::Result::failure("The device is not open.");
-        h->flags = (h->flags | WaveOut::HeaderInQueue) & ~WaveOut::HeaderDone;
-        queue_.push_back(h);
-        texts.push_back(QByteArray(reinterpret_cast<const char*>(h->user)));
-        lengths.push_back(h->bufferLength);
-        const auto* values = reinterpret_cast<const std::int16_t*>(h->data);
-        int peak = 0;
-        for (std::uint32_t i = 0; i < h->bufferLength / 2; ++i)
-            peak = qMax(peak, qAbs(int(values[i])));
-        peaks.push_back(peak);
-        return WaveOut::Result::success();
-    }
-    WaveOut::Result reset() override
-    {
-        while (!queue_.empty())
-            completeNext();
-        return WaveOut::Result::success();
-    }
-    WaveOut::Result close() override
-    {
-        report->closed = true;
-        report->queuedAtClose = int(queue_.size());
-        open_ = false;
-        return WaveOut::Result::success();
-    }
-    bool isOpen() const override { return open_; }
-    void setShortestBuffer(std::uint32_t frames) override { told.push_back({texts.size(), frames}); }
-
-    int queued() const { return int(queue_.size()); }
-    // Hands the oldest buffer back as the device would; returns its text.
-    QByteArray completeNext()
-    {
-        if (queue_.empty())
-            return {};
-        WaveOut::Header* h = queue_.front();
-        queue_.pop_front();
-        h->flags = (h->flags & ~WaveOut::HeaderInQueue) | WaveOut::HeaderDone;
-        const QByteArray text(reinterpret_cast<const char*>(h->user));
-        if (callback_)
-            callback_(this, MM_WOM_DONE, instance_, reinterpret_cast<std::uintptr_t>(h), 0);
-        else if (target_)
-            QCoreApplication::postEvent(target_, new WindowMessageEvent(MM_WOM_DONE, std::uintptr_t(this),
-                                                                        reinterpret_cast<std::uintptr_t>(h)));
-        return text;
-    }
-
-    std::vector<QByteArray> texts;  // every write's display text, in order
-    std::vector<int> peaks;         // every write's largest sample magnitude
-    std::vector<std::uint32_t> lengths;  // every write's bytes
-    // Each setShortestBuffer: the writes made before it, and its frames.
-    std::vector<std::pair<std::size_t, std::uint32_t>> told;
-    std::shared_ptr<ManualDeviceReport> report = std::make_shared<ManualDeviceReport>();
-
-private:
-    QObject* target_ = nullptr;
-    WaveOut::Callback callback_ = nullptr;
-    void* instance_ = nullptr;
-    bool open_ = false;
-    std::deque<WaveOut::Header*> queue_;
 };
 
 // A shown main window, ended at the close of the test as SIGTERM would end it.

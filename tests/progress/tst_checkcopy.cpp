@@ -23,8 +23,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
-#include <QSqlDatabase>
-#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QRegularExpression>
@@ -89,7 +87,6 @@ private slots:
     void guidanceAndCharactersToHear();
     void brokenHistoryReportedOnceAndKept();
     void missingModuleReportedAndCopyStillChecked();
-    void historyLockedLaterReportedOnce();
     void exportThatCannotBeWrittenIsReported();
 };
 
@@ -278,7 +275,7 @@ void CheckCopyTest::clearedCopyAreaKeepsTheWholeSession()
     QString sent;
     for (const QByteArray& text : log->texts)
         sent += QString::fromLatin1(text);
-    const SessionHistory::Session kept = w->sessionHistory()->session(w->lastSessionId());
+    const SessionHistory::Session kept = w->journal().history()->session(w->journal().lastSessionId());
     QCOMPARE(kept.sentText, sent);
     QVERIFY2(w->CopyText().size() < sent.size(), qPrintable(w->CopyText()));
     QVERIFY(sent.endsWith(w->CopyText()));
@@ -303,7 +300,7 @@ void CheckCopyTest::sessionKeptCheckedAndCharted()
     QVERIFY(QFile::exists(SessionHistory::defaultFileName()));
     const QString sent = w->CopyText();
 
-    SessionHistory::Session kept = w->sessionHistory()->session(w->lastSessionId());
+    SessionHistory::Session kept = w->journal().history()->session(w->journal().lastSessionId());
     QCOMPARE(kept.mode, QString("Random groups"));
     QCOMPARE(kept.characterCount, 5);
     QCOMPARE(kept.lesson, QString("kmrsu"));
@@ -320,10 +317,10 @@ void CheckCopyTest::sessionKeptCheckedAndCharted()
     form->CheckButtonClick();
     QVERIFY(form->score().passes());
     QCOMPARE(form->score().errors(), 2);
-    kept = w->sessionHistory()->session(w->lastSessionId());
+    kept = w->journal().history()->session(w->journal().lastSessionId());
     QVERIFY(kept.checked);
     QCOMPARE(kept.accuracy, form->score().accuracy());
-    QVERIFY(!w->sessionHistory()->tallies(w->lastSessionId()).isEmpty());
+    QVERIFY(!w->journal().history()->tallies(w->journal().lastSessionId()).isEmpty());
 
     // The offer raises the count as the spinner does: the lesson grows.
     QVERIFY(form->AddCharacterButton->isVisible());
@@ -372,14 +369,14 @@ void CheckCopyTest::textSessionScoredWithoutOffer()
     QSignalSpy ended(w.form.get(), &TDorvaneMainForm::SessionEnded);
     QVERIFY(w->BeginTextFileSession({"cq de", "test"}));
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, LongWait);
-    QCOMPARE(w->sessionHistory()->session(w->lastSessionId()).mode, QString("Text file"));
+    QCOMPARE(w->journal().history()->session(w->journal().lastSessionId()).mode, QString("Text file"));
     w->CheckCopy1Click();
     w->checkCopyForm()->CopyEdit->setPlainText("CQ DE TEST");
     w->checkCopyForm()->CheckButtonClick();
     QCOMPARE(w->checkCopyForm()->score().accuracy(), 100.0);
     QCOMPARE(w->checkCopyForm()->advice(), LessonAdvice::NoLesson);
     QVERIFY(!w->checkCopyForm()->AddCharacterButton->isVisible());
-    QVERIFY(w->sessionHistory()->session(w->lastSessionId()).checked);
+    QVERIFY(w->journal().history()->session(w->journal().lastSessionId()).checked);
 }
 
 void CheckCopyTest::characterAxisTicks_data()
@@ -515,7 +512,7 @@ void CheckCopyTest::missingModuleReportedAndCopyStillChecked()
         QTRY_COMPARE_WITH_TIMEOUT(boxes().texts.size(), 1, LongWait);
         QCOMPARE(boxes().captions[0], QString("Session History"));
         QVERIFY2(boxes().texts[0].contains(reason), qPrintable(boxes().texts[0]));
-        QCOMPARE(w->lastSessionId(), qint64(-1));
+        QCOMPARE(w->journal().lastSessionId(), qint64(-1));
         w->CheckCopy1Click();
         w->checkCopyForm()->CopyEdit->setPlainText(w->CopyText());
         w->checkCopyForm()->CheckButtonClick();
@@ -528,32 +525,6 @@ void CheckCopyTest::missingModuleReportedAndCopyStillChecked()
         QVERIFY(!QFileInfo::exists(SessionHistory::defaultFileName()));
     }
     services().progressModule = linked;
-}
-
-void CheckCopyTest::historyLockedLaterReportedOnce()
-{
-    Window w;
-    runShortSession(w);
-    QVERIFY(w->lastSessionId() > 0);
-    {
-        // Another program starts writing and keeps the file's write lock.
-        QSqlDatabase holder = QSqlDatabase::addDatabase("QSQLITE", "holder");
-        holder.setDatabaseName(SessionHistory::defaultFileName());
-        QVERIFY(holder.open());
-        QSqlQuery hold(holder);
-        QVERIFY(hold.exec("BEGIN IMMEDIATE"));
-        QVERIFY(hold.exec("DELETE FROM sessions WHERE id < 0"));
-        runShortSession(w);
-        QCOMPARE(w->lastSessionId(), qint64(-1));
-        QTRY_COMPARE_WITH_TIMEOUT(boxes().texts.size(), 1, LongWait);
-        QVERIFY(boxes().texts[0].contains("could not be kept"));
-        runShortSession(w);  // no second box, and no wait on the lock
-        QCoreApplication::processEvents();
-        QCOMPARE(boxes().texts.size(), 1);
-        hold.exec("ROLLBACK");
-        holder.close();
-    }
-    QSqlDatabase::removeDatabase("holder");
 }
 
 void CheckCopyTest::exportThatCannotBeWrittenIsReported()

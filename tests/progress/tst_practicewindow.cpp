@@ -99,7 +99,7 @@ void PracticeWindowTest::weakCharactersDrawnMoreWhenTicked()
     QTRY_VERIFY_WITH_TIMEOUT(w->sentCount() >= 400, LongWait);
     w->StopButtonClick();
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, LongWait);
-    const QString sent = w->sessionHistory()->session(w->lastSessionId()).sentText;
+    const QString sent = w->journal().history()->session(w->journal().lastSessionId()).sentText;
     // The table gives k 55 % against the usual 25 %; where the session stops varies, so the
     // share of a few hundred characters is only held well clear of the usual one.
     const double k = double(sent.count('k')) / double(sent.size() - sent.count(' '));
@@ -162,7 +162,7 @@ void PracticeWindowTest::savedLessonPlaysAsItsRender()
     w->PitchSpinner->setValue(950);  // a control changed meanwhile changes nothing
     QCOMPARE(w->session().parameters().pitch, 700);
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, LongWait);
-    QCOMPARE(w->sessionHistory()->session(w->lastSessionId()).sentText.trimmed(), renderedText);
+    QCOMPARE(w->journal().history()->session(w->journal().lastSessionId()).sentText.trimmed(), renderedText);
     // Then the window's own lesson and controls again.
     QTRY_VERIFY_WITH_TIMEOUT(!w->playsLesson(), LongWait);
     QCOMPARE(w->characterList().count(), 4);
@@ -189,10 +189,10 @@ void PracticeWindowTest::drillTimesFromTheVoicesFrames()
     store("Letters", 2);
     Window w;
     MainWindowTest::services().recognition = {};
-    QSignalSpy results(w.form.get(), &TDorvaneMainForm::ResultsDue);
     w->InstantRecognition1Click();
     TRecognitionForm* form = w->recognitionForm();
     QVERIFY(form && form->isVisible());
+    QSignalSpy results(form, &TRecognitionForm::DrillFinished);
     DrillVoice& voice = form->voice();
     std::vector<std::int16_t> period(2 * 256, 0);
     std::int64_t made = 0;
@@ -233,7 +233,7 @@ void PracticeWindowTest::drillTimesFromTheVoicesFrames()
     // m is slow; k, missed once, may be named too when it came only a few times.
     const QString summary = results[0][0].toString();
     QVERIFY2(summary.contains(QRegularExpression("Practise (k, )?m(, k)? more")), qPrintable(summary));
-    const QList<SessionHistory::Recognition> kept = w->sessionHistory()->latestRecognition();
+    const QList<SessionHistory::Recognition> kept = w->journal().history()->latestRecognition();
     QCOMPARE(kept.size(), 2);
     for (const SessionHistory::Recognition& r : kept)
         QVERIFY2(r.character == "k" ? r.medianMilliseconds < 250 : r.medianMilliseconds > 1150,
@@ -267,7 +267,7 @@ void PracticeWindowTest::wordDrillTimedToTheFirstKey()
     form->SetKind(DrillKind::Words);
     form->StartButton->click();
     QVERIFY2(form->drill(), qPrintable(form->FeedbackLabel->text()));
-    QSignalSpy results(w.form.get(), &TDorvaneMainForm::ResultsDue);
+    QSignalSpy results(form, &TRecognitionForm::DrillFinished);
     DrillVoice& voice = form->voice();
     std::vector<std::int16_t> period(2 * 256, 0);
     std::int64_t made = 0;
@@ -318,7 +318,7 @@ void PracticeWindowTest::wordDrillTimedToTheFirstKey()
     }
     QCOMPARE(results.count(), 1);
     // Kept as words; the characters' medians, the advice's and the weights', untouched.
-    HistoryStore* history = w->sessionHistory();
+    HistoryStore* history = w->journal().history();
     QVERIFY(history->latestRecognition().isEmpty());
     const QList<SessionHistory::Recognition> kept = history->latestRecognition(DrillKind::Words);
     QVERIFY(!kept.isEmpty());
