@@ -444,7 +444,7 @@ void PracticeWindowTest::drillWindowOffersEachKind()
     QFETCH(QString, summary);
     RandomNumber random(21);
     std::int64_t clock = 7000000;
-    TRecognitionForm form(nullptr, random, nullptr, drillOnClock(clock));
+    TRecognitionForm form(random, nullptr, drillOnClock(clock));
     QCOMPARE(form.KindCombo->count(), 3);
     QCOMPARE(form.KindCombo->itemText(0), QString("Characters"));
     QCOMPARE(form.KindCombo->itemText(1), QString("Short words"));
