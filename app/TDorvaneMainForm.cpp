@@ -3,7 +3,7 @@
 #include "about/AboutText.h"
 #include "about/TAboutForm.h"
 #include "alphabet/TDefineMorseForm.h"
-#include "app/ProgramFolder.h"
+#include "sources/ProgramFolder.h"
 #include "widgets/TRadioGroup.h"
 #include "platform/Mp3EncoderLibrary.h"
 #include "audio/WindowMessage.h"

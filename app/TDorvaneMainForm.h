@@ -1,8 +1,8 @@
 #pragma once
 
 #include "alphabet/CharacterTable.h"
-#include "app/DropRule.h"
-#include "app/TextLoader.h"
+#include "sources/DropRule.h"
+#include "sources/TextLoader.h"
 #include "app/TrainerServices.h"
 #include "platform/RigPort.h"
 #include "session/LessonSession.h"

@@ -3,9 +3,9 @@
 // controls say.
 #include "app/TDorvaneMainForm.h"
 
-#include "app/PlainTextFile.h"
-#include "app/ProgramFolder.h"
-#include "app/WordList.h"
+#include "sources/PlainTextFile.h"
+#include "sources/ProgramFolder.h"
+#include "sources/WordList.h"
 #include "signal/MorseCode.h"
 #include "signal/RandomNumber.h"
 

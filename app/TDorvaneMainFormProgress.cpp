@@ -2,7 +2,7 @@
 // the progress window; and the lesson's characters shown beside the count.
 #include "app/TDorvaneMainForm.h"
 
-#include "app/PlainTextFile.h"
+#include "sources/PlainTextFile.h"
 
 #include "history/HistoryStore.h"
 #include "progress/LessonAdvice.h"

@@ -2,10 +2,10 @@
 // chosen in a dialog, dropped on the window or named on the command line.
 #include "app/TDorvaneMainForm.h"
 
-#include "app/PlainTextFile.h"
-#include "app/ProgramFolder.h"
-#include "app/TextLoader.h"
-#include "app/WordList.h"
+#include "sources/PlainTextFile.h"
+#include "sources/ProgramFolder.h"
+#include "sources/TextLoader.h"
+#include "sources/WordList.h"
 #include "store/TrainerSettings.h"
 #include "widgets/SteadyLabel.h"
 

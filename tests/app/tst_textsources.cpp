@@ -1,10 +1,10 @@
 // The window's text sources: the Words and QSO's buttons with their menus,
 // the open dialog, drops on the window and files named on the command line.
-#include "app/ProgramFolder.h"
 #include "app/TDorvaneMainForm.h"
 #include "common/MainWindowTestSupport.h"
 #include "platform/WaveOut.h"
 #include "settings/TConfigureForm.h"
+#include "sources/ProgramFolder.h"
 
 #include <QAction>
 #include <QDropEvent>

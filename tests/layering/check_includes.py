@@ -32,6 +32,8 @@ RANKS = {
     "history": 5,
     "session": 6,
     "progress": 7,
+    # Word lists, sample contacts and text files, their loading, and lesson files played.
+    "sources": 7,
     "settings": 8,
     "about": 8,
     "app": 9,
