@@ -106,12 +106,16 @@ set(DORVANE_CORE_SOURCES
   sources/DropRule.h
   sources/PlainTextFile.h
   sources/ProgramFolder.h
+  sources/SharedLessonPlayer.h
   sources/TextLoader.h
+  sources/TextSources.h
   sources/WordList.h
   sources/DropRule.cpp
   sources/PlainTextFile.cpp
   sources/ProgramFolder.cpp
+  sources/SharedLessonPlayer.cpp
   sources/TextLoader.cpp
+  sources/TextSources.cpp
   sources/WordList.cpp
   app/CommandLine.h
   app/CommandLine.cpp
