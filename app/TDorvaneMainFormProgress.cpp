@@ -3,6 +3,7 @@
 #include "app/TDorvaneMainForm.h"
 
 #include "sources/PlainTextFile.h"
+#include "sources/TextSources.h"
 
 #include "history/HistoryStore.h"
 #include "progress/LessonAdvice.h"
@@ -416,7 +417,7 @@ void TDorvaneMainForm::InstantRecognition1Click()
     for (int i = 0; i < table.count(); ++i)
         lesson.alphabet.push_back(table.at(i));
     // Words come from the word list chosen for word sessions.
-    const QString wordFile = ResolvedWordFile();
+    const QString wordFile = Sources->resolvedChoice(TextSources::List::Words);
     lesson.wordLines = [wordFile](QString* problem) {
         const PlainTextFile::ReadResult read = PlainTextFile::read(wordFile, RecognitionWordListBytes);
         if (!read.ok())

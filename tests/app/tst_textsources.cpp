@@ -136,7 +136,7 @@ void TestTextSources::wordSessionFromTheWordsButton()
     w->ToolButton7->defaultAction()->trigger();
     QVERIFY(!w->isIdle());
     QCOMPARE(w->sendMode(), TDorvaneMainForm::SendModes::WordList);
-    QVERIFY(!w->oneEntryOnly());
+    QVERIFY(!w->textSources()->oneEntryOnly());
     QTRY_VERIFY_WITH_TIMEOUT(w->sentCount() >= 30, 20000);
     QCOMPARE(ended.count(), 0);  // a word session runs for its length
     w.now = 61 * 1000;
@@ -255,9 +255,9 @@ void TestTextSources::menusListTheFolderAndRememberTheChoice()
     menu->actions().at(1)->trigger();
     IniFile ini;
     QCOMPARE(ini.ReadString("Setup", setting, QString()), "\\" + folderName + "\\b.txt");
-    QCOMPARE(w->sourcePath(), QDir(own.path()).filePath(folderName + "/b.txt"));
-    QCOMPARE(w->isWordFile(), words);
-    QCOMPARE(w->oneEntryOnly(), !words);
+    QCOMPARE(w->textSources()->sourcePath(), QDir(own.path()).filePath(folderName + "/b.txt"));
+    QCOMPARE(w->textSources()->isWordFile(), words);
+    QCOMPARE(w->textSources()->oneEntryOnly(), !words);
     QVERIFY(!w->isIdle());
     QCOMPARE(w->sendMode(), TDorvaneMainForm::SendModes::WordList);
 
@@ -281,7 +281,7 @@ void TestTextSources::menusListTheFolderAndRememberTheChoice()
         marked << (action->isCheckable() && action->isChecked());
     QCOMPARE(marked, QList<bool>({false, true, false, false}));
     menu->actions().at(3)->trigger();
-    QCOMPARE(w->sourcePath(), QDir(user).filePath(folderName + "/mine.txt"));
+    QCOMPARE(w->textSources()->sourcePath(), QDir(user).filePath(folderName + "/mine.txt"));
     emit menu->aboutToShow();
     QVERIFY(menu->actions().at(3)->isChecked() && !menu->actions().at(1)->isChecked());
     w->StopButtonClick();
@@ -332,7 +332,7 @@ void TestTextSources::drops()
     if (!wholeLesson)
         w->CharacterCountSpinEdit->setValue(w->CharacterCountSpinEdit->maximum() - 1);
     drop(w.form.get(), paths);
-    QCOMPARE(w->droppedFileName(), paths.last());
+    QCOMPARE(w->textSources()->droppedFileName(), paths.last());
     QCOMPARE(!w->isIdle(), plays);
     if (plays)
         QCOMPARE(w->sendMode(), TDorvaneMainForm::SendModes::TextFile);
@@ -469,7 +469,7 @@ void TestTextSources::largeFileLoadsWhileTheWindowRuns()
 
     Window w(folder.path());
     beginLoading(w, source, path);
-    QVERIFY(w->isLoadingFile());
+    QVERIFY(w->textSources()->isLoading());
     QVERIFY(!w->isIdle());
     QVERIFY(w->StopButton->isEnabled());
     QVERIFY(!w->StartButton->isEnabled());
@@ -477,7 +477,7 @@ void TestTextSources::largeFileLoadsWhileTheWindowRuns()
     QVERIFY(!w->RemoteCommand("start", {}).isEmpty());
     QVERIFY(!w->RemoteCommand("play", path).isEmpty());
 
-    QTRY_VERIFY_WITH_TIMEOUT(!w->isLoadingFile(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!w->textSources()->isLoading(), 20000);
     QCOMPARE(w->sendMode(), mode);
     QVERIFY(!w->StatusText().contains("Loading"));
     QTRY_VERIFY_WITH_TIMEOUT(w->CopyText().trimmed().startsWith("w"), 20000);
@@ -510,7 +510,7 @@ void TestTextSources::stopOrCloseEndsALoad()
     Window w(folder.path());
     const QString before = w->StatusText();
     beginLoading(w, source, path);
-    QVERIFY(w->isLoadingFile());
+    QVERIFY(w->textSources()->isLoading());
     if (close) {
         w->CloseNow();
         QVERIFY(!w->isVisible());
@@ -521,7 +521,7 @@ void TestTextSources::stopOrCloseEndsALoad()
         QVERIFY(!w->StopButton->isEnabled());
         QCOMPARE(w->StatusText(), before);
     }
-    QVERIFY(!w->isLoadingFile());
+    QVERIFY(!w->textSources()->isLoading());
     QCoreApplication::processEvents();
     pump();
     QVERIFY(w->isIdle());
@@ -529,7 +529,7 @@ void TestTextSources::stopOrCloseEndsALoad()
     QVERIFY(boxes().texts.isEmpty());
     if (!close) {  // and the same file loads again
         beginLoading(w, source, path);
-        QTRY_VERIFY_WITH_TIMEOUT(!w->isIdle() && !w->isLoadingFile(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->isIdle() && !w->textSources()->isLoading(), 20000);
     }
 }
 
@@ -541,7 +541,7 @@ void TestTextSources::largeFileRefusedAfterTheAnswer()
     writeFile(path, largeWordList() + QByteArray(1, '\0'));
     Window w(folder.path());
     QCOMPARE(w->RemoteCommand("play", path), QString());
-    QTRY_VERIFY_WITH_TIMEOUT(!w->isLoadingFile(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!w->textSources()->isLoading(), 20000);
     QVERIFY(w->isIdle());
     QVERIFY2(w->StatusText().contains("does not look like a text file"), qPrintable(w->StatusText()));
     QVERIFY(boxes().texts.isEmpty());
