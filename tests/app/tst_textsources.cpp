@@ -1,5 +1,7 @@
 // The window's text sources: the Words and QSO's buttons with their menus,
-// the open dialog, drops on the window and files named on the command line.
+// the open dialog, drops on the window and files named on the command line,
+// through to the sessions they start and what the window shows meanwhile.
+// The flow's own refusals and loading: tests/sources/tst_textsources.cpp.
 #include "app/TDorvaneMainForm.h"
 #include "common/MainWindowTestSupport.h"
 #include "platform/WaveOut.h"
@@ -103,8 +105,6 @@ private slots:
     }
 
     void wordSessionFromTheWordsButton();
-    void filesWithNothingToSendSayWhyOnce_data();
-    void filesWithNothingToSendSayWhyOnce();
     void textFileFromTheOpenDialog();
     void menusListTheFolderAndRememberTheChoice_data();
     void menusListTheFolderAndRememberTheChoice();
@@ -150,32 +150,6 @@ void TestTextSources::wordSessionFromTheWordsButton()
         QVERIFY2(QStringList({"cat", "dog", "emu"}).contains(word), qPrintable(word));
     QCOMPARE(log->maxInFlight.load(), 2);
     QVERIFY(boxes().texts.isEmpty());
-}
-
-void TestTextSources::filesWithNothingToSendSayWhyOnce_data()
-{
-    QTest::addColumn<bool>("words");  // the Words button, else QSO's
-    QTest::addColumn<QByteArray>("content");
-    QTest::newRow("contacts of blanks") << false << QByteArray("   \r\n\r\n \t \r\n");
-    QTest::newRow("no word through the filter") << true << QByteArray("averyveryverylongwordindeed\r\n");
-}
-
-void TestTextSources::filesWithNothingToSendSayWhyOnce()
-{
-    QFETCH(bool, words);
-    QFETCH(QByteArray, content);
-    writeFile(folder.filePath(words ? "Word Files/none.txt" : "QSO Files/none.txt"), content);
-    storeString(words ? "Common Word File" : "QSO File",
-                words ? "\\Word Files\\none.txt" : "\\QSO Files\\none.txt");
-    store("Max Word Length", 8);
-    const auto log = captureDevice();
-
-    Window w(folder.path());
-    (words ? w->ToolButton7 : w->ToolButton8)->defaultAction()->trigger();
-    QVERIFY(w->isIdle());
-    QCOMPARE(boxes().texts.size(), 1);
-    QVERIFY2(boxes().texts.first().contains("none.txt"), qPrintable(boxes().texts.first()));
-    QVERIFY(log->texts.empty());
 }
 
 void TestTextSources::textFileFromTheOpenDialog()
