@@ -3,7 +3,7 @@
 #include "about/AboutText.h"
 #include "about/TAboutForm.h"
 #include "alphabet/TDefineMorseForm.h"
-#include "app/ProgramFolder.h"
+#include "sources/ProgramFolder.h"
 #include "widgets/TRadioGroup.h"
 #include "platform/Mp3EncoderLibrary.h"
 #include "audio/WindowMessage.h"
@@ -14,6 +14,8 @@
 #include "settings/RigPortDevices.h"
 #include "settings/TConfigureForm.h"
 #include "signal/MorseCode.h"
+#include "sources/SharedLessonPlayer.h"
+#include "sources/TextSources.h"
 #include "widgets/TCopyLines.h"
 
 #include <QAction>
@@ -74,6 +76,7 @@ TDorvaneMainForm::TDorvaneMainForm(TrainerServices services, QWidget* parent)
     SetUpKeyboardAndAccessibility();
     resize(668, 535);
     applyMinimumSize();
+    ConnectTextSources();
 
     FormCreate();
 
@@ -81,7 +84,6 @@ TDorvaneMainForm::TDorvaneMainForm(TrainerServices services, QWidget* parent)
     // their first showing.
     PassControls();
     CreateRecordingDialogs();
-    ConnectTextSources();
     ConnectProgress();
     ConnectGuidance();
     ConnectSending();
@@ -142,8 +144,6 @@ void TDorvaneMainForm::FormCreate()
     WordFilter = ini.wordFilter();
     SingleWordOnly = ini.singleWordOnly();
     MaxWordLength = ini.maxWordLength();
-    WordFilePath = ini.commonWordFile();
-    QsoFilePath = ini.qsoFile();
     if (RigPortDevices::Named)
         PortDevices = RigPortDevices::Read(ini);
 
@@ -274,7 +274,7 @@ void TDorvaneMainForm::FormClose()
         return;
     Closing = true;
     SoundOutput->cancelOpeningAtStart();
-    EndLoading();
+    Sources->EndLoading();
     savePlacement();
     TrainerSettings& ini = Settings_;
     const int delayItem = DisplayDelayComboBox->currentIndex();
@@ -587,7 +587,7 @@ QString TDorvaneMainForm::RemoteRequest(const QString& command, const QString& a
     if (setupOpen && (command == QLatin1String("start") || command == QLatin1String("play")))
         return QStringLiteral("the setup dialog is open");
     if (command == QLatin1String("start")) {
-        if (LoadingFile)
+        if (Sources->isLoading())
             return "a file is loading";
         if (!isIdle())
             return "a session is already running";
@@ -606,14 +606,14 @@ QString TDorvaneMainForm::RemoteRequest(const QString& command, const QString& a
         // play some other file.
         if (!QDir::isAbsolutePath(argument))
             return QStringLiteral("not an absolute path: %1").arg(argument);
-        return PlayNamedFile(argument);
+        return Sources->PlayNamedFile(argument);
     }
     if (command == QLatin1String("record"))
         return RecordNamedFile(argument);
     if (command == QLatin1String("lesson")) {
         if (!QDir::isAbsolutePath(argument))
             return QStringLiteral("not an absolute path: %1").arg(argument);
-        return PlayLessonFile(argument);
+        return Sources->PlayLessonFile(argument);
     }
     return "not supported";
 }

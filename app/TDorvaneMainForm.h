@@ -1,8 +1,6 @@
 #pragma once
 
 #include "alphabet/CharacterTable.h"
-#include "app/DropRule.h"
-#include "app/TextLoader.h"
 #include "app/TrainerServices.h"
 #include "platform/RigPort.h"
 #include "progress/ResultsAnnouncer.h"
@@ -55,6 +53,8 @@ class TProgressForm;
 class TRecognitionForm;
 class TRadioGroup;
 class TSendingPracticeForm;
+class SharedLessonPlayer;
+class TextSources;
 struct MorseEntry;
 
 // The program's one working window: lesson and signal controls, the toolbar
@@ -87,8 +87,7 @@ public:
     LessonSession& session() const { return *Session; }
     // Idle: no countdown, no session, no buffer of an earlier session still
     // out, and no file being loaded for one.
-    bool isIdle() const { return Session->isIdle() && !LoadingFile; }
-    bool isLoadingFile() const { return LoadingFile; }
+    bool isIdle() const;
     int sessionPhase() const { return Session->sessionPhase(); }
     SendModes sendMode() const { return Session->sendMode(); }
     qsizetype sessionTextLines() const { return Session->sessionTextLines(); }  // kept only while a session runs
@@ -124,8 +123,6 @@ public:
     quint32 WordFilter = TrainerSettings::WordFilterDefault;
     bool SingleWordOnly = false;
     int MaxWordLength = TrainerSettings::MaxWordLengthDefault;
-    QString WordFilePath;
-    QString QsoFilePath;
     QString CopyTextFile;  // copy display saved here at session end when set
 
     // Controls, by their roles.
@@ -277,21 +274,11 @@ private:
     void RecordAudioFile1Click();
     void About1Click();
 
-    // Text sources (TDorvaneMainFormTextSources.cpp): word lists, sample
-    // contacts, and text files from the open dialog, a drop or the command line.
+    // Text sources (TDorvaneMainFormTextSources.cpp): the buttons, menus,
+    // open dialog and drops of word lists, sample contacts and text files;
+    // their flow and loading are TextSources'.
 public:
-    // Folder holding "Word Files" and "QSO Files"; empty: ProgramFolder::dataFolder().
-    QString TextSourceFolder;
-    // Loads the file and starts its session. Empty when it started, else the
-    // reason, which has also been shown in a box when the file was refused.
-    QString PlayTextFile(const QString& fileName);
-    // A file named on the command line, taken as a drop of that one file;
-    // the reason when nothing plays, not shown.
-    QString PlayNamedFile(const QString& fileName);
-    const QString& sourcePath() const { return SourcePath; }
-    bool isWordFile() const { return IsWordFile; }
-    bool oneEntryOnly() const { return OneEntryOnly; }
-    const QString& droppedFileName() const { return DnDForm1.DroppedFileName(); }
+    TextSources* textSources() const { return Sources.get(); }
 public slots:
     void WordsPopupMenuPopup();
     void QSOPopupMenuPopup();
@@ -305,22 +292,11 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 private:
-    void ConnectTextSources();  // once, from the constructor
-    QString LoadAndPlay(const QString& fileName, bool showRefusal);
-    // Loads a file and hands the result to use: at once for a small file
-    // (use's answer is returned), else from the loader's thread when it is
-    // done (later is true; "" is returned).
-    using LoadedUse = std::function<QString(TextLoader::Result result, bool later)>;
-    QString LoadThen(const TextLoader::Request& request, const LoadedUse& use);
-    // Ends a load still running (Stop, a close) and shows the window idle.
-    void EndLoading();
-    void ShowLoadRefusal(const QString& reason);
-    TextLoader* Loader = nullptr;
-    bool LoadingFile = false;
-    QString LoadingStatusBefore;
-    QString SourcePath;
-    bool IsWordFile = false;
-    DropRule DnDForm1;
+    // Once, from the constructor before the controls are loaded: the text
+    // sources and the lesson player they hand lesson files to.
+    void ConnectTextSources();
+    std::unique_ptr<SharedLessonPlayer> Lessons;
+    std::unique_ptr<TextSources> Sources;
 
     TrainerServices Services;
     std::unique_ptr<IniFile> IniFile_;
@@ -345,7 +321,6 @@ private:
     bool FirstShowDone = false;
     bool Closing = false;      // FormClose has run; device notifications are ignored
     bool ForceClose = false;   // CloseNow: skip the close rule
-    bool OneEntryOnly = false;  // the next word-list session sends one entry
     int CharacterWpm = 25;
     int EffectiveThousandths = 1000;
     QLabel* StatusPanel = nullptr;
@@ -422,8 +397,6 @@ public:
     QAction* InstantRecognition1 = nullptr;  // "Instant Recognition", Progress menu
     TRecognitionForm* recognitionForm() const { return RecognitionForm; }
     SessionJournal& journal() const { return *Journal; }
-    // The chosen word list as a path; empty when the choice cannot be resolved.
-    QString ResolvedWordFile() const;
 public slots:
     void CheckCopy1Click();
     void Progress1Click();
@@ -482,30 +455,17 @@ private:
     std::unique_ptr<ResultsAnnouncer> Announcer;  // over the character preview
 
     // Shared lessons (TDorvaneMainFormLessons.cpp): Save Lesson writes the
-    // lesson as it stands; a lesson file plays with its own settings, the
-    // window's controls left as they are.
+    // lesson as it stands; a lesson file plays with its own settings
+    // (SharedLessonPlayer), the window's controls left as they are.
 public:
     QAction* SaveLesson1 = nullptr;
     QAction* OpenLesson1 = nullptr;
-    // Plays a lesson file; empty when it started, else why not.
-    QString PlayLessonFile(const QString& fileName);
-    bool playsLesson() const { return PlayingLesson.has_value(); }
-    // The lesson file Save Lesson would write now; problem set when it cannot.
-    SharedLesson CurrentLesson(QString* problem);
+    SharedLessonPlayer* lessonPlayer() const { return Lessons.get(); }
 public slots:
     void SaveLesson1Click();
     void OpenLesson1Click();
 private:
     void ConnectLessons();  // once, from the constructor
-    void EndSharedLesson();
-    std::optional<SharedLesson> PlayingLesson;
-    // What the last session played, for Save Lesson.
-    struct PlayedSource {
-        SessionRecord::Mode mode = SessionRecord::Mode::RandomGroups;
-        bool sampleContact = false;
-        QString path;
-    };
-    PlayedSource LastSource;
 
     // Sound output device (TDorvaneMainFormSoundOutput.cpp): SoundOutputState
     // opens the lesson's device, on which the interfering stations play too,

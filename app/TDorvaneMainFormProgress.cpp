@@ -3,7 +3,8 @@
 // characters shown beside the count.
 #include "app/TDorvaneMainForm.h"
 
-#include "app/PlainTextFile.h"
+#include "sources/PlainTextFile.h"
+#include "sources/TextSources.h"
 
 #include "history/HistoryStore.h"
 #include "progress/LessonAdvice.h"
@@ -318,7 +319,7 @@ void TDorvaneMainForm::InstantRecognition1Click()
     for (int i = 0; i < table.count(); ++i)
         lesson.alphabet.push_back(table.at(i));
     // Words come from the word list chosen for word sessions.
-    const QString wordFile = ResolvedWordFile();
+    const QString wordFile = Sources->resolvedChoice(TextSources::List::Words);
     lesson.wordLines = [wordFile](QString* problem) {
         const PlainTextFile::ReadResult read = PlainTextFile::read(wordFile, RecognitionWordListBytes);
         if (!read.ok())

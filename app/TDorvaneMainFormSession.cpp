@@ -8,6 +8,8 @@
 #include "settings/TConfigureForm.h"
 #include "signal/MorseCode.h"
 #include "signal/RandomNumber.h"
+#include "sources/SharedLessonPlayer.h"
+#include "sources/TextSources.h"
 #include "store/TrainerSettings.h"
 #include "widgets/SteadyLabel.h"
 #include "widgets/TRadioGroup.h"
@@ -147,7 +149,7 @@ void TDorvaneMainForm::PassControls()
 {
     // A shared lesson plays with its own settings, whatever the controls say.
     if (Session && Label1)
-        Session->SetParameters(PlayingLesson ? PlayingLesson->parameters : ControlParameters());
+        Session->SetParameters(Lessons->playsLesson() ? Lessons->lessonParameters() : ControlParameters());
 }
 
 void TDorvaneMainForm::SetRunningControls(bool running)
@@ -171,11 +173,7 @@ void TDorvaneMainForm::ShowRunning(bool running, bool startable)
     if (!running)
         update();
     // A shared lesson's table and settings give way to the window's own once it is over.
-    if (!running && PlayingLesson && Session->isIdle())
-        QTimer::singleShot(0, this, [this] {
-            if (PlayingLesson && Session->isIdle() && !Session->isRunning())
-                EndSharedLesson();
-        });
+    Lessons->RunningShown(running);
 }
 
 void TDorvaneMainForm::StartButtonClick()
@@ -193,7 +191,7 @@ void TDorvaneMainForm::StartButtonClick()
     const int pause = qMin(Settings_.pause(), TrainerSettings::PauseMaximum);
     if (WeakCharactersFirst)
         Session->SetCharacterWeights(WeakCharacterWeights());
-    LastSource = {};
+    Lessons->notePlayed({});
     if (!Session->Start(pause))
         return;
     Sent->setFocus();
@@ -201,8 +199,8 @@ void TDorvaneMainForm::StartButtonClick()
 
 void TDorvaneMainForm::StopButtonClick()
 {
-    if (LoadingFile) {
-        EndLoading();
+    if (Sources->isLoading()) {
+        Sources->EndLoading();
         return;
     }
     PassControls();

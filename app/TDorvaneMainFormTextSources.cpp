@@ -1,11 +1,11 @@
-// The text sources of the window: word lists, sample contacts and text files
-// chosen in a dialog, dropped on the window or named on the command line.
+// The text sources of the window: the Words and QSO's buttons with their
+// menus, the open dialog and drops on the window. TextSources does the rest;
+// the window shows what it emits.
 #include "app/TDorvaneMainForm.h"
 
-#include "app/PlainTextFile.h"
-#include "app/ProgramFolder.h"
-#include "app/TextLoader.h"
-#include "app/WordList.h"
+#include "sources/ProgramFolder.h"
+#include "sources/SharedLessonPlayer.h"
+#include "sources/TextSources.h"
 #include "store/TrainerSettings.h"
 #include "widgets/SteadyLabel.h"
 
@@ -14,7 +14,6 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
-#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
@@ -58,184 +57,122 @@ void reportDrop(TDorvaneMainForm* window, const QStringList& files)
         window->DnDForm1DnDItem(file);
     QMetaObject::invokeMethod(window, &TDorvaneMainForm::DnDForm1DnDFinish, Qt::QueuedConnection);
 }
-}  // namespace
 
-void TDorvaneMainForm::ConnectTextSources()
-{
-    Loader = new TextLoader(this);
-    setAcceptDrops(true);
-    connect(WordsPopupMenu, &QMenu::aboutToShow, this, &TDorvaneMainForm::WordsPopupMenuPopup);
-    connect(QSOPopupMenu, &QMenu::aboutToShow, this, &TDorvaneMainForm::QSOPopupMenuPopup);
-}
-
-// Words and sample contacts.
-
-namespace {
-QString sourceFolder(const QString& chosen)
-{
-    return chosen.isEmpty() ? ProgramFolder::dataFolder() : chosen;
-}
-
-// A stored choice ("\Word Files\x.txt"): the user's own file first.
-QString resolveChoice(const QString& chosenFolder, const QString& stored)
-{
-    return ProgramFolder::resolveIn(sourceFolder(chosenFolder), ProgramFolder::userDataFolder(), stored);
-}
-
-// The files of the installed folder and the user's, the chosen one marked.
+// A menu's files, the chosen one marked.
 template <typename Handler>
-void listTextFiles(QMenu* menu, const QString& dataFolder, const QString& folderName, const QString& chosen,
-                   Handler handler)
+void listTextFiles(QMenu* menu, const QList<TextSources::MenuEntry>& entries, Handler handler)
 {
     menu->clear();
-    // Stored choices come in more than one form ("Word Files\x.txt",
-    // "\Word Files\x.txt"): compared as the paths they name.
-    const QString chosenPath = ProgramFolder::resolve(dataFolder, chosen);
-    for (const QString& name :
-         ProgramFolder::textFileNames(dataFolder, ProgramFolder::userDataFolder(), folderName)) {
-        QAction* item = menu->addAction(ProgramFolder::menuCaption(name));
-        item->setData(name);
+    for (const TextSources::MenuEntry& entry : entries) {
+        QAction* item = menu->addAction(ProgramFolder::menuCaption(entry.fileName));
+        item->setData(entry.fileName);
         item->setCheckable(true);
-        item->setChecked(!chosenPath.isEmpty() &&
-                         ProgramFolder::resolve(dataFolder, ProgramFolder::storedChoice(folderName, name)) == chosenPath);
+        item->setChecked(entry.chosen);
+        const QString name = entry.fileName;
         QObject::connect(item, &QAction::triggered, menu, [handler, name] { handler(name); });
     }
 }
 }  // namespace
 
+void TDorvaneMainForm::ConnectTextSources()
+{
+    // The lesson player first: the text sources hand it lesson files.
+    SharedLessonPlayer::Window player;
+    player.idle = [this] { return isIdle() && !Closing; };
+    player.shown = [this] { return FirstShowDone; };
+    player.soundReady = [this](QString* reason) { return SoundOutputReady(reason); };
+    Lessons = std::make_unique<SharedLessonPlayer>(*Session, std::move(player));
+
+    TextSources::Window window;
+    window.idle = [this] { return isIdle() && !Closing; };
+    window.shown = [this] { return FirstShowDone; };
+    window.characterCount = [this] { return CharacterCountSpinEdit->value(); };
+    window.characterCountMaximum = [this] { return CharacterCountSpinEdit->maximum(); };
+    window.soundReady = [this](QString* reason) { return SoundOutputReady(reason); };
+    window.wordSettings = [this] {
+        WordList::Settings settings;
+        settings.wordFilter = WordFilter;
+        settings.maxWordLength = MaxWordLength;
+        settings.commonWordsSize = Settings_.commonWordsSize();
+        return settings;
+    };
+    window.beginWordList = [this](const QStringList& entries, bool oneEntryOnly) {
+        return BeginWordListSession(entries, oneEntryOnly);
+    };
+    window.beginTextFile = [this](const QStringList& lines) { return BeginTextFileSession(lines); };
+    Sources = std::make_unique<TextSources>(Settings_, *Random, *Lessons, std::move(window));
+
+    TextSources* sources = Sources.get();
+    connect(sources, &TextSources::MessageDue, this,
+            [this](const QString& caption, const QString& text) { ShowMessage(caption, text); });
+    connect(sources, &TextSources::NoSoundOutput, this, &TDorvaneMainForm::TellNoSoundOutput);
+    connect(sources, &TextSources::CopyFocusDue, this, [this] { Sent->setFocus(); });
+    // The status line while a large file loads, and the one it replaced.
+    auto statusBefore = std::make_shared<QString>();
+    connect(sources, &TextSources::LoadingStarted, this, [this, statusBefore](const QString& fileName) {
+        *statusBefore = StatusPanel->text();
+        setSteadyText(StatusPanel, QStringLiteral("  Loading %1 ...").arg(fileName));
+        ShowRunning(true, false);
+    });
+    connect(sources, &TextSources::LoadingEnded, this, [this, statusBefore] {
+        if (StatusPanel->text().startsWith(QStringLiteral("  Loading ")))
+            setSteadyText(StatusPanel, *statusBefore);
+        if (!Closing)
+            ShowRunning(false, true);
+    });
+    connect(sources, &TextSources::LoadRefused, this, [this](const QString& reason) {
+        std::fprintf(stderr, "%s\n", qPrintable(reason));
+        std::fflush(stderr);
+        setSteadyText(StatusPanel, QStringLiteral("  ") + reason);
+    });
+
+    setAcceptDrops(true);
+    connect(WordsPopupMenu, &QMenu::aboutToShow, this, &TDorvaneMainForm::WordsPopupMenuPopup);
+    connect(QSOPopupMenu, &QMenu::aboutToShow, this, &TDorvaneMainForm::QSOPopupMenuPopup);
+}
+
+bool TDorvaneMainForm::isIdle() const
+{
+    return Session->isIdle() && !Sources->isLoading();
+}
+
+// Words and sample contacts.
+
 void TDorvaneMainForm::WordsPopupMenuPopup()
 {
-    listTextFiles(WordsPopupMenu, sourceFolder(TextSourceFolder), ProgramFolder::WordFolderName, WordFilePath,
+    listTextFiles(WordsPopupMenu, Sources->menuEntries(TextSources::List::Words),
                   [this](const QString& name) { WordPopupMenuItem1Click(name); });
 }
 
 void TDorvaneMainForm::QSOPopupMenuPopup()
 {
-    listTextFiles(QSOPopupMenu, sourceFolder(TextSourceFolder), ProgramFolder::QsoFolderName, QsoFilePath,
+    listTextFiles(QSOPopupMenu, Sources->menuEntries(TextSources::List::Contacts),
                   [this](const QString& name) { QSOPopupMenu1Click(name); });
 }
 
 void TDorvaneMainForm::WordPopupMenuItem1Click(const QString& fileName)
 {
-    // OneEntryOnly steers a running session's send cycle: leave it alone then.
-    if (!isIdle() || Closing)
-        return;
-    WordFilePath = ProgramFolder::storedChoice(ProgramFolder::WordFolderName, fileName);
-    SourcePath = resolveChoice(TextSourceFolder, WordFilePath);
-    IsWordFile = true;
-    OneEntryOnly = false;
-    Settings_.setCommonWordFile(WordFilePath);
-    Settings_.flush();
-    CommonWordsClick();
+    Sources->chooseFile(TextSources::List::Words, fileName);
 }
 
 void TDorvaneMainForm::QSOPopupMenu1Click(const QString& fileName)
 {
-    if (!isIdle() || Closing)
-        return;
-    QsoFilePath = ProgramFolder::storedChoice(ProgramFolder::QsoFolderName, fileName);
-    SourcePath = resolveChoice(TextSourceFolder, QsoFilePath);
-    IsWordFile = false;
-    OneEntryOnly = true;
-    Settings_.setQsoFile(QsoFilePath);
-    Settings_.flush();
-    CommonWordsClick();
-}
-
-QString TDorvaneMainForm::ResolvedWordFile() const
-{
-    return resolveChoice(TextSourceFolder, WordFilePath);
+    Sources->chooseFile(TextSources::List::Contacts, fileName);
 }
 
 void TDorvaneMainForm::ToolButton7Click()
 {
-    if (!isIdle() || Closing)
-        return;
-    const QString path = resolveChoice(TextSourceFolder, WordFilePath);
-    if (path.isEmpty() || !QFileInfo::exists(path))
-        return;
-    OneEntryOnly = false;
-    IsWordFile = true;
-    SourcePath = path;
-    CommonWordsClick();
+    Sources->playChoice(TextSources::List::Words);
 }
 
 void TDorvaneMainForm::ToolButton8Click()
 {
-    if (!isIdle() || Closing)
-        return;
-    const QString path = resolveChoice(TextSourceFolder, QsoFilePath);
-    if (path.isEmpty() || !QFileInfo::exists(path))
-        return;
-    OneEntryOnly = true;
-    IsWordFile = false;
-    SourcePath = path;
-    CommonWordsClick();
+    Sources->playChoice(TextSources::List::Contacts);
 }
 
 void TDorvaneMainForm::CommonWordsClick()
 {
-    // The buttons are offered only while idle with the whole lesson.
-    if (!isIdle() || Closing || !FirstShowDone ||
-        CharacterCountSpinEdit->value() != CharacterCountSpinEdit->maximum())
-        return;
-    if (SourcePath.isEmpty() || !QFileInfo::exists(SourcePath)) {
-        Sent->setFocus();
-        return;
-    }
-    if (!SoundOutputReady(nullptr)) {
-        TellNoSoundOutput();
-        return;
-    }
-    WordList::Settings settings;
-    settings.wordFilter = WordFilter;
-    settings.maxWordLength = MaxWordLength;
-    settings.commonWordsSize = Settings_.commonWordsSize();
-    const bool isWordFile = IsWordFile;
-    const bool oneEntryOnly = OneEntryOnly;
-    const QString path = SourcePath;
-    const TextLoader::Request request{SourcePath, isWordFile ? TextLoader::Kind::Words : TextLoader::Kind::Contacts,
-                                      settings};
-    LoadThen(request, [this, isWordFile, settings, oneEntryOnly, path](TextLoader::Result prepared, bool) {
-        WordList::finishPrepared(prepared, isWordFile, settings, *Random);
-        if (prepared.status != PlainTextFile::Status::Ok) {
-            ShowMessage("Error", prepared.reason);
-            Sent->setFocus();
-            return QString();
-        }
-        // No entry left after filtering starts nothing, without a message.
-        if (BeginWordListSession(prepared.entries, oneEntryOnly))
-            LastSource = {SessionRecord::Mode::WordList, !isWordFile, path};
-        return QString();
-    });
-}
-
-QString TDorvaneMainForm::LoadThen(const TextLoader::Request& request, const LoadedUse& use)
-{
-    if (TextLoader::isQuick(request.path))
-        return use(TextLoader::load(request), false);
-    // The window stays live meanwhile; Stop or a close ends the load.
-    LoadingFile = true;
-    LoadingStatusBefore = StatusPanel->text();
-    setSteadyText(StatusPanel, QStringLiteral("  Loading %1 ...").arg(QFileInfo(request.path).fileName()));
-    ShowRunning(true, false);
-    Loader->start(request, [this, use](TextLoader::Result result) {
-        EndLoading();
-        use(std::move(result), true);
-    });
-    return {};
-}
-
-void TDorvaneMainForm::EndLoading()
-{
-    if (!LoadingFile)
-        return;
-    Loader->cancel();
-    LoadingFile = false;
-    if (StatusPanel->text().startsWith(QStringLiteral("  Loading ")))
-        setSteadyText(StatusPanel, LoadingStatusBefore);
-    if (!Closing)
-        ShowRunning(false, true);
+    Sources->playSource();
 }
 
 // Text files.
@@ -248,87 +185,21 @@ void TDorvaneMainForm::SendFileClick()
     const QString before = QDir::currentPath();
     const QString chosen = Services.openFile ? Services.openFile(this) : runOpenDialog(this);
     if (!chosen.isEmpty())
-        PlayTextFile(chosen);
+        Sources->PlayTextFile(chosen);
     QDir::setCurrent(before);
     Sent->setFocus();
-}
-
-QString TDorvaneMainForm::PlayTextFile(const QString& fileName)
-{
-    return LoadAndPlay(fileName, true);
-}
-
-QString TDorvaneMainForm::PlayNamedFile(const QString& fileName)
-{
-    if (fileName.endsWith(QStringLiteral(".") + QLatin1String(SharedLesson::Suffix), Qt::CaseInsensitive))
-        return PlayLessonFile(fileName);
-    DnDForm1DnDItem(fileName);
-    const DropRule::Decision decision = DnDForm1.DnDFinish(
-        CharacterCountSpinEdit->value(), CharacterCountSpinEdit->maximum(), isIdle() && !Closing && FirstShowDone);
-    if (!decision.play)
-        return decision.reason;
-    return LoadAndPlay(decision.fileName, false);
-}
-
-QString TDorvaneMainForm::LoadAndPlay(const QString& fileName, bool showRefusal)
-{
-    // A second pair of buffers on top of a session would overrun the ring.
-    if (!isIdle() || Closing)
-        return QStringLiteral("A session is already running.");
-    if (!FirstShowDone || CharacterCountSpinEdit->value() != CharacterCountSpinEdit->maximum())
-        return QStringLiteral("Text files are played once the lesson holds every character.");
-    QString noSound;
-    if (!SoundOutputReady(&noSound)) {
-        if (showRefusal)
-            TellNoSoundOutput();
-        return noSound;
-    }
-    // Read before the controls change, so that a refused file leaves the window idle.
-    const TextLoader::Request request{fileName, TextLoader::Kind::TextFile, {}};
-    return LoadThen(request, [this, showRefusal, fileName](TextLoader::Result file, bool later) {
-        if (file.status != PlainTextFile::Status::Ok) {
-            if (showRefusal)
-                ShowMessage("Error", file.reason);
-            else if (later)  // the request was answered when the load began
-                ShowLoadRefusal(file.reason);
-            return file.reason;
-        }
-        if (!BeginTextFileSession(file.entries))
-            return QStringLiteral("The session could not start.");
-        LastSource = {SessionRecord::Mode::TextFile, false, fileName};
-        Sent->setFocus();
-        return QString();
-    });
-}
-
-void TDorvaneMainForm::ShowLoadRefusal(const QString& reason)
-{
-    std::fprintf(stderr, "%s\n", qPrintable(reason));
-    std::fflush(stderr);
-    setSteadyText(StatusPanel, QStringLiteral("  ") + reason);
 }
 
 // Drop target: every dropped file reported in order, then one finish.
 
 void TDorvaneMainForm::DnDForm1DnDItem(const QString& item)
 {
-    DnDForm1.DnDItem(item);
+    Sources->DropItem(item);
 }
 
 void TDorvaneMainForm::DnDForm1DnDFinish()
 {
-    const DropRule::Decision decision = DnDForm1.DnDFinish(
-        CharacterCountSpinEdit->value(), CharacterCountSpinEdit->maximum(), isIdle() && !Closing && FirstShowDone);
-    // A lesson file plays whatever the lesson holds; a refusal is said.
-    if (DnDForm1.DroppedFileName().endsWith(QStringLiteral(".") + QLatin1String(SharedLesson::Suffix), Qt::CaseInsensitive)) {
-        const QString refusal = PlayLessonFile(DnDForm1.DroppedFileName());
-        if (!refusal.isEmpty())
-            ShowMessage("Open Lesson", refusal);
-        return;
-    }
-    // Anything but a text file with the whole lesson is ignored without a word.
-    if (decision.play)
-        PlayTextFile(decision.fileName);
+    Sources->DropFinished();
 }
 
 void TDorvaneMainForm::dragEnterEvent(QDragEnterEvent* event)

@@ -1,9 +1,6 @@
 #include "app/TLessonRenderer.h"
 
 #include "app/CommandLine.h"
-#include "app/PlainTextFile.h"
-#include "app/ProgramFolder.h"
-#include "app/WordList.h"
 #include "history/HistoryStore.h"
 #include "platform/Mp3EncoderLibrary.h"
 #include "platform/SignalWatcher.h"
@@ -19,6 +16,9 @@
 #include "session/SharedLesson.h"
 #include "signal/MorseCode.h"
 #include "signal/RandomNumber.h"
+#include "sources/PlainTextFile.h"
+#include "sources/ProgramFolder.h"
+#include "sources/WordList.h"
 #include "store/IniFile.h"
 #include "store/TrainerSettings.h"
 

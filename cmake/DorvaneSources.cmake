@@ -108,19 +108,23 @@ set(DORVANE_CORE_SOURCES
   session/LessonSession.cpp
   session/LessonSessionCopyDisplay.cpp
   session/LessonSessionSendCycle.cpp
-  app/Cancellation.h
+  sources/Cancellation.h
+  sources/DropRule.h
+  sources/PlainTextFile.h
+  sources/ProgramFolder.h
+  sources/SharedLessonPlayer.h
+  sources/TextLoader.h
+  sources/TextSources.h
+  sources/WordList.h
+  sources/DropRule.cpp
+  sources/PlainTextFile.cpp
+  sources/ProgramFolder.cpp
+  sources/SharedLessonPlayer.cpp
+  sources/TextLoader.cpp
+  sources/TextSources.cpp
+  sources/WordList.cpp
   app/CommandLine.h
   app/CommandLine.cpp
-  app/DropRule.h
-  app/DropRule.cpp
-  app/PlainTextFile.h
-  app/PlainTextFile.cpp
-  app/ProgramFolder.h
-  app/ProgramFolder.cpp
-  app/TextLoader.h
-  app/TextLoader.cpp
-  app/WordList.h
-  app/WordList.cpp
   about/AboutText.h
   about/AboutText.cpp
   progress/CopyScore.h

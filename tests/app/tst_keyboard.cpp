@@ -95,7 +95,7 @@ void KeyboardTest::shortcutReachesItsCommand()
     store("Letters", letters);
     MainWindowTest::services().openFile = ([](QWidget*) { return QString(); });
     TDorvaneMainForm w(MainWindowTest::services());
-    w.TextSourceFolder = QStringLiteral(DORVANE_SOURCE_DIR "/data");
+    w.textSources()->setSourceFolder(QStringLiteral(DORVANE_SOURCE_DIR "/data"));
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QAction* action = actionOf(w, command);
@@ -142,7 +142,7 @@ void KeyboardTest::fileMenusOpenFromTheKeyboard()
     for (int letters : {40, 2}) {
         store("Letters", letters);
         TDorvaneMainForm w(MainWindowTest::services());
-        w.TextSourceFolder = QStringLiteral(DORVANE_SOURCE_DIR "/data");
+        w.textSources()->setSourceFolder(QStringLiteral(DORVANE_SOURCE_DIR "/data"));
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         for (auto [key, menu] : {std::pair{Qt::Key_F6, w.WordsPopupMenu}, std::pair{Qt::Key_F7, w.QSOPopupMenu}}) {

@@ -97,8 +97,8 @@ void SettingsStoreTest::firstRunDefaults()
     QVERIFY(!w.FavourRecent);
     QVERIFY(!w.SingleWordOnly);
     QVERIFY(!w.SingleWordsOnly1->isChecked());
-    QCOMPARE(w.WordFilePath, QString("Word Files\\1000 Common Words.txt"));
-    QCOMPARE(w.QsoFilePath, QString("QSO Files\\QSO.txt"));
+    QCOMPARE(w.textSources()->storedChoice(TextSources::List::Words), QString("Word Files\\1000 Common Words.txt"));
+    QCOMPARE(w.textSources()->storedChoice(TextSources::List::Contacts), QString("QSO Files\\QSO.txt"));
     QCOMPARE(w.Sent->font().family(), QString("Arial"));
     QCOMPARE(w.Sent->font().pointSize(), 10);
     QVERIFY(w.Sent->font().bold());

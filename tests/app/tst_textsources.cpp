@@ -1,10 +1,12 @@
 // The window's text sources: the Words and QSO's buttons with their menus,
-// the open dialog, drops on the window and files named on the command line.
-#include "app/ProgramFolder.h"
+// the open dialog, drops on the window and files named on the command line,
+// through to the sessions they start and what the window shows meanwhile.
+// The flow's own refusals and loading: tests/sources/tst_textsources.cpp.
 #include "app/TDorvaneMainForm.h"
 #include "common/MainWindowTestSupport.h"
 #include "platform/WaveOut.h"
 #include "settings/TConfigureForm.h"
+#include "sources/ProgramFolder.h"
 
 #include <QAction>
 #include <QDropEvent>
@@ -103,8 +105,6 @@ private slots:
     }
 
     void wordSessionFromTheWordsButton();
-    void filesWithNothingToSendSayWhyOnce_data();
-    void filesWithNothingToSendSayWhyOnce();
     void textFileFromTheOpenDialog();
     void menusListTheFolderAndRememberTheChoice_data();
     void menusListTheFolderAndRememberTheChoice();
@@ -136,7 +136,7 @@ void TestTextSources::wordSessionFromTheWordsButton()
     w->ToolButton7->defaultAction()->trigger();
     QVERIFY(!w->isIdle());
     QCOMPARE(w->sendMode(), TDorvaneMainForm::SendModes::WordList);
-    QVERIFY(!w->oneEntryOnly());
+    QVERIFY(!w->textSources()->oneEntryOnly());
     QTRY_VERIFY_WITH_TIMEOUT(w->sentCount() >= 30, 20000);
     QCOMPARE(ended.count(), 0);  // a word session runs for its length
     w.now = 61 * 1000;
@@ -150,32 +150,6 @@ void TestTextSources::wordSessionFromTheWordsButton()
         QVERIFY2(QStringList({"cat", "dog", "emu"}).contains(word), qPrintable(word));
     QCOMPARE(log->maxInFlight.load(), 2);
     QVERIFY(boxes().texts.isEmpty());
-}
-
-void TestTextSources::filesWithNothingToSendSayWhyOnce_data()
-{
-    QTest::addColumn<bool>("words");  // the Words button, else QSO's
-    QTest::addColumn<QByteArray>("content");
-    QTest::newRow("contacts of blanks") << false << QByteArray("   \r\n\r\n \t \r\n");
-    QTest::newRow("no word through the filter") << true << QByteArray("averyveryverylongwordindeed\r\n");
-}
-
-void TestTextSources::filesWithNothingToSendSayWhyOnce()
-{
-    QFETCH(bool, words);
-    QFETCH(QByteArray, content);
-    writeFile(folder.filePath(words ? "Word Files/none.txt" : "QSO Files/none.txt"), content);
-    storeString(words ? "Common Word File" : "QSO File",
-                words ? "\\Word Files\\none.txt" : "\\QSO Files\\none.txt");
-    store("Max Word Length", 8);
-    const auto log = captureDevice();
-
-    Window w(folder.path());
-    (words ? w->ToolButton7 : w->ToolButton8)->defaultAction()->trigger();
-    QVERIFY(w->isIdle());
-    QCOMPARE(boxes().texts.size(), 1);
-    QVERIFY2(boxes().texts.first().contains("none.txt"), qPrintable(boxes().texts.first()));
-    QVERIFY(log->texts.empty());
 }
 
 void TestTextSources::textFileFromTheOpenDialog()
@@ -255,9 +229,9 @@ void TestTextSources::menusListTheFolderAndRememberTheChoice()
     menu->actions().at(1)->trigger();
     IniFile ini;
     QCOMPARE(ini.ReadString("Setup", setting, QString()), "\\" + folderName + "\\b.txt");
-    QCOMPARE(w->sourcePath(), QDir(own.path()).filePath(folderName + "/b.txt"));
-    QCOMPARE(w->isWordFile(), words);
-    QCOMPARE(w->oneEntryOnly(), !words);
+    QCOMPARE(w->textSources()->sourcePath(), QDir(own.path()).filePath(folderName + "/b.txt"));
+    QCOMPARE(w->textSources()->isWordFile(), words);
+    QCOMPARE(w->textSources()->oneEntryOnly(), !words);
     QVERIFY(!w->isIdle());
     QCOMPARE(w->sendMode(), TDorvaneMainForm::SendModes::WordList);
 
@@ -281,7 +255,7 @@ void TestTextSources::menusListTheFolderAndRememberTheChoice()
         marked << (action->isCheckable() && action->isChecked());
     QCOMPARE(marked, QList<bool>({false, true, false, false}));
     menu->actions().at(3)->trigger();
-    QCOMPARE(w->sourcePath(), QDir(user).filePath(folderName + "/mine.txt"));
+    QCOMPARE(w->textSources()->sourcePath(), QDir(user).filePath(folderName + "/mine.txt"));
     emit menu->aboutToShow();
     QVERIFY(menu->actions().at(3)->isChecked() && !menu->actions().at(1)->isChecked());
     w->StopButtonClick();
@@ -332,7 +306,7 @@ void TestTextSources::drops()
     if (!wholeLesson)
         w->CharacterCountSpinEdit->setValue(w->CharacterCountSpinEdit->maximum() - 1);
     drop(w.form.get(), paths);
-    QCOMPARE(w->droppedFileName(), paths.last());
+    QCOMPARE(w->textSources()->droppedFileName(), paths.last());
     QCOMPARE(!w->isIdle(), plays);
     if (plays)
         QCOMPARE(w->sendMode(), TDorvaneMainForm::SendModes::TextFile);
@@ -469,7 +443,7 @@ void TestTextSources::largeFileLoadsWhileTheWindowRuns()
 
     Window w(folder.path());
     beginLoading(w, source, path);
-    QVERIFY(w->isLoadingFile());
+    QVERIFY(w->textSources()->isLoading());
     QVERIFY(!w->isIdle());
     QVERIFY(w->StopButton->isEnabled());
     QVERIFY(!w->StartButton->isEnabled());
@@ -477,7 +451,7 @@ void TestTextSources::largeFileLoadsWhileTheWindowRuns()
     QVERIFY(!w->RemoteCommand("start", {}).isEmpty());
     QVERIFY(!w->RemoteCommand("play", path).isEmpty());
 
-    QTRY_VERIFY_WITH_TIMEOUT(!w->isLoadingFile(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!w->textSources()->isLoading(), 20000);
     QCOMPARE(w->sendMode(), mode);
     QVERIFY(!w->StatusText().contains("Loading"));
     QTRY_VERIFY_WITH_TIMEOUT(w->CopyText().trimmed().startsWith("w"), 20000);
@@ -510,7 +484,7 @@ void TestTextSources::stopOrCloseEndsALoad()
     Window w(folder.path());
     const QString before = w->StatusText();
     beginLoading(w, source, path);
-    QVERIFY(w->isLoadingFile());
+    QVERIFY(w->textSources()->isLoading());
     if (close) {
         w->CloseNow();
         QVERIFY(!w->isVisible());
@@ -521,7 +495,7 @@ void TestTextSources::stopOrCloseEndsALoad()
         QVERIFY(!w->StopButton->isEnabled());
         QCOMPARE(w->StatusText(), before);
     }
-    QVERIFY(!w->isLoadingFile());
+    QVERIFY(!w->textSources()->isLoading());
     QCoreApplication::processEvents();
     pump();
     QVERIFY(w->isIdle());
@@ -529,7 +503,7 @@ void TestTextSources::stopOrCloseEndsALoad()
     QVERIFY(boxes().texts.isEmpty());
     if (!close) {  // and the same file loads again
         beginLoading(w, source, path);
-        QTRY_VERIFY_WITH_TIMEOUT(!w->isIdle() && !w->isLoadingFile(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!w->isIdle() && !w->textSources()->isLoading(), 20000);
     }
 }
 
@@ -541,7 +515,7 @@ void TestTextSources::largeFileRefusedAfterTheAnswer()
     writeFile(path, largeWordList() + QByteArray(1, '\0'));
     Window w(folder.path());
     QCOMPARE(w->RemoteCommand("play", path), QString());
-    QTRY_VERIFY_WITH_TIMEOUT(!w->isLoadingFile(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!w->textSources()->isLoading(), 20000);
     QVERIFY(w->isIdle());
     QVERIFY2(w->StatusText().contains("does not look like a text file"), qPrintable(w->StatusText()));
     QVERIFY(boxes().texts.isEmpty());

@@ -1,11 +1,11 @@
 // Files through to sessions: the shipped word list and contacts, and a text
 // file with awkward bytes, prepared here and sent by the main window.
-#include "app/PlainTextFile.h"
 #include "app/TDorvaneMainForm.h"
-#include "app/WordList.h"
 #include "common/MainWindowTestSupport.h"
 #include "settings/TConfigureForm.h"
 #include "signal/RandomNumber.h"
+#include "sources/PlainTextFile.h"
+#include "sources/WordList.h"
 
 #include <QSpinBox>
 #include <QTemporaryDir>

@@ -5,7 +5,7 @@
 //
 //   build/tests/benchmarks/bench_textloading [megabytes]
 
-#include "app/TextLoader.h"
+#include "sources/TextLoader.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -8,6 +8,8 @@
 #include "common/ManualDevice.h"
 #include "platform/WaveOut.h"
 #include "audio/WindowMessage.h"
+#include "sources/SharedLessonPlayer.h"
+#include "sources/TextSources.h"
 #include "store/IniFile.h"
 
 #include <QCoreApplication>
@@ -208,7 +210,7 @@ struct Window {
         if (clock == Clock::Test)
             given.millisecondClock = [this] { return now; };
         form = std::make_unique<TDorvaneMainForm>(given);
-        form->TextSourceFolder = sourceFolder;
+        form->textSources()->setSourceFolder(sourceFolder);
         form->show();
         // What the window does a moment after it is up, done at once.
         form->soundOutput().openAtStart();

@@ -40,6 +40,8 @@ RANKS = {
     # The sound output as the trainer tells of it, over the backends.
     "soundoutput": 6,
     "progress": 7,
+    # Word lists, sample contacts and text files, their loading, and lesson files played.
+    "sources": 7,
     "settings": 7,
     "about": 7,
 }

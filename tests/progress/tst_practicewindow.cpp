@@ -154,17 +154,17 @@ void PracticeWindowTest::savedLessonPlaysAsItsRender()
     w->PitchSpinner->setValue(900);
     w->CharacterCountSpinEdit->setValue(3);
     QSignalSpy ended(w.form.get(), &TDorvaneMainForm::SessionEnded);
-    QCOMPARE(w->PlayLessonFile(path), QString());
-    QVERIFY(w->playsLesson());
+    QCOMPARE(w->textSources()->PlayLessonFile(path), QString());
+    QVERIFY(w->lessonPlayer()->playsLesson());
     QCOMPARE(w->characterList().count(), 6);
     QCOMPARE(w->session().parameters().pitch, 700);
-    QVERIFY(w->PlayLessonFile(path).contains("already running"));
+    QVERIFY(w->textSources()->PlayLessonFile(path).contains("already running"));
     w->PitchSpinner->setValue(950);  // a control changed meanwhile changes nothing
     QCOMPARE(w->session().parameters().pitch, 700);
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, LongWait);
     QCOMPARE(w->journal().history()->session(w->journal().lastSessionId()).sentText.trimmed(), renderedText);
     // Then the window's own lesson and controls again.
-    QTRY_VERIFY_WITH_TIMEOUT(!w->playsLesson(), LongWait);
+    QTRY_VERIFY_WITH_TIMEOUT(!w->lessonPlayer()->playsLesson(), LongWait);
     QCOMPARE(w->characterList().count(), 4);
     QCOMPARE(w->session().parameters().pitch, 950);
     QCOMPARE(stored("Pitch"), 700);  // nothing stored by the lesson
@@ -174,8 +174,8 @@ void PracticeWindowTest::savedLessonPlaysAsItsRender()
     QVERIFY(newer.open(QIODevice::WriteOnly));
     newer.write(parsed.lesson->toText().replace("format = 1", "format = 2"));
     newer.close();
-    QVERIFY(w->PlayLessonFile(newer.fileName()).contains("newer trainer"));
-    QVERIFY(!w->playsLesson());
+    QVERIFY(w->textSources()->PlayLessonFile(newer.fileName()).contains("newer trainer"));
+    QVERIFY(!w->lessonPlayer()->playsLesson());
     QVERIFY(boxes().texts.isEmpty());
 }
 

@@ -1,8 +1,8 @@
 #include "alphabet/LearningOrder.h"
-#include "app/PlainTextFile.h"
-#include "app/ProgramFolder.h"
-#include "app/WordList.h"
 #include "signal/RandomNumber.h"
+#include "sources/PlainTextFile.h"
+#include "sources/ProgramFolder.h"
+#include "sources/WordList.h"
 
 #include <QDir>
 #include <QFile>

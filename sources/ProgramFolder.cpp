@@ -1,4 +1,4 @@
-#include "app/ProgramFolder.h"
+#include "sources/ProgramFolder.h"
 
 #include <algorithm>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/Cancellation.h"
+#include "sources/Cancellation.h"
 
 #include <QByteArrayView>
 #include <QString>

@@ -1,4 +1,4 @@
-#include "app/TextLoader.h"
+#include "sources/TextLoader.h"
 
 #include <QFileInfo>
 #include <QMetaObject>

@@ -1,4 +1,4 @@
-#include "app/WordList.h"
+#include "sources/WordList.h"
 
 #include "signal/RandomNumber.h"
 

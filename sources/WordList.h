@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/PlainTextFile.h"
+#include "sources/PlainTextFile.h"
 
 #include <QString>
 #include <QStringList>

@@ -1,5 +1,5 @@
-#include "app/WordList.h"
 #include "signal/RandomNumber.h"
+#include "sources/WordList.h"
 
 #include <QFile>
 #include <QTemporaryDir>

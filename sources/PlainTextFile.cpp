@@ -1,4 +1,4 @@
-#include "app/PlainTextFile.h"
+#include "sources/PlainTextFile.h"
 
 #include <QDir>
 #include <QFile>

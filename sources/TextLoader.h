@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/Cancellation.h"
-#include "app/PlainTextFile.h"
-#include "app/WordList.h"
+#include "sources/Cancellation.h"
+#include "sources/PlainTextFile.h"
+#include "sources/WordList.h"
 
 #include <QObject>
 #include <QString>

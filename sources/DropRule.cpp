@@ -1,4 +1,4 @@
-#include "app/DropRule.h"
+#include "sources/DropRule.h"
 
 #include <QDir>
 
