@@ -11,7 +11,7 @@
 #include "signal/RandomNumber.h"
 #include "store/IniFile.h"
 #include "store/TrainerSettings.h"
-#include "settings/RigPortDevices.h"
+#include "platform/RigPortDevices.h"
 #include "settings/TConfigureForm.h"
 #include "signal/MorseCode.h"
 #include "widgets/TCopyLines.h"

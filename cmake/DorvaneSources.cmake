@@ -123,8 +123,8 @@ set(DORVANE_CORE_SOURCES
   progress/LessonAdvice.cpp
   progress/ResultSummary.h
   progress/ResultSummary.cpp
-  settings/RigPortDevices.h
-  settings/RigPortDevices.cpp)
+  platform/RigPortDevices.h
+  platform/RigPortDevices.cpp)
 set(DORVANE_PLATFORM_SOURCES
   platform/LocalControl.h
   platform/Mp3EncoderLibrary.h
