@@ -8,10 +8,10 @@
 #include "platform/Mp3EncoderLibrary.h"
 #include "audio/WindowMessage.h"
 #include "platform/WaveOut.h"
+#include "rig/RigKeying.h"
 #include "signal/RandomNumber.h"
 #include "store/IniFile.h"
 #include "store/TrainerSettings.h"
-#include "platform/RigPortDevices.h"
 #include "settings/TConfigureForm.h"
 #include "signal/MorseCode.h"
 #include "widgets/TCopyLines.h"
@@ -76,6 +76,9 @@ TDorvaneMainForm::TDorvaneMainForm(TrainerServices services, QWidget* parent)
     applyMinimumSize();
 
     FormCreate();
+    // The rig port named in the settings, opened once for the whole run.
+    Rig = std::make_unique<RigKeying>(*Session, Services.serialLines);
+    Rig->openStored(Settings_);
 
     // The setup dialog, the About box and the character editor are made at
     // their first showing.
@@ -92,7 +95,7 @@ TDorvaneMainForm::TDorvaneMainForm(TrainerServices services, QWidget* parent)
 TDorvaneMainForm::~TDorvaneMainForm()
 {
     if (!Closing) {
-        CloseRigPortHook();
+        Rig->close();
         Session->CloseDevice();
     }
 }
@@ -118,7 +121,6 @@ void TDorvaneMainForm::FormCreate()
     }
     UseMfjOrder = ini.useMfj();
     UseCallbacks = ini.callback() != 0;
-    Port = ini.port();
     NoiseRadioGroup->SetItemIndex(
         itemOrDefault(ini.noiseLevel(), NoiseRadioGroup->Count(), TrainerSettings::NoiseLevelDefault));
     ChirpCheckBox->setChecked(ini.chirp());
@@ -143,8 +145,6 @@ void TDorvaneMainForm::FormCreate()
     MaxWordLength = ini.maxWordLength();
     WordFilePath = ini.commonWordFile();
     QsoFilePath = ini.qsoFile();
-    if (RigPortDevices::Named)
-        PortDevices = RigPortDevices::Read(ini);
 
     SingleWordsOnly1->setChecked(SingleWordOnly);
     CharacterWpm = 15 + 5 * qMax(0, RadioGroup1->ItemIndex());
@@ -153,8 +153,6 @@ void TDorvaneMainForm::FormCreate()
     // something asks for sound (SoundOutputReady).
     DisplayDelayComboBoxChange();
     CodeSpeedRadioGroupClick();
-    if (Port > 0)
-        OpenRigPortHook();
     PassControls();
     connect(CharacterCountSpinEdit, &QSpinBox::valueChanged, this,
             &TDorvaneMainForm::CharacterCountSpinEditChange);
@@ -325,7 +323,7 @@ void TDorvaneMainForm::FormClose()
     // costs a close hundreds of milliseconds.
     if (!ini.flush())
         reportUnsavedSettings();
-    CloseRigPortHook();
+    Rig->close();
     Session->ShutDown();
     FinishRecordingAtClose();
 }

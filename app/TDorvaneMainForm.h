@@ -4,7 +4,6 @@
 #include "app/DropRule.h"
 #include "app/TextLoader.h"
 #include "app/TrainerServices.h"
-#include "platform/RigPort.h"
 #include "session/LessonSession.h"
 #include "store/TrainerSettings.h"
 #include "recording/RecordingName.h"
@@ -24,6 +23,7 @@ class IniFile;
 class RandomNumber;
 class TCWSender;
 class Mp3EncoderLibrary;
+class RigKeying;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -106,9 +106,6 @@ public:
     int buffersInFlight() const { return Session->buffersInFlight(); }
     bool useCallbacks() const { return UseCallbacks; }
     bool useMfjOrder() const { return UseMfjOrder; }
-    int rigPortNumber() const { return Port; }
-    const RigPort::Devices& rigPortDevices() const { return PortDevices; }
-    const RigPort* rigPort() const { return RigPort_.get(); }  // null unless "Port" named one
     const CharacterList& characterList() const { return Session->characterList(); }
     const CharacterTable& characterTable() const { return Session->characterTable(); }
     // Made at their first showing (or first asking).
@@ -266,13 +263,8 @@ private:
     void ShowMessage(const QString& caption, const QString& text, bool error = false);
 
     // Steps called at their places in the session: recording
-    // (TDorvaneMainFormRecording.cpp), rig (TDorvaneMainFormRig.cpp) and
-    // text sources (their own file).
+    // (TDorvaneMainFormRecording.cpp) and text sources (their own file).
     void CloseRecordingHook(const QString& problem);
-    void OpenRigPortHook();
-    void RaiseRigLineHook();
-    void ReleaseRigLineHook();
-    void CloseRigPortHook();
     void LookForMp3EncoderHook();
     void SendFileClick();
     void ToolButton7Click();
@@ -341,9 +333,6 @@ private:
     // Settings copied at creation.
     bool UseMfjOrder = false;
     bool UseCallbacks = false;
-    int Port = 0;
-    RigPort::Devices PortDevices;
-    std::unique_ptr<RigPort> RigPort_;
 
     bool FirstShowDone = false;
     bool Closing = false;      // FormClose has run; device notifications are ignored
@@ -409,6 +398,13 @@ private:
     void ShowError(const QString& caption, const QString& text);
     std::unique_ptr<Mp3EncoderLibrary> EncoderLibrary;
     RecordingTargets Recording;
+
+    // Rig keying: the port named in the settings, opened at start and keyed
+    // by the session.
+public:
+    const RigKeying& rigKeying() const { return *Rig; }
+private:
+    std::unique_ptr<RigKeying> Rig;
 
     // Checking the copy after a session, the session history and the lesson
     // in sight (TDorvaneMainFormProgress.cpp). All of it runs after EndSession.

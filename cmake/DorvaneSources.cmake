@@ -147,6 +147,7 @@ set(DORVANE_PLATFORM_SOURCES
 set(DORVANE_DEVICES_SOURCES
   platform/PortAudioOutput.h
   platform/RigPort.h
+  rig/RigKeying.h
   platform/SerialKeyInput.h
   platform/SerialPortList.h
   platform/WaveOut.h
@@ -155,7 +156,8 @@ set(DORVANE_DEVICES_SOURCES
   platform/SerialKeyInput.cpp
   platform/SerialLines.cpp
   platform/SerialPortList.cpp
-  platform/WaveOut.cpp)
+  platform/WaveOut.cpp
+  rig/RigKeying.cpp)
 set(DORVANE_PROGRESS_SOURCES
   history/SessionHistory.h
   history/SessionHistory.cpp
@@ -212,7 +214,6 @@ set(DORVANE_GUI_SOURCES
   app/TDorvaneMainFormProgress.cpp
   app/TDorvaneMainFormRecording.cpp
   app/TDorvaneMainFormResults.cpp
-  app/TDorvaneMainFormRig.cpp
   app/TDorvaneMainFormSending.cpp
   app/TDorvaneMainFormSession.cpp
   app/TDorvaneMainFormSoundOutput.cpp

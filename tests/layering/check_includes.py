@@ -32,6 +32,8 @@ RANKS = {
     "history": 5,
     "session": 6,
     "progress": 7,
+    # Rig keying: the rig port's flow over a session.
+    "rig": 7,
     "settings": 8,
     "about": 8,
     "app": 9,
