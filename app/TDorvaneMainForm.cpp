@@ -5,9 +5,9 @@
 #include "alphabet/TDefineMorseForm.h"
 #include "app/ProgramFolder.h"
 #include "widgets/TRadioGroup.h"
-#include "platform/Mp3EncoderLibrary.h"
 #include "audio/WindowMessage.h"
 #include "platform/WaveOut.h"
+#include "recorder/SessionRecorder.h"
 #include "rig/RigKeying.h"
 #include "signal/RandomNumber.h"
 #include "store/IniFile.h"
@@ -83,7 +83,7 @@ TDorvaneMainForm::TDorvaneMainForm(TrainerServices services, QWidget* parent)
     // The setup dialog, the About box and the character editor are made at
     // their first showing.
     PassControls();
-    CreateRecordingDialogs();
+    ConnectRecording();
     ConnectTextSources();
     ConnectProgress();
     ConnectGuidance();
@@ -325,7 +325,7 @@ void TDorvaneMainForm::FormClose()
         reportUnsavedSettings();
     Rig->close();
     Session->ShutDown();
-    FinishRecordingAtClose();
+    Recorder->finishAtClose();
 }
 
 void TDorvaneMainForm::reportSetAsideSettings()
@@ -630,7 +630,7 @@ QString TDorvaneMainForm::RemoteRequest(const QString& command, const QString& a
         return PlayNamedFile(argument);
     }
     if (command == QLatin1String("record"))
-        return RecordNamedFile(argument);
+        return Closing ? QStringLiteral("the trainer is closing") : Recorder->armNamed(argument, !isIdle());
     if (command == QLatin1String("lesson")) {
         if (!QDir::isAbsolutePath(argument))
             return QStringLiteral("not an absolute path: %1").arg(argument);

@@ -6,8 +6,6 @@
 #include "app/TrainerServices.h"
 #include "session/LessonSession.h"
 #include "store/TrainerSettings.h"
-#include "recording/RecordingName.h"
-#include "recording/RecordingTargets.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>
@@ -22,8 +20,9 @@
 class IniFile;
 class RandomNumber;
 class TCWSender;
-class Mp3EncoderLibrary;
 class RigKeying;
+class SessionRecorder;
+struct RecordingStatus;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -124,7 +123,6 @@ public:
     int MaxWordLength = TrainerSettings::MaxWordLengthDefault;
     QString WordFilePath;
     QString QsoFilePath;
-    QString CopyTextFile;  // copy display saved here at session end when set
 
     // Controls, by their roles.
     QToolBar* ToolBar1 = nullptr;
@@ -264,7 +262,6 @@ private:
 
     // Steps called at their places in the session: recording
     // (TDorvaneMainFormRecording.cpp) and text sources (their own file).
-    void CloseRecordingHook(const QString& problem);
     void LookForMp3EncoderHook();
     void SendFileClick();
     void ToolButton7Click();
@@ -367,15 +364,11 @@ private:
     bool PendingCursorToEnd = false;
     bool PendingSentCount = false;
     int SentCountShown = 0;
-    // Recording (TDorvaneMainFormRecording.cpp): the armed targets, the
-    // encoder found at the first showing and the MP3 help dialog.
+    // Recording (TDorvaneMainFormRecording.cpp): the save dialog, the MP3
+    // help dialog and the status line, over the session's recorder.
 public:
     using SaveChoice = TrainerServices::SaveChoice;
-    // Arms a recording as the dialog would with that name and the filter its
-    // extension names. Empty when armed, else the reason.
-    QString RecordNamedFile(const QString& fileName);
-    const RecordingTargets& recording() const { return Recording; }
-    bool mp3Offered() const { return Recording.mp3Available(); }
+    const SessionRecorder& recorder() const { return *Recorder; }
     QFileDialog* WaveSaveDialog = nullptr;  // made at the first Record Audio File
     TMP3RecordingForm* MP3RecordingForm = nullptr;
     // The status bar's recording line: where the armed recording goes, then
@@ -384,20 +377,11 @@ public:
 public slots:
     void ShowMp3RecordingHelp();
 private:
-    void CreateRecordingDialogs();  // once, from the constructor
-    void CreateWaveSaveDialog();    // WaveSaveDialog, at the first Record Audio File
-    // lead + folder + tail, the folder cut from its start when there is no room.
-    void ShowRecordingStatus(const QString& lead, const QString& folder, const QString& tail, const QString& details);
-    void ShowArmedRecording();
-    void ShowSavedRecording(const QString& problem, bool copySaved);
-    QString ArmedWavFile;  // the armed targets' files, "" when none
-    QString ArmedMp3File;
-    QString LastRecordingFolder;  // where the save dialog opens
-    QString ArmRecording(const QString& chosenName, RecordingName::Kind kind);
-    void FinishRecordingAtClose();
-    void ShowError(const QString& caption, const QString& text);
-    std::unique_ptr<Mp3EncoderLibrary> EncoderLibrary;
-    RecordingTargets Recording;
+    void ConnectRecording();     // once, from the constructor
+    void CreateWaveSaveDialog();  // WaveSaveDialog, at the first Record Audio File
+    // The recorder's status, its folder cut from its start when there is no room.
+    void ShowRecordingStatus(const RecordingStatus& status);
+    std::unique_ptr<SessionRecorder> Recorder;
 
     // Rig keying: the port named in the settings, opened at start and keyed
     // by the session.

@@ -143,7 +143,9 @@ set(DORVANE_PLATFORM_SOURCES
   platform/SpeechOutput.cpp
   platform/VirtualOutput.cpp
   progress/ProgressModule.h
-  progress/ProgressModule.cpp)
+  progress/ProgressModule.cpp
+  recorder/SessionRecorder.h
+  recorder/SessionRecorder.cpp)
 set(DORVANE_DEVICES_SOURCES
   platform/PortAudioOutput.h
   platform/RigPort.h

@@ -32,7 +32,8 @@ RANKS = {
     "history": 5,
     "session": 6,
     "progress": 7,
-    # Rig keying: the rig port's flow over a session.
+    # Recording a session, with its status line; rig keying. Flows over a session.
+    "recorder": 7,
     "rig": 7,
     "settings": 8,
     "about": 8,
