@@ -377,7 +377,7 @@ public:
 public slots:
     void ShowMp3RecordingHelp();
 private:
-    void ConnectRecording();     // once, from the constructor
+    void ConnectRecording();      // once, from the constructor
     void CreateWaveSaveDialog();  // WaveSaveDialog, at the first Record Audio File
     // The recorder's status, its folder cut from its start when there is no room.
     void ShowRecordingStatus(const RecordingStatus& status);

@@ -4,8 +4,10 @@
 #                     recording, keying, settings store, the session, text sources
 #   dorvane_platform  what a render and a client need besides: the virtual
 #                     output, local socket, the encoder and speech libraries
-#                     (loaded at run time), the private modules' loader
-#   dorvane_devices   PortAudio and the serial port, the sound backends' choice
+#                     (loaded at run time), the session's recorder, the
+#                     private modules' loader
+#   dorvane_devices   PortAudio and the serial port, the sound backends'
+#                     choice, rig keying
 #   dorvane_gui       forms and widgets (Qt Widgets)
 #   dorvane-trainer   the program: the command line, a render, the client
 #   libdorvane-window.so  the window's module, loaded by the program to open it

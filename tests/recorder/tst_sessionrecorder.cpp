@@ -275,8 +275,5 @@ void SessionRecorderTest::failedWriteIsReportedOnceAfterTheSession()
     QVERIFY(QFile::exists(dir.filePath("gone.txt")));
 }
 
-// The save dialog runs its own loop and the session goes on under it: one
-// that ends before a name is chosen cannot be recorded, and the learner is
-// told that the recording waits for the next session.
 QTEST_MAIN(SessionRecorderTest)
 #include "tst_sessionrecorder.moc"
