@@ -5,13 +5,13 @@
 #include "alphabet/TDefineMorseForm.h"
 #include "sources/ProgramFolder.h"
 #include "widgets/TRadioGroup.h"
-#include "platform/Mp3EncoderLibrary.h"
 #include "audio/WindowMessage.h"
 #include "platform/WaveOut.h"
+#include "recorder/SessionRecorder.h"
+#include "rig/RigKeying.h"
 #include "signal/RandomNumber.h"
 #include "store/IniFile.h"
 #include "store/TrainerSettings.h"
-#include "settings/RigPortDevices.h"
 #include "settings/TConfigureForm.h"
 #include "signal/MorseCode.h"
 #include "sources/SharedLessonPlayer.h"
@@ -79,11 +79,14 @@ TDorvaneMainForm::TDorvaneMainForm(TrainerServices services, QWidget* parent)
     ConnectTextSources();
 
     FormCreate();
+    // The rig port named in the settings, opened once for the whole run.
+    Rig = std::make_unique<RigKeying>(*Session, Services.serialLines);
+    Rig->openStored(Settings_);
 
     // The setup dialog, the About box and the character editor are made at
     // their first showing.
     PassControls();
-    CreateRecordingDialogs();
+    ConnectRecording();
     ConnectProgress();
     ConnectGuidance();
     ConnectSending();
@@ -95,7 +98,7 @@ TDorvaneMainForm::TDorvaneMainForm(TrainerServices services, QWidget* parent)
 TDorvaneMainForm::~TDorvaneMainForm()
 {
     if (!Closing) {
-        CloseRigPortHook();
+        Rig->close();
         Session->CloseDevice();
     }
 }
@@ -121,7 +124,6 @@ void TDorvaneMainForm::FormCreate()
     }
     UseMfjOrder = ini.useMfj();
     UseCallbacks = ini.callback() != 0;
-    Port = ini.port();
     NoiseRadioGroup->SetItemIndex(
         itemOrDefault(ini.noiseLevel(), NoiseRadioGroup->Count(), TrainerSettings::NoiseLevelDefault));
     ChirpCheckBox->setChecked(ini.chirp());
@@ -144,8 +146,6 @@ void TDorvaneMainForm::FormCreate()
     WordFilter = ini.wordFilter();
     SingleWordOnly = ini.singleWordOnly();
     MaxWordLength = ini.maxWordLength();
-    if (RigPortDevices::Named)
-        PortDevices = RigPortDevices::Read(ini);
 
     SingleWordsOnly1->setChecked(SingleWordOnly);
     CharacterWpm = 15 + 5 * qMax(0, RadioGroup1->ItemIndex());
@@ -154,8 +154,6 @@ void TDorvaneMainForm::FormCreate()
     // something asks for sound (SoundOutputReady).
     DisplayDelayComboBoxChange();
     CodeSpeedRadioGroupClick();
-    if (Port > 0)
-        OpenRigPortHook();
     PassControls();
     connect(CharacterCountSpinEdit, &QSpinBox::valueChanged, this,
             &TDorvaneMainForm::CharacterCountSpinEditChange);
@@ -302,9 +300,9 @@ void TDorvaneMainForm::FormClose()
     // costs a close hundreds of milliseconds.
     if (!ini.flush())
         reportUnsavedSettings();
-    CloseRigPortHook();
+    Rig->close();
     Session->ShutDown();
-    FinishRecordingAtClose();
+    Recorder->finishAtClose();
 }
 
 void TDorvaneMainForm::reportSetAsideSettings()
@@ -609,7 +607,7 @@ QString TDorvaneMainForm::RemoteRequest(const QString& command, const QString& a
         return Sources->PlayNamedFile(argument);
     }
     if (command == QLatin1String("record"))
-        return RecordNamedFile(argument);
+        return Closing ? QStringLiteral("the trainer is closing") : Recorder->armNamed(argument, !isIdle());
     if (command == QLatin1String("lesson")) {
         if (!QDir::isAbsolutePath(argument))
             return QStringLiteral("not an absolute path: %1").arg(argument);

@@ -2,14 +2,11 @@
 
 #include "alphabet/CharacterTable.h"
 #include "app/TrainerServices.h"
-#include "platform/RigPort.h"
 #include "progress/ResultsAnnouncer.h"
 #include "progress/SessionJournal.h"
 #include "session/LessonSession.h"
-#include "store/TrainerSettings.h"
-#include "recording/RecordingName.h"
-#include "recording/RecordingTargets.h"
 #include "soundoutput/SoundOutputState.h"
+#include "store/TrainerSettings.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>
@@ -24,7 +21,9 @@
 class IniFile;
 class RandomNumber;
 class TCWSender;
-class Mp3EncoderLibrary;
+class RigKeying;
+class SessionRecorder;
+struct RecordingStatus;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -104,9 +103,6 @@ public:
     int buffersInFlight() const { return Session->buffersInFlight(); }
     bool useCallbacks() const { return UseCallbacks; }
     bool useMfjOrder() const { return UseMfjOrder; }
-    int rigPortNumber() const { return Port; }
-    const RigPort::Devices& rigPortDevices() const { return PortDevices; }
-    const RigPort* rigPort() const { return RigPort_.get(); }  // null unless "Port" named one
     const CharacterList& characterList() const { return Session->characterList(); }
     const CharacterTable& characterTable() const { return Session->characterTable(); }
     // Made at their first showing (or first asking).
@@ -123,7 +119,6 @@ public:
     quint32 WordFilter = TrainerSettings::WordFilterDefault;
     bool SingleWordOnly = false;
     int MaxWordLength = TrainerSettings::MaxWordLengthDefault;
-    QString CopyTextFile;  // copy display saved here at session end when set
 
     // Controls, by their roles.
     QToolBar* ToolBar1 = nullptr;
@@ -260,13 +255,7 @@ private:
     void ShowMessage(const QString& caption, const QString& text, bool error = false);
 
     // Steps called at their places in the session: recording
-    // (TDorvaneMainFormRecording.cpp), rig (TDorvaneMainFormRig.cpp) and
-    // text sources (their own file).
-    void CloseRecordingHook(const QString& problem);
-    void OpenRigPortHook();
-    void RaiseRigLineHook();
-    void ReleaseRigLineHook();
-    void CloseRigPortHook();
+    // (TDorvaneMainFormRecording.cpp) and text sources (their own file).
     void LookForMp3EncoderHook();
     void SendFileClick();
     void ToolButton7Click();
@@ -314,9 +303,6 @@ private:
     // Settings copied at creation.
     bool UseMfjOrder = false;
     bool UseCallbacks = false;
-    int Port = 0;
-    RigPort::Devices PortDevices;
-    std::unique_ptr<RigPort> RigPort_;
 
     bool FirstShowDone = false;
     bool Closing = false;      // FormClose has run; device notifications are ignored
@@ -350,15 +336,11 @@ private:
     bool PendingCursorToEnd = false;
     bool PendingSentCount = false;
     int SentCountShown = 0;
-    // Recording (TDorvaneMainFormRecording.cpp): the armed targets, the
-    // encoder found at the first showing and the MP3 help dialog.
+    // Recording (TDorvaneMainFormRecording.cpp): the save dialog, the MP3
+    // help dialog and the status line, over the session's recorder.
 public:
     using SaveChoice = TrainerServices::SaveChoice;
-    // Arms a recording as the dialog would with that name and the filter its
-    // extension names. Empty when armed, else the reason.
-    QString RecordNamedFile(const QString& fileName);
-    const RecordingTargets& recording() const { return Recording; }
-    bool mp3Offered() const { return Recording.mp3Available(); }
+    const SessionRecorder& recorder() const { return *Recorder; }
     QFileDialog* WaveSaveDialog = nullptr;  // made at the first Record Audio File
     TMP3RecordingForm* MP3RecordingForm = nullptr;
     // The status bar's recording line: where the armed recording goes, then
@@ -367,20 +349,18 @@ public:
 public slots:
     void ShowMp3RecordingHelp();
 private:
-    void CreateRecordingDialogs();  // once, from the constructor
-    void CreateWaveSaveDialog();    // WaveSaveDialog, at the first Record Audio File
-    // lead + folder + tail, the folder cut from its start when there is no room.
-    void ShowRecordingStatus(const QString& lead, const QString& folder, const QString& tail, const QString& details);
-    void ShowArmedRecording();
-    void ShowSavedRecording(const QString& problem, bool copySaved);
-    QString ArmedWavFile;  // the armed targets' files, "" when none
-    QString ArmedMp3File;
-    QString LastRecordingFolder;  // where the save dialog opens
-    QString ArmRecording(const QString& chosenName, RecordingName::Kind kind);
-    void FinishRecordingAtClose();
-    void ShowError(const QString& caption, const QString& text);
-    std::unique_ptr<Mp3EncoderLibrary> EncoderLibrary;
-    RecordingTargets Recording;
+    void ConnectRecording();      // once, from the constructor
+    void CreateWaveSaveDialog();  // WaveSaveDialog, at the first Record Audio File
+    // The recorder's status, its folder cut from its start when there is no room.
+    void ShowRecordingStatus(const RecordingStatus& status);
+    std::unique_ptr<SessionRecorder> Recorder;
+
+    // Rig keying: the port named in the settings, opened at start and keyed
+    // by the session.
+public:
+    const RigKeying& rigKeying() const { return *Rig; }
+private:
+    std::unique_ptr<RigKeying> Rig;
 
     // Checking the copy after a session, the progress window, the drill and
     // the lesson in sight (TDorvaneMainFormProgress.cpp), over what the

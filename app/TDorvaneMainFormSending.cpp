@@ -5,6 +5,7 @@
 #include "keying/MorseCodebook.h"
 #include "platform/SerialKeyInput.h"
 #include "progress/SessionJournal.h"
+#include "rig/RigKeying.h"
 
 #include <QAction>
 #include <QMenu>
@@ -59,6 +60,12 @@ void TDorvaneMainForm::ConnectSending()
     if (CheckCopy1)
         connect(CheckCopy1, &QAction::changed, this, [this] { SendItBack1->setEnabled(CheckCopy1->isEnabled()); });
     connect(SendItBack1, &QAction::triggered, this, &TDorvaneMainForm::SendItBack1Click);
+    // Sending practice reads and keys the rig port: it goes before the port
+    // closes, its reading thread stopped and its lines dropped.
+    connect(Rig.get(), &RigKeying::PortClosing, this, [this] {
+        delete SendingPracticeForm;
+        SendingPracticeForm = nullptr;
+    });
 }
 
 void TDorvaneMainForm::SendItBack1Click()
@@ -81,13 +88,14 @@ void TDorvaneMainForm::SendingPractice1Click()
         if (!services.serialKeys) {
             // The key is read on the rig port, opened at start.
             services.serialKeys = [this]() -> std::unique_ptr<Keying::KeyEdgeSource> {
-                if (!RigPort_ || !RigPort_->IsValid())
+                RigPort* port = Rig->port();
+                if (!port || !port->IsValid())
                     return nullptr;
-                return std::make_unique<SerialKeyInput>(RigPort_->NativeHandle());
+                return std::make_unique<SerialKeyInput>(port->NativeHandle());
             };
         }
         SendingPracticeForm = new TSendingPracticeForm(Settings_, MorseCodebook::forTable(Session->characterTable()),
-                                                       RigPort_.get(), services, this);
+                                                       Rig->port(), services, this);
     }
     SendingPracticeForm->show();
     SendingPracticeForm->raise();

@@ -83,7 +83,6 @@ void TDorvaneMainForm::CreateSession()
     }
     sessionServices.stations = stationServices;
     Session = std::make_unique<LessonSession>(Settings_, *Random, clockFor(Services), sessionServices);
-    Session->SetRecording(&Recording);
     ConnectSession();
 }
 
@@ -100,9 +99,6 @@ void TDorvaneMainForm::ConnectSession()
     connect(session, &LessonSession::TrayHintChanged, this,
             [this](const QString& hint) { TrayIcon1->setToolTip(hint); });
     connect(session, &LessonSession::LessonChanged, this, &TDorvaneMainForm::ShowLesson);
-    connect(session, &LessonSession::KeyingStarted, this, &TDorvaneMainForm::RaiseRigLineHook);
-    connect(session, &LessonSession::KeyingEnded, this, &TDorvaneMainForm::ReleaseRigLineHook);
-    connect(session, &LessonSession::RecordingEnded, this, &TDorvaneMainForm::CloseRecordingHook);
     connect(session, &LessonSession::MessageDue, this,
             [this](const QString& caption, const QString& text) { ShowMessage(caption, text); });
     // Kept by the journal first, then offered to be checked.

@@ -6,9 +6,9 @@
 #                     output, local socket, the encoder and speech libraries
 #                     (loaded at run time), the private modules' loader, and
 #                     the feature flows over them (the session journal, the
-#                     results announcer)
-#   dorvane_devices   PortAudio and the serial port, the sound backends' choice
-#                     and the sound output's state (SoundOutputState)
+#                     results announcer, the session's recorder)
+#   dorvane_devices   PortAudio and the serial port, the sound backends' choice,
+#                     the sound output's state (SoundOutputState), rig keying
 #   dorvane_gui       forms and widgets (Qt Widgets)
 #   dorvane-trainer   the program: the command line, a render, the client
 #   libdorvane-window.so  the window's module, loaded by the program to open it
@@ -133,8 +133,8 @@ set(DORVANE_CORE_SOURCES
   progress/LessonAdvice.cpp
   progress/ResultSummary.h
   progress/ResultSummary.cpp
-  settings/RigPortDevices.h
-  settings/RigPortDevices.cpp)
+  platform/RigPortDevices.h
+  platform/RigPortDevices.cpp)
 set(DORVANE_PLATFORM_SOURCES
   platform/LocalControl.h
   platform/Mp3EncoderLibrary.h
@@ -155,10 +155,13 @@ set(DORVANE_PLATFORM_SOURCES
   progress/ResultsAnnouncer.h
   progress/ResultsAnnouncer.cpp
   progress/SessionJournal.h
-  progress/SessionJournal.cpp)
+  progress/SessionJournal.cpp
+  recorder/SessionRecorder.h
+  recorder/SessionRecorder.cpp)
 set(DORVANE_DEVICES_SOURCES
   platform/PortAudioOutput.h
   platform/RigPort.h
+  rig/RigKeying.h
   platform/SerialKeyInput.h
   platform/SerialPortList.h
   platform/WaveOut.h
@@ -169,7 +172,8 @@ set(DORVANE_DEVICES_SOURCES
   platform/SerialPortList.cpp
   platform/WaveOut.cpp
   soundoutput/SoundOutputState.h
-  soundoutput/SoundOutputState.cpp)
+  soundoutput/SoundOutputState.cpp
+  rig/RigKeying.cpp)
 set(DORVANE_PROGRESS_SOURCES
   history/SessionHistory.h
   history/SessionHistory.cpp
@@ -228,7 +232,6 @@ set(DORVANE_GUI_SOURCES
   app/TDorvaneMainFormProgress.cpp
   app/TDorvaneMainFormRecording.cpp
   app/TDorvaneMainFormResults.cpp
-  app/TDorvaneMainFormRig.cpp
   app/TDorvaneMainFormSending.cpp
   app/TDorvaneMainFormSession.cpp
   app/TDorvaneMainFormSoundOutput.cpp

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/SerialPortList.h"
-#include "settings/RigPortDevices.h"
+#include "platform/RigPortDevices.h"
 
 #include <QWidget>
 

@@ -5,6 +5,7 @@
 #include "common/Waits.h"
 #include "widgets/TRadioGroup.h"
 #include "common/MainWindowTestSupport.h"
+#include "rig/RigKeying.h"
 #include "settings/TConfigureForm.h"
 #include "signal/MorseCode.h"
 
@@ -90,7 +91,7 @@ void SettingsStoreTest::firstRunDefaults()
     QVERIFY(w.QSBModeRadioGroup->isHidden());
     QVERIFY(!w.useMfjOrder());
     QVERIFY(!w.useCallbacks());
-    QCOMPARE(w.rigPortNumber(), 0);
+    QCOMPARE(w.rigKeying().portNumber(), 0);
     QCOMPARE(w.configureForm()->SessionLengthSpinEdit->value(), 5);
     QCOMPARE(w.WordFilter, quint32(0x3FFFFFF));
     QCOMPARE(w.MaxWordLength, 20);

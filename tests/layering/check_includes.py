@@ -42,6 +42,9 @@ RANKS = {
     "progress": 7,
     # Word lists, sample contacts and text files, their loading, and lesson files played.
     "sources": 7,
+    # Recording a session, with its status line; rig keying. Flows over a session.
+    "recorder": 7,
+    "rig": 7,
     "settings": 7,
     "about": 7,
 }

@@ -1,4 +1,4 @@
-#include "settings/RigPortDevices.h"
+#include "platform/RigPortDevices.h"
 
 #include "store/TrainerSettings.h"
 
