@@ -94,6 +94,7 @@ set(DORVANE_CORE_SOURCES
   practice/DrillItems.cpp
   session/CharacterPreview.h
   session/LessonSession.h
+  session/LessonSettings.h
   session/SessionParameters.h
   session/SessionRecord.h
   session/SharedLesson.h
@@ -102,6 +103,7 @@ set(DORVANE_CORE_SOURCES
   session/LessonSession.cpp
   session/LessonSessionCopyDisplay.cpp
   session/LessonSessionSendCycle.cpp
+  session/LessonSettings.cpp
   app/Cancellation.h
   app/CommandLine.h
   app/CommandLine.cpp
