@@ -6,6 +6,7 @@
 #include "app/TrainerServices.h"
 #include "platform/RigPort.h"
 #include "session/LessonSession.h"
+#include "session/LessonSettings.h"
 #include "store/TrainerSettings.h"
 #include "recording/RecordingName.h"
 #include "recording/RecordingTargets.h"
@@ -98,14 +99,12 @@ public:
     QString TrayHint() const { return Session->trayHint(); }
     int sentCount() const { return Session->sentCount(); }
     int displayDelay() const { return Session->displayDelay(); }
-    int characterWpm() const { return CharacterWpm; }
-    int effectiveThousandths() const { return EffectiveThousandths; }
     bool mayClose() const { return Session->mayClose(); }
     bool firstShowDone() const { return FirstShowDone; }
     int headerIndex() const { return Session->headerIndex(); }
     int buffersInFlight() const { return Session->buffersInFlight(); }
-    bool useCallbacks() const { return UseCallbacks; }
-    bool useMfjOrder() const { return UseMfjOrder; }
+    // The lesson the controls and the copied setup values make.
+    const LessonSettings& lessonSettings() const { return Lesson; }
     int rigPortNumber() const { return Port; }
     const RigPort::Devices& rigPortDevices() const { return PortDevices; }
     const RigPort* rigPort() const { return RigPort_.get(); }  // null unless "Port" named one
@@ -117,16 +116,6 @@ public:
     TDefineMorseForm* defineMorseForm() { return EnsureDefineMorseForm(); }
     const WaveOut::Header& header(int slot) const { return Session->header(slot); }
 
-    // Copies of settings, loaded at creation and after the setup dialog.
-    int SpeedDitherSizeSetting = 0;
-    int StraightKeyFist = 0;
-    bool FavourRecent = false;
-    bool WeakCharactersFirst = false;  // "Weak Characters First"
-    quint32 WordFilter = TrainerSettings::WordFilterDefault;
-    bool SingleWordOnly = false;
-    int MaxWordLength = TrainerSettings::MaxWordLengthDefault;
-    QString WordFilePath;
-    QString QsoFilePath;
     QString CopyTextFile;  // copy display saved here at session end when set
 
     // Controls, by their roles.
@@ -250,7 +239,6 @@ private:
     // signals shown, the controls passed in as they change.
     void CreateSession();
     void ConnectSession();
-    SessionParameters ControlParameters() const;
     void PassControls();
     void SetRunningControls(bool running);
     void ShowRunning(bool running, bool startOffered);
@@ -338,9 +326,10 @@ private:
     // Declared after the settings and the random source it refers to.
     std::unique_ptr<LessonSession> Session;
 
+    // The controls' values and the copied setup values, on the window's store.
+    LessonSettings Lesson{Settings_};
+
     // Settings copied at creation.
-    bool UseMfjOrder = false;
-    bool UseCallbacks = false;
     int Port = 0;
     RigPort::Devices PortDevices;
     std::unique_ptr<RigPort> RigPort_;
@@ -349,8 +338,6 @@ private:
     bool Closing = false;      // FormClose has run; device notifications are ignored
     bool ForceClose = false;   // CloseNow: skip the close rule
     bool OneEntryOnly = false;  // the next word-list session sends one entry
-    int CharacterWpm = 25;
-    int EffectiveThousandths = 1000;
     QLabel* StatusPanel = nullptr;
     bool PlainTextMode = false;
 

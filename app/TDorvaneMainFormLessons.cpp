@@ -69,7 +69,8 @@ SharedLesson TDorvaneMainForm::CurrentLesson(QString* problem)
         lesson.sourceChecksum = SharedLesson::checksum(file.readAll());
     }
     lesson.seed = QRandomGenerator::global()->generate();
-    lesson.useMfjOrder = UseMfjOrder;
+    const LessonSettings::Values values = Lesson.values();
+    lesson.useMfjOrder = values.useMfjOrder;
     lesson.characterCount = CharacterCountSpinEdit->value();
     lesson.inclusionBits = Settings_.inclusionBits();
     const CharacterTable& table = Session->characterTable();
@@ -81,14 +82,14 @@ SharedLesson TDorvaneMainForm::CurrentLesson(QString* problem)
         for (int p = 1; p < table.count(); ++p)
             lesson.characters << QString::fromLatin1(table.at(p).display);
     }
-    lesson.parameters = ControlParameters();
+    lesson.parameters = Lesson.parameters();
     lesson.chirp = ChirpCheckBox->isChecked();
     lesson.pause = qBound(0, Settings_.pause(), TrainerSettings::PauseMaximum);
-    lesson.wordFilter = WordFilter;
-    lesson.maxWordLength = MaxWordLength;
+    lesson.wordFilter = values.wordFilter;
+    lesson.maxWordLength = values.maxWordLength;
     lesson.commonWordsSize = Settings_.commonWordsSize();
     lesson.parameters.weakFirst = false;
-    if (WeakCharactersFirst && lesson.source == SharedLesson::Source::RandomGroups) {
+    if (values.weakFirst && lesson.source == SharedLesson::Source::RandomGroups) {
         // Usual weights draw as the usual rule does; only real ones are written.
         const CharacterWeights weights = WeakCharacterWeights();
         if (!weights.isUsual() && weights.count() == lesson.characters.size()) {

@@ -257,7 +257,7 @@ CharacterWeights TDorvaneMainForm::WeakCharacterWeights()
     if (OpenHistory())
         evidence = History->practiceEvidence(CharacterWeights::RecentSessions);
     evidence.recognitionLimitMilliseconds = Settings_.recognitionLimit();
-    return CharacterWeights::compute(LessonCharacters(Session->characterList()), FavourRecent, evidence);
+    return CharacterWeights::compute(LessonCharacters(Session->characterList()), Lesson.values().favourRecent, evidence);
 }
 
 void TDorvaneMainForm::ReportHistoryFailure()
@@ -370,8 +370,8 @@ void TDorvaneMainForm::Progress1Click()
     const bool made = !ProgressForm;
     if (made)
         ProgressForm = module->progressWindow(History.get(), this, Services.progress);
-    ProgressForm->SetLesson({LessonCharacters(Session->characterList()), FavourRecent, WeakCharactersFirst,
-                             Settings_.recognitionLimit()});
+    ProgressForm->SetLesson({LessonCharacters(Session->characterList()), Lesson.values().favourRecent,
+                             Lesson.values().weakFirst, Settings_.recognitionLimit()});
     if (!made)
         ProgressForm->Reload();
     QDialog* dialog = ProgressForm->dialog();
@@ -401,8 +401,8 @@ void TDorvaneMainForm::InstantRecognition1Click()
             Settings_.setRecognitionLimit(milliseconds);
             Settings_.flush();
             if (ProgressForm && ProgressForm->dialog()->isVisible()) {
-                ProgressForm->SetLesson({LessonCharacters(Session->characterList()), FavourRecent,
-                                         WeakCharactersFirst, Settings_.recognitionLimit()});
+                ProgressForm->SetLesson({LessonCharacters(Session->characterList()), Lesson.values().favourRecent,
+                                         Lesson.values().weakFirst, Settings_.recognitionLimit()});
                 ProgressForm->Reload();
             }
         });
@@ -423,7 +423,7 @@ void TDorvaneMainForm::InstantRecognition1Click()
             *problem = QStringLiteral("The word list cannot be used for the drill: %1").arg(read.reason);
         return read.lines;
     };
-    lesson.characterWpm = CharacterWpm;
+    lesson.characterWpm = Lesson.characterWpm();
     lesson.pitch = PitchSpinner->value();
     lesson.limitMilliseconds = Settings_.recognitionLimit();
     RecognitionForm->show();

@@ -98,7 +98,7 @@ void TDorvaneMainForm::RecordAudioFile1Click()
     if (!LastRecordingFolder.isEmpty() && QFileInfo(LastRecordingFolder).isDir())
         WaveSaveDialog->setDirectory(LastRecordingFolder);
     WaveSaveDialog->selectFile(RecordingName::defaultName(
-        CharacterCountSpinEdit->value(), CharacterWpm,
+        CharacterCountSpinEdit->value(), Lesson.characterWpm(),
         CodeSpeedRadioGroup->ItemCaption(effectiveItem).toInt()));
     const QString folder = QDir::currentPath();
     // The dialog runs its own loop and the session goes on meanwhile: it may

@@ -110,6 +110,6 @@ void TDorvaneMainForm::AnnounceResults(const ResultSummary& result)
         if (position < table.count())
             entries.push_back(&table.at(position));
     }
-    const int thousandths = qMin(1000, ResultsEffectiveWpm * 1000 / qMax(1, CharacterWpm));
-    PlayingResults = Preview->PlaySequence(entries, CharacterWpm, PitchSpinner->value(), thousandths);
+    const int thousandths = qMin(1000, ResultsEffectiveWpm * 1000 / qMax(1, Lesson.characterWpm()));
+    PlayingResults = Preview->PlaySequence(entries, Lesson.characterWpm(), PitchSpinner->value(), thousandths);
 }

@@ -105,13 +105,13 @@ void listTextFiles(QMenu* menu, const QString& dataFolder, const QString& folder
 
 void TDorvaneMainForm::WordsPopupMenuPopup()
 {
-    listTextFiles(WordsPopupMenu, sourceFolder(TextSourceFolder), ProgramFolder::WordFolderName, WordFilePath,
+    listTextFiles(WordsPopupMenu, sourceFolder(TextSourceFolder), ProgramFolder::WordFolderName, Lesson.values().wordFile,
                   [this](const QString& name) { WordPopupMenuItem1Click(name); });
 }
 
 void TDorvaneMainForm::QSOPopupMenuPopup()
 {
-    listTextFiles(QSOPopupMenu, sourceFolder(TextSourceFolder), ProgramFolder::QsoFolderName, QsoFilePath,
+    listTextFiles(QSOPopupMenu, sourceFolder(TextSourceFolder), ProgramFolder::QsoFolderName, Lesson.values().qsoFile,
                   [this](const QString& name) { QSOPopupMenu1Click(name); });
 }
 
@@ -120,11 +120,12 @@ void TDorvaneMainForm::WordPopupMenuItem1Click(const QString& fileName)
     // OneEntryOnly steers a running session's send cycle: leave it alone then.
     if (!isIdle() || Closing)
         return;
-    WordFilePath = ProgramFolder::storedChoice(ProgramFolder::WordFolderName, fileName);
-    SourcePath = resolveChoice(TextSourceFolder, WordFilePath);
+    const QString choice = ProgramFolder::storedChoice(ProgramFolder::WordFolderName, fileName);
+    Lesson.setWordFile(choice);
+    SourcePath = resolveChoice(TextSourceFolder, choice);
     IsWordFile = true;
     OneEntryOnly = false;
-    Settings_.setCommonWordFile(WordFilePath);
+    Settings_.setCommonWordFile(choice);
     Settings_.flush();
     CommonWordsClick();
 }
@@ -133,25 +134,26 @@ void TDorvaneMainForm::QSOPopupMenu1Click(const QString& fileName)
 {
     if (!isIdle() || Closing)
         return;
-    QsoFilePath = ProgramFolder::storedChoice(ProgramFolder::QsoFolderName, fileName);
-    SourcePath = resolveChoice(TextSourceFolder, QsoFilePath);
+    const QString choice = ProgramFolder::storedChoice(ProgramFolder::QsoFolderName, fileName);
+    Lesson.setQsoFile(choice);
+    SourcePath = resolveChoice(TextSourceFolder, choice);
     IsWordFile = false;
     OneEntryOnly = true;
-    Settings_.setQsoFile(QsoFilePath);
+    Settings_.setQsoFile(choice);
     Settings_.flush();
     CommonWordsClick();
 }
 
 QString TDorvaneMainForm::ResolvedWordFile() const
 {
-    return resolveChoice(TextSourceFolder, WordFilePath);
+    return resolveChoice(TextSourceFolder, Lesson.values().wordFile);
 }
 
 void TDorvaneMainForm::ToolButton7Click()
 {
     if (!isIdle() || Closing)
         return;
-    const QString path = resolveChoice(TextSourceFolder, WordFilePath);
+    const QString path = resolveChoice(TextSourceFolder, Lesson.values().wordFile);
     if (path.isEmpty() || !QFileInfo::exists(path))
         return;
     OneEntryOnly = false;
@@ -164,7 +166,7 @@ void TDorvaneMainForm::ToolButton8Click()
 {
     if (!isIdle() || Closing)
         return;
-    const QString path = resolveChoice(TextSourceFolder, QsoFilePath);
+    const QString path = resolveChoice(TextSourceFolder, Lesson.values().qsoFile);
     if (path.isEmpty() || !QFileInfo::exists(path))
         return;
     OneEntryOnly = true;
@@ -188,8 +190,8 @@ void TDorvaneMainForm::CommonWordsClick()
         return;
     }
     WordList::Settings settings;
-    settings.wordFilter = WordFilter;
-    settings.maxWordLength = MaxWordLength;
+    settings.wordFilter = Lesson.values().wordFilter;
+    settings.maxWordLength = Lesson.values().maxWordLength;
     settings.commonWordsSize = Settings_.commonWordsSize();
     const bool isWordFile = IsWordFile;
     const bool oneEntryOnly = OneEntryOnly;

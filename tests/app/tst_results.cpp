@@ -165,10 +165,10 @@ void ResultsTest::checkedCopySpokenSentAndShown()
     const std::vector<std::int16_t>& values = played->buffers.front();
     QString withoutSpaces = expected.morse();
     withoutSpaces.remove(' ');
-    QCOMPARE(decoded(values, w->characterWpm()), withoutSpaces);
-    const int dot = MorseBursts::dotFrames(w->characterWpm());
+    QCOMPARE(decoded(values, w->lessonSettings().characterWpm()), withoutSpaces);
+    const int dot = MorseBursts::dotFrames(w->lessonSettings().characterWpm());
     // Each character's units (its elements, its two trailing gaps; seven a word space) at the stretched unit.
-    const int spacing = dot * 1000 / (10 * 1000 / w->characterWpm());
+    const int spacing = dot * 1000 / (10 * 1000 / w->lessonSettings().characterWpm());
     long long frames = 0;
     CharacterTable table;
     table.load(false, std::vector<MorseEntry>{});

@@ -75,9 +75,9 @@ void SettingsStoreTest::firstRunDefaults()
     QCOMPARE(w.PitchSpinner->value(), 750);
     QCOMPARE(w.CharacterCountSpinEdit->value(), 2);
     QCOMPARE(w.RadioGroup1->ItemIndex(), 2);
-    QCOMPARE(w.characterWpm(), 25);
+    QCOMPARE(w.lessonSettings().characterWpm(), 25);
     QCOMPARE(w.CodeSpeedRadioGroup->ItemIndex(), 0);
-    QCOMPARE(w.effectiveThousandths(), 1000);
+    QCOMPARE(w.lessonSettings().effectiveThousandths(), 1000);
     QCOMPARE(effectiveCaptions(w), (QStringList{"25", "21", "18", "15", "12", "9", "6", "3"}));
     QCOMPARE(w.DisplayDelayComboBox->currentIndex(), 1);
     QCOMPARE(w.displayDelay(), 0);
@@ -88,17 +88,17 @@ void SettingsStoreTest::firstRunDefaults()
         QVERIFY2(!box->isChecked(), qPrintable(box->text()));
     QVERIFY(w.SpeedStepCheckBox->isEnabled());
     QVERIFY(w.QSBModeRadioGroup->isHidden());
-    QVERIFY(!w.useMfjOrder());
-    QVERIFY(!w.useCallbacks());
+    QVERIFY(!w.lessonSettings().values().useMfjOrder);
+    QVERIFY(!w.lessonSettings().values().useCallbacks);
     QCOMPARE(w.rigPortNumber(), 0);
     QCOMPARE(w.configureForm()->SessionLengthSpinEdit->value(), 5);
-    QCOMPARE(w.WordFilter, quint32(0x3FFFFFF));
-    QCOMPARE(w.MaxWordLength, 20);
-    QVERIFY(!w.FavourRecent);
-    QVERIFY(!w.SingleWordOnly);
+    QCOMPARE(w.lessonSettings().values().wordFilter, quint32(0x3FFFFFF));
+    QCOMPARE(w.lessonSettings().values().maxWordLength, 20);
+    QVERIFY(!w.lessonSettings().values().favourRecent);
+    QVERIFY(!w.lessonSettings().values().singleWordOnly);
     QVERIFY(!w.SingleWordsOnly1->isChecked());
-    QCOMPARE(w.WordFilePath, QString("Word Files\\1000 Common Words.txt"));
-    QCOMPARE(w.QsoFilePath, QString("QSO Files\\QSO.txt"));
+    QCOMPARE(w.lessonSettings().values().wordFile, QString("Word Files\\1000 Common Words.txt"));
+    QCOMPARE(w.lessonSettings().values().qsoFile, QString("QSO Files\\QSO.txt"));
     QCOMPARE(w.Sent->font().family(), QString("Arial"));
     QCOMPARE(w.Sent->font().pointSize(), 10);
     QVERIFY(w.Sent->font().bold());
@@ -165,9 +165,9 @@ void SettingsStoreTest::storedItemsRaiseTheirHandlers()
     store("Straight Key", 1);
     store("Display", 5);  // never effective: "Display Delay" follows with its default
     TDorvaneMainForm w(MainWindowTest::services());
-    QCOMPARE(w.characterWpm(), 15);
+    QCOMPARE(w.lessonSettings().characterWpm(), 15);
     QCOMPARE(w.CodeSpeedRadioGroup->ItemIndex(), 3);
-    QCOMPARE(w.effectiveThousandths(), 625);
+    QCOMPARE(w.lessonSettings().effectiveThousandths(), 625);
     QCOMPARE(effectiveCaptions(w), (QStringList{"15", "13", "11", "9", "7", "5", "3", "1"}));
     QVERIFY(!w.SpeedStepCheckBox->isEnabled());
     QVERIFY(!w.QSBModeRadioGroup->isHidden());
@@ -179,7 +179,7 @@ void SettingsStoreTest::storedItemsRaiseTheirHandlers()
     w.show();
     w.PitchSpinner->setValue(800);
     QCOMPARE(w.CodeSpeedRadioGroup->ItemIndex(), 0);
-    QCOMPARE(w.effectiveThousandths(), 1000);
+    QCOMPARE(w.lessonSettings().effectiveThousandths(), 1000);
     QVERIFY(!w.SpeedStepCheckBox->isEnabled());  // still 15 wpm
     w.RadioGroup1->SetItemIndex(1);
     QVERIFY(w.SpeedStepCheckBox->isEnabled());
@@ -229,7 +229,7 @@ void SettingsStoreTest::saveAndReloadRoundTrip()
     QCOMPARE(w.PitchSpinner->value(), 600);
     QCOMPARE(w.CharacterCountSpinEdit->value(), 12);
     QCOMPARE(w.RadioGroup1->ItemIndex(), 5);
-    QCOMPARE(w.characterWpm(), 40);
+    QCOMPARE(w.lessonSettings().characterWpm(), 40);
     QCOMPARE(w.CodeSpeedRadioGroup->ItemIndex(), 2);
     QCOMPARE(w.displayDelay(), 20);
     QCOMPARE(w.NoiseRadioGroup->ItemIndex(), 3);
@@ -243,7 +243,7 @@ void SettingsStoreTest::saveAndReloadRoundTrip()
     QVERIFY(!w.SpeedStepCheckBox->isChecked());
     QVERIFY(w.PitchDitherCheckBox->isChecked());
     QVERIFY(w.WeightingCheckBox->isChecked());
-    QVERIFY(w.SingleWordOnly);
+    QVERIFY(w.lessonSettings().values().singleWordOnly);
     QVERIFY(w.SingleWordsOnly1->isChecked());
     QCOMPARE(w.geometry(), placement);
     QCOMPARE(w.characterList().count(), 13);
@@ -340,7 +340,7 @@ void SettingsStoreTest::dialogOkStoresWhatItShows()
     store("Callback", 2);  // on in the window, unticked in the dialog
     store("Session", 75);  // the spinner brings it into range
     TDorvaneMainForm w(MainWindowTest::services());
-    QVERIFY(w.useCallbacks());
+    QVERIFY(w.lessonSettings().values().useCallbacks);
     w.show();
     TConfigureForm* dialog = w.configureForm();
     QCOMPARE(dialog->SessionLengthSpinEdit->value(), 60);
@@ -365,10 +365,10 @@ void SettingsStoreTest::dialogOkStoresWhatItShows()
     QCOMPARE(stored("Use MFJ"), 1);
     QCOMPARE(stored("Weak Characters First"), 1);
     QCOMPARE(stored("Send Results in Morse"), 1);
-    QVERIFY(w.WeakCharactersFirst);
+    QVERIFY(w.lessonSettings().values().weakFirst);
     // The window took the dialog's values and rebuilt the lesson in the new order.
-    QVERIFY(w.useMfjOrder());
-    QCOMPARE(w.WordFilter, quint32(0));
+    QVERIFY(w.lessonSettings().values().useMfjOrder);
+    QCOMPARE(w.lessonSettings().values().wordFilter, quint32(0));
     QCOMPARE(lesson(w), QString(" w"));
     QCOMPARE(dialog->CharacterBox(0)->text(), QString("W"));
 }
