@@ -223,10 +223,10 @@ set(DORVANE_GUI_SOURCES
   app/TSendingPracticeForm.cpp)
 # The program itself, over dorvane_core and dorvane_platform only.
 set(DORVANE_PROGRAM_SOURCES
-  app/TLessonRenderer.h
+  app/LessonRenderer.h
   app/TrainerClient.h
   app/WindowModule.h
-  app/TLessonRenderer.cpp
+  app/LessonRenderer.cpp
   app/WindowModule.cpp
   app/main.cpp)
 # The window's module, over dorvane_gui.

@@ -1,4 +1,4 @@
-#include "app/TLessonRenderer.h"
+#include "app/LessonRenderer.h"
 
 #include "app/CommandLine.h"
 #include "app/PlainTextFile.h"
@@ -293,7 +293,7 @@ CommandLine::Source sourceOf(SharedLesson::Source source)
 
 }  // namespace
 
-int TLessonRenderer::Run(int& argc, char** argv, const CommandLine& commandLine)
+int LessonRenderer::Run(int& argc, char** argv, const CommandLine& commandLine)
 {
     // No window and no display: the session itself, on the audio clock.
     IniFile::SetReadOnly(true);
