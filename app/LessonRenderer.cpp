@@ -16,6 +16,7 @@
 #include "recording/WavHeader.h"
 #include "sender/TCWSender.h"
 #include "session/LessonSession.h"
+#include "session/LessonSettings.h"
 #include "session/SharedLesson.h"
 #include "signal/MorseCode.h"
 #include "signal/RandomNumber.h"
@@ -202,15 +203,8 @@ QString encodeCapture(const QString& wavPath, qint64 dataBytes, const QString& o
 
 namespace {
 
-// Item lists of the window's controls: a stored item outside its list falls
-// back to the default, as the window loads it.
-int itemOrDefault(int value, int count, int defaultValue)
-{
-    return value >= 0 && value < count ? value : defaultValue;
-}
-
 // The session as the window sets it up from the stored settings when it is
-// made and first shown: the same clamps, the same fallbacks.
+// made and first shown, as LessonSettings takes them from the store.
 struct StoredLesson {
     SessionParameters parameters;
     int displayDelay = 0;
@@ -222,41 +216,20 @@ struct StoredLesson {
     WordList::Settings words;
 };
 
-StoredLesson readStoredLesson(TrainerSettings& settings)
+StoredLesson storedLesson(const LessonSettings::Values& values)
 {
     StoredLesson lesson;
-    SessionParameters& p = lesson.parameters;
-    p.pitch = std::clamp(settings.pitch(), TrainerSettings::PitchMinimum, TrainerSettings::PitchMaximum);
-    lesson.characterCount = std::clamp(settings.letters(), TrainerSettings::LettersMinimum, TrainerSettings::LettersMaximum);
-    p.speedItem = itemOrDefault(settings.speed(), TrainerSettings::SpeedItems, TrainerSettings::SpeedDefault);
-    const int delayItem = itemOrDefault(settings.delay(), TrainerSettings::DelayItems, TrainerSettings::DelayDefault);
-    p.characterWpm = 15 + 5 * p.speedItem;
-    p.effectiveThousandths = 1000 - 125 * delayItem;
-    const int displayItem =
-        itemOrDefault(settings.displayDelay(), TrainerSettings::DisplayDelayItems, TrainerSettings::DisplayDelayDefault);
-    lesson.displayDelay = displayItem == 0 ? -1 : (displayItem <= 11 ? displayItem - 1 : 20);
-    lesson.useMfjOrder = settings.useMfj();
-    lesson.useCallbacks = settings.callback();
-    p.noiseItem = itemOrDefault(settings.noiseLevel(), TrainerSettings::NoiseLevelItems, TrainerSettings::NoiseLevelDefault);
-    lesson.chirp = settings.chirp();
-    p.straightKey = settings.straightKey();
-    p.qrm = settings.qrm();
-    p.signalItem = itemOrDefault(settings.signalLevel(), TrainerSettings::SignalLevelItems, TrainerSettings::SignalLevelDefault);
-    p.qsb = settings.qsb();
-    p.qsbModeItem = itemOrDefault(settings.qsbMode(), TrainerSettings::QsbModeItems, TrainerSettings::QsbModeDefault);
-    p.qsbTypeItem = itemOrDefault(settings.qsbType(), TrainerSettings::QsbTypeItems, TrainerSettings::QsbTypeDefault);
-    p.speedStep = settings.speedStep();
-    p.pitchDither = settings.pitchDither();
-    p.weighting = settings.variableWeighting();
-    p.speedDitherSize = settings.speedDitherSize();
-    p.straightKeyFist = settings.straightKeyFist();
-    p.favourRecent = settings.favourRecent();
-    p.weakFirst = settings.weakCharactersFirst();
-    p.singleWordOnly = settings.singleWordOnly();
-    p.sessionMinutes = std::clamp(settings.session(), TrainerSettings::SessionMinimum, TrainerSettings::SessionMaximum);
-    lesson.pause = settings.pause();
-    lesson.words.wordFilter = settings.wordFilter();
-    lesson.words.maxWordLength = settings.maxWordLength();
+    lesson.parameters = LessonSettings::parametersOf(values);
+    lesson.displayDelay = LessonSettings::displayDelay(values.displayDelayItem);
+    lesson.useCallbacks = values.useCallbacks;
+    lesson.useMfjOrder = values.useMfjOrder;
+    lesson.chirp = values.chirp;
+    lesson.characterCount = values.characterCount;
+    // As stored: the countdown's ticks turn the fading for every second of it.
+    lesson.pause = values.pause;
+    lesson.words.wordFilter = values.wordFilter;
+    lesson.words.maxWordLength = values.maxWordLength;
+    lesson.words.commonWordsSize = values.commonWordsSize;
     return lesson;
 }
 
@@ -388,8 +361,14 @@ int LessonRenderer::Run(int& argc, char** argv, const CommandLine& commandLine)
     // A file is no reason to key the rig, and a running trainer may hold the
     // port: no rig port is opened here at all.
     TrainerSettings settings;
-    StoredLesson stored = shared ? sharedLesson(*shared) : readStoredLesson(settings);
-    if (commandLine.renderMinutes() > 0)
+    LessonSettings::Values storedValues;
+    if (!shared) {
+        storedValues = LessonSettings::fromStore(settings);
+        if (commandLine.renderMinutes() > 0)
+            storedValues.sessionMinutes = commandLine.renderMinutes();
+    }
+    StoredLesson stored = shared ? sharedLesson(*shared) : storedLesson(storedValues);
+    if (shared && commandLine.renderMinutes() > 0)
         stored.parameters.sessionMinutes = commandLine.renderMinutes();
     const std::int64_t lessonMilliseconds = std::int64_t(stored.parameters.sessionMinutes) * 60000;
     const EncoderConfig encoderConfig = lessonEncoderConfig(stored.parameters.noiseItem > 0);
@@ -476,9 +455,8 @@ int LessonRenderer::Run(int& argc, char** argv, const CommandLine& commandLine)
             settings.setInclusionBits(InclusionBits::forCount(count));
         session->BuildCharacterList(count, maximum);
     }
-    if (commandLine.renderWeak())
-        stored.parameters.weakFirst = true;
-    if (!shared && stored.parameters.weakFirst && source == CommandLine::Source::RandomGroups) {
+    if (!shared && (stored.parameters.weakFirst || commandLine.renderWeak())
+        && source == CommandLine::Source::RandomGroups) {
         // The weights the window would draw by now; without a history every
         // character keeps its usual weight.
         // The window's data folder is named after the program's title.
@@ -500,6 +478,8 @@ int LessonRenderer::Run(int& argc, char** argv, const CommandLine& commandLine)
         evidence.recognitionLimitMilliseconds = settings.recognitionLimit();
         session->SetCharacterWeights(
             CharacterWeights::compute(LessonCharacters(session->characterList()), stored.parameters.favourRecent, evidence));
+        storedValues.weakFirst = true;
+        stored.parameters = LessonSettings::parametersOf(storedValues);
         session->SetParameters(stored.parameters);
     }
 
@@ -528,9 +508,7 @@ int LessonRenderer::Run(int& argc, char** argv, const CommandLine& commandLine)
             const bool sampleContact = source == CommandLine::Source::SampleQso;
             const QString path = sourcePath;
             if (!path.isEmpty() && QFileInfo::exists(path)) {
-                WordList::Settings words = stored.words;
-                if (!shared)
-                    words.commonWordsSize = settings.commonWordsSize();
+                const WordList::Settings words = stored.words;
                 const WordList::Prepared prepared = WordList::prepareFile(path, !sampleContact, words, random);
                 if (prepared.status != PlainTextFile::Status::Ok) {
                     report(QStringLiteral("Error"), prepared.reason);
