@@ -35,7 +35,7 @@ class Pipeline;
 // and no running trainer is asked or disturbed.
 //
 // A render goes through its steps in order; a step that ends it gives the
-// exit status. Nothing is written to OUT before the last one.
+// exit status. Nothing takes OUT's place before the write step.
 class LessonRenderer {
 public:
     // The exit status: 0 written, 1 failed (said on stderr).
