@@ -51,15 +51,6 @@
 #include <algorithm>
 #include <cstdio>
 
-namespace {
-
-// Stored list items outside the list fall back to the default.
-int itemOrDefault(int value, int count, int defaultValue)
-{
-    return value >= 0 && value < count ? value : defaultValue;
-}
-}  // namespace
-
 TDorvaneMainForm::TDorvaneMainForm(TrainerServices services, QWidget* parent)
     : QMainWindow(parent), Services(std::move(services)), IniFile_(std::make_unique<IniFile>())
 {
@@ -108,48 +99,33 @@ TDorvaneMainForm::~TDorvaneMainForm()
 // the control's raises the control's handler, as a click would.
 void TDorvaneMainForm::FormCreate()
 {
-    TrainerSettings& ini = Settings_;
-    PitchSpinner->setValue(ini.pitch());
-    CharacterCountSpinEdit->setValue(ini.letters());
-    RadioGroup1->SetItemIndex(itemOrDefault(ini.speed(), RadioGroup1->Count(), TrainerSettings::SpeedDefault));
-    CodeSpeedRadioGroup->SetItemIndex(
-        itemOrDefault(ini.delay(), CodeSpeedRadioGroup->Count(), TrainerSettings::DelayDefault));
+    TrainerSettings& settings = Settings_;
+    Lesson.load();
+    // A copy: the handlers the controls raise change the lesson as they run.
+    const LessonSettings::Values stored = Lesson.values();
+    PitchSpinner->setValue(stored.pitch);
+    CharacterCountSpinEdit->setValue(stored.characterCount);
+    RadioGroup1->SetItemIndex(stored.speedItem);
+    CodeSpeedRadioGroup->SetItemIndex(stored.delayItem);
     {
-        // The list's item is set without raising its handler; step 7 runs it.
+        // The list's item is set without raising its handler, which runs below.
         const QSignalBlocker blocker(DisplayDelayComboBox);
-        const int count = DisplayDelayComboBox->count();
-        DisplayDelayComboBox->setCurrentIndex(itemOrDefault(ini.display(), count, TrainerSettings::DisplayDefault));
-        DisplayDelayComboBox->setCurrentIndex(
-            itemOrDefault(ini.displayDelay(), count, TrainerSettings::DisplayDelayDefault));
+        DisplayDelayComboBox->setCurrentIndex(stored.displayDelayItem);
     }
-    UseMfjOrder = ini.useMfj();
-    UseCallbacks = ini.callback() != 0;
-    NoiseRadioGroup->SetItemIndex(
-        itemOrDefault(ini.noiseLevel(), NoiseRadioGroup->Count(), TrainerSettings::NoiseLevelDefault));
-    ChirpCheckBox->setChecked(ini.chirp());
-    HandSentCheckBox->setChecked(ini.straightKey());
-    QRMCheckBox->setChecked(ini.qrm());
-    SignalRadioGroup->SetItemIndex(
-        itemOrDefault(ini.signalLevel(), SignalRadioGroup->Count(), TrainerSettings::SignalLevelDefault));
-    QSBCheckBox->setChecked(ini.qsb());
-    QSBModeRadioGroup->SetItemIndex(
-        itemOrDefault(ini.qsbMode(), QSBModeRadioGroup->Count(), TrainerSettings::QsbModeDefault));
-    QSBTypeRadioGroup->SetItemIndex(
-        itemOrDefault(ini.qsbType(), QSBTypeRadioGroup->Count(), TrainerSettings::QsbTypeDefault));
-    SpeedStepCheckBox->setChecked(ini.speedStep());
-    PitchDitherCheckBox->setChecked(ini.pitchDither());
-    WeightingCheckBox->setChecked(ini.variableWeighting());
-    SpeedDitherSizeSetting = ini.speedDitherSize();
-    StraightKeyFist = ini.straightKeyFist();
-    FavourRecent = ini.favourRecent();
-    WeakCharactersFirst = ini.weakCharactersFirst();
-    WordFilter = ini.wordFilter();
-    SingleWordOnly = ini.singleWordOnly();
-    MaxWordLength = ini.maxWordLength();
+    NoiseRadioGroup->SetItemIndex(stored.noiseItem);
+    ChirpCheckBox->setChecked(stored.chirp);
+    HandSentCheckBox->setChecked(stored.straightKey);
+    QRMCheckBox->setChecked(stored.qrm);
+    SignalRadioGroup->SetItemIndex(stored.signalItem);
+    QSBCheckBox->setChecked(stored.qsb);
+    QSBModeRadioGroup->SetItemIndex(stored.qsbModeItem);
+    QSBTypeRadioGroup->SetItemIndex(stored.qsbTypeItem);
+    SpeedStepCheckBox->setChecked(stored.speedStep);
+    PitchDitherCheckBox->setChecked(stored.pitchDither);
+    WeightingCheckBox->setChecked(stored.weighting);
 
-    SingleWordsOnly1->setChecked(SingleWordOnly);
-    CharacterWpm = 15 + 5 * qMax(0, RadioGroup1->ItemIndex());
-    WaveOut::chooseOutputDevice(ini.soundOutput());
+    SingleWordsOnly1->setChecked(stored.singleWordOnly);
+    WaveOut::chooseOutputDevice(settings.soundOutput());
     // The device opens once the window is up (FormShow), or earlier when
     // something asks for sound (SoundOutputReady).
     DisplayDelayComboBoxChange();
@@ -294,7 +270,7 @@ void TDorvaneMainForm::FormClose()
     ini.setSpeedStep(SpeedStepCheckBox->isChecked());
     ini.setPitchDither(PitchDitherCheckBox->isChecked());
     ini.setVariableWeighting(WeightingCheckBox->isChecked());
-    ini.setSingleWordOnly(SingleWordOnly);
+    ini.setSingleWordOnly(Lesson.values().singleWordOnly);
     // One write for the placement and the controls: each write of the store
     // waits for the disk twice (its lock and the file), which under load
     // costs a close hundreds of milliseconds.
@@ -450,7 +426,7 @@ void TDorvaneMainForm::DecreadFontSize1Click()
 
 void TDorvaneMainForm::SingleWordsOnly1Click()
 {
-    SingleWordOnly = SingleWordsOnly1->isChecked();
+    Lesson.controlChanged(LessonSettings::Control::SingleWordOnly, SingleWordsOnly1->isChecked());
     PassControls();
 }
 
@@ -495,11 +471,8 @@ void TDorvaneMainForm::SetupButtonClick()
     // Whatever the window manager did to the window while the dialog stood.
     if (!Closing && (isMinimized() || isHidden()))
         TrayIcon1Click();
-    UseMfjOrder = ConfigureForm->mfjOrder();
-    FavourRecent = ConfigureForm->favourRecent();
-    WeakCharactersFirst = ConfigureForm->weakCharactersFirst();
-    WordFilter = ConfigureForm->wordFilter();
-    MaxWordLength = ConfigureForm->maxWordLength();
+    Lesson.setupClosed({ConfigureForm->mfjOrder(), ConfigureForm->favourRecent(), ConfigureForm->weakCharactersFirst(),
+                        ConfigureForm->wordFilter(), ConfigureForm->maxWordLength()});
     SoundOutput->choose(ConfigureForm->SoundOutput());
     PassControls();
     LoadCharacterTable();
@@ -524,7 +497,11 @@ TConfigureForm* TDorvaneMainForm::EnsureConfigureForm()
     // The editor is modal over the setup dialog, from its "Define" button.
     connect(ConfigureForm, &TConfigureForm::DefineRequested, this, [this] { EnsureDefineMorseForm()->exec(); });
     // The session length is read live by a running session.
-    connect(ConfigureForm, &TConfigureForm::SessionLengthChanged, this, &TDorvaneMainForm::PassControls);
+    Lesson.setSessionLength(ConfigureForm->sessionLength());
+    connect(ConfigureForm, &TConfigureForm::SessionLengthChanged, this, [this](int minutes) {
+        Lesson.setSessionLength(minutes);
+        PassControls();
+    });
     ConnectSpeakResultsBox();
     const CharacterTable& table = Session->characterTable();
     for (int p = 1; p < table.count(); ++p)

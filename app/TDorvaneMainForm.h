@@ -6,6 +6,7 @@
 #include "progress/SessionJournal.h"
 #include "session/LessonSession.h"
 #include "soundoutput/SoundOutputState.h"
+#include "session/LessonSettings.h"
 #include "store/TrainerSettings.h"
 
 #include <QElapsedTimer>
@@ -95,14 +96,12 @@ public:
     QString TrayHint() const { return Session->trayHint(); }
     int sentCount() const { return Session->sentCount(); }
     int displayDelay() const { return Session->displayDelay(); }
-    int characterWpm() const { return CharacterWpm; }
-    int effectiveThousandths() const { return EffectiveThousandths; }
     bool mayClose() const { return Session->mayClose(); }
     bool firstShowDone() const { return FirstShowDone; }
     int headerIndex() const { return Session->headerIndex(); }
     int buffersInFlight() const { return Session->buffersInFlight(); }
-    bool useCallbacks() const { return UseCallbacks; }
-    bool useMfjOrder() const { return UseMfjOrder; }
+    // The lesson the controls and the copied setup values make.
+    const LessonSettings& lessonSettings() const { return Lesson; }
     const CharacterList& characterList() const { return Session->characterList(); }
     const CharacterTable& characterTable() const { return Session->characterTable(); }
     // Made at their first showing (or first asking).
@@ -111,14 +110,6 @@ public:
     TDefineMorseForm* defineMorseForm() { return EnsureDefineMorseForm(); }
     const WaveOut::Header& header(int slot) const { return Session->header(slot); }
 
-    // Copies of settings, loaded at creation and after the setup dialog.
-    int SpeedDitherSizeSetting = 0;
-    int StraightKeyFist = 0;
-    bool FavourRecent = false;
-    bool WeakCharactersFirst = false;  // "Weak Characters First"
-    quint32 WordFilter = TrainerSettings::WordFilterDefault;
-    bool SingleWordOnly = false;
-    int MaxWordLength = TrainerSettings::MaxWordLengthDefault;
 
     // Controls, by their roles.
     QToolBar* ToolBar1 = nullptr;
@@ -239,7 +230,6 @@ private:
     // signals shown, the controls passed in as they change.
     void CreateSession();
     void ConnectSession();
-    SessionParameters ControlParameters() const;
     void PassControls();
     void SetRunningControls(bool running);
     void ShowRunning(bool running, bool startOffered);
@@ -300,15 +290,14 @@ private:
     // Declared after the settings and the random source it refers to.
     std::unique_ptr<LessonSession> Session;
 
+    // The controls' values and the copied setup values, on the window's store.
+    LessonSettings Lesson{Settings_};
+
     // Settings copied at creation.
-    bool UseMfjOrder = false;
-    bool UseCallbacks = false;
 
     bool FirstShowDone = false;
     bool Closing = false;      // FormClose has run; device notifications are ignored
     bool ForceClose = false;   // CloseNow: skip the close rule
-    int CharacterWpm = 25;
-    int EffectiveThousandths = 1000;
     QLabel* StatusPanel = nullptr;
     bool PlainTextMode = false;
 

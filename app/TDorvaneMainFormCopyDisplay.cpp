@@ -5,7 +5,6 @@
 #include "widgets/SteadyLabel.h"
 #include "widgets/TCopyLines.h"
 
-#include <QComboBox>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTextCursor>
@@ -120,11 +119,5 @@ void TDorvaneMainForm::ClearCopy()
 void TDorvaneMainForm::DisplayDelayComboBoxChange()
 {
     ClearCopy();
-    const int item = DisplayDelayComboBox->currentIndex();
-    int delay = 0;
-    if (item == 0)
-        delay = -1;
-    else if (item > 0)
-        delay = DisplayDelayComboBox->itemText(item).toInt();
-    Session->SetDisplayDelay(delay);
+    Session->SetDisplayDelay(Lesson.displayDelay());
 }

@@ -90,7 +90,7 @@ void TDorvaneMainForm::PlayCharacter(const MorseEntry& entry)
                                  .arg(display, code, spoken(code)));
         return;
     }
-    if (Preview->Play(entry, CharacterWpm, PitchSpinner->value()))
+    if (Preview->Play(entry, Lesson.characterWpm(), PitchSpinner->value()))
         HintPanel->setText(QStringLiteral("%1 is %2 (%3)").arg(display, code, spoken(code)));
     else if (!Preview->isPlaying())
         HintPanel->setText(QStringLiteral("%1 is %2 (%3); it cannot be played: %4")

@@ -342,16 +342,33 @@ void TDorvaneMainForm::buildControls()
     if (QSystemTrayIcon::isSystemTrayAvailable() || QGuiApplication::platformName() == QLatin1String("xcb"))
         TrayIcon1->show();
 
-    // Every control the session reads passes its change in first, so that
-    // its handler and the next character see the same value.
-    for (QSpinBox* spinner : {PitchSpinner})
-        connect(spinner, &QSpinBox::valueChanged, this, &TDorvaneMainForm::PassControls);
-    for (TRadioGroup* group : {NoiseRadioGroup, SignalRadioGroup, QSBModeRadioGroup, QSBTypeRadioGroup,
-                               RadioGroup1, CodeSpeedRadioGroup})
-        connect(group, &TRadioGroup::Click, this, &TDorvaneMainForm::PassControls);
-    for (QCheckBox* box : {QSBCheckBox, HandSentCheckBox, SpeedStepCheckBox, PitchDitherCheckBox, WeightingCheckBox,
-                           QRMCheckBox, ChirpCheckBox})
-        connect(box, &QCheckBox::toggled, this, &TDorvaneMainForm::PassControls);
+    // Every control tells the lesson its new value first; one the session
+    // reads passes the lesson in too, so that its handler and the next
+    // character see the same value.
+    using Control = LessonSettings::Control;
+    connect(PitchSpinner, &QSpinBox::valueChanged, this, [this](int hertz) {
+        Lesson.controlChanged(Control::Pitch, hertz);
+        PassControls();
+    });
+    connect(CharacterCountSpinEdit, &QSpinBox::valueChanged, this,
+            [this](int count) { Lesson.controlChanged(Control::CharacterCount, count); });
+    connect(DisplayDelayComboBox, &QComboBox::currentIndexChanged, this,
+            [this](int item) { Lesson.controlChanged(Control::DisplayDelay, item); });
+    for (auto [group, control] : {std::pair{NoiseRadioGroup, Control::Noise}, {SignalRadioGroup, Control::Signal},
+                                  {QSBModeRadioGroup, Control::FadingSpeed}, {QSBTypeRadioGroup, Control::FadingType},
+                                  {RadioGroup1, Control::CharacterSpeed}, {CodeSpeedRadioGroup, Control::EffectiveSpeed}})
+        connect(group, &TRadioGroup::Click, this, [this, group, control] {
+            Lesson.controlChanged(control, group->ItemIndex());
+            PassControls();
+        });
+    for (auto [box, control] : {std::pair{QSBCheckBox, Control::Fading}, {HandSentCheckBox, Control::StraightKey},
+                                {SpeedStepCheckBox, Control::SpeedDither}, {PitchDitherCheckBox, Control::PitchDither},
+                                {WeightingCheckBox, Control::VariableWeighting},
+                                {QRMCheckBox, Control::InterferingStations}, {ChirpCheckBox, Control::Chirp}})
+        connect(box, &QCheckBox::toggled, this, [this, control](bool on) {
+            Lesson.controlChanged(control, on);
+            PassControls();
+        });
 
     // Handlers bound at design; the count spinner's is attached after loading.
     connect(DisplayDelayComboBox, &QComboBox::currentIndexChanged, this,

@@ -46,18 +46,19 @@ void TDorvaneMainForm::SaveLesson1Click()
 {
     // The lesson as the controls and settings make it; the player adds what
     // the last session played and the characters.
+    const LessonSettings::Values values = Lesson.values();
     SharedLesson settings;
-    settings.useMfjOrder = UseMfjOrder;
+    settings.useMfjOrder = values.useMfjOrder;
     settings.characterCount = CharacterCountSpinEdit->value();
     settings.inclusionBits = Settings_.inclusionBits();
-    settings.parameters = ControlParameters();
+    settings.parameters = Lesson.parameters();
     settings.chirp = ChirpCheckBox->isChecked();
     settings.pause = qBound(0, Settings_.pause(), TrainerSettings::PauseMaximum);
-    settings.wordFilter = WordFilter;
-    settings.maxWordLength = MaxWordLength;
+    settings.wordFilter = values.wordFilter;
+    settings.maxWordLength = values.maxWordLength;
     settings.commonWordsSize = Settings_.commonWordsSize();
     std::function<CharacterWeights()> weakWeights;
-    if (WeakCharactersFirst)
+    if (values.weakFirst)
         weakWeights = [this] { return WeakCharacterWeights(); };
     QString problem;
     const SharedLesson lesson = Lessons->CurrentLesson(settings, weakWeights, &problem);

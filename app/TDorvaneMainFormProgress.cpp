@@ -225,7 +225,7 @@ CharacterWeights TDorvaneMainForm::WeakCharacterWeights()
 {
     PracticeEvidence evidence = Journal->practiceEvidence(CharacterWeights::RecentSessions);
     evidence.recognitionLimitMilliseconds = Settings_.recognitionLimit();
-    return CharacterWeights::compute(LessonCharacters(Session->characterList()), FavourRecent, evidence);
+    return CharacterWeights::compute(LessonCharacters(Session->characterList()), Lesson.values().favourRecent, evidence);
 }
 
 void TDorvaneMainForm::CheckCopy1Click()
@@ -276,8 +276,8 @@ void TDorvaneMainForm::Progress1Click()
     const bool made = !ProgressForm;
     if (made)
         ProgressForm = module->progressWindow(history, this, Services.progress);
-    ProgressForm->SetLesson({LessonCharacters(Session->characterList()), FavourRecent, WeakCharactersFirst,
-                             Settings_.recognitionLimit()});
+    ProgressForm->SetLesson({LessonCharacters(Session->characterList()), Lesson.values().favourRecent,
+                             Lesson.values().weakFirst, Settings_.recognitionLimit()});
     if (!made)
         ProgressForm->Reload();
     QDialog* dialog = ProgressForm->dialog();
@@ -301,8 +301,8 @@ void TDorvaneMainForm::InstantRecognition1Click()
             Settings_.setRecognitionLimit(milliseconds);
             Settings_.flush();
             if (ProgressForm && ProgressForm->dialog()->isVisible()) {
-                ProgressForm->SetLesson({LessonCharacters(Session->characterList()), FavourRecent,
-                                         WeakCharactersFirst, Settings_.recognitionLimit()});
+                ProgressForm->SetLesson({LessonCharacters(Session->characterList()), Lesson.values().favourRecent,
+                                         Lesson.values().weakFirst, Settings_.recognitionLimit()});
                 ProgressForm->Reload();
             }
         });
@@ -326,7 +326,7 @@ void TDorvaneMainForm::InstantRecognition1Click()
             *problem = QStringLiteral("The word list cannot be used for the drill: %1").arg(read.reason);
         return read.lines;
     };
-    lesson.characterWpm = CharacterWpm;
+    lesson.characterWpm = Lesson.characterWpm();
     lesson.pitch = PitchSpinner->value();
     lesson.limitMilliseconds = Settings_.recognitionLimit();
     RecognitionForm->show();

@@ -88,7 +88,7 @@ void TDorvaneMainForm::RecordAudioFile1Click()
     if (!lastFolder.isEmpty() && QFileInfo(lastFolder).isDir())
         WaveSaveDialog->setDirectory(lastFolder);
     WaveSaveDialog->selectFile(RecordingName::defaultName(
-        CharacterCountSpinEdit->value(), CharacterWpm,
+        CharacterCountSpinEdit->value(), Lesson.characterWpm(),
         CodeSpeedRadioGroup->ItemCaption(effectiveItem).toInt()));
     const QString folder = QDir::currentPath();
     // The dialog runs its own loop and the session goes on meanwhile: it may

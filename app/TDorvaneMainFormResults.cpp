@@ -31,7 +31,7 @@ void TDorvaneMainForm::ConnectResults()
     const auto lesson = [this]() -> ResultsAnnouncer::MorseLesson {
         if (!isIdle())
             return {};
-        return {&characterTable(), CharacterWpm, PitchSpinner->value()};
+        return {&characterTable(), Lesson.characterWpm(), PitchSpinner->value()};
     };
     Announcer = std::make_unique<ResultsAnnouncer>(Settings_, *Preview, lesson, Services.speechLibrary);
     connect(Announcer.get(), &ResultsAnnouncer::NoticeShown, this,

@@ -109,43 +109,14 @@ void TDorvaneMainForm::ConnectSession()
     });
 }
 
-// Every control the session reads while it runs, as it stands now.
-SessionParameters TDorvaneMainForm::ControlParameters() const
-{
-    SessionParameters p;
-    p.characterWpm = CharacterWpm;
-    p.effectiveThousandths = EffectiveThousandths;
-    p.speedItem = RadioGroup1->ItemIndex();
-    p.pitch = PitchSpinner->value();
-    p.noiseItem = NoiseRadioGroup->ItemIndex();
-    p.signalItem = SignalRadioGroup->ItemIndex();
-    p.qsb = QSBCheckBox->isChecked();
-    p.qsbModeItem = QSBModeRadioGroup->ItemIndex();
-    p.qsbTypeItem = QSBTypeRadioGroup->ItemIndex();
-    p.straightKey = HandSentCheckBox->isChecked();
-    p.speedStep = SpeedStepCheckBox->isChecked();
-    p.pitchDither = PitchDitherCheckBox->isChecked();
-    p.weighting = WeightingCheckBox->isChecked();
-    p.qrm = QRMCheckBox->isChecked();
-    p.speedDitherSize = SpeedDitherSizeSetting;
-    p.straightKeyFist = StraightKeyFist;
-    p.favourRecent = FavourRecent;
-    p.weakFirst = WeakCharactersFirst;
-    // As the dialog's field holds it: in its range.
-    p.sessionMinutes = ConfigureForm ? ConfigureForm->sessionLength()
-                                     : qBound(TrainerSettings::SessionMinimum, Settings_.session(),
-                                              TrainerSettings::SessionMaximum);
-    p.singleWordOnly = SingleWordOnly;
-    return p;
-}
-
-// Called before any handler of a control that the session reads, so the
-// session sees the change at the character where the control would have been read.
+// Called before any handler of a control that the session reads, once the
+// control's change has been told to the lesson, so the session sees the
+// change at the character where the control would have been read.
 void TDorvaneMainForm::PassControls()
 {
     // A shared lesson plays with its own settings, whatever the controls say.
     if (Session && Label1)
-        Session->SetParameters(Lessons->playsLesson() ? Lessons->lessonParameters() : ControlParameters());
+        Session->SetParameters(Lessons->playsLesson() ? Lessons->lessonParameters() : Lesson.parameters());
 }
 
 void TDorvaneMainForm::SetRunningControls(bool running)
@@ -182,10 +153,8 @@ void TDorvaneMainForm::StartButtonClick()
         return;
     }
     PassControls();
-    // The dialog's spinner goes to 60 seconds; a stored value beyond it would
-    // make a countdown that never ends. Zero or less still starts at once.
-    const int pause = qMin(Settings_.pause(), TrainerSettings::PauseMaximum);
-    if (WeakCharactersFirst)
+    const int pause = Lesson.countdownSeconds();
+    if (Lesson.values().weakFirst)
         Session->SetCharacterWeights(WeakCharacterWeights());
     Lessons->notePlayed({});
     if (!Session->Start(pause))
@@ -206,23 +175,21 @@ void TDorvaneMainForm::StopButtonClick()
 void TDorvaneMainForm::RadioGroup1Click()
 {
     const int item = qMax(0, RadioGroup1->ItemIndex());
-    CharacterWpm = 15 + 5 * item;
+    const int characterWpm = Lesson.characterWpm();
     SpeedStepCheckBox->setEnabled(false);
     if (item > 0 && CodeSpeedRadioGroup->ItemIndex() == 0)
         SpeedStepCheckBox->setEnabled(true);
-    static const int fractions[] = {875, 750, 625, 500, 375, 250, 125};
     static const char* const fractionNames[] = {"7/8", "3/4", "5/8", "1/2", "3/8", "1/4", "1/8"};
     // The screen shows the speeds; a screen reader hears the fraction too.
-    CodeSpeedRadioGroup->SetItemCaption(0, QString::number(CharacterWpm));
-    CodeSpeedRadioGroup->Button(0)->setAccessibleName(QStringLiteral("Full, %1 WPM").arg(CharacterWpm));
+    CodeSpeedRadioGroup->SetItemCaption(0, QString::number(characterWpm));
+    CodeSpeedRadioGroup->Button(0)->setAccessibleName(QStringLiteral("Full, %1 WPM").arg(characterWpm));
     for (int i = 1; i < 8; ++i) {
-        const int wpm = CharacterWpm * fractions[i - 1] / 1000;
+        const int wpm = characterWpm * LessonSettings::effectiveThousandths(i) / 1000;
         CodeSpeedRadioGroup->SetItemCaption(i, QString::number(wpm));
         CodeSpeedRadioGroup->Button(i)->setAccessibleName(QStringLiteral("%1, %2 WPM").arg(fractionNames[i - 1]).arg(wpm));
     }
     CodeSpeedRadioGroup->SetItemIndex(0);
     CodeSpeedRadioGroup->update();
-    EffectiveThousandths = 1000;
     PassControls();
 }
 
@@ -230,7 +197,6 @@ void TDorvaneMainForm::CodeSpeedRadioGroupClick()
 {
     SpeedStepCheckBox->setEnabled(false);
     const int item = qMax(0, CodeSpeedRadioGroup->ItemIndex());
-    EffectiveThousandths = 1000 - 125 * item;
     if (item == 0 && RadioGroup1->ItemIndex() > 0)
         SpeedStepCheckBox->setEnabled(true);
     PassControls();
@@ -277,7 +243,7 @@ void TDorvaneMainForm::ShowTextSources(bool shown)
 
 void TDorvaneMainForm::LoadCharacterTable()
 {
-    Session->LoadCharacterTable(UseMfjOrder);
+    Session->LoadCharacterTable(Lesson.values().useMfjOrder);
     const CharacterTable& table = Session->characterTable();
     if (ConfigureForm)
         for (int p = 1; p < table.count(); ++p)

@@ -12,7 +12,7 @@ void TDorvaneMainForm::ConnectSoundOutput()
     SoundOutput = std::make_unique<SoundOutputState>(
         [this] {
             return Session->OpenDevice(Services.waveDevice ? Services.waveDevice() : WaveOut::createDevice(),
-                                       UseCallbacks);
+                                       Lesson.values().useCallbacks);
         },
         [this] { return Session->deviceOpen(); });
     connect(SoundOutput.get(), &SoundOutputState::deviceTextChanged, StatusBar1, &QStatusBar::setToolTip);

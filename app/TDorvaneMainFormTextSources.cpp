@@ -91,8 +91,8 @@ void TDorvaneMainForm::ConnectTextSources()
     window.soundReady = [this](QString* reason) { return SoundOutputReady(reason); };
     window.wordSettings = [this] {
         WordList::Settings settings;
-        settings.wordFilter = WordFilter;
-        settings.maxWordLength = MaxWordLength;
+        settings.wordFilter = Lesson.values().wordFilter;
+        settings.maxWordLength = Lesson.values().maxWordLength;
         settings.commonWordsSize = Settings_.commonWordsSize();
         return settings;
     };

@@ -1,5 +1,5 @@
 #include "app/CommandLine.h"
-#include "app/TLessonRenderer.h"
+#include "app/LessonRenderer.h"
 #include "app/TrainerClient.h"
 #include "app/WindowModule.h"
 #include "platform/LocalControl.h"
@@ -44,7 +44,7 @@ int main(int argc, char** argv)
     }
     // A render asks no trainer and takes neither the socket nor the settings.
     if (render)
-        return TLessonRenderer::Run(argc, argv, commandLine);
+        return LessonRenderer::Run(argc, argv, commandLine);
     if (!outcome.openWindow)
         return finish(outcome);
     print(stderr, outcome.standardError);

@@ -100,10 +100,12 @@ set(DORVANE_CORE_SOURCES
   practice/DrillKinds.h
   session/CharacterPreview.h
   session/LessonSession.h
+  session/LessonSettings.h
   session/SessionParameters.h
   session/SessionRecord.h
   session/SharedLesson.h
   session/SharedLesson.cpp
+  session/LessonSettings.cpp
   session/CharacterPreview.cpp
   session/LessonSession.cpp
   session/LessonSessionCopyDisplay.cpp
@@ -240,10 +242,10 @@ set(DORVANE_GUI_SOURCES
   app/TSendingPracticeForm.cpp)
 # The program itself, over dorvane_core and dorvane_platform only.
 set(DORVANE_PROGRAM_SOURCES
-  app/TLessonRenderer.h
+  app/LessonRenderer.h
   app/TrainerClient.h
   app/WindowModule.h
-  app/TLessonRenderer.cpp
+  app/LessonRenderer.cpp
   app/WindowModule.cpp
   app/main.cpp)
 # The window's module, over dorvane_gui.

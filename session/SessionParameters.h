@@ -3,12 +3,13 @@
 #include <QString>
 
 // What a session reads of the window's controls (or of the stored settings,
-// for a lesson rendered without a window) while it runs. The maker passes a
-// new value whenever a control changes, so that a change takes effect at the
-// character where the control would have been read.
+// for a lesson rendered without a window, or of a lesson file) while it runs,
+// as LessonSettings makes it. The maker passes a new value whenever a control
+// changes, so that a change takes effect at the character where the control
+// would have been read.
 struct SessionParameters {
-    int characterWpm = 25;           // 15 + 5 * speedItem
-    int effectiveThousandths = 1000;  // 1000 - 125 * the effective speed's item
+    int characterWpm = 25;           // LessonSettings::characterWpm of speedItem
+    int effectiveThousandths = 1000;  // LessonSettings::effectiveThousandths of the effective speed's item
     int speedItem = 2;               // the character speed's item, 0..
     int pitch = 750;                 // hertz
     int noiseItem = 0;               // 0 none .. 4; noise amplitude 3200 per item

@@ -1,5 +1,7 @@
 #include "session/SharedLesson.h"
 
+#include "session/LessonSettings.h"
+
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -26,42 +28,45 @@ struct Number {
     qint64 minimum;
     qint64 maximum;
     std::function<qint64(const SharedLesson&)> get;
-    std::function<void(SharedLesson&, qint64)> set;
+    // An entry of the session's parameters is read into the lesson's values,
+    // from which LessonSettings makes the parameters once every entry is in.
+    std::function<void(SharedLesson&, LessonSettings::Values&, qint64)> set;
 };
 
 // Every number of a lesson, by its key; each must be present once.
 const std::vector<Number>& numbers()
 {
     using L = SharedLesson;
+    using V = LessonSettings::Values;
     static const std::vector<Number> table = {
-        {"seed", 0, 0xFFFFFFFFll, [](const L& l) { return qint64(l.seed); }, [](L& l, qint64 v) { l.seed = std::uint32_t(v); }},
-        {"mfj order", 0, 1, [](const L& l) { return qint64(l.useMfjOrder); }, [](L& l, qint64 v) { l.useMfjOrder = v; }},
-        {"character count", 1, 64, [](const L& l) { return qint64(l.characterCount); }, [](L& l, qint64 v) { l.characterCount = int(v); }},
+        {"seed", 0, 0xFFFFFFFFll, [](const L& l) { return qint64(l.seed); }, [](L& l, V&, qint64 v) { l.seed = std::uint32_t(v); }},
+        {"mfj order", 0, 1, [](const L& l) { return qint64(l.useMfjOrder); }, [](L& l, V&, qint64 v) { l.useMfjOrder = v; }},
+        {"character count", 1, 64, [](const L& l) { return qint64(l.characterCount); }, [](L& l, V&, qint64 v) { l.characterCount = int(v); }},
         {"character wpm", 15, 80, [](const L& l) { return qint64(l.parameters.characterWpm); },
-         [](L& l, qint64 v) { l.parameters.characterWpm = int(v); l.parameters.speedItem = int(v - 15) / 5; }},
+         [](L&, V& p, qint64 v) { p.speedItem = LessonSettings::speedItemOf(int(v)); }},
         {"effective thousandths", 125, 1000, [](const L& l) { return qint64(l.parameters.effectiveThousandths); },
-         [](L& l, qint64 v) { l.parameters.effectiveThousandths = int(v); }},
-        {"pitch", 350, 1500, [](const L& l) { return qint64(l.parameters.pitch); }, [](L& l, qint64 v) { l.parameters.pitch = int(v); }},
-        {"noise", 0, 4, [](const L& l) { return qint64(l.parameters.noiseItem); }, [](L& l, qint64 v) { l.parameters.noiseItem = int(v); }},
-        {"signal", 0, 7, [](const L& l) { return qint64(l.parameters.signalItem); }, [](L& l, qint64 v) { l.parameters.signalItem = int(v); }},
-        {"fading", 0, 1, [](const L& l) { return qint64(l.parameters.qsb); }, [](L& l, qint64 v) { l.parameters.qsb = v; }},
-        {"fading slow", 0, 1, [](const L& l) { return qint64(l.parameters.qsbModeItem); }, [](L& l, qint64 v) { l.parameters.qsbModeItem = int(v); }},
-        {"fading deep", 0, 1, [](const L& l) { return qint64(l.parameters.qsbTypeItem); }, [](L& l, qint64 v) { l.parameters.qsbTypeItem = int(v); }},
-        {"straight key", 0, 1, [](const L& l) { return qint64(l.parameters.straightKey); }, [](L& l, qint64 v) { l.parameters.straightKey = v; }},
-        {"straight key fist", 0, 1, [](const L& l) { return qint64(l.parameters.straightKeyFist); }, [](L& l, qint64 v) { l.parameters.straightKeyFist = int(v); }},
-        {"speed dither", 0, 1, [](const L& l) { return qint64(l.parameters.speedStep); }, [](L& l, qint64 v) { l.parameters.speedStep = v; }},
-        {"speed dither size", 0, 1, [](const L& l) { return qint64(l.parameters.speedDitherSize); }, [](L& l, qint64 v) { l.parameters.speedDitherSize = int(v); }},
-        {"pitch dither", 0, 1, [](const L& l) { return qint64(l.parameters.pitchDither); }, [](L& l, qint64 v) { l.parameters.pitchDither = v; }},
-        {"variable weighting", 0, 1, [](const L& l) { return qint64(l.parameters.weighting); }, [](L& l, qint64 v) { l.parameters.weighting = v; }},
-        {"chirp", 0, 1, [](const L& l) { return qint64(l.chirp); }, [](L& l, qint64 v) { l.chirp = v; }},
-        {"interfering stations", 0, 1, [](const L& l) { return qint64(l.parameters.qrm); }, [](L& l, qint64 v) { l.parameters.qrm = v; }},
-        {"favour recent", 0, 1, [](const L& l) { return qint64(l.parameters.favourRecent); }, [](L& l, qint64 v) { l.parameters.favourRecent = v; }},
-        {"weak characters", 0, 1, [](const L& l) { return qint64(l.parameters.weakFirst); }, [](L& l, qint64 v) { l.parameters.weakFirst = v; }},
-        {"minutes", 1, 60, [](const L& l) { return qint64(l.parameters.sessionMinutes); }, [](L& l, qint64 v) { l.parameters.sessionMinutes = int(v); }},
-        {"pause", 0, 60, [](const L& l) { return qint64(l.pause); }, [](L& l, qint64 v) { l.pause = int(v); }},
-        {"word filter", 0, 0x3FFFFFF, [](const L& l) { return qint64(l.wordFilter); }, [](L& l, qint64 v) { l.wordFilter = quint32(v); }},
-        {"max word length", 2, 100, [](const L& l) { return qint64(l.maxWordLength); }, [](L& l, qint64 v) { l.maxWordLength = int(v); }},
-        {"number of words", 0, 3, [](const L& l) { return qint64(l.commonWordsSize); }, [](L& l, qint64 v) { l.commonWordsSize = int(v); }},
+         [](L&, V& p, qint64 v) { p.delayItem = LessonSettings::delayItemOf(int(v)); }},
+        {"pitch", 350, 1500, [](const L& l) { return qint64(l.parameters.pitch); }, [](L&, V& p, qint64 v) { p.pitch = int(v); }},
+        {"noise", 0, 4, [](const L& l) { return qint64(l.parameters.noiseItem); }, [](L&, V& p, qint64 v) { p.noiseItem = int(v); }},
+        {"signal", 0, 7, [](const L& l) { return qint64(l.parameters.signalItem); }, [](L&, V& p, qint64 v) { p.signalItem = int(v); }},
+        {"fading", 0, 1, [](const L& l) { return qint64(l.parameters.qsb); }, [](L&, V& p, qint64 v) { p.qsb = v; }},
+        {"fading slow", 0, 1, [](const L& l) { return qint64(l.parameters.qsbModeItem); }, [](L&, V& p, qint64 v) { p.qsbModeItem = int(v); }},
+        {"fading deep", 0, 1, [](const L& l) { return qint64(l.parameters.qsbTypeItem); }, [](L&, V& p, qint64 v) { p.qsbTypeItem = int(v); }},
+        {"straight key", 0, 1, [](const L& l) { return qint64(l.parameters.straightKey); }, [](L&, V& p, qint64 v) { p.straightKey = v; }},
+        {"straight key fist", 0, 1, [](const L& l) { return qint64(l.parameters.straightKeyFist); }, [](L&, V& p, qint64 v) { p.straightKeyFist = int(v); }},
+        {"speed dither", 0, 1, [](const L& l) { return qint64(l.parameters.speedStep); }, [](L&, V& p, qint64 v) { p.speedStep = v; }},
+        {"speed dither size", 0, 1, [](const L& l) { return qint64(l.parameters.speedDitherSize); }, [](L&, V& p, qint64 v) { p.speedDitherSize = int(v); }},
+        {"pitch dither", 0, 1, [](const L& l) { return qint64(l.parameters.pitchDither); }, [](L&, V& p, qint64 v) { p.pitchDither = v; }},
+        {"variable weighting", 0, 1, [](const L& l) { return qint64(l.parameters.weighting); }, [](L&, V& p, qint64 v) { p.weighting = v; }},
+        {"chirp", 0, 1, [](const L& l) { return qint64(l.chirp); }, [](L& l, V&, qint64 v) { l.chirp = v; }},
+        {"interfering stations", 0, 1, [](const L& l) { return qint64(l.parameters.qrm); }, [](L&, V& p, qint64 v) { p.qrm = v; }},
+        {"favour recent", 0, 1, [](const L& l) { return qint64(l.parameters.favourRecent); }, [](L&, V& p, qint64 v) { p.favourRecent = v; }},
+        {"weak characters", 0, 1, [](const L& l) { return qint64(l.parameters.weakFirst); }, [](L&, V& p, qint64 v) { p.weakFirst = v; }},
+        {"minutes", 1, 60, [](const L& l) { return qint64(l.parameters.sessionMinutes); }, [](L&, V& p, qint64 v) { p.sessionMinutes = int(v); }},
+        {"pause", 0, 60, [](const L& l) { return qint64(l.pause); }, [](L& l, V&, qint64 v) { l.pause = int(v); }},
+        {"word filter", 0, 0x3FFFFFF, [](const L& l) { return qint64(l.wordFilter); }, [](L& l, V&, qint64 v) { l.wordFilter = quint32(v); }},
+        {"max word length", 2, 100, [](const L& l) { return qint64(l.maxWordLength); }, [](L& l, V&, qint64 v) { l.maxWordLength = int(v); }},
+        {"number of words", 0, 3, [](const L& l) { return qint64(l.commonWordsSize); }, [](L& l, V&, qint64 v) { l.commonWordsSize = int(v); }},
     };
     return table;
 }
@@ -128,6 +133,7 @@ QByteArray SharedLesson::toText() const
 SharedLesson::Parsed SharedLesson::parse(const QByteArray& text)
 {
     SharedLesson lesson;
+    LessonSettings::Values values;
     QSet<QByteArray> seen;
     bool haveFormat = false;
     bool haveCharacters = false;
@@ -169,7 +175,7 @@ SharedLesson::Parsed SharedLesson::parse(const QByteArray& text)
             if (!ok || v < number->minimum || v > number->maximum)
                 return refused(QStringLiteral("line %1: \"%2\" must be a whole number from %3 to %4")
                                    .arg(lineNumber).arg(QString::fromLatin1(key)).arg(number->minimum).arg(number->maximum));
-            number->set(lesson, v);
+            number->set(lesson, values, v);
         } else if (key == "source") {
             int found = -1;
             for (int s = 0; s < 4; ++s)
@@ -226,8 +232,9 @@ SharedLesson::Parsed SharedLesson::parse(const QByteArray& text)
     for (const Number& number : numbers())
         if (!seen.contains(number.key))
             return refused(QStringLiteral("it has no \"%1\" entry").arg(QString::fromLatin1(number.key)));
-    if ((lesson.parameters.characterWpm - 15) % 5 != 0 || lesson.parameters.effectiveThousandths % 125 != 0)
+    if (values.speedItem < 0 || values.delayItem < 0)
         return refused(QStringLiteral("its speeds are not ones the trainer offers"));
+    lesson.parameters = LessonSettings::parametersOf(values);
     if (!haveCharacters || lesson.characters.isEmpty())
         return refused(QStringLiteral("it names no characters"));
     if (lesson.source != Source::RandomGroups) {

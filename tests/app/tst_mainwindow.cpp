@@ -370,7 +370,7 @@ void MainWindowTest_::singleWordsOnlyLeavesTrayHintOfWordLists()
     TDorvaneMainForm w(MainWindowTest::services());
     w.show();
     w.SingleWordsOnly1->trigger();
-    QVERIFY(w.SingleWordOnly);
+    QVERIFY(w.lessonSettings().values().singleWordOnly);
     QVERIFY(w.BeginWordListSession({"CQ"}, false));
     pump();
     for (int i = 0; i < 8; ++i) {

@@ -113,9 +113,9 @@ void ResultsTest::checkedCopySpokenSentAndShown()
     QCOMPARE(int(played->buffers.size()), 1);
     QVERIFY(w->characterPreview()->isPlaying());
     const std::vector<std::int16_t>& values = played->buffers.front();
-    const int dot = MorseBursts::dotFrames(w->characterWpm());
+    const int dot = MorseBursts::dotFrames(w->lessonSettings().characterWpm());
     // Each character's units (its elements, its two trailing gaps; seven a word space) at the stretched unit.
-    const int spacing = dot * 1000 / (10 * 1000 / w->characterWpm());
+    const int spacing = dot * 1000 / (10 * 1000 / w->lessonSettings().characterWpm());
     long long frames = 0;
     CharacterTable table;
     table.load(false, std::vector<MorseEntry>{});

@@ -285,7 +285,7 @@ void SessionTest::twoInFlightAndRingOrder()
         return std::unique_ptr<WaveOut::Device>(new CheckingDevice(WaveOut::createDevice(), log));
     });
     Window w;
-    QCOMPARE(w->useCallbacks(), callback);
+    QCOMPARE(w->lessonSettings().values().useCallbacks, callback);
     QVERIFY(boxes().captions.isEmpty());
     size_t total = 0;
     for (int session = 0; session < 2; ++session) {

@@ -76,9 +76,9 @@ void SettingsStoreTest::firstRunDefaults()
     QCOMPARE(w.PitchSpinner->value(), 750);
     QCOMPARE(w.CharacterCountSpinEdit->value(), 2);
     QCOMPARE(w.RadioGroup1->ItemIndex(), 2);
-    QCOMPARE(w.characterWpm(), 25);
+    QCOMPARE(w.lessonSettings().characterWpm(), 25);
     QCOMPARE(w.CodeSpeedRadioGroup->ItemIndex(), 0);
-    QCOMPARE(w.effectiveThousandths(), 1000);
+    QCOMPARE(w.lessonSettings().effectiveThousandths(), 1000);
     QCOMPARE(effectiveCaptions(w), (QStringList{"25", "21", "18", "15", "12", "9", "6", "3"}));
     QCOMPARE(w.DisplayDelayComboBox->currentIndex(), 1);
     QCOMPARE(w.displayDelay(), 0);
@@ -89,14 +89,14 @@ void SettingsStoreTest::firstRunDefaults()
         QVERIFY2(!box->isChecked(), qPrintable(box->text()));
     QVERIFY(w.SpeedStepCheckBox->isEnabled());
     QVERIFY(w.QSBModeRadioGroup->isHidden());
-    QVERIFY(!w.useMfjOrder());
-    QVERIFY(!w.useCallbacks());
+    QVERIFY(!w.lessonSettings().values().useMfjOrder);
+    QVERIFY(!w.lessonSettings().values().useCallbacks);
     QCOMPARE(w.rigKeying().portNumber(), 0);
     QCOMPARE(w.configureForm()->SessionLengthSpinEdit->value(), 5);
-    QCOMPARE(w.WordFilter, quint32(0x3FFFFFF));
-    QCOMPARE(w.MaxWordLength, 20);
-    QVERIFY(!w.FavourRecent);
-    QVERIFY(!w.SingleWordOnly);
+    QCOMPARE(w.lessonSettings().values().wordFilter, quint32(0x3FFFFFF));
+    QCOMPARE(w.lessonSettings().values().maxWordLength, 20);
+    QVERIFY(!w.lessonSettings().values().favourRecent);
+    QVERIFY(!w.lessonSettings().values().singleWordOnly);
     QVERIFY(!w.SingleWordsOnly1->isChecked());
     QCOMPARE(w.textSources()->storedChoice(TextSources::List::Words), QString("Word Files\\1000 Common Words.txt"));
     QCOMPARE(w.textSources()->storedChoice(TextSources::List::Contacts), QString("QSO Files\\QSO.txt"));
@@ -166,9 +166,9 @@ void SettingsStoreTest::storedItemsRaiseTheirHandlers()
     store("Straight Key", 1);
     store("Display", 5);  // never effective: "Display Delay" follows with its default
     TDorvaneMainForm w(MainWindowTest::services());
-    QCOMPARE(w.characterWpm(), 15);
+    QCOMPARE(w.lessonSettings().characterWpm(), 15);
     QCOMPARE(w.CodeSpeedRadioGroup->ItemIndex(), 3);
-    QCOMPARE(w.effectiveThousandths(), 625);
+    QCOMPARE(w.lessonSettings().effectiveThousandths(), 625);
     QCOMPARE(effectiveCaptions(w), (QStringList{"15", "13", "11", "9", "7", "5", "3", "1"}));
     QVERIFY(!w.SpeedStepCheckBox->isEnabled());
     QVERIFY(!w.QSBModeRadioGroup->isHidden());
@@ -180,7 +180,7 @@ void SettingsStoreTest::storedItemsRaiseTheirHandlers()
     w.show();
     w.PitchSpinner->setValue(800);
     QCOMPARE(w.CodeSpeedRadioGroup->ItemIndex(), 0);
-    QCOMPARE(w.effectiveThousandths(), 1000);
+    QCOMPARE(w.lessonSettings().effectiveThousandths(), 1000);
     QVERIFY(!w.SpeedStepCheckBox->isEnabled());  // still 15 wpm
     w.RadioGroup1->SetItemIndex(1);
     QVERIFY(w.SpeedStepCheckBox->isEnabled());
@@ -230,7 +230,7 @@ void SettingsStoreTest::saveAndReloadRoundTrip()
     QCOMPARE(w.PitchSpinner->value(), 600);
     QCOMPARE(w.CharacterCountSpinEdit->value(), 12);
     QCOMPARE(w.RadioGroup1->ItemIndex(), 5);
-    QCOMPARE(w.characterWpm(), 40);
+    QCOMPARE(w.lessonSettings().characterWpm(), 40);
     QCOMPARE(w.CodeSpeedRadioGroup->ItemIndex(), 2);
     QCOMPARE(w.displayDelay(), 20);
     QCOMPARE(w.NoiseRadioGroup->ItemIndex(), 3);
@@ -244,7 +244,7 @@ void SettingsStoreTest::saveAndReloadRoundTrip()
     QVERIFY(!w.SpeedStepCheckBox->isChecked());
     QVERIFY(w.PitchDitherCheckBox->isChecked());
     QVERIFY(w.WeightingCheckBox->isChecked());
-    QVERIFY(w.SingleWordOnly);
+    QVERIFY(w.lessonSettings().values().singleWordOnly);
     QVERIFY(w.SingleWordsOnly1->isChecked());
     QCOMPARE(w.geometry(), placement);
     QCOMPARE(w.characterList().count(), 13);
@@ -341,7 +341,7 @@ void SettingsStoreTest::dialogOkStoresWhatItShows()
     store("Callback", 2);  // on in the window, unticked in the dialog
     store("Session", 75);  // the spinner brings it into range
     TDorvaneMainForm w(MainWindowTest::services());
-    QVERIFY(w.useCallbacks());
+    QVERIFY(w.lessonSettings().values().useCallbacks);
     w.show();
     TConfigureForm* dialog = w.configureForm();
     QCOMPARE(dialog->SessionLengthSpinEdit->value(), 60);
@@ -366,10 +366,10 @@ void SettingsStoreTest::dialogOkStoresWhatItShows()
     QCOMPARE(stored("Use MFJ"), 1);
     QCOMPARE(stored("Weak Characters First"), 1);
     QCOMPARE(stored("Send Results in Morse"), 1);
-    QVERIFY(w.WeakCharactersFirst);
+    QVERIFY(w.lessonSettings().values().weakFirst);
     // The window took the dialog's values and rebuilt the lesson in the new order.
-    QVERIFY(w.useMfjOrder());
-    QCOMPARE(w.WordFilter, quint32(0));
+    QVERIFY(w.lessonSettings().values().useMfjOrder);
+    QCOMPARE(w.lessonSettings().values().wordFilter, quint32(0));
     QCOMPARE(lesson(w), QString(" w"));
     QCOMPARE(dialog->CharacterBox(0)->text(), QString("W"));
 }

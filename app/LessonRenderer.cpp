@@ -1,4 +1,4 @@
-#include "app/TLessonRenderer.h"
+#include "app/LessonRenderer.h"
 
 #include "app/CommandLine.h"
 #include "history/HistoryStore.h"
@@ -13,6 +13,7 @@
 #include "recording/WavHeader.h"
 #include "sender/TCWSender.h"
 #include "session/LessonSession.h"
+#include "session/LessonSettings.h"
 #include "session/SharedLesson.h"
 #include "signal/MorseCode.h"
 #include "signal/RandomNumber.h"
@@ -198,84 +199,6 @@ QString encodeCapture(const QString& wavPath, qint64 dataBytes, const QString& o
     return path;
 }
 
-}  // namespace
-
-namespace {
-
-// Item lists of the window's controls: a stored item outside its list falls
-// back to the default, as the window loads it.
-int itemOrDefault(int value, int count, int defaultValue)
-{
-    return value >= 0 && value < count ? value : defaultValue;
-}
-
-// The session as the window sets it up from the stored settings when it is
-// made and first shown: the same clamps, the same fallbacks.
-struct StoredLesson {
-    SessionParameters parameters;
-    int displayDelay = 0;
-    bool useCallbacks = false;
-    bool useMfjOrder = false;
-    bool chirp = false;
-    int characterCount = 2;
-    int pause = 1;
-    WordList::Settings words;
-};
-
-StoredLesson readStoredLesson(TrainerSettings& settings)
-{
-    StoredLesson lesson;
-    SessionParameters& p = lesson.parameters;
-    p.pitch = std::clamp(settings.pitch(), TrainerSettings::PitchMinimum, TrainerSettings::PitchMaximum);
-    lesson.characterCount = std::clamp(settings.letters(), TrainerSettings::LettersMinimum, TrainerSettings::LettersMaximum);
-    p.speedItem = itemOrDefault(settings.speed(), TrainerSettings::SpeedItems, TrainerSettings::SpeedDefault);
-    const int delayItem = itemOrDefault(settings.delay(), TrainerSettings::DelayItems, TrainerSettings::DelayDefault);
-    p.characterWpm = 15 + 5 * p.speedItem;
-    p.effectiveThousandths = 1000 - 125 * delayItem;
-    const int displayItem =
-        itemOrDefault(settings.displayDelay(), TrainerSettings::DisplayDelayItems, TrainerSettings::DisplayDelayDefault);
-    lesson.displayDelay = displayItem == 0 ? -1 : (displayItem <= 11 ? displayItem - 1 : 20);
-    lesson.useMfjOrder = settings.useMfj();
-    lesson.useCallbacks = settings.callback();
-    p.noiseItem = itemOrDefault(settings.noiseLevel(), TrainerSettings::NoiseLevelItems, TrainerSettings::NoiseLevelDefault);
-    lesson.chirp = settings.chirp();
-    p.straightKey = settings.straightKey();
-    p.qrm = settings.qrm();
-    p.signalItem = itemOrDefault(settings.signalLevel(), TrainerSettings::SignalLevelItems, TrainerSettings::SignalLevelDefault);
-    p.qsb = settings.qsb();
-    p.qsbModeItem = itemOrDefault(settings.qsbMode(), TrainerSettings::QsbModeItems, TrainerSettings::QsbModeDefault);
-    p.qsbTypeItem = itemOrDefault(settings.qsbType(), TrainerSettings::QsbTypeItems, TrainerSettings::QsbTypeDefault);
-    p.speedStep = settings.speedStep();
-    p.pitchDither = settings.pitchDither();
-    p.weighting = settings.variableWeighting();
-    p.speedDitherSize = settings.speedDitherSize();
-    p.straightKeyFist = settings.straightKeyFist();
-    p.favourRecent = settings.favourRecent();
-    p.weakFirst = settings.weakCharactersFirst();
-    p.singleWordOnly = settings.singleWordOnly();
-    p.sessionMinutes = std::clamp(settings.session(), TrainerSettings::SessionMinimum, TrainerSettings::SessionMaximum);
-    lesson.pause = settings.pause();
-    lesson.words.wordFilter = settings.wordFilter();
-    lesson.words.maxWordLength = settings.maxWordLength();
-    return lesson;
-}
-
-// A shared lesson in place of the stored settings: nothing of the user's
-// settings changes what it sounds like.
-StoredLesson sharedLesson(const SharedLesson& shared)
-{
-    StoredLesson lesson;
-    lesson.parameters = shared.parameters;
-    lesson.useMfjOrder = shared.useMfjOrder;
-    lesson.chirp = shared.chirp;
-    lesson.characterCount = shared.characterCount;
-    lesson.pause = shared.pause;
-    lesson.words.wordFilter = shared.wordFilter;
-    lesson.words.maxWordLength = shared.maxWordLength;
-    lesson.words.commonWordsSize = shared.commonWordsSize;
-    return lesson;
-}
-
 CommandLine::Source sourceOf(SharedLesson::Source source)
 {
     switch (source) {
@@ -293,10 +216,31 @@ CommandLine::Source sourceOf(SharedLesson::Source source)
 
 }  // namespace
 
-int TLessonRenderer::Run(int& argc, char** argv, const CommandLine& commandLine)
+int LessonRenderer::Run(int& argc, char** argv, const CommandLine& commandLine)
 {
     // No window and no display: the session itself, on the audio clock.
     IniFile::SetReadOnly(true);
+    LessonRenderer renderer(commandLine);
+    renderer.startApplication(argc, argv);
+    if (const Outcome ended = renderer.readLesson())
+        return *ended;
+    if (const Outcome ended = renderer.prepareOutput())
+        return *ended;
+    renderer.setUpDevices();
+    if (const Outcome ended = renderer.prepareCharacters())
+        return *ended;
+    renderer.run();
+    if (const Outcome ended = renderer.write())
+        return *ended;
+    return renderer.report();
+}
+
+LessonRenderer::LessonRenderer(const CommandLine& commandLine) : commandLine_(commandLine) {}
+
+LessonRenderer::~LessonRenderer() = default;
+
+void LessonRenderer::startApplication(int& argc, char** argv)
+{
     // Every returned buffer is a posted event. Qt's own event dispatcher
     // wakes its loop once for all that are posted meanwhile; GLib's, the
     // default, makes a system call for each. Chosen for this application
@@ -304,30 +248,30 @@ int TLessonRenderer::Run(int& argc, char** argv, const CommandLine& commandLine)
     const bool glibChosen = qEnvironmentVariableIsSet("QT_NO_GLIB");
     const QByteArray glibChoice = qgetenv("QT_NO_GLIB");
     qputenv("QT_NO_GLIB", "1");
-    QCoreApplication app(argc, argv);
+    app_ = std::make_unique<QCoreApplication>(argc, argv);
     if (glibChosen)
         qputenv("QT_NO_GLIB", glibChoice);
     else
         qunsetenv("QT_NO_GLIB");
     // SIGINT, SIGTERM and SIGHUP end the render at once; nothing it wrote is
     // left behind.
-    SignalWatcher signalWatcher;
-    QObject::connect(&signalWatcher, &SignalWatcher::terminationRequested, &app, &QCoreApplication::quit);
+    signalWatcher_ = std::make_unique<SignalWatcher>();
+    QObject::connect(signalWatcher_.get(), &SignalWatcher::terminationRequested, app_.get(), &QCoreApplication::quit);
 #ifdef SIGXFSZ
     // A file size limit fails the write that reaches it (and is said so)
     // instead of ending the process with the partial file left behind.
     std::signal(SIGXFSZ, SIG_IGN);
 #endif
-    QElapsedTimer wallClock;
-    wallClock.start();
+    wallClock_.start();
+}
 
-    const QString out = commandLine.renderPath();
-    const QString copyPath = commandLine.copyTextPath();
+LessonRenderer::Outcome LessonRenderer::readLesson()
+{
+    out_ = commandLine_.renderPath();
+    copyPath_ = commandLine_.copyTextPath();
     // A shared lesson is checked whole before anything is written.
-    std::optional<SharedLesson> shared;
-    QString sharedSource;
-    if (!commandLine.lessonPath().isEmpty()) {
-        const QString lessonPath = commandLine.lessonPath();
+    if (!commandLine_.lessonPath().isEmpty()) {
+        const QString lessonPath = commandLine_.lessonPath();
         SharedLesson::Parsed parsed = SharedLesson::read(lessonPath);
         QString refusal = parsed.refusal;
         if (parsed.lesson && parsed.lesson->source != SharedLesson::Source::RandomGroups) {
@@ -335,30 +279,72 @@ int TLessonRenderer::Run(int& argc, char** argv, const CommandLine& commandLine)
                 : QDir(ProgramFolder::dataFolder())
                       .filePath(parsed.lesson->source == SharedLesson::Source::WordList ? ProgramFolder::WordFolderName
                                                                                         : ProgramFolder::QsoFolderName);
-            sharedSource = parsed.lesson->locateSource(lessonPath, folder, &refusal);
+            sharedSource_ = parsed.lesson->locateSource(lessonPath, folder, &refusal);
         }
         if (!refusal.isEmpty()) {
             say(stderr, QStringLiteral("Cannot play %1: %2.\n").arg(lessonPath, refusal));
             return 1;
         }
-        shared = std::move(parsed.lesson);
+        shared_ = std::move(parsed.lesson);
     }
+    source_ = shared_ ? sourceOf(shared_->source) : commandLine_.renderSource();
+    sourcePath_ = shared_ ? sharedSource_ : commandLine_.sourcePath();
+
+    // A file is no reason to key the rig, and a running trainer may hold the
+    // port: no rig port is opened here at all.
+    settings_ = std::make_unique<TrainerSettings>();
+    const int minutes = commandLine_.renderMinutes();
+    if (shared_) {
+        // A shared lesson in place of the stored settings: nothing of the
+        // user's settings changes what it sounds like.
+        lesson_.parameters = shared_->parameters;
+        if (minutes > 0)
+            lesson_.parameters.sessionMinutes = minutes;
+        lesson_.useMfjOrder = shared_->useMfjOrder;
+        lesson_.chirp = shared_->chirp;
+        lesson_.characterCount = shared_->characterCount;
+        lesson_.pause = shared_->pause;
+        lesson_.words.wordFilter = shared_->wordFilter;
+        lesson_.words.maxWordLength = shared_->maxWordLength;
+        lesson_.words.commonWordsSize = shared_->commonWordsSize;
+        return std::nullopt;
+    }
+    // The session as the window sets it up from the stored settings when it
+    // is made and first shown.
+    storedValues_ = LessonSettings::fromStore(*settings_);
+    if (minutes > 0)
+        storedValues_.sessionMinutes = minutes;
+    lesson_.parameters = LessonSettings::parametersOf(storedValues_);
+    lesson_.displayDelay = LessonSettings::displayDelay(storedValues_.displayDelayItem);
+    lesson_.useCallbacks = storedValues_.useCallbacks;
+    lesson_.useMfjOrder = storedValues_.useMfjOrder;
+    lesson_.chirp = storedValues_.chirp;
+    lesson_.characterCount = storedValues_.characterCount;
+    // As stored: the countdown's ticks turn the fading for every second of it.
+    lesson_.pause = storedValues_.pause;
+    lesson_.words.wordFilter = storedValues_.wordFilter;
+    lesson_.words.maxWordLength = storedValues_.maxWordLength;
+    lesson_.words.commonWordsSize = storedValues_.commonWordsSize;
+    return std::nullopt;
+}
+
+LessonRenderer::Outcome LessonRenderer::prepareOutput()
+{
     // An MP3 lesson is the same capture, encoded once it is complete, so that
     // the interfering stations are in it as heard.
-    const bool mp3 = QFileInfo(out).suffix().compare(QLatin1String("mp3"), Qt::CaseInsensitive) == 0;
-    std::unique_ptr<Mp3EncoderLibrary> encoderLibrary;
-    if (mp3) {
-        encoderLibrary = Mp3EncoderLibrary::load();
-        if (!encoderLibrary || !encoderLibrary->entryPoints().complete()) {
+    mp3_ = QFileInfo(out_).suffix().compare(QLatin1String("mp3"), Qt::CaseInsensitive) == 0;
+    if (mp3_) {
+        encoderLibrary_ = Mp3EncoderLibrary::load();
+        if (!encoderLibrary_ || !encoderLibrary_->entryPoints().complete()) {
             say(stderr, QStringLiteral("Cannot render %1: MP3 needs the LAME encoder library (%2), which was not "
                                        "found. Install it (Debian: libmp3lame0) or render to a .wav file.\n")
-                            .arg(out, QString::fromLatin1(Mp3EncoderLibrary::DefaultFileName)));
+                            .arg(out_, QString::fromLatin1(Mp3EncoderLibrary::DefaultFileName)));
             return 2;
         }
     }
     // A FIFO or a device in OUT's place (or the copy's) would be replaced by
     // the finished file, never written to: refused before anything is done.
-    for (const QString& path : {out, copyPath}) {
+    for (const QString& path : {out_, copyPath_}) {
         if (!isRegularOrMissing(path)) {
             say(stderr, QStringLiteral("Cannot write %1: it is not a regular file (a FIFO or a device?)\n").arg(path));
             return 1;
@@ -366,40 +352,37 @@ int TLessonRenderer::Run(int& argc, char** argv, const CommandLine& commandLine)
     }
     // Written under a temporary name beside OUT and renamed when complete, so
     // that a failure leaves nothing behind.
-    const QFileInfo outInfo(out);
-    QTemporaryFile partial(outInfo.dir().filePath(QStringLiteral(".%1.XXXXXX").arg(outInfo.fileName())));
-    if (!partial.open()) {
-        say(stderr, QStringLiteral("Cannot write %1: %2\n").arg(out, partial.errorString()));
+    const QFileInfo outInfo(out_);
+    partial_ = std::make_unique<QTemporaryFile>(
+        outInfo.dir().filePath(QStringLiteral(".%1.XXXXXX").arg(outInfo.fileName())));
+    if (!partial_->open()) {
+        say(stderr, QStringLiteral("Cannot write %1: %2\n").arg(out_, partial_->errorString()));
         return 1;
     }
-    QString partialPath = partial.fileName();
-    partial.close();
+    partialPath_ = partial_->fileName();
+    partial_->close();
+    return std::nullopt;
+}
 
-    bool failed = false;
-    auto report = [&failed](const QString& caption, const QString& text) {
-        failed = true;
-        say(stderr, QStringLiteral("%1: %2\n").arg(caption, text));
-    };
+void LessonRenderer::reportProblem(const QString& caption, const QString& text)
+{
+    failed_ = true;
+    say(stderr, QStringLiteral("%1: %2\n").arg(caption, text));
+}
+
+void LessonRenderer::setUpDevices()
+{
     // The unpaced virtual output, captured to the partial file.
-    WaveOut::VirtualOutputConfig output;
-    output.paced = false;
-    output.capturePath = partialPath;
-
-    // A file is no reason to key the rig, and a running trainer may hold the
-    // port: no rig port is opened here at all.
-    TrainerSettings settings;
-    StoredLesson stored = shared ? sharedLesson(*shared) : readStoredLesson(settings);
-    if (commandLine.renderMinutes() > 0)
-        stored.parameters.sessionMinutes = commandLine.renderMinutes();
-    const std::int64_t lessonMilliseconds = std::int64_t(stored.parameters.sessionMinutes) * 60000;
-    const EncoderConfig encoderConfig = lessonEncoderConfig(stored.parameters.noiseItem > 0);
+    output_.paced = false;
+    output_.capturePath = partialPath_;
+    lessonMilliseconds_ = std::int64_t(lesson_.parameters.sessionMinutes) * 60000;
+    encoderConfig_ = lessonEncoderConfig(lesson_.parameters.noiseItem > 0);
     // An MP3 lesson is encoded while it is rendered: each stretch as soon as
     // the capture holds its audio (its size tells how far it has got).
-    QFile captureReader(partialPath);
-    std::unique_ptr<Mp3Stretches::Pipeline> stretches;
-    QTimer feedStretches;
-    if (mp3 && captureReader.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        const int descriptor = captureReader.handle();
+    captureReader_ = std::make_unique<QFile>(partialPath_);
+    feedStretches_ = std::make_unique<QTimer>();
+    if (mp3_ && captureReader_->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        const int descriptor = captureReader_->handle();
         // Copied, not mapped: a file that is still growing could be cut short under a mapping.
         auto read = [descriptor](std::int64_t first, std::int64_t frames, std::int16_t* scratch) -> const std::int16_t* {
             auto* into = reinterpret_cast<char*>(scratch);
@@ -417,68 +400,69 @@ int TLessonRenderer::Run(int& argc, char** argv, const CommandLine& commandLine)
             }
             return scratch;
         };
-        const bool timed = (shared ? sourceOf(shared->source) : commandLine.renderSource())
-                           == CommandLine::Source::RandomGroups;
-        const std::int64_t expected = timed ? lessonMilliseconds * 441 / 10 : 0;
+        const bool timed = source_ == CommandLine::Source::RandomGroups;
+        const std::int64_t expected = timed ? lessonMilliseconds_ * 441 / 10 : 0;
         const int threads = int(std::max(1u, std::thread::hardware_concurrency()));
         // Stretches of at least 20 s, a few for each core.
         const std::int64_t stretch = std::max<std::int64_t>(
             20 * 44100, expected > 0 ? expected / (threads * Mp3Stretches::StretchesPerThread) : 60 * 44100);
-        stretches = std::make_unique<Mp3Stretches::Pipeline>(encoderLibrary->entryPoints(), encoderConfig, read,
-                                                             threads, stretch, expected, &interrupted);
-        feedStretches.setInterval(20);
-        QObject::connect(&feedStretches, &QTimer::timeout, [descriptor, &stretches] {
+        stretches_ = std::make_unique<Mp3Stretches::Pipeline>(encoderLibrary_->entryPoints(), encoderConfig_, read,
+                                                              threads, stretch, expected, &interrupted);
+        feedStretches_->setInterval(20);
+        QObject::connect(feedStretches_.get(), &QTimer::timeout, [descriptor, this] {
             struct stat status {};
             if (::fstat(descriptor, &status) == 0 && status.st_size > WavHeaderBytes)
-                stretches->grow((std::int64_t(status.st_size) - WavHeaderBytes) / 4);
+                stretches_->grow((std::int64_t(status.st_size) - WavHeaderBytes) / 4);
         });
-        feedStretches.start();
+        feedStretches_->start();
     }
 
-    RandomNumber random = shared                  ? RandomNumber(shared->seed)
-                          : commandLine.hasSeed() ? RandomNumber(commandLine.seed())
-                                                  : RandomNumber();
+    random_ = shared_                   ? std::make_unique<RandomNumber>(shared_->seed)
+              : commandLine_.hasSeed() ? std::make_unique<RandomNumber>(commandLine_.seed())
+                                       : std::make_unique<RandomNumber>();
     LessonSession::Services services;
     TCWSender::Services stationServices;
+    const WaveOut::VirtualOutputConfig output = output_;
     stationServices.deviceFactory = [output] { return WaveOut::createVirtualDevice(output); };
-    stationServices.messageBox = [&report](const QString& caption, const QString& text, bool, bool) {
-        report(caption, text);
+    stationServices.messageBox = [this](const QString& caption, const QString& text, bool, bool) {
+        reportProblem(caption, text);
     };
     services.stations = stationServices;
-    auto session = std::make_unique<LessonSession>(settings, random, SessionClock::audio(), services);
-    QObject::connect(session.get(), &LessonSession::MessageDue, report);
-    session->SetParameters(stored.parameters);
-    RendererOptions::Chirp = stored.chirp;
-    const WaveOut::Result opened = session->OpenDevice(WaveOut::createVirtualDevice(output), stored.useCallbacks);
+    session_ = std::make_unique<LessonSession>(*settings_, *random_, SessionClock::audio(), services);
+    QObject::connect(session_.get(), &LessonSession::MessageDue,
+                     [this](const QString& caption, const QString& text) { reportProblem(caption, text); });
+    session_->SetParameters(lesson_.parameters);
+    RendererOptions::Chirp = lesson_.chirp;
+    const WaveOut::Result opened = session_->OpenDevice(WaveOut::createVirtualDevice(output_), lesson_.useCallbacks);
     if (!opened)
-        report(QStringLiteral("waveOutOpen"), opened.message);
-    session->SetDisplayDelay(stored.displayDelay);
-    session->SetMayClose(true);
+        reportProblem(QStringLiteral("waveOutOpen"), opened.message);
+    session_->SetDisplayDelay(lesson_.displayDelay);
+    session_->SetMayClose(true);
+}
 
-    // The lesson. A count above what the table holds comes down to it and
-    // takes the whole lesson, as the count's change does on the window; the
-    // text sources send the whole table.
-    const CommandLine::Source source = shared ? sourceOf(shared->source) : commandLine.renderSource();
-    const QString sourcePath = shared ? sharedSource : commandLine.sourcePath();
-    if (shared) {
-        if (const QString refusal = session->UseSharedLesson(&*shared); !refusal.isEmpty()) {
-            say(stderr, QStringLiteral("Cannot play %1: %2.\n").arg(commandLine.lessonPath(), refusal));
+LessonRenderer::Outcome LessonRenderer::prepareCharacters()
+{
+    // A count above what the table holds comes down to it and takes the
+    // whole lesson, as the count's change does on the window; the text
+    // sources send the whole table.
+    if (shared_) {
+        if (const QString refusal = session_->UseSharedLesson(&*shared_); !refusal.isEmpty()) {
+            say(stderr, QStringLiteral("Cannot play %1: %2.\n").arg(commandLine_.lessonPath(), refusal));
             return 1;
         }
-        if (shared->parameters.weakFirst && source == CommandLine::Source::RandomGroups)
-            session->SetCharacterWeights(
-                CharacterWeights::fromWeights(shared->weights, shared->pairFirst, shared->pairSecond));
-    } else {
-        session->LoadCharacterTable(stored.useMfjOrder);
-        const int maximum = qMax(2, session->characterTable().count() - 1);
-        const int count = source == CommandLine::Source::RandomGroups ? qMin(stored.characterCount, maximum) : maximum;
-        if (source != CommandLine::Source::RandomGroups || count != stored.characterCount)
-            settings.setInclusionBits(InclusionBits::forCount(count));
-        session->BuildCharacterList(count, maximum);
+        if (shared_->parameters.weakFirst && source_ == CommandLine::Source::RandomGroups)
+            session_->SetCharacterWeights(
+                CharacterWeights::fromWeights(shared_->weights, shared_->pairFirst, shared_->pairSecond));
+        return std::nullopt;
     }
-    if (commandLine.renderWeak())
-        stored.parameters.weakFirst = true;
-    if (!shared && stored.parameters.weakFirst && source == CommandLine::Source::RandomGroups) {
+    session_->LoadCharacterTable(lesson_.useMfjOrder);
+    const int maximum = qMax(2, session_->characterTable().count() - 1);
+    const int count =
+        source_ == CommandLine::Source::RandomGroups ? qMin(lesson_.characterCount, maximum) : maximum;
+    if (source_ != CommandLine::Source::RandomGroups || count != lesson_.characterCount)
+        settings_->setInclusionBits(InclusionBits::forCount(count));
+    session_->BuildCharacterList(count, maximum);
+    if ((storedValues_.weakFirst || commandLine_.renderWeak()) && source_ == CommandLine::Source::RandomGroups) {
         // The weights the window would draw by now; without a history every
         // character keeps its usual weight.
         // The window's data folder is named after the program's title.
@@ -497,73 +481,66 @@ int TLessonRenderer::Run(int& argc, char** argv, const CommandLine& commandLine)
         } else {
             say(stderr, QStringLiteral("No history for weak characters: %1\n").arg(problem));
         }
-        evidence.recognitionLimitMilliseconds = settings.recognitionLimit();
-        session->SetCharacterWeights(
-            CharacterWeights::compute(LessonCharacters(session->characterList()), stored.parameters.favourRecent, evidence));
-        session->SetParameters(stored.parameters);
+        evidence.recognitionLimitMilliseconds = settings_->recognitionLimit();
+        session_->SetCharacterWeights(CharacterWeights::compute(LessonCharacters(session_->characterList()),
+                                                                storedValues_.favourRecent, evidence));
+        storedValues_.weakFirst = true;
+        lesson_.parameters = LessonSettings::parametersOf(storedValues_);
+        session_->SetParameters(lesson_.parameters);
     }
+    return std::nullopt;
+}
 
-    bool started = false;
-    QString refusal;
-    if (!failed) {
-        switch (source) {
+void LessonRenderer::run()
+{
+    if (!failed_) {
+        switch (source_) {
         case CommandLine::Source::RandomGroups:
-            started = session->StartWithoutCountdown(stored.pause);
-            if (!started)
-                refusal = QStringLiteral("the lesson holds no character");
+            started_ = session_->StartWithoutCountdown(lesson_.pause);
+            if (!started_)
+                refusal_ = QStringLiteral("the lesson holds no character");
             break;
         case CommandLine::Source::TextFile: {
-            const PlainTextFile::ReadResult file = PlainTextFile::readForPlaying(sourcePath);
+            const PlainTextFile::ReadResult file = PlainTextFile::readForPlaying(sourcePath_);
             if (!file.ok()) {
-                report(QStringLiteral("Error"), file.reason);
+                reportProblem(QStringLiteral("Error"), file.reason);
                 break;
             }
-            started = session->BeginTextFile(file.lines);
-            if (!started)
-                refusal = QStringLiteral("The session could not start.");
+            started_ = session_->BeginTextFile(file.lines);
+            if (!started_)
+                refusal_ = QStringLiteral("The session could not start.");
             break;
         }
         case CommandLine::Source::WordList:
         case CommandLine::Source::SampleQso: {
-            const bool sampleContact = source == CommandLine::Source::SampleQso;
-            const QString path = sourcePath;
+            const bool sampleContact = source_ == CommandLine::Source::SampleQso;
+            const QString path = sourcePath_;
             if (!path.isEmpty() && QFileInfo::exists(path)) {
-                WordList::Settings words = stored.words;
-                if (!shared)
-                    words.commonWordsSize = settings.commonWordsSize();
-                const WordList::Prepared prepared = WordList::prepareFile(path, !sampleContact, words, random);
+                const WordList::Settings words = lesson_.words;
+                const WordList::Prepared prepared = WordList::prepareFile(path, !sampleContact, words, *random_);
                 if (prepared.status != PlainTextFile::Status::Ok) {
-                    report(QStringLiteral("Error"), prepared.reason);
+                    reportProblem(QStringLiteral("Error"), prepared.reason);
                 } else {
-                    started = session->BeginWordList(prepared.entries, sampleContact) == LessonSession::Begun::Started;
+                    started_ = session_->BeginWordList(prepared.entries, sampleContact) == LessonSession::Begun::Started;
                 }
             }
-            if (!started)
-                refusal = QStringLiteral("no entry of %1 is left to send").arg(path);
+            if (!started_)
+                refusal_ = QStringLiteral("no entry of %1 is left to send").arg(path);
             break;
         }
         }
     }
 
-    QString copyText;
-    bool tooLong = false;
-    // A block of the capture that could not be written ends the render.
-    WaveOut::CaptureFailure captureFailure;
-    auto captureFailed = [&] {
-        captureFailure = WaveOut::captureFailure(partialPath);
-        tooLong = tooLong || captureFailure.tooLong;
-        return captureFailure.failed;
-    };
-    if (started && !failed && !interrupted()) {
+    if (started_ && !failed_ && !interrupted()) {
         // Progress only for a person watching: a line rewritten in place.
         std::unique_ptr<QTimer> progress;
         if (::isatty(STDERR_FILENO)) {
             progress = std::make_unique<QTimer>();
             progress->setInterval(100);
-            const bool timed = source == CommandLine::Source::RandomGroups;
-            QObject::connect(progress.get(), &QTimer::timeout, [&] {
-                QString line = QStringLiteral("\rRendering %1: %2").arg(out, clock(session->playedMilliseconds()));
-                line += timed ? QStringLiteral(" / ") + clock(lessonMilliseconds) : QStringLiteral(" of audio");
+            const bool timed = source_ == CommandLine::Source::RandomGroups;
+            QObject::connect(progress.get(), &QTimer::timeout, [this, timed] {
+                QString line = QStringLiteral("\rRendering %1: %2").arg(out_, clock(session_->playedMilliseconds()));
+                line += timed ? QStringLiteral(" / ") + clock(lessonMilliseconds_) : QStringLiteral(" of audio");
                 say(stderr, line);
             });
             progress->start();
@@ -572,76 +549,93 @@ int TLessonRenderer::Run(int& argc, char** argv, const CommandLine& commandLine)
         // off there unnoticed.
         QTimer limit;
         limit.setInterval(50);
-        QObject::connect(&limit, &QTimer::timeout, &app, [&] {
-            if (session->playedMilliseconds() > WavLimitMilliseconds) {
-                tooLong = true;
+        QObject::connect(&limit, &QTimer::timeout, app_.get(), [this] {
+            if (session_->playedMilliseconds() > WavLimitMilliseconds) {
+                tooLong_ = true;
                 QCoreApplication::quit();
             } else if (captureFailed()) {
                 QCoreApplication::quit();
             }
         });
         limit.start();
-        QObject::connect(session.get(), &LessonSession::Ended, &app,
-                         [&copyText](const SessionRecord& record) { copyText = record.sentText; });
-        QObject::connect(session.get(), &LessonSession::Ended, &app, &QCoreApplication::quit, Qt::QueuedConnection);
-        app.exec();
+        QObject::connect(session_.get(), &LessonSession::Ended, app_.get(),
+                         [this](const SessionRecord& record) { copyText_ = record.sentText; });
+        QObject::connect(session_.get(), &LessonSession::Ended, app_.get(), &QCoreApplication::quit,
+                         Qt::QueuedConnection);
+        app_->exec();
         if (progress)
             say(stderr, QStringLiteral("\r\x1b[K"));
     }
 
-    const std::int64_t played = session->playedMilliseconds();
+    played_ = session_->playedMilliseconds();
     // Closing the devices stops the shared output, which completes the capture.
-    session->ShutDown();
-    session.reset();
+    session_->ShutDown();
+    session_.reset();
+}
 
-    auto discard = [&partialPath] { QFile::remove(partialPath); };
-    auto interruptedExit = [&] {
-        discard();
-        const int number = SignalWatcher::caughtSignal();
-        say(stderr, QStringLiteral("Interrupted by %1: nothing was written to %2.\n")
-                        .arg(QString::fromLatin1(number == SIGINT    ? "SIGINT"
-                                                 : number == SIGHUP ? "SIGHUP"
-                                                                    : "SIGTERM"),
-                             out));
-        return 128 + number;
-    };
+bool LessonRenderer::captureFailed()
+{
+    captureFailure_ = WaveOut::captureFailure(partialPath_);
+    tooLong_ = tooLong_ || captureFailure_.tooLong;
+    return captureFailure_.failed;
+}
+
+void LessonRenderer::discard()
+{
+    QFile::remove(partialPath_);
+}
+
+int LessonRenderer::interruptedExit()
+{
+    discard();
+    const int number = SignalWatcher::caughtSignal();
+    say(stderr, QStringLiteral("Interrupted by %1: nothing was written to %2.\n")
+                    .arg(QString::fromLatin1(number == SIGINT    ? "SIGINT"
+                                             : number == SIGHUP ? "SIGHUP"
+                                                                : "SIGTERM"),
+                         out_));
+    return 128 + number;
+}
+
+LessonRenderer::Outcome LessonRenderer::write()
+{
     if (interrupted())
         return interruptedExit();
     captureFailed();
-    if (tooLong || played > WavLimitMilliseconds) {
+    if (tooLong_ || played_ > WavLimitMilliseconds) {
         discard();
         say(stderr, QStringLiteral("Cannot write %1: the lesson is longer than the %2 minutes of audio a WAV file can "
                                    "hold%3.\n")
-                        .arg(out, QString::number(WavLimitMilliseconds / 60000),
-                             mp3 ? QStringLiteral(" (an MP3 lesson is encoded from one)") : QString()));
+                        .arg(out_, QString::number(WavLimitMilliseconds / 60000),
+                             mp3_ ? QStringLiteral(" (an MP3 lesson is encoded from one)") : QString()));
         return 1;
     }
-    if (!started) {
+    if (!started_) {
         discard();
         // A refusal the window showed has been said already.
-        if (!refusal.isEmpty() && !failed) {
-            const QString stop = refusal.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".");
-            say(stderr, QStringLiteral("Nothing rendered: %1%2\n").arg(refusal, stop));
+        if (!refusal_.isEmpty() && !failed_) {
+            const QString stop = refusal_.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".");
+            say(stderr, QStringLiteral("Nothing rendered: %1%2\n").arg(refusal_, stop));
         }
         return 1;
     }
-    if (captureFailure.failed) {
+    if (captureFailure_.failed) {
         discard();
-        say(stderr, QStringLiteral("Cannot write %1: %2\n").arg(out, captureFailure.reason));
+        say(stderr, QStringLiteral("Cannot write %1: %2\n").arg(out_, captureFailure_.reason));
         return 1;
     }
-    const qint64 dataBytes = capturedBytes(partialPath);
-    if (failed || dataBytes <= 0) {
+    const qint64 dataBytes = capturedBytes(partialPath_);
+    if (failed_ || dataBytes <= 0) {
         discard();
-        if (!failed)
-            say(stderr, QStringLiteral("Cannot write %1: the audio did not reach the disk (is it full?)\n").arg(out));
+        if (!failed_)
+            say(stderr, QStringLiteral("Cannot write %1: the audio did not reach the disk (is it full?)\n").arg(out_));
         return 1;
     }
 
-    qint64 outBytes = dataBytes + WavHeaderBytes;
-    if (mp3) {
-        const QString encoded = encodeCapture(partialPath, dataBytes, out, encoderLibrary->entryPoints(), encoderConfig,
-                                              stretches.get(), &outBytes);
+    outBytes_ = dataBytes + WavHeaderBytes;
+    if (mp3_) {
+        const QString encoded = encodeCapture(partialPath_, dataBytes, out_, encoderLibrary_->entryPoints(),
+                                              encoderConfig_, stretches_.get(), &outBytes_);
         discard();
         if (interrupted()) {
             if (!encoded.startsWith(QLatin1Char('!')))
@@ -649,37 +643,41 @@ int TLessonRenderer::Run(int& argc, char** argv, const CommandLine& commandLine)
             return interruptedExit();
         }
         if (encoded.isEmpty()) {
-            say(stderr, QStringLiteral("Cannot write %1: the MP3 encoder failed\n").arg(out));
+            say(stderr, QStringLiteral("Cannot write %1: the MP3 encoder failed\n").arg(out_));
             return 1;
         }
         if (encoded.startsWith(QLatin1Char('!'))) {
-            say(stderr, QStringLiteral("Cannot write %1: %2\n").arg(out, encoded.mid(1)));
+            say(stderr, QStringLiteral("Cannot write %1: %2\n").arg(out_, encoded.mid(1)));
             return 1;
         }
-        partialPath = encoded;
+        partialPath_ = encoded;
     }
 
     if (interrupted())
         return interruptedExit();
-    QSaveFile copy(copyPath);
-    if (!copy.open(QIODevice::WriteOnly | QIODevice::Text) || copy.write(copyText.toLatin1() + '\n') < 0
+    QSaveFile copy(copyPath_);
+    if (!copy.open(QIODevice::WriteOnly | QIODevice::Text) || copy.write(copyText_.toLatin1() + '\n') < 0
         || !copy.commit()) {
         discard();
-        say(stderr, QStringLiteral("Cannot write %1: %2\n").arg(copyPath, copy.errorString()));
+        say(stderr, QStringLiteral("Cannot write %1: %2\n").arg(copyPath_, copy.errorString()));
         return 1;
     }
-    QFile::setPermissions(partialPath, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    if (std::rename(QFile::encodeName(partialPath).constData(), QFile::encodeName(out).constData()) != 0) {
+    QFile::setPermissions(partialPath_, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    if (std::rename(QFile::encodeName(partialPath_).constData(), QFile::encodeName(out_).constData()) != 0) {
         discard();
-        QFile::remove(copyPath);
-        say(stderr, QStringLiteral("Cannot write %1: %2\n").arg(out, QString::fromLocal8Bit(std::strerror(errno))));
+        QFile::remove(copyPath_);
+        say(stderr, QStringLiteral("Cannot write %1: %2\n").arg(out_, QString::fromLocal8Bit(std::strerror(errno))));
         return 1;
     }
+    return std::nullopt;
+}
 
-    const double seconds = wallClock.elapsed() / 1000.0;
+int LessonRenderer::report()
+{
+    const double seconds = wallClock_.elapsed() / 1000.0;
     const double cpu = cpuSeconds();
     say(stdout, QStringLiteral("Wrote %1 (%2 of audio, %3 MB) and %4 in %5 s, %6 s of CPU\n")
-                    .arg(out, clock(played), QString::number(outBytes / 1e6, 'f', 1),
-                         copyPath, QString::number(seconds, 'f', 2), QString::number(cpu, 'f', 2)));
+                    .arg(out_, clock(played_), QString::number(outBytes_ / 1e6, 'f', 1), copyPath_,
+                         QString::number(seconds, 'f', 2), QString::number(cpu, 'f', 2)));
     return 0;
 }
