@@ -84,8 +84,6 @@ LessonSettings::Values LessonSettings::fromStore(const TrainerSettings& settings
     v.speedDitherSize = settings.speedDitherSize();
     v.straightKeyFist = settings.straightKeyFist();
     v.useCallbacks = settings.callback() != 0;
-    v.wordFile = settings.commonWordFile();
-    v.qsoFile = settings.qsoFile();
     return v;
 }
 
@@ -194,16 +192,6 @@ void LessonSettings::setupClosed(const SetupChoices& choices)
 void LessonSettings::setSessionLength(int minutes)
 {
     sessionLength_ = minutes;
-}
-
-void LessonSettings::setWordFile(const QString& path)
-{
-    values_.wordFile = path;
-}
-
-void LessonSettings::setQsoFile(const QString& path)
-{
-    values_.qsoFile = path;
 }
 
 int LessonSettings::sessionMinutes() const

@@ -63,10 +63,6 @@ public:
         int speedDitherSize = TrainerSettings::SpeedDitherSizeDefault;  // as stored
         int straightKeyFist = TrainerSettings::StraightKeyFistDefault;  // as stored
         bool useCallbacks = false;  // "Callback" not 0
-        // The word list and contact file chosen, as stored (relative to the
-        // program's folder); the Words and QSO's menus choose them.
-        QString wordFile;
-        QString qsoFile;
     };
 
     // A stored item outside its list of count items falls back to the default.
@@ -130,9 +126,6 @@ public:
     void setupClosed(const SetupChoices& choices);
     // The setup dialog's session-length field, from its making on.
     void setSessionLength(int minutes);
-    // The Words and QSO's menus' choices, as stored.
-    void setWordFile(const QString& path);
-    void setQsoFile(const QString& path);
 
     // The lesson as it stands now; the values read from the store when asked
     // for are read now.

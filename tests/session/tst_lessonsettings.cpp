@@ -209,8 +209,6 @@ void LessonSettingsTest::otherStoredValues()
         QCOMPARE(values.wordFilter, quint32(0x3FFFFFF));
         QCOMPARE(values.maxWordLength, 20);
         QCOMPARE(values.commonWordsSize, 0);
-        QCOMPARE(values.wordFile, QString("Word Files\\1000 Common Words.txt"));
-        QCOMPARE(values.qsoFile, QString("QSO Files\\QSO.txt"));
     }
     store("Letters", 99);
     store("Callback", 2);  // any number but 0 is on
@@ -327,12 +325,6 @@ void LessonSettingsTest::setupValuesTakeEffectWhenTheDialogCloses()
     QCOMPARE(lesson.parameters().speedDitherSize, 1);
     QCOMPARE(lesson.parameters().straightKeyFist, 1);
     QVERIFY(lesson.values().useCallbacks);
-
-    // The text-source menus choose the word list and the contacts.
-    lesson.setWordFile("Word Files\\500 Words.txt");
-    lesson.setQsoFile("QSO Files\\Contest.txt");
-    QCOMPARE(lesson.values().wordFile, QString("Word Files\\500 Words.txt"));
-    QCOMPARE(lesson.values().qsoFile, QString("QSO Files\\Contest.txt"));
 }
 
 void LessonSettingsTest::sessionLengthFollowsTheStoreUntilTheDialogIsMade()
