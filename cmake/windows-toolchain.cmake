@@ -3,7 +3,8 @@
 # copies this file into its cache folder beside the prefix/ it builds Qt,
 # PortAudio and LAME into, and builds Qt with the copy, so Qt's qt-cmake
 # chains it for the trainer's Windows build; libraries are looked up in the
-# MinGW sysroot and in that prefix alone, programs on the build machine.
+# MinGW sysroot and in that prefix alone, programs on the build machine, and
+# pkg-config (PortAudio) reads the prefix's descriptions alone.
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -17,3 +18,6 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+set(ENV{PKG_CONFIG_LIBDIR} ${CMAKE_CURRENT_LIST_DIR}/prefix/lib/pkgconfig)
+set(ENV{PKG_CONFIG_PATH} "")
