@@ -1,5 +1,6 @@
-# Desktop integration: icons rendered from their SVG sources, the launcher,
-# AppStream metainfo, the man page, and a Debian package made by CPack.
+# Desktop integration: icons rendered from their SVG sources (built into the
+# program everywhere), and on Linux the launcher, AppStream metainfo, the man
+# page, and a Debian package made by CPack.
 set(DORVANE_APP_ID net.pardune.DorvaneTrainer)
 set(DORVANE_PACKAGING ${CMAKE_CURRENT_SOURCE_DIR}/packaging)
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
@@ -29,13 +30,20 @@ foreach(size IN LISTS DORVANE_APP_ICON_SIZES)
   set(png ${CMAKE_BINARY_DIR}/icons/app-${size}.png)
   dorvane_render_icon(${DORVANE_PACKAGING}/icons/dorvane-trainer.svg ${size} ${png})
   list(APPEND DORVANE_APP_ICON_PNGS ${png})
-  install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
-    RENAME ${DORVANE_APP_ID}.png)
+  if(NOT WIN32)
+    install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps
+      RENAME ${DORVANE_APP_ID}.png)
+  endif()
 endforeach()
 list(APPEND DORVANE_ICON_FILES ${DORVANE_APP_ICON_PNGS})
 
 qt_add_resources(dorvane_gui dorvane_icons PREFIX /icons BASE ${CMAKE_BINARY_DIR}/icons
   FILES ${DORVANE_ICON_FILES})
+
+# The rest is the Linux desktop's and Debian's: none of it is built for Windows.
+if(WIN32)
+  return()
+endif()
 
 install(FILES ${DORVANE_PACKAGING}/icons/dorvane-trainer.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${DORVANE_APP_ID}.svg)

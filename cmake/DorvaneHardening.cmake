@@ -29,6 +29,15 @@ if(DORVANE_HARDENING AND NOT DORVANE_SANITIZE AND CMAKE_CXX_COMPILER_ID MATCHES 
     set(DORVANE_HARDENING_COMPILE -D_FORTIFY_SOURCE=2 -fstack-protector-strong -Wformat -Werror=format-security)
     set(DORVANE_HARDENING_LINK -Wl,-z,relro -Wl,-z,now)
   endif()
+  if(MINGW)
+    # A Windows program has no ELF relocation table to make read-only, and
+    # the stack protector's and fortified calls' run-time is libssp: named
+    # last on every link line, after the static libraries that need it.
+    list(FILTER DORVANE_HARDENING_LINK EXCLUDE REGEX "^-Wl,-z,")
+    if(DORVANE_HARDENING_COMPILE MATCHES "-fstack-protector|-D_FORTIFY_SOURCE")
+      string(APPEND CMAKE_CXX_STANDARD_LIBRARIES " -lssp")
+    endif()
+  endif()
   message(STATUS "Hardening: ${DORVANE_HARDENING_COMPILE} ${DORVANE_HARDENING_LINK}")
 endif()
 
