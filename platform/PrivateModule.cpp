@@ -8,8 +8,24 @@
 
 namespace PrivateModule {
 
-QString find(const QString& fileName, QString* error)
+namespace {
+
+// The modules are named by their file names on Linux (libNAME.so); on
+// Windows the build gives them the DLL suffix instead (libNAME.dll).
+QString platformFileName(const QString& fileName)
 {
+#ifdef Q_OS_WIN
+    if (fileName.endsWith(QLatin1String(".so")))
+        return fileName.chopped(3) + QLatin1String(DORVANE_MODULE_SUFFIX);
+#endif
+    return fileName;
+}
+
+}  // namespace
+
+QString find(const QString& moduleName, QString* error)
+{
+    const QString fileName = platformFileName(moduleName);
     const QString folder = QCoreApplication::applicationDirPath();
     QStringList places;
 #ifdef DORVANE_MODULE_PATH
