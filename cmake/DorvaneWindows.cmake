@@ -27,4 +27,8 @@ if(CMAKE_CROSSCOMPILING)
   list(JOIN DORVANE_WINDOWS_DLL_DIRS : dll_path)
   set(CMAKE_CROSSCOMPILING_EMULATOR ${CMAKE_CURRENT_SOURCE_DIR}/scripts/windows/wine-run
     --prefix=${CMAKE_BINARY_DIR}/wine --dll-path=${dll_path})
+  # Qt's offscreen platform reads its fonts from one folder there: the build
+  # machine's DejaVu fonts (fonts-dejavu-core) for the tests.
+  find_path(DORVANE_TEST_FONT_DIR DejaVuSans.ttf PATHS /usr/share/fonts/truetype/dejavu
+    NO_DEFAULT_PATH NO_CMAKE_FIND_ROOT_PATH)
 endif()
