@@ -110,6 +110,8 @@ public:
     virtual ~HistoryStore() = default;
 
     // Opens, creates or migrates the store; false with errorString() set.
+    // A file that fails SQLite's quick check is never written into: it is
+    // kept aside under a new name and a new store is started (takeNotice()).
     virtual bool open() = 0;
     virtual bool isOpen() const = 0;
     virtual QString errorString() const = 0;
@@ -146,4 +148,8 @@ public:
     virtual QList<SendingPractice> sendingPractices() const = 0;
     // Every session as CSV (RFC 4180, UTF-8, a header line).
     virtual bool exportCsv(QIODevice& device) const = 0;
+
+    // What open() did of its own that the user is to be told (a damaged file
+    // kept aside and a new one started); given once, then "".
+    virtual QString takeNotice() = 0;
 };

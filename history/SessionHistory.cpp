@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <utility>
 
 namespace {
 
@@ -156,13 +157,23 @@ bool SessionHistory::open()
     if (!db.open())
         return fail(QStringLiteral("%1 cannot be opened").arg(fileName_), db.lastError().text());
 
-    QSqlQuery query(db);
-    // The first read finds a file that is not a database, or a damaged one.
-    if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
-        const QString detail = query.lastError().text();
-        db.close();
-        return fail(QStringLiteral("%1 cannot be read").arg(fileName_), detail);
+    QString detail;
+    Check check = checkFile(&detail);
+    if (check == Check::Damaged) {
+        if (!setAsideDamagedFile())
+            return false;
+        if (!db.open())
+            return fail(QStringLiteral("%1 cannot be opened").arg(fileName_), db.lastError().text());
+        check = checkFile(&detail);
     }
+    if (check != Check::Passed) {
+        db.close();
+        const QString problem =
+            check == Check::Damaged ? QStringLiteral("%1 is damaged") : QStringLiteral("%1 cannot be read");
+        return fail(problem.arg(fileName_), detail);
+    }
+
+    QSqlQuery query(db);
     if (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !query.next() ||
         query.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0) {
         const QString detail = query.lastError().text();
@@ -176,6 +187,61 @@ bool SessionHistory::open()
         open_ = false;
         return false;
     }
+    return true;
+}
+
+QString SessionHistory::takeNotice()
+{
+    return std::exchange(notice_, QString());
+}
+
+SessionHistory::Check SessionHistory::checkFile(QString* detail)
+{
+    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    auto failed = [&query, detail] {
+        *detail = query.lastError().text();
+        // SQLITE_CORRUPT, also in its extended forms: a database, damaged.
+        return query.lastError().nativeErrorCode().toInt() % 256 == 11 ? Check::Damaged : Check::Failed;
+    };
+    // The first read finds a file that is not a database, or a damaged one.
+    if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
+        return failed();
+    // SQLite's own check of every page, short of comparing the indexes with
+    // their tables; one row "ok" when it passes.
+    if (!query.exec(QStringLiteral("PRAGMA quick_check")))
+        return failed();
+    QStringList found;
+    while (query.next())
+        found << query.value(0).toString();
+    if (found == QStringList{QStringLiteral("ok")})
+        return Check::Passed;
+    if (found.isEmpty())
+        return failed();
+    *detail = found.join(QLatin1Char(' ')).simplified().left(200);
+    return Check::Damaged;
+}
+
+bool SessionHistory::setAsideDamagedFile()
+{
+    QSqlDatabase::database(connection_, false).close();
+    const QStringList parts{QString(), QStringLiteral("-wal"), QStringLiteral("-shm")};
+    auto taken = [&parts](const QString& name) {
+        return std::any_of(parts.begin(), parts.end(), [&name](const QString& part) {
+            return QFileInfo(name + part).exists() || QFileInfo(name + part).isSymLink();
+        });
+    };
+    QString aside = fileName_ + QStringLiteral(".damaged");
+    for (int n = 2; taken(aside); ++n)
+        aside = fileName_ + QStringLiteral(".damaged.%1").arg(n);
+    // Its journal and index go first: left behind, they would be read into
+    // the new file, and a file that stays would be checked again.
+    for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
+        QFile file(fileName_ + *part);
+        if (file.exists() && !file.rename(aside + *part))
+            return fail(QStringLiteral("%1 is damaged and cannot be moved aside").arg(fileName_), file.errorString());
+    }
+    notice_ = QStringLiteral("The session history %1 is damaged. It is kept as %2, and a new history is started.")
+                  .arg(fileName_, aside);
     return true;
 }
 

@@ -9,7 +9,9 @@
 // schema carries its version in the file and is brought up to date when the
 // store opens. A file that cannot be read as this history, or may not be
 // written, is left exactly as it is: the store stays closed and says why.
-// The default arguments are the interface's.
+// One that is a database but fails SQLite's quick check is renamed to
+// <name>.damaged (.damaged.2 and so on), with its journal, and a new one is
+// started. The default arguments are the interface's.
 class SessionHistory final : public HistoryStore {
 public:
     static constexpr int SchemaVersion = 6;
@@ -20,6 +22,7 @@ public:
     SessionHistory& operator=(const SessionHistory&) = delete;
 
     bool open() override;
+    QString takeNotice() override;
     bool isOpen() const override { return open_; }
     QString errorString() const override { return error_; }
     const QString& fileName() const { return fileName_; }
@@ -44,11 +47,15 @@ public:
     bool exportCsv(QIODevice& device) const override;
 
 private:
+    enum class Check { Passed, Damaged, Failed };
+    Check checkFile(QString* detail);
+    bool setAsideDamagedFile();
     bool fail(const QString& what, const QString& detail);
     bool migrate();
 
     QString fileName_;
     QString connection_;
     QString error_;
+    QString notice_;
     bool open_ = false;
 };

@@ -1,7 +1,9 @@
 #include "history/SessionHistory.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -137,6 +139,21 @@ void makeVersionFiveFile(const QString& fileName)
     QSqlDatabase::removeDatabase("version-five");
 }
 
+
+// Scrambles bytes of one page of the file (pages of 4096 bytes; the first
+// page's own header of 100 bytes left alone, so that it stays a database).
+void damagePage(const QString& fileName, int page)
+{
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    QVERIFY(bytes.size() >= (page + 1) * 4096);
+    for (int i = page * 4096 + (page == 0 ? 108 : 8); i < (page + 1) * 4096 - 96; i += 5)
+        bytes[i] = char((i * 31) & 0xff);
+    QVERIFY(file.seek(0));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
 }  // namespace
 
 class TestSessionHistory : public QObject {
@@ -154,6 +171,8 @@ private slots:
     void refusedFilesAreKept_data();
     void refusedFilesAreKept();
     void unwritableFolder();
+    void damagedFileIsSetAsideOnce_data();
+    void damagedFileIsSetAsideOnce();
 
 private:
     QTemporaryDir dir_;
@@ -499,6 +518,44 @@ void TestSessionHistory::unwritableFolder()
     SessionHistory history("/proc/dorvane-history/history.sqlite");
     QVERIFY(!history.open());
     QVERIFY(history.errorString().contains("/proc/dorvane-history"));
+}
+
+void TestSessionHistory::damagedFileIsSetAsideOnce_data()
+{
+    QTest::addColumn<int>("page");  // the one damaged
+    QTest::newRow("a table's page") << 1;
+    QTest::newRow("the schema's page") << 0;
+}
+
+// A history that fails SQLite's own check is never written into: it is kept
+// aside under a new name, as it is, and a new one is started; the user is told once.
+void TestSessionHistory::damagedFileIsSetAsideOnce()
+{
+    QFETCH(int, page);
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath("history.sqlite");
+    makeVersionFiveFile(fileName);
+    damagePage(fileName, page);
+    const QByteArray damaged = contents(fileName);
+    const QString aside = fileName + ".damaged";
+    QVERIFY(QFile(fileName + ".damaged").open(QIODevice::WriteOnly));  // a name already taken stays as it is
+    const QString asideAgain = fileName + ".damaged.2";
+    {
+        SessionHistory history(fileName);
+        QVERIFY2(history.open(), qPrintable(history.errorString()));
+        const QString notice = history.takeNotice();
+        QVERIFY2(notice.contains(fileName) && notice.contains(asideAgain), qPrintable(notice));
+        QVERIFY(history.takeNotice().isEmpty());  // said once
+        QCOMPARE(history.schemaVersion(), SessionHistory::SchemaVersion);
+        QVERIFY(history.progress().isEmpty());
+        QCOMPARE(history.addSession(sampleSession(2, "km")), qint64(1));
+    }
+    QCOMPARE(contents(asideAgain), damaged);
+    QCOMPARE(contents(aside), QByteArray());
+    SessionHistory again(fileName);
+    QVERIFY(again.open());
+    QVERIFY(again.takeNotice().isEmpty());
+    QCOMPARE(again.progress().size(), 1);
 }
 
 QTEST_APPLESS_MAIN(TestSessionHistory)
