@@ -22,10 +22,12 @@ public:
     SessionHistory& operator=(const SessionHistory&) = delete;
 
     bool open() override;
+    bool openForReading() override;
     QString takeNotice() override;
     bool isOpen() const override { return open_; }
     QString errorString() const override { return error_; }
     const QString& fileName() const { return fileName_; }
+    // The file's own: a store opened for reading an older one says so.
     int schemaVersion() const;
 
     qint64 addSession(const Session& session) override;
@@ -47,9 +49,12 @@ public:
     bool exportCsv(QIODevice& device) const override;
 
 private:
+    enum class Access { ReadWrite, Read };
     enum class Check { Passed, Damaged, Failed };
+    bool openWith(Access access);
     Check checkFile(QString* detail);
     bool setAsideDamagedFile();
+    bool standInForOlderSchema(int version);
     bool fail(const QString& what, const QString& detail);
     bool migrate();
 
@@ -58,4 +63,5 @@ private:
     QString error_;
     QString notice_;
     bool open_ = false;
+    bool readOnly_ = false;  // opened for reading
 };
