@@ -190,6 +190,7 @@ set(DORVANE_PROGRESS_MODULE_CORE_SOURCES
   history/HistoryStore.cpp
   practice/CharacterWeights.cpp
   practice/DrillItems.cpp
+  recording/RegularFile.cpp
   signal/RandomNumber.cpp
   signal/RuntimeRandom.cpp)
 set(DORVANE_GUI_SOURCES

@@ -120,6 +120,8 @@ public:
     virtual ~HistoryStore() = default;
 
     // Opens, creates or migrates the store; false with errorString() set.
+    // A file that fails SQLite's quick check is never written into: it is
+    // kept aside under a new name and a new store is started (takeNotice()).
     virtual bool open() = 0;
     virtual bool isOpen() const = 0;
     virtual QString errorString() const = 0;
@@ -156,4 +158,13 @@ public:
     virtual QList<SendingPractice> sendingPractices() const = 0;
     // Every session as CSV (RFC 4180, UTF-8, a header line).
     virtual bool exportCsv(QIODevice& device) const = 0;
+
+    // Opens an existing store for reading only, as it is: nothing in the
+    // file or beside it is written or made (no migration, no journal mode),
+    // a file marked read-only is read as well, and an older schema reads as
+    // the current one. Every write then fails. False with errorString() set.
+    virtual bool openForReading() = 0;
+    // What open() did of its own that the user is to be told (a damaged file
+    // kept aside and a new one started); given once, then "".
+    virtual QString takeNotice() = 0;
 };

@@ -7,14 +7,17 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QStandardPaths>
+#include <QUrl>
 #include <QVariant>
 
 #include <algorithm>
 #include <atomic>
+#include <utility>
 
 namespace {
 
-// Each step takes the schema from version n to n + 1.
+// Each step takes the schema from version n to n + 1. A step that makes a
+// table or adds a column gives it a stand-in in StandIns too.
 const char* const Migrations[][4] = {
     {"CREATE TABLE sessions ("
      " id INTEGER PRIMARY KEY,"
@@ -79,6 +82,39 @@ const char* const Migrations[][4] = {
 };
 static_assert(std::size(Migrations) == SessionHistory::SchemaVersion);
 
+// How a store opened for reading reads an older file as the current schema
+// without touching it: in the connection's own temporary schema, each table
+// the file has not got yet stands in empty, with the current schema's
+// columns, and a table of the file that lacks later columns is read through
+// a view that gives them as a migration gives them to the rows it finds.
+struct StandIn {
+    const char* table;
+    int since;            // the schema version that made the table
+    const char* columns;  // the current schema's, by name
+    struct Added {
+        int since;
+        const char* column;
+        const char* value;  // what a row kept before reads
+    } added[2];
+};
+const StandIn StandIns[] = {
+    {"sessions", 1,
+     "id, started_at, mode, character_wpm, effective_wpm, character_count, lesson, duration_seconds, characters_sent,"
+     " sent_text, copy_text, accuracy",
+     {{2, "copy_text", "NULL"}, {2, "accuracy", "NULL"}}},
+    {"character_scores", 2, "session_id, character, sent, right_count, wrong, missed", {}},
+    {"confusions", 3, "session_id, sent, copied, count", {}},
+    {"sending_practices", 4,
+     "id, started_at, input, duration_seconds, decoded_text, wpm, dash_to_dot, dot_mean, dot_spread, dots,"
+     " dash_mean, dash_spread, dashes, element_space_mean, element_space_spread, element_spaces,"
+     " character_space_mean, character_space_spread, character_spaces, word_space_mean, word_space_spread,"
+     " word_spaces",
+     {}},
+    {"drills", 5, "id, finished_at, character_wpm, kind, median_ms",
+     {{6, "kind", "'characters'"}, {6, "median_ms", "NULL"}}},
+    {"recognition", 5, "drill_id, character, attempts, right_count, median_ms", {}},
+};
+
 // Unique in the process even where two copies of this code are loaded (a
 // test that links the store and also loads the module): the address tells
 // the copies apart.
@@ -137,32 +173,88 @@ bool SessionHistory::fail(const QString& what, const QString& detail)
 
 bool SessionHistory::open()
 {
+    return openWith(Access::ReadWrite);
+}
+
+bool SessionHistory::openForReading()
+{
+    return openWith(Access::Read);
+}
+
+QString SessionHistory::takeNotice()
+{
+    return std::exchange(notice_, QString());
+}
+
+bool SessionHistory::openWith(Access access)
+{
     if (open_)
         return true;
+    const bool reading = access == Access::Read;
     const QFileInfo info(fileName_);
-    if (!QDir().mkpath(info.absolutePath()))
-        return fail(QStringLiteral("The folder %1 cannot be made").arg(info.absolutePath()), {});
-    // A file the user marked read-only stays untouched, whoever runs the program.
-    if (info.exists() && !(info.permissions() & QFile::WriteOwner))
-        return fail(QStringLiteral("%1 is read-only").arg(fileName_), {});
+    if (!reading) {
+        if (!QDir().mkpath(info.absolutePath()))
+            return fail(QStringLiteral("The folder %1 cannot be made").arg(info.absolutePath()), {});
+        // A file the user marked read-only stays untouched, whoever runs the program.
+        if (info.exists() && !(info.permissions() & QFile::WriteOwner))
+            return fail(QStringLiteral("%1 is read-only").arg(fileName_), {});
+    }
 
     QSqlDatabase db = QSqlDatabase::contains(connection_) ? QSqlDatabase::database(connection_, false)
                                                           : QSqlDatabase::addDatabase("QSQLITE", connection_);
     if (!db.isValid())
         return fail(QStringLiteral("The SQLite driver of Qt is missing"), {});
-    db.setDatabaseName(fileName_);
-    // A second trainer holding the file waits this long before it counts as locked.
-    db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
+    if (reading) {
+        // Without a journal beside it the file holds everything and is read
+        // as unchanging, which makes nothing beside it (not even the shared
+        // index); a journal is that of a trainer writing it, read alongside.
+        const bool journal = QFileInfo::exists(fileName_ + QStringLiteral("-wal"));
+        db.setDatabaseName(QString::fromLatin1(QUrl::fromLocalFile(info.absoluteFilePath()).toEncoded())
+                           + (journal ? QStringLiteral("?mode=ro") : QStringLiteral("?immutable=1")));
+        db.setConnectOptions(QStringLiteral("QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI;QSQLITE_BUSY_TIMEOUT=2000"));
+    } else {
+        db.setDatabaseName(fileName_);
+        // A second trainer holding the file waits this long before it counts as locked.
+        db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
+    }
     if (!db.open())
         return fail(QStringLiteral("%1 cannot be opened").arg(fileName_), db.lastError().text());
 
-    QSqlQuery query(db);
-    // The first read finds a file that is not a database, or a damaged one.
-    if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) {
-        const QString detail = query.lastError().text();
-        db.close();
-        return fail(QStringLiteral("%1 cannot be read").arg(fileName_), detail);
+    QString detail;
+    Check check = checkFile(&detail);
+    if (check == Check::Damaged && !reading) {
+        if (!setAsideDamagedFile())
+            return false;
+        if (!db.open())
+            return fail(QStringLiteral("%1 cannot be opened").arg(fileName_), db.lastError().text());
+        check = checkFile(&detail);
     }
+    if (check != Check::Passed) {
+        db.close();
+        const QString problem =
+            check == Check::Damaged ? QStringLiteral("%1 is damaged") : QStringLiteral("%1 cannot be read");
+        return fail(problem.arg(fileName_), detail);
+    }
+    if (reading) {
+        const int version = schemaVersion();
+        if (version < 0 || version > SchemaVersion) {
+            const QString problem = version < 0
+                ? QStringLiteral("%1 cannot be read").arg(fileName_)
+                : QStringLiteral("%1 was written by a newer trainer (schema %2)").arg(fileName_).arg(version);
+            const QString detail = version < 0 ? db.lastError().text() : QString();
+            db.close();
+            return fail(problem, detail);
+        }
+        if (!standInForOlderSchema(version)) {
+            db.close();
+            return false;
+        }
+        open_ = true;
+        readOnly_ = true;
+        return true;
+    }
+
+    QSqlQuery query(db);
     if (!query.exec(QStringLiteral("PRAGMA journal_mode=WAL")) || !query.next() ||
         query.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0) {
         const QString detail = query.lastError().text();
@@ -171,10 +263,86 @@ bool SessionHistory::open()
     }
     query.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
     open_ = true;
+    readOnly_ = false;
     if (!migrate()) {
         db.close();
         open_ = false;
         return false;
+    }
+    return true;
+}
+
+SessionHistory::Check SessionHistory::checkFile(QString* detail)
+{
+    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    auto failed = [&query, detail] {
+        *detail = query.lastError().text();
+        // SQLITE_CORRUPT, also in its extended forms: a database, damaged.
+        return query.lastError().nativeErrorCode().toInt() % 256 == 11 ? Check::Damaged : Check::Failed;
+    };
+    // The first read finds a file that is not a database, or a damaged one.
+    if (!query.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")))
+        return failed();
+    // SQLite's own check of every page, short of comparing the indexes with
+    // their tables; one row "ok" when it passes.
+    if (!query.exec(QStringLiteral("PRAGMA quick_check")))
+        return failed();
+    QStringList found;
+    while (query.next())
+        found << query.value(0).toString();
+    if (found == QStringList{QStringLiteral("ok")})
+        return Check::Passed;
+    if (found.isEmpty())
+        return failed();
+    *detail = found.join(QLatin1Char(' ')).simplified().left(200);
+    return Check::Damaged;
+}
+
+bool SessionHistory::setAsideDamagedFile()
+{
+    QSqlDatabase::database(connection_, false).close();
+    const QStringList parts{QString(), QStringLiteral("-wal"), QStringLiteral("-shm")};
+    auto taken = [&parts](const QString& name) {
+        return std::any_of(parts.begin(), parts.end(), [&name](const QString& part) {
+            return QFileInfo(name + part).exists() || QFileInfo(name + part).isSymLink();
+        });
+    };
+    QString aside = fileName_ + QStringLiteral(".damaged");
+    for (int n = 2; taken(aside); ++n)
+        aside = fileName_ + QStringLiteral(".damaged.%1").arg(n);
+    // Its journal and index go first: left behind, they would be read into
+    // the new file, and a file that stays would be checked again.
+    for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
+        QFile file(fileName_ + *part);
+        if (file.exists() && !file.rename(aside + *part))
+            return fail(QStringLiteral("%1 is damaged and cannot be moved aside").arg(fileName_), file.errorString());
+    }
+    notice_ = QStringLiteral("The session history %1 is damaged. It is kept as %2, and a new history is started.")
+                  .arg(fileName_, aside);
+    return true;
+}
+
+bool SessionHistory::standInForOlderSchema(int version)
+{
+    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    for (const StandIn& standIn : StandIns) {
+        const QString table = QString::fromLatin1(standIn.table);
+        QString statement;
+        if (version < standIn.since) {
+            statement = QStringLiteral("CREATE TEMP TABLE %1 (%2)").arg(table, QString::fromLatin1(standIn.columns));
+        } else {
+            QStringList added;
+            for (const StandIn::Added& column : standIn.added)
+                if (column.column && version < column.since)
+                    added << QStringLiteral("%1 AS %2").arg(QString::fromLatin1(column.value),
+                                                           QString::fromLatin1(column.column));
+            if (added.isEmpty())
+                continue;
+            statement = QStringLiteral("CREATE TEMP VIEW %1 AS SELECT *, %2 FROM main.%1")
+                            .arg(table, added.join(QStringLiteral(", ")));
+        }
+        if (!query.exec(statement))
+            return fail(QStringLiteral("%1 cannot be read").arg(fileName_), query.lastError().text());
     }
     return true;
 }
@@ -217,7 +385,7 @@ bool SessionHistory::migrate()
 
 qint64 SessionHistory::addSession(const Session& session)
 {
-    if (!open_)
+    if (!open_ || readOnly_)
         return -1;
     QSqlDatabase db = QSqlDatabase::database(connection_, false);
     if (!db.transaction()) {
@@ -266,7 +434,7 @@ QString practiceColumns()
 
 qint64 SessionHistory::addSendingPractice(const SendingPractice& practice)
 {
-    if (!open_)
+    if (!open_ || readOnly_)
         return -1;
     QSqlDatabase db = QSqlDatabase::database(connection_, false);
     if (!db.transaction()) {
@@ -331,7 +499,7 @@ QList<SessionHistory::SendingPractice> SessionHistory::sendingPractices() const
 bool SessionHistory::storeCheck(qint64 id, const QString& copyText, double accuracy,
                                 const QList<CharacterTally>& tallies, const QList<Confusion>& confusions)
 {
-    if (!open_)
+    if (!open_ || readOnly_)
         return false;
     QSqlDatabase db = QSqlDatabase::database(connection_, false);
     if (!db.transaction())
@@ -430,7 +598,7 @@ QList<SessionHistory::CharacterTally> SessionHistory::tallies(qint64 id) const
 qint64 SessionHistory::addDrill(const QDateTime& finishedAt, int characterWpm, const QList<Recognition>& items,
                                 DrillKind kind, int medianMilliseconds)
 {
-    if (!open_)
+    if (!open_ || readOnly_)
         return -1;
     QSqlDatabase db = QSqlDatabase::database(connection_, false);
     if (!db.transaction()) {

@@ -9,7 +9,9 @@
 // schema carries its version in the file and is brought up to date when the
 // store opens. A file that cannot be read as this history, or may not be
 // written, is left exactly as it is: the store stays closed and says why.
-// The default arguments are the interface's.
+// One that is a database but fails SQLite's quick check is renamed to
+// <name>.damaged (.damaged.2 and so on), with its journal, and a new one is
+// started. The default arguments are the interface's.
 class SessionHistory final : public HistoryStore {
 public:
     static constexpr int SchemaVersion = 6;
@@ -20,9 +22,12 @@ public:
     SessionHistory& operator=(const SessionHistory&) = delete;
 
     bool open() override;
+    bool openForReading() override;
+    QString takeNotice() override;
     bool isOpen() const override { return open_; }
     QString errorString() const override { return error_; }
     const QString& fileName() const { return fileName_; }
+    // The file's own: a store opened for reading an older one says so.
     int schemaVersion() const;
 
     qint64 addSession(const Session& session) override;
@@ -44,11 +49,19 @@ public:
     bool exportCsv(QIODevice& device) const override;
 
 private:
+    enum class Access { ReadWrite, Read };
+    enum class Check { Passed, Damaged, Failed };
+    bool openWith(Access access);
+    Check checkFile(QString* detail);
+    bool setAsideDamagedFile();
+    bool standInForOlderSchema(int version);
     bool fail(const QString& what, const QString& detail);
     bool migrate();
 
     QString fileName_;
     QString connection_;
     QString error_;
+    QString notice_;
     bool open_ = false;
+    bool readOnly_ = false;  // opened for reading
 };

@@ -16,6 +16,11 @@ std::int64_t framesFor(std::int64_t microseconds)
     return microseconds * WaveOut::SampleRate / 1000000;
 }
 
+std::int64_t microsecondsFor(std::int64_t frames)
+{
+    return frames * 1000000 / WaveOut::SampleRate;
+}
+
 }  // namespace
 
 Sidetone::Sidetone(int pitch, int levelPercent) : pitch_(pitch), level_(levelPercent) {}
@@ -50,22 +55,48 @@ void Sidetone::recordLatency(std::int64_t microseconds)
     latencyCount_.store(n + 1, std::memory_order_release);
 }
 
+void Sidetone::noteLead(std::int64_t microseconds, int frames)
+{
+    lead_ = std::max(lead_, microseconds);
+    leadFrames_ += frames;
+    if (leadFrames_ >= RestFrames) {
+        earlierLead_ = lead_;
+        lead_ = 0;
+        leadFrames_ = 0;
+    }
+}
+
 void Sidetone::addInto(std::int16_t* out, int frames, std::int64_t now) noexcept
 {
     constexpr double twoPi = 2.0 * std::numbers::pi;
     const int pitch = pitch_.load(std::memory_order_relaxed);
     const int level = level_.load(std::memory_order_relaxed);
+    // When this period's first frame is heard: as it is made, where the
+    // output does not tell.
+    const std::int64_t heard = heard_ >= 0 ? heard_ : now;
+    heard_ = -1;
+    noteLead(heard + microsecondsFor(frames) - now, frames);
+    const std::int64_t distance = std::max(lead_, earlierLead_) + MarginMicroseconds;
+    const std::int64_t periodStart = frame_;
     if (anchored_ && amplitude_ == 0 && !down_ && frame_ - lastChangeFrame_ > RestFrames)
         anchored_ = false;
     for (int i = 0; i < frames; ++i, ++frame_) {
         Change change;
         while (peek(change)) {
-            std::int64_t at = anchored_ ? anchorFrame_ + framesFor(change.time - anchorTime_) : frame_;
+            if (!anchored_) {
+                // The first after a rest: heard `distance` after its edge,
+                // so that each change after it, made known at its own time,
+                // is in time for its frame.
+                anchored_ = true;
+                anchorTime_ = change.time;
+                anchorFrame_ = std::max(frame_, periodStart + framesFor(change.time + distance - heard));
+                lastChangeFrame_ = anchorFrame_;
+            }
+            const std::int64_t at = anchorFrame_ + framesFor(change.time - anchorTime_);
             if (at > frame_)
                 break;
-            if (at < frame_ || !anchored_) {
-                // Late, or the first after a rest: here is where it sounds.
-                anchored_ = true;
+            if (at < frame_) {
+                // Late: here is where it sounds.
                 anchorTime_ = change.time;
                 anchorFrame_ = frame_;
             }

@@ -13,14 +13,20 @@
 // K frames sounds exactly as the lesson's tone of K + 80 frames.
 //
 // Key changes come from the control side with the time of their edge; the
-// audio side places each one at a fixed distance after its edge: the first
-// after a rest starts at the next frame made, and the ones after it keep the
-// spacing they were keyed with, so the lengths heard are the lengths keyed.
-// A change that comes later than that distance allows moves the distance on.
+// audio side places each one at a fixed distance after its edge, so the
+// lengths heard are the lengths keyed. The changes after the first come only
+// at their own times, when the output may have made the frames they belong
+// to already: the first after a rest is placed as far after its edge as the
+// output makes its frames ahead of hearing them (its periods, and its
+// buffer where it tells when a period is heard; the most over the last half
+// second) and Margin more, for the control side's lateness. The ones after
+// it keep the spacing they were keyed with. A change that comes later than
+// that distance allows moves the distance on.
 class Sidetone final : public WaveOut::LiveSource {
 public:
     static constexpr int RampStep = 200;
     static constexpr int Peak = 16000;
+    static constexpr std::int64_t MarginMicroseconds = 3000;
 
     explicit Sidetone(int pitch = 600, int levelPercent = 100);
 
@@ -31,6 +37,7 @@ public:
 
     // Audio side.
     void addInto(std::int16_t* out, int frames, std::int64_t now) noexcept override;
+    void heardAt(std::int64_t microseconds) noexcept override { heard_ = microseconds; }
 
     // Edge-to-sound times, microseconds: for each key-down, its edge against
     // the making of the period holding its first non-zero frame. Read on any
@@ -52,6 +59,8 @@ private:
     bool peek(Change& change) const;
     void pop();
     void recordLatency(std::int64_t microseconds);
+    // Audio side: how far ahead of its hearing a period's last frame was made.
+    void noteLead(std::int64_t microseconds, int frames);
 
     std::atomic<int> pitch_;
     std::atomic<int> level_;
@@ -71,6 +80,10 @@ private:
     double phase_ = 0.0;
     bool awaitingSound_ = false;
     std::int64_t pendingEdge_ = 0;  // the key-down whose first sound is awaited
+    std::int64_t heard_ = -1;       // heardAt's time for the next period, -1 when not told
+    std::int64_t lead_ = 0;         // the most in the current half second, microseconds
+    std::int64_t earlierLead_ = 0;  // the most in the half second before
+    std::int64_t leadFrames_ = 0;   // frames made in the current half second
 
     std::array<std::atomic<std::int64_t>, LatencySlots> latencies_{};
     std::atomic<std::size_t> latencyCount_{0};

@@ -189,6 +189,14 @@ LocalControlServer::ListenResult LocalControlServer::listen(const QString& socke
         error = QStringLiteral("%1: %2").arg(QFile::decodeName(lockName), LocalControl::systemError(code));
         return ListenResult::Failed;
     }
+    // What is left at the path is removed for the new socket; a folder
+    // cannot be, and the system's reason for that would not say why.
+    struct stat existing {};
+    if (::lstat(QFile::encodeName(socketPath).constData(), &existing) == 0 && S_ISDIR(existing.st_mode)) {
+        error = QStringLiteral("%1 is a folder, not a socket").arg(socketPath);
+        close();
+        return ListenResult::Failed;
+    }
 #endif
     QLocalServer::removeServer(socketPath);
 

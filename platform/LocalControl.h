@@ -73,7 +73,8 @@ public:
     explicit LocalControlServer(Handler handler, QObject* parent = nullptr);
     ~LocalControlServer() override;
 
-    // A socket file with no server behind it is removed and replaced.
+    // A socket file with no server behind it is removed and replaced; a
+    // folder at the path is refused with a message naming it.
     ListenResult listen(const QString& socketPath);
     void close();
     bool isListening() const;

@@ -297,11 +297,15 @@ public:
     void wake() override
     {
         // Unpaced, what can play is played here and now, on the caller's
-        // thread: no hand-over to the output's thread and back for every
-        // buffer. The thread only hears of it when it sleeps for good, so
-        // that it keeps watch again: it writes the capture out after a lull
-        // and gives way past a device that stays empty.
-        if (!config_.paced && !stop_.load() && playHere()) {
+        // thread, and only there: no hand-over to the output's thread and
+        // back for every buffer, and the buffers come back, and are told of,
+        // at the same points of the callers' work every time, so that a
+        // seeded lesson is the same each time. The thread only hears of it
+        // when it sleeps for good, so that it keeps watch again: it writes
+        // the capture out after a lull and gives way past a device that
+        // stays empty.
+        if (!config_.paced && !stop_.load()) {
+            playHere();
             work_.fetch_add(1);
             if (sleeping_.load())
                 work_.notify_all();
@@ -320,14 +324,12 @@ public:
     bool paced() const override { return config_.paced; }
 
 private:
-    // Plays while every device has data; false when the output is busy
-    // elsewhere, and the output's thread has to look again. Whatever was
-    // returned is told of here too, on the caller's thread.
-    bool playHere()
+    // Plays while every device has data, after another caller or the
+    // output's thread has done with the mix. Whatever was returned is told
+    // of here too, on the caller's thread.
+    void playHere()
     {
-        std::unique_lock lock(produceMutex_, std::try_to_lock);
-        if (!lock.owns_lock())
-            return false;
+        std::unique_lock lock(produceMutex_);
         OutputMixer::setTellsReturned(true);
         bool anyQueued = false;
         for (;;) {
@@ -339,7 +341,6 @@ private:
         OutputMixer::setTellsReturned(false);
         lock.unlock();
         mixer().tellReturned();
-        return true;
     }
 
     // Unpaced with a capture, the mix goes straight into it.
@@ -397,42 +398,48 @@ private:
     {
         OutputMixer::setTellsReturned(true);
         // A device waited for since stalledSince, with producedAtStall frames
-        // mixed then: given way to once nothing has played for LapseAfter.
+        // mixed then and workAtStall calls made: given way to once nothing
+        // has played and no device has been written to (or closed, or reset)
+        // for LapseAfter. A caller that is still working through what it
+        // was told keeps the others waiting for its refill, so that a busy
+        // machine does not change what is mixed with what.
         bool stalled = false;
         Clock::time_point stalledSince{};
         std::uint64_t producedAtStall = 0;
+        std::uint32_t workAtStall = 0;
         while (!stop_.load(std::memory_order_acquire)) {
             const std::uint32_t seen = work_.load(std::memory_order_acquire);
-            bool anyQueued = false;
-            int ready = 0;
-            {
-                // Counted and mixed in one go: frames counted ready must not
-                // be taken by a caller playing in between.
-                std::lock_guard lock(produceMutex_);
-                ready = mixer().readyFrames(anyQueued, mostFrames());
-                if (ready > 0)
-                    produce(ready);
-            }
-            mixer().tellReturned();
-            if (ready > 0)
-                continue;
+            // Only looked at: the callers mix what can be mixed, each as it
+            // writes or closes.
+            bool anyQueued = mixer().anyQueued();
             if (!anyQueued) {
                 stalled = false;
                 waitIdle(seen);
                 continue;
             }
             // Some device has data while another has none. Its owner
-            // refills it in a moment, most likely playing on its own
-            // thread; past LapseAfter without a frame played the output
-            // plays on without it.
+            // refills it in a moment, playing on its own thread; past
+            // LapseAfter without a frame played the output plays on without
+            // it, here. (With data everywhere a caller is between its write
+            // and its mix, which it does itself.)
             const auto now = Clock::now();
             const std::uint64_t produced = produced_.load(std::memory_order_relaxed);
-            if (!stalled || produced != producedAtStall) {
+            if (!stalled || produced != producedAtStall || seen != workAtStall) {
                 stalled = true;
                 stalledSince = now;
                 producedAtStall = produced;
+                workAtStall = seen;
             } else if (now - stalledSince >= LapseAfter) {
-                mixer().lapseEmptyVoices();
+                {
+                    std::lock_guard lock(produceMutex_);
+                    mixer().lapseEmptyVoices();
+                    for (;;) {
+                        const int ready = mixer().readyFrames(anyQueued, mostFrames());
+                        if (ready <= 0)
+                            break;
+                        produce(ready);
+                    }
+                }
                 mixer().tellReturned();
                 stalled = false;
                 continue;

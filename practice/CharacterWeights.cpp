@@ -5,6 +5,20 @@
 #include "signal/RandomNumber.h"
 
 #include <algorithm>
+#include <numeric>
+
+namespace {
+
+// Chances in units of 2^-ProbabilityBits.
+constexpr int ProbabilityBits = 20;
+constexpr std::uint64_t Certain = std::uint64_t(1) << ProbabilityBits;
+// NextWeightedGroupItem's groups: 1 + Next(8) characters.
+constexpr int LongestGroup = 8;
+// A newest weight is raised no further (weights stay far from overflowing
+// the draw's 64-bit products and sentCounts()).
+constexpr std::int64_t LargestNewest = std::int64_t(1) << 40;
+
+}  // namespace
 
 int CharacterWeights::weaknessFactor(const CharacterEvidence& evidence, int limitMilliseconds)
 {
@@ -78,9 +92,82 @@ CharacterWeights CharacterWeights::compute(const QStringList& lesson, bool favou
             result.pairFirst_ = first;
             result.pairSecond_ = second;
             result.usual_ = false;
+            // The partners that follow take their places from the draws.
+            if (n > 1)
+                result.keepNewestSentShare(base.back(), baseTotal);
         }
     }
     return result;
+}
+
+std::vector<std::uint64_t> CharacterWeights::sentCounts() const
+{
+    const size_t n = weights_.size();
+    std::vector<std::uint64_t> chance(n);
+    for (size_t j = 0; j < n; ++j)
+        chance[j] = std::uint64_t(weights_[j]) * Certain / std::uint64_t(total_);
+    std::vector<std::uint64_t> counts(n, 0);
+    const size_t a = size_t(pairFirst_ - 1);
+    const size_t b = size_t(pairSecond_ - 1);
+    for (int length = 1; length <= LongestGroup; ++length) {
+        // The chance that the character before was a drawn a (or b), which
+        // calls up its partner one time in three.
+        std::uint64_t afterA = 0;
+        std::uint64_t afterB = 0;
+        for (int position = 0; position < length; ++position) {
+            const std::uint64_t partnerB = afterA / 3;
+            const std::uint64_t partnerA = afterB / 3;
+            const std::uint64_t drawn = Certain - partnerA - partnerB;
+            for (size_t j = 0; j < n; ++j)
+                counts[j] += (drawn * chance[j]) >> ProbabilityBits;
+            if (pairFirst_ > 0) {
+                counts[a] += partnerA;
+                counts[b] += partnerB;
+                afterA = (drawn * chance[a]) >> ProbabilityBits;
+                afterB = (drawn * chance[b]) >> ProbabilityBits;
+            }
+        }
+    }
+    return counts;
+}
+
+double CharacterWeights::sentShare(int index) const
+{
+    if (total_ <= 0)
+        return 0.0;
+    const std::vector<std::uint64_t> counts = sentCounts();
+    const std::uint64_t all = std::accumulate(counts.cbegin(), counts.cend(), std::uint64_t(0));
+    return all > 0 ? double(counts[size_t(index - 1)]) / double(all) : 0.0;
+}
+
+void CharacterWeights::keepNewestSentShare(std::int64_t usual, std::int64_t usualTotal)
+{
+    std::int64_t& newest = weights_.back();
+    const std::int64_t others = total_ - newest;
+    auto kept = [&](std::int64_t weight) {
+        newest = weight;
+        total_ = others + weight;
+        const std::vector<std::uint64_t> counts = sentCounts();
+        const std::uint64_t all = std::accumulate(counts.cbegin(), counts.cend(), std::uint64_t(0));
+        return counts.back() * std::uint64_t(usualTotal) >= std::uint64_t(usual) * all;
+    };
+    std::int64_t low = newest;
+    if (kept(low))
+        return;
+    // The least whole weight that keeps it: doubled until one does, then halved in between.
+    std::int64_t high = low;
+    do {
+        low = high;
+        high = std::min(2 * high, LargestNewest);
+    } while (!kept(high) && high < LargestNewest);
+    while (high - low > 1) {
+        const std::int64_t middle = low + (high - low) / 2;
+        if (kept(middle))
+            high = middle;
+        else
+            low = middle;
+    }
+    kept(high);
 }
 
 CharacterWeights CharacterWeights::fromWeights(std::vector<std::int64_t> weights, int pairFirst, int pairSecond)

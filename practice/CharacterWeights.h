@@ -37,7 +37,8 @@ struct PracticeEvidence {
 //   1000 + 10000 * missed / (sent + 10)              (missed = sent - right)
 //        + 1000 * (median - limit) / limit, at most 2000, when the median is over the limit,
 // at most 8000. The newest character then keeps at least its usual share,
-// and no character falls to zero.
+// also of what is sent once the confused pair's partners follow their
+// characters, and no character falls to zero.
 class CharacterWeights {
 public:
     // The checked sessions whose accuracy counts.
@@ -62,6 +63,11 @@ public:
     std::int64_t total() const { return total_; }
     // Share of lesson index 1..N, 0..1.
     double share(int index) const { return total_ > 0 ? double(weight(index)) / double(total_) : 0.0; }
+    // Share of lesson index 1..N in what random groups send (NextWeightedGroupItem):
+    // the draws by weight and the confused pair's partners that follow them,
+    // over groups of one to eight characters, as many of each length. Equal
+    // to share() without a pair.
+    double sentShare(int index) const;
     // The weakness factor in thousandths; 1000 for a character the evidence does not name.
     int factor(int index) const { return factors_.empty() ? FactorUnit : factors_[size_t(index - 1)]; }
     // The confused pair as lesson indices, 0 when there is none in the lesson.
@@ -84,6 +90,13 @@ public:
     }
 
 private:
+    // How often each index is sent, in units of 2^-20 character, summed over
+    // one group of each length: whole numbers, the same on every machine.
+    std::vector<std::uint64_t> sentCounts() const;
+    // The newest raised until it keeps its usual share (usual / usualTotal)
+    // of what is sent.
+    void keepNewestSentShare(std::int64_t usual, std::int64_t usualTotal);
+
     std::vector<std::int64_t> weights_;
     std::vector<int> factors_;
     std::int64_t total_ = 0;

@@ -46,7 +46,7 @@ class ProgressModule {
 public:
     // Raised whenever this interface or a type it passes changes; a module
     // built for another value is refused.
-    static constexpr int InterfaceVersion = 1;
+    static constexpr int InterfaceVersion = 2;
     // The module's file name and the function it exports.
     static constexpr const char* FileName = "libdorvane-progress.so";
     static constexpr const char* EntryPoint = "dorvane_progress_module";

@@ -1,6 +1,7 @@
 #include "progress/TProgressForm.h"
 
 #include "history/HistoryStore.h"
+#include "recording/RegularFile.h"
 
 #include <QChart>
 #include <QChartView>
@@ -14,7 +15,6 @@
 #include <QLineSeries>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScatterSeries>
 #include <QTableWidget>
 #include <QValueAxis>
@@ -273,12 +273,10 @@ void TProgressForm::ExportButtonClick()
     if (fileName.isEmpty())
         return;
     // Written aside and moved into place, so a failed export leaves an older file whole.
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || !History->exportCsv(file) || !file.commit()) {
-        file.cancelWriting();
+    const QString error = RegularFile::save(fileName, [this](QIODevice& file) { return History->exportCsv(file); });
+    if (!error.isEmpty())
         showMessage("Export History",
-                    QStringLiteral("The history could not be written to %1: %2").arg(fileName, file.errorString()));
-    }
+                    QStringLiteral("The history could not be written to %1: %2").arg(fileName, error));
 }
 
 TProgressForm::DateSpan TProgressForm::DateSpan::around(const QDateTime* firstAt, const QDateTime* lastAt)

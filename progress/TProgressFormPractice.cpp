@@ -158,7 +158,8 @@ void TProgressForm::ReloadPractice()
         auto* character = numberCell(Lesson_.characters[row]);
         character->setTextAlignment(Qt::AlignCenter);
         WeightTable->setItem(row, 0, character);
-        WeightTable->setItem(row, 1, numberCell(percent(weights.share(index))));
+        // What is sent: the draws and the confused pair's partners alike.
+        WeightTable->setItem(row, 1, numberCell(percent(weights.sentShare(index))));
         WeightTable->setItem(row, 2, numberCell(percent(usual.share(index))));
         WeightTable->setItem(row, 3, numberCell(QStringLiteral("\u00d7%1").arg(weights.factor(index) / 1000.0, 0, 'f', 2)));
     }

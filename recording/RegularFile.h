@@ -2,11 +2,15 @@
 
 #include <QString>
 
-// Output files of recordings and their copy texts. A name is written only
-// when it is, or becomes, a regular file: a FIFO, a device or a folder under
-// that name (or behind a symbolic link of that name) is refused without being
-// opened, and nothing is opened in a way that could wait for a reader or a
-// line. A symbolic link to a regular file is followed.
+#include <functional>
+
+class QIODevice;
+
+// Every file the trainer writes of its own (recordings, copy texts, lessons,
+// exports, rendered lessons). A name is written only when it is, or becomes,
+// a regular file: a symbolic link is followed to its end, and a FIFO, a
+// device or a folder there is refused without being opened or replaced, so
+// that nothing can wait for a reader, go to a port or take a device's place.
 namespace RegularFile {
 
 struct Created {
@@ -19,6 +23,27 @@ struct Created {
 Created create(const QString& fileName);
 
 void close(int handle);
+
+// Where a write under fileName lands: the end of the chain of symbolic links
+// it names (fileName itself when it names none), which may not exist yet.
+// error says why not when that is anything but a regular file or nothing:
+// "Not a regular file" (or the system's text for a folder) when fileName
+// itself is it, "<target> is not a regular file" when a link leads there.
+struct Target {
+    QString path;
+    QString error;  // "" when it may be written
+};
+Target target(const QString& fileName);
+
+// Writes a whole file: write fills a temporary file beside the target, which
+// then replaces it (QSaveFile), so that a failure leaves an older file whole.
+// "" when written, else why not; false from write abandons the file.
+QString save(const QString& fileName, const std::function<bool(QIODevice& file)>& write);
+
+// Moves the complete file `from` onto fileName's target, the last step of a
+// file written aside; from lies beside target(fileName).path, on the same
+// file system. "" when moved, else why not, and from is left where it is.
+QString renameOnto(const QString& from, const QString& fileName);
 
 // The system's text for an errno value.
 QString errorText(int errorNumber);

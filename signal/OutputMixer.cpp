@@ -373,6 +373,14 @@ int OutputMixer::readyFramesLocked(bool& anyQueued, int limit)
     return blocked || !anyQueued ? 0 : ready;
 }
 
+bool OutputMixer::anyQueued() const
+{
+    return std::any_of(voices_.cbegin(), voices_.cend(), [](const MixerVoice& voice) {
+        return voice.state.load(std::memory_order_acquire) == MixerVoice::Active
+            && voice.queued.load(std::memory_order_acquire) > 0;
+    });
+}
+
 void OutputMixer::lapseEmptyVoices()
 {
     if (!enterAudioSide(1))

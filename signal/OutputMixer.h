@@ -136,6 +136,9 @@ public:
     int readyFrames(bool& anyQueued, int limit = ChunkFrames);
     // Marks every active voice with nothing queued as lapsed.
     void lapseEmptyVoices();
+    // Whether some active voice holds data, as its count tells, taking and
+    // returning nothing. Any side.
+    bool anyQueued() const;
     // Nothing to play or to answer: no voice holds a buffer, is being bound
     // or closed or waits for a reset, and no live source is attached. Any
     // side; an output may then stop asking for mixes until it is woken.

@@ -116,21 +116,25 @@ struct Channel {
             deliver(MM_WOM_CLOSE, nullptr);
     }
 
-    static void run(std::shared_ptr<Channel> self)
+    // Delivers each time the voice's signal moves on from `seen`, its value
+    // when the device opened: a buffer that an output which tells of them
+    // itself has handed on is that output's to tell, in its own order, and
+    // is never delivered here first by a thread that happens to start late.
+    static void run(std::shared_ptr<Channel> self, std::uint32_t seen)
     {
         self->notifierId.store(std::this_thread::get_id());
+        if (self->openPending.exchange(false))
+            self->deliver(MM_WOM_OPEN, nullptr);
         for (;;) {
-            const std::uint32_t seen = self->voice->signal.load(std::memory_order_acquire);
+            self->voice->signal.wait(seen, std::memory_order_acquire);
+            seen = self->voice->signal.load(std::memory_order_acquire);
             if (self->finished.load(std::memory_order_acquire))
                 return;
-            if (self->openPending.exchange(false))
-                self->deliver(MM_WOM_OPEN, nullptr);
             self->deliverReturned();
             if (self->stopping.load(std::memory_order_acquire)) {
                 self->deliverClose();
                 return;
             }
-            self->voice->signal.wait(seen, std::memory_order_acquire);
         }
     }
 };
@@ -351,7 +355,7 @@ private:
         channel->instance = instance;
         channel->openPending.store(callback != nullptr);
         channel->underrunBase = channel->engine->underruns();
-        channel->notifier = std::thread(&Channel::run, channel);
+        channel->notifier = std::thread(&Channel::run, channel, voice->signal.load(std::memory_order_acquire));
         if (!callback)
             channel->setHandOn(true);
         channel_ = std::move(channel);

@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QStringList>
 
 #include <atomic>
@@ -48,10 +49,35 @@ std::unique_ptr<QSettings> openStore()
                                        QStringLiteral("Dorvane Morse Trainer"));
 }
 
+// Why the store at path is not used, "" when it is: it is a regular file,
+// or nothing yet (exists() and isFile() follow links to their end).
+QString refusalOf(const QString& path)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists() || info.isFile())
+        return {};
+    return QStringLiteral("%1 is not a regular file").arg(info.isSymLink() ? info.canonicalFilePath() : path);
+}
+
 }  // namespace
 
-IniFile::IniFile() : settings_(openStore())
+QString IniFile::StorePath()
 {
+#if defined(Q_OS_UNIX) && !defined(Q_OS_DARWIN) && !defined(Q_OS_ANDROID)
+    // Where QSettings keeps the native user store here; known before it is
+    // opened, as opening it reads it.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/Pardune Software/Dorvane Morse Trainer.conf");
+#else
+    return {};
+#endif
+}
+
+IniFile::IniFile() : storeRefusal_(refusalOf(StorePath()))
+{
+    if (!storeRefusal_.isEmpty())
+        return;
+    settings_ = openStore();
     if (settings_->status() == QSettings::FormatError && !readOnlyStore.load())
         setAsideUnreadableStore();
 }
@@ -90,20 +116,25 @@ bool IniFile::IsReadOnly()
     return readOnlyStore.load();
 }
 
+bool IniFile::keptInMemory() const
+{
+    return readOnlyStore.load() || !settings_;
+}
+
 QVariant IniFile::lookUp(const QString& key) const
 {
-    if (readOnlyStore.load()) {
+    if (keptInMemory()) {
         std::lock_guard lock(overlayMutex);
         const auto kept = overlay().constFind(key);
         if (kept != overlay().constEnd())
             return kept.value();
     }
-    return settings_->value(key);
+    return settings_ ? settings_->value(key) : QVariant();
 }
 
 void IniFile::store(const QString& key, const QVariant& value)
 {
-    if (readOnlyStore.load()) {
+    if (keptInMemory()) {
         std::lock_guard lock(overlayMutex);
         overlay().insert(key, value);
         return;
@@ -167,7 +198,7 @@ void IniFile::EraseSection(const QString& section)
     // An empty group name would remove every setting.
     if (section.isEmpty())
         return;
-    if (readOnlyStore.load())
+    if (keptInMemory())
         return;
     settings_->remove(section);
 }
@@ -176,6 +207,8 @@ bool IniFile::Flush()
 {
     if (readOnlyStore.load())
         return true;
+    if (!settings_)
+        return false;
     settings_->sync();
     return settings_->status() == QSettings::NoError;
 }

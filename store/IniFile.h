@@ -34,10 +34,22 @@ public:
     QString SetAsideFile() const { return setAside_; }
     QString SetAsideError() const { return setAsideError_; }
 
+    // The store is only ever read from and written to a regular file (or a
+    // new one), whatever a symbolic link in its place leads to: a FIFO would
+    // hold the first read up for ever, and the first write would replace a
+    // FIFO or a device. Anything else there is neither read nor written;
+    // the settings start from defaults, writes are kept in memory for this
+    // process and Flush() fails. Why, naming what is there ("<path> is not a
+    // regular file"), or "" when the store is used.
+    QString StoreRefusal() const { return storeRefusal_; }
+
+    // The user's store on this system, "" where it is not a file.
+    static QString StorePath();
+
     // Process-wide: from now on writes are kept in memory for this process
     // and read back from there; the store itself is left as it is, an
     // unreadable one included. For runs that must not disturb the trainer's
-    // settings (a lesson rendered to a file).
+    // settings (a lesson rendered to a file). Ending it drops what was kept.
     static void SetReadOnly(bool readOnly);
     static bool IsReadOnly();
 
@@ -45,8 +57,11 @@ private:
     void setAsideUnreadableStore();
     QVariant lookUp(const QString& key) const;
     void store(const QString& key, const QVariant& value);
+    // Writes go to memory only: a read-only process, or a refused store.
+    bool keptInMemory() const;
 
-    std::unique_ptr<QSettings> settings_;
+    QString storeRefusal_;
+    std::unique_ptr<QSettings> settings_;  // null when the store is refused
     QString setAside_;
     QString setAsideError_;
 };

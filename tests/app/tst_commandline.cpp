@@ -93,6 +93,7 @@ private slots:
     void roundTrip();
     void severalRequestsOnOneConnection();
     void staleSocketIsReplaced();
+    void folderAtSocketPathIsNamed();
     void secondListenerIsRefused();
     void nothingListening();
     void otherUsersAreRefused_data();
@@ -438,6 +439,17 @@ void TestCommandLine::staleSocketIsReplaced()
     QCOMPARE(ask(path, "start").status, Status::Accepted);
     server.close();
     QVERIFY(!QFileInfo::exists(path));
+}
+
+void TestCommandLine::folderAtSocketPathIsNamed()
+{
+    QTemporaryDir runtime;
+    const QString path = runtime.filePath(LocalControl::SocketName);
+    QVERIFY(QDir().mkdir(path));
+    LocalControlServer server([this](const QString& c, const QString& a) { return handle(c, a); });
+    QCOMPARE(server.listen(path), LocalControlServer::ListenResult::Failed);
+    QCOMPARE(server.errorString(), path + QStringLiteral(" is a folder, not a socket"));
+    QVERIFY(QFileInfo(path).isDir());  // left as it is
 }
 
 void TestCommandLine::secondListenerIsRefused()

@@ -18,10 +18,13 @@
 #include <QSet>
 #include <QStorageInfo>
 #include <QTest>
+#include <QThread>
 
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -71,6 +74,7 @@ private slots:
     void rendersWithoutAnyWindowSystem();
     void copyTextIsWhatTheAudioSays();
     void sameSeedSameFile();
+    void stationsRenderTheSameEveryTime();
     void mp3RenderIsTheSameLesson();
     void renderEqualsCapturedSession();
     void failuresLeaveNoFile_data();
@@ -318,6 +322,55 @@ void TestRender::sameSeedSameFile()
     const TrainerProcess::Result other = render({"three.wav", "--minutes", "1", "--seed", "12"});
     QCOMPARE(other.exitCode, 0);
     QVERIFY(readAll(files.filePath("three.wav")) != first);
+}
+
+// The interfering stations' buffers come back beside the lesson's from
+// whichever thread mixes them, and each refill draws on the one random
+// source: a seeded render is the same file however the threads run. Many
+// renders at once, each from a fresh settings folder, load the machine.
+void TestRender::stationsRenderTheSameEveryTime()
+{
+    const QString text = files.filePath("stations.txt");
+    writeFile(text, "cq cq de dl1abc pse k\nthe quick brown fox 1234 ?/=,.\nnow is the time for all good men\n");
+    const int atOnce = qMax(16, 2 * QThread::idealThreadCount());
+    QByteArray first;
+    QByteArray firstCopy;
+    int renders = 0;
+    while (renders < 300) {
+        std::vector<std::unique_ptr<QProcess>> running;
+        std::vector<std::unique_ptr<QTemporaryDir>> folders;
+        for (int k = 0; k < atOnce; ++k, ++renders) {
+            auto folder = std::make_unique<QTemporaryDir>();
+            QVERIFY(folder->isValid());
+            QVERIFY(QDir().mkpath(folder->filePath("config/Pardune Software")));
+            writeFile(folder->filePath("config/Pardune Software/Dorvane Morse Trainer.conf"),
+                      "[Setup]\nSpeed=2\nPitch=700\nNoise%20Level=3\nQRM=1\nQSB=1\n");
+            QProcessEnvironment env = learner();
+            env.insert("XDG_CONFIG_HOME", folder->filePath("config"));
+            env.insert("XDG_DATA_HOME", folder->filePath("data"));
+            env.insert("XDG_RUNTIME_DIR", folder->path());
+            auto process = std::make_unique<QProcess>();
+            process->setProcessEnvironment(env);
+            process->start(TrainerProcess::binary(),
+                           {"--render", folder->filePath("out.wav"), "--seed", "11", text});
+            running.push_back(std::move(process));
+            folders.push_back(std::move(folder));
+        }
+        for (size_t k = 0; k < running.size(); ++k) {
+            QVERIFY(running[k]->waitForFinished(LongWait));
+            QVERIFY2(running[k]->exitCode() == 0, running[k]->readAllStandardError().constData());
+            const QByteArray wav = readAll(folders[k]->filePath("out.wav"));
+            const QByteArray copy = readAll(folders[k]->filePath("out.txt"));
+            QVERIFY(wav.size() > 20 * 176400);
+            if (first.isEmpty()) {
+                first = wav;
+                firstCopy = copy;
+            }
+            const int number = renders - int(running.size()) + int(k) + 1;
+            QVERIFY2(wav == first, qPrintable(QStringLiteral("render %1 differs from the first").arg(number)));
+            QCOMPARE(copy, firstCopy);
+        }
+    }
 }
 
 void TestRender::mp3RenderIsTheSameLesson()

@@ -1,7 +1,9 @@
 #include "history/SessionHistory.h"
 
 #include <QBuffer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -137,6 +139,102 @@ void makeVersionFiveFile(const QString& fileName)
     QSqlDatabase::removeDatabase("version-five");
 }
 
+
+// The current schema with something in every table, as a trainer leaves it.
+void makeVersionSixFile(const QString& fileName)
+{
+    SessionHistory history(fileName);
+    QVERIFY(history.open());
+    const qint64 id = history.addSession(sampleSession(2, "kmk mmk "));
+    QVERIFY(history.storeCheck(id, "kmk mk", 75.0, {{"k", 3, 3, 0, 0}, {"m", 3, 1, 1, 1}}, {{"m", "k", 1}}));
+    const QDateTime at(QDate(2026, 12, 21), QTime(7, 0));
+    QVERIFY(history.addDrill(at, 25, {{"k", 10, 9, 640}}) > 0);
+    QVERIFY(history.addDrill(at, 25, {{"am", 3, 2, 1400}}, DrillKind::Words, 1500) > 0);
+    SessionHistory::SendingPractice practice;
+    practice.input = "Straight key";
+    practice.wpm = 18.5;
+    QVERIFY(history.addSendingPractice(practice) > 0);
+}
+
+void makeFile(int version, const QString& fileName)
+{
+    switch (version) {
+    case 1: makeVersionOneFile(fileName); break;
+    case 2: makeVersionTwoFile(fileName); break;
+    case 3: makeVersionThreeFile(fileName); break;
+    case 4: makeVersionFourFile(fileName); break;
+    case 5: makeVersionFiveFile(fileName); break;
+    default: makeVersionSixFile(fileName); break;
+    }
+}
+
+// All a store gives when read, as text, so that two stores compare whole.
+QString everythingRead(SessionHistory& history)
+{
+    QStringList out;
+    for (const SessionHistory::ProgressPoint& p : history.progress()) {
+        out << QStringLiteral("point %1 %2 %3 %4 %5 %6").arg(p.id).arg(p.startedAt.toString(Qt::ISODate), p.mode)
+                   .arg(p.characterCount).arg(p.checked).arg(p.accuracy);
+        const SessionHistory::Session s = history.session(p.id);
+        out << QStringList{QString::number(s.id), s.startedAt.toString(Qt::ISODate), s.mode,
+                           QString::number(s.characterWpm), QString::number(s.effectiveWpm),
+                           QString::number(s.characterCount), s.lesson, QString::number(s.durationSeconds),
+                           QString::number(s.charactersSent), s.sentText, QString::number(s.checked), s.copyText,
+                           QString::number(s.accuracy)}.join('|');
+        for (const SessionHistory::CharacterTally& t : history.tallies(p.id))
+            out << QStringLiteral("tally %1 %2 %3 %4 %5").arg(t.character).arg(t.sent).arg(t.right).arg(t.wrong)
+                       .arg(t.missed);
+        for (const SessionHistory::Confusion& c : history.confusions(p.id))
+            out << QStringLiteral("confusion %1 %2 %3").arg(c.sent, c.copied).arg(c.count);
+    }
+    for (const SessionHistory::CharacterAccuracy& c : history.weakestCharacters(20))
+        out << QStringLiteral("weak %1 %2 %3").arg(c.character).arg(c.sent).arg(c.right);
+    const PracticeEvidence evidence = history.practiceEvidence(20);
+    for (auto c = evidence.characters.cbegin(); c != evidence.characters.cend(); ++c)
+        out << QStringLiteral("evidence %1 %2 %3 %4").arg(c.key()).arg(c->sent).arg(c->right)
+                   .arg(c->recognitionMilliseconds);
+    out << QStringLiteral("confused %1 %2").arg(evidence.confusedSent, evidence.confusedCopied);
+    for (DrillKind kind : {DrillKind::Characters, DrillKind::Words, DrillKind::CallSigns})
+        for (const SessionHistory::Recognition& r : history.latestRecognition(kind))
+            out << QStringLiteral("recognition %1 %2 %3 %4 %5").arg(int(kind)).arg(r.character).arg(r.attempts)
+                       .arg(r.right).arg(r.medianMilliseconds);
+    for (const SessionHistory::DrillSummary& d : history.latestDrills())
+        out << QStringLiteral("drill %1 %2 %3 %4 %5").arg(int(d.kind)).arg(d.finishedAt.toString(Qt::ISODate))
+                   .arg(d.attempts).arg(d.right).arg(d.medianMilliseconds);
+    for (const auto& [drill, milliseconds] : history.recognitionTimes("k"))
+        out << QStringLiteral("time %1 %2").arg(drill).arg(milliseconds);
+    for (const SessionHistory::SendingPractice& p : history.sendingPractices())
+        out << QStringLiteral("practice %1 %2 %3").arg(p.id).arg(p.input).arg(p.wpm);
+    QBuffer csv;
+    csv.open(QIODevice::WriteOnly);
+    out << QStringLiteral("csv %1").arg(history.exportCsv(csv)) << QString::fromUtf8(csv.data());
+    return out.join('\n');
+}
+
+// Every file in a folder with its mode and bytes.
+QMap<QString, QByteArray> folderContents(const QString& path)
+{
+    QMap<QString, QByteArray> files;
+    for (const QFileInfo& info : QDir(path).entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
+        files.insert(info.fileName(),
+                     QByteArray::number(int(info.permissions()), 16) + ' ' + contents(info.filePath()));
+    return files;
+}
+
+// Scrambles bytes of one page of the file (pages of 4096 bytes; the first
+// page's own header of 100 bytes left alone, so that it stays a database).
+void damagePage(const QString& fileName, int page)
+{
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    QVERIFY(bytes.size() >= (page + 1) * 4096);
+    for (int i = page * 4096 + (page == 0 ? 108 : 8); i < (page + 1) * 4096 - 96; i += 5)
+        bytes[i] = char((i * 31) & 0xff);
+    QVERIFY(file.seek(0));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
 }  // namespace
 
 class TestSessionHistory : public QObject {
@@ -154,6 +252,11 @@ private slots:
     void refusedFilesAreKept_data();
     void refusedFilesAreKept();
     void unwritableFolder();
+    void damagedFileIsSetAsideOnce_data();
+    void damagedFileIsSetAsideOnce();
+    void openedForReadingWritesNothing_data();
+    void openedForReadingWritesNothing();
+    void readingSeesWhatARunningTrainerWrote();
 
 private:
     QTemporaryDir dir_;
@@ -499,6 +602,114 @@ void TestSessionHistory::unwritableFolder()
     SessionHistory history("/proc/dorvane-history/history.sqlite");
     QVERIFY(!history.open());
     QVERIFY(history.errorString().contains("/proc/dorvane-history"));
+}
+
+void TestSessionHistory::damagedFileIsSetAsideOnce_data()
+{
+    QTest::addColumn<int>("page");  // the one damaged
+    QTest::newRow("a table's page") << 1;
+    QTest::newRow("the schema's page") << 0;
+}
+
+// A history that fails SQLite's own check is never written into: it is kept
+// aside under a new name, as it is, and a new one is started; the user is told once.
+void TestSessionHistory::damagedFileIsSetAsideOnce()
+{
+    QFETCH(int, page);
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath("history.sqlite");
+    makeVersionFiveFile(fileName);
+    damagePage(fileName, page);
+    const QByteArray damaged = contents(fileName);
+    const QString aside = fileName + ".damaged";
+    QVERIFY(QFile(fileName + ".damaged").open(QIODevice::WriteOnly));  // a name already taken stays as it is
+    const QString asideAgain = fileName + ".damaged.2";
+    {
+        SessionHistory history(fileName);
+        QVERIFY2(history.open(), qPrintable(history.errorString()));
+        const QString notice = history.takeNotice();
+        QVERIFY2(notice.contains(fileName) && notice.contains(asideAgain), qPrintable(notice));
+        QVERIFY(history.takeNotice().isEmpty());  // said once
+        QCOMPARE(history.schemaVersion(), SessionHistory::SchemaVersion);
+        QVERIFY(history.progress().isEmpty());
+        QCOMPARE(history.addSession(sampleSession(2, "km")), qint64(1));
+    }
+    QCOMPARE(contents(asideAgain), damaged);
+    QCOMPARE(contents(aside), QByteArray());
+    SessionHistory again(fileName);
+    QVERIFY(again.open());
+    QVERIFY(again.takeNotice().isEmpty());
+    QCOMPARE(again.progress().size(), 1);
+}
+
+void TestSessionHistory::openedForReadingWritesNothing_data()
+{
+    QTest::addColumn<int>("version");
+    QTest::addColumn<bool>("readOnlyFile");
+    for (int version = 1; version <= SessionHistory::SchemaVersion; ++version)
+        QTest::addRow("schema %d", version) << version << false;
+    QTest::newRow("a read-only file") << 2 << true;
+    QTest::newRow("a read-only file of the current schema") << SessionHistory::SchemaVersion << true;
+}
+
+// A render reads the history and never writes it: an older schema is read
+// as it is, not migrated, and reads as the same history migrated would; no
+// journal is switched on and nothing is made beside it; a file marked
+// read-only is read too.
+void TestSessionHistory::openedForReadingWritesNothing()
+{
+    QFETCH(int, version);
+    QFETCH(bool, readOnlyFile);
+    QTemporaryDir dir;
+    QTemporaryDir migratedDir;
+    // In a folder whose name wants quoting in a URI.
+    QVERIFY(QDir(dir.path()).mkdir("Pardune Morse Trainer #1?"));
+    const QString fileName = dir.filePath("Pardune Morse Trainer #1?/history 100%.sqlite");
+    makeFile(version, fileName);
+    const QString migratedName = migratedDir.filePath("history.sqlite");
+    QVERIFY(QFile::copy(fileName, migratedName));
+    if (readOnlyFile)
+        QVERIFY(QFile::setPermissions(fileName, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const QString folder = QFileInfo(fileName).absolutePath();
+    const QMap<QString, QByteArray> before = folderContents(folder);
+
+    SessionHistory migrated(migratedName);
+    QVERIFY2(migrated.open(), qPrintable(migrated.errorString()));
+    {
+        SessionHistory history(fileName);
+        QVERIFY2(history.openForReading(), qPrintable(history.errorString()));
+        QVERIFY(history.isOpen());
+        QCOMPARE(history.schemaVersion(), version);
+        QCOMPARE(everythingRead(history), everythingRead(migrated));
+        QVERIFY(everythingRead(history).contains("point 1 "));
+        QCOMPARE(history.addSession(sampleSession(2, "km")), qint64(-1));
+        QVERIFY(!history.storeCheck(1, "km", 50.0, {{"k", 1, 1, 0, 0}}));
+        QCOMPARE(history.addDrill(QDateTime::currentDateTime(), 20, {{"k", 1, 1, 500}}), qint64(-1));
+        QCOMPARE(history.addSendingPractice({}), qint64(-1));
+        QCOMPARE(everythingRead(history), everythingRead(migrated));
+        QCOMPARE(folderContents(folder), before);
+    }
+    QCOMPARE(folderContents(folder), before);
+}
+
+// What a trainer that is running has written, still in its journal beside
+// the file, is read too.
+void TestSessionHistory::readingSeesWhatARunningTrainerWrote()
+{
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath("history.sqlite");
+    SessionHistory trainer(fileName);
+    QVERIFY(trainer.open());
+    QVERIFY(trainer.addSession(sampleSession(2, "km")) > 0);
+    QVERIFY(trainer.addSession(sampleSession(2, "mk")) > 0);
+    QVERIFY(QFileInfo(fileName + "-wal").size() > 0);
+    const QByteArray before = contents(fileName);
+    SessionHistory render(fileName);
+    QVERIFY2(render.openForReading(), qPrintable(render.errorString()));
+    QCOMPARE(render.progress().size(), 2);
+    QCOMPARE(render.session(2).sentText, QString("mk"));
+    QCOMPARE(contents(fileName), before);
+    QVERIFY(trainer.addSession(sampleSession(2, "kk")) > 0);  // the trainer writes on
 }
 
 QTEST_APPLESS_MAIN(TestSessionHistory)

@@ -16,6 +16,11 @@ std::int64_t microsecondsOf(std::int64_t frames)
     return frames * 1000000 / WaveOut::SampleRate;
 }
 
+std::int64_t framesOf(std::int64_t microseconds)
+{
+    return microseconds * WaveOut::SampleRate / 1000000;
+}
+
 // Runs the sidetone for `frames` frames, in periods. The first key change is
 // handed over with the first period made after its edge, the rest at once
 // after it: the sidetone is to place them by their times, not by their coming.
@@ -70,9 +75,12 @@ private slots:
         QFETCH(int, heldFrames);
         QFETCH(int, spaceFrames);
         Run run;
-        // The first edge falls inside a period: it sounds from the next one made.
+        // The first edge falls inside a period. Heard as the periods are
+        // made, a period's last frame is made a period ahead of its hearing:
+        // it sounds a period and the margin after its edge, in time for the
+        // changes after it, which may come only at their own times.
         const std::int64_t edge = microsecondsOf(3 * Period + 17);
-        const std::int64_t firstFrame = 4 * Period;
+        const std::int64_t firstFrame = 3 * Period + 17 + Period + framesOf(Sidetone::MarginMicroseconds);
         const auto at = [&](std::int64_t frames) { return edge + microsecondsOf(frames) + 1; };
         run.play({{true, edge},
                   {false, at(heldFrames)},
@@ -99,7 +107,8 @@ private slots:
         }
         QCOMPARE(firstSound(run.out, 0), firstFrame + 1);  // the first frame of a tone is 0
         QCOMPARE(run.tone.latencyCount(), std::size_t(2));
-        QCOMPARE(run.tone.latencyAt(0), microsecondsOf(firstFrame) - edge);
+        // The tone's first frame is 0: its first sound is the frame after, made with its period.
+        QCOMPARE(run.tone.latencyAt(0), microsecondsOf((firstFrame + 1) / Period * Period) - edge);
     }
 
     // A key change handed over later than the first one's distance plays at
@@ -107,17 +116,20 @@ private slots:
     void lateChangeMovesTheDistance()
     {
         Sidetone tone(600);
-        std::vector<std::int16_t> out(4 * Period * 2, 0);
+        std::vector<std::int16_t> out(6 * Period * 2, 0);
         tone.key(true, 0);
-        tone.addInto(out.data(), Period, 0);
-        // Up was keyed 100 frames in but arrives only with the third period.
-        tone.addInto(out.data() + 2 * Period, Period, microsecondsOf(Period));
+        for (int period = 0; period < 3; ++period)
+            tone.addInto(out.data() + 2 * period * Period, Period, microsecondsOf(period * Period));
+        // Up was keyed 100 frames in but arrives only with the fourth period,
+        // after the frame the first one's distance gave it.
         tone.key(false, microsecondsOf(100));
-        tone.addInto(out.data() + 4 * Period, Period, microsecondsOf(2 * Period));
-        tone.addInto(out.data() + 6 * Period, Period, microsecondsOf(3 * Period));
-        // Held from frame 0 to 2 * Period, then 80 frames of fall.
-        QVERIFY(out[2 * (2 * Period - 1)] != 0 || out[2 * (2 * Period - 2)] != 0);
-        QCOMPARE(firstSound(out, 2 * Period + 80), std::int64_t(-1));
+        for (int period = 3; period < 6; ++period)
+            tone.addInto(out.data() + 2 * period * Period, Period, microsecondsOf(period * Period));
+        // Down a period and the margin in (its first frame is 0), held to
+        // 3 * Period, then 80 frames of fall.
+        QCOMPARE(firstSound(out, 0), Period + framesOf(Sidetone::MarginMicroseconds) + 1);
+        QVERIFY(out[2 * (3 * Period - 1)] != 0 || out[2 * (3 * Period - 2)] != 0);
+        QCOMPARE(firstSound(out, 3 * Period + 80), std::int64_t(-1));
     }
 
     void levelScalesTheTone()

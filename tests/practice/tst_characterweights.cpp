@@ -3,6 +3,7 @@
 
 #include <QTest>
 
+#include <numeric>
 #include <vector>
 
 Q_DECLARE_METATYPE(PracticeEvidence)
@@ -32,6 +33,8 @@ private slots:
     void drawsFollowTheWeights_data();
     void drawsFollowTheWeights();
     void confusedPairIsSentSideBySide();
+    void sentSharesFollowThePairRule_data();
+    void sentSharesFollowThePairRule();
 };
 
 void TestCharacterWeights::weaknessFactor_data()
@@ -155,6 +158,8 @@ void TestCharacterWeights::drawsFollowTheWeights()
         const double drawn = double(counts[size_t(index)]) / characters;
         QVERIFY2(qAbs(drawn - weights.share(index)) < 0.005,
                  qPrintable(QStringLiteral("%1 drawn %2, weight %3").arg(index).arg(drawn).arg(weights.share(index))));
+        // Without a confused pair what is sent is what is drawn.
+        QVERIFY(qAbs(weights.sentShare(index) - weights.share(index)) < 1e-5);
     }
 }
 
@@ -181,6 +186,61 @@ void TestCharacterWeights::confusedPairIsSentSideBySide()
     const int paired = sideBySide(CharacterWeights::compute(Lesson, false, evidence));
     // One in three of the pair's followers is its partner, against one in four by chance.
     QVERIFY2(paired > usual * 1.3, qPrintable(QStringLiteral("%1 against %2").arg(paired).arg(usual)));
+}
+
+void TestCharacterWeights::sentSharesFollowThePairRule_data()
+{
+    QTest::addColumn<QStringList>("lesson");
+    QTest::addColumn<bool>("favourRecent");
+    QTest::addColumn<PracticeEvidence>("evidence");
+    auto paired = [](PracticeEvidence evidence, const char* sent, const char* copied) {
+        evidence.confusedSent = QString::fromLatin1(sent);
+        evidence.confusedCopied = QString::fromLatin1(copied);
+        return evidence;
+    };
+    // m always missed, and copied as k: its partner follows it a third of the time.
+    QTest::newRow("m always missed, as k")
+        << Lesson << false << paired(history({{"m", {200, 0, -1}}, {"k", {200, 200, -1}}}), "m", "k");
+    QTest::newRow("an early pair, favoured")
+        << Lesson << true << paired(history({{"k", {90, 45, -1}}}), "k", "m");
+    QTest::newRow("the newest in the pair") << Lesson << false << paired(history({{"k", {90, 30, -1}}}), "k", "s");
+    QTest::newRow("two characters, favoured, both paired")
+        << QStringList{"k", "m"} << true << paired(history({{"k", {50, 10, -1}}}), "k", "m");
+}
+
+// What Progress shows as drawn is what random groups send: the weights with
+// the confused pair's partners that follow, over groups of one to eight; and
+// the newest character keeps at least its usual share of what is sent.
+void TestCharacterWeights::sentSharesFollowThePairRule()
+{
+    QFETCH(QStringList, lesson);
+    QFETCH(bool, favourRecent);
+    QFETCH(PracticeEvidence, evidence);
+    const CharacterWeights weights = CharacterWeights::compute(lesson, favourRecent, evidence);
+    const CharacterWeights usual = CharacterWeights::compute(lesson, favourRecent, {});
+    const int n = int(lesson.size());
+    QVERIFY(weights.pairFirst() > 0);
+    RandomNumber random(31);
+    std::vector<int> counts(size_t(n) + 1, 0);
+    int groupCountdown = random.Next(8) + 1;
+    int previous = 0;
+    for (int step = 0; step < 600000; ++step)
+        ++counts[size_t(NextWeightedGroupItem(groupCountdown, previous, random, weights))];
+    const int characters = std::accumulate(counts.begin() + 1, counts.end(), 0);
+    double shown = 0;
+    for (int index = 1; index <= n; ++index) {
+        const double sent = double(counts[size_t(index)]) / characters;
+        QVERIFY2(qAbs(sent - weights.sentShare(index)) < 0.004,
+                 qPrintable(QStringLiteral("%1 sent %2, shown %3").arg(lesson[index - 1]).arg(sent)
+                                .arg(weights.sentShare(index))));
+        shown += weights.sentShare(index);
+    }
+    QVERIFY(qAbs(shown - 1.0) < 1e-5);
+    QVERIFY2(weights.sentShare(n) >= usual.share(n),
+             qPrintable(QStringLiteral("newest %1, usually %2").arg(weights.sentShare(n)).arg(usual.share(n))));
+    const double newest = double(counts[size_t(n)]) / characters;
+    QVERIFY2(newest > usual.share(n) - 0.003,
+             qPrintable(QStringLiteral("newest sent %1, usually %2").arg(newest).arg(usual.share(n))));
 }
 
 QTEST_APPLESS_MAIN(TestCharacterWeights)

@@ -30,6 +30,10 @@
 #include <QTextBrowser>
 #include <QtTest>
 
+#ifdef Q_OS_LINUX
+#include <sys/stat.h>
+#endif
+
 using namespace MainWindowTest;
 
 Q_DECLARE_METATYPE(LessonAdvice)
@@ -87,6 +91,7 @@ private slots:
     void guidanceAndCharactersToHear();
     void brokenHistoryReportedOnceAndKept();
     void missingModuleReportedAndCopyStillChecked();
+    void exportThatCannotBeWrittenIsReported_data();
     void exportThatCannotBeWrittenIsReported();
 };
 
@@ -527,12 +532,26 @@ void CheckCopyTest::missingModuleReportedAndCopyStillChecked()
     services().progressModule = linked;
 }
 
+void CheckCopyTest::exportThatCannotBeWrittenIsReported_data()
+{
+    QTest::addColumn<QString>("name");   // %1 is a fresh folder holding fifo, a FIFO
+    QTest::addColumn<QString>("named");  // in the message
+    QTest::newRow("a folder nobody may write") << "/proc/dorvane-export.csv" << "/proc/dorvane-export.csv";
+    // The FIFO is neither written to nor replaced by the export.
+    QTest::newRow("a link to a FIFO") << "%1/export.csv" << "%1/fifo is not a regular file";
+}
+
 void CheckCopyTest::exportThatCannotBeWrittenIsReported()
 {
 #ifndef Q_OS_LINUX
-    QSKIP("needs a folder nobody may write, as /proc on Linux");
-#endif
+    QSKIP("needs a folder nobody may write, as /proc on Linux, and FIFOs");
+#else
+    QFETCH(QString, name);
+    QFETCH(QString, named);
     QTemporaryDir dir;
+    const QString fifo = dir.filePath("fifo");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QVERIFY(QFile::link(fifo, dir.filePath("export.csv")));
     SessionHistory history(dir.filePath("history.sqlite"));
     QVERIFY(history.open());
     SessionHistory::Session session;
@@ -542,11 +561,17 @@ void CheckCopyTest::exportThatCannotBeWrittenIsReported()
     QStringList messages;
     TProgressForm::Services services;
     services.message = [&messages](const QString&, const QString& text) { messages << text; };
-    services.saveFile = [](QWidget*) { return QString("/proc/dorvane-export.csv"); };
+    const QString fileName = QString(name).replace("%1", dir.path());
+    services.saveFile = [fileName](QWidget*) { return fileName; };
     TProgressForm form(&history, nullptr, services);
     form.ExportButton->click();
     QCOMPARE(messages.size(), 1);
-    QVERIFY(messages[0].contains("/proc/dorvane-export.csv"));
+    QVERIFY2(messages[0].contains(fileName), qPrintable(messages[0]));
+    QVERIFY2(messages[0].contains(named.replace("%1", dir.path())), qPrintable(messages[0]));
+    struct stat status {};
+    QCOMPARE(::lstat(QFile::encodeName(fifo).constData(), &status), 0);
+    QVERIFY(S_ISFIFO(status.st_mode));
+#endif
 }
 
 QTEST_MAIN(CheckCopyTest)

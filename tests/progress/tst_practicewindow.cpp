@@ -92,25 +92,27 @@ void PracticeWindowTest::weakCharactersDrawnMoreWhenTicked()
     const CharacterWeights& weights = w->session().characterWeights();
     QVERIFY(w->session().parameters().weakFirst);
     QCOMPARE(weights.count(), 4);
-    QVERIFY(qAbs(weights.share(1) - 0.55) < 0.001);
-    QVERIFY(qAbs(weights.share(4) - 0.25) < 0.001);
+    // k weighs 5.5 times m and r; r follows k a third of the time, and the
+    // newest is raised until it keeps its usual quarter of what is sent.
+    QVERIFY(qAbs(weights.sentShare(1) - 0.47) < 0.001);
+    QVERIFY(qAbs(weights.sentShare(4) - 0.25) < 0.001);
     QCOMPARE(weights.pairFirst(), 1);
     QCOMPARE(weights.pairSecond(), 3);
     QTRY_VERIFY_WITH_TIMEOUT(w->sentCount() >= 400, LongWait);
     w->StopButtonClick();
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, LongWait);
     const QString sent = w->journal().history()->session(w->journal().lastSessionId()).sentText;
-    // The table gives k 55 % against the usual 25 %; where the session stops varies, so the
+    // The table gives k 47 % against the usual 25 %; where the session stops varies, so the
     // share of a few hundred characters is only held well clear of the usual one.
     const double k = double(sent.count('k')) / double(sent.size() - sent.count(' '));
-    QVERIFY2(k > 0.40, qPrintable(QString::number(k)));
+    QVERIFY2(k > 0.37, qPrintable(QString::number(k)));
 
     // Progress shows the lesson's weights, the confused pair named.
     w->Progress1Click();
     TProgressForm* progress = w->progressForm();
     QCOMPARE(progress->WeightTable->rowCount(), 4);
     QCOMPARE(progress->WeightTable->item(0, 0)->text(), QString("k"));
-    QCOMPARE(progress->WeightTable->item(0, 1)->text(), QString("55.0 %"));
+    QCOMPARE(progress->WeightTable->item(0, 1)->text(), QString("47.0 %"));
     QCOMPARE(progress->WeightTable->item(0, 2)->text(), QString("25.0 %"));
     QCOMPARE(progress->WeightTable->item(3, 1)->text(), QString("25.0 %"));
     QVERIFY(progress->WeightLabel->text().contains("is on"));

@@ -2,8 +2,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 #include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -32,6 +39,8 @@ private slots:
     void instancesShareTheStore();
     void handEditedFile();
     void flushReportsAStoreThatCannotBeWritten();
+    void onlyARegularStoreIsReadOrWritten_data();
+    void onlyARegularStoreIsReadOrWritten();
 };
 
 void TestIniFile::initTestCase()
@@ -47,6 +56,7 @@ void TestIniFile::init()
                        QStringLiteral("Dorvane Morse Trainer"));
     settings.clear();
     settings.sync();
+    IniFile::SetReadOnly(false);  // drops what an earlier case kept in memory
 }
 
 void TestIniFile::storeLivesUnderTheConfigFolder()
@@ -222,6 +232,74 @@ void TestIniFile::flushReportsAStoreThatCannotBeWritten()
         QCOMPARE(ini.ReadInteger("Setup", "Pitch", 750), 900);  // nothing lost in memory
     }
     QVERIFY(QDir(path).removeRecursively());
+}
+
+void TestIniFile::onlyARegularStoreIsReadOrWritten_data()
+{
+    QTest::addColumn<QString>("kind");     // what the store's name is
+    QTest::addColumn<QString>("refusal");  // %1 is the store's folder; "" when it is written
+    QTest::newRow("a link to a regular file") << "link to file" << "";
+    QTest::newRow("a FIFO") << "fifo" << "%1/Dorvane Morse Trainer.conf is not a regular file";
+    QTest::newRow("a link to a FIFO") << "link to fifo" << "%1/fifo is not a regular file";
+    QTest::newRow("a link to a device") << "link to device" << "%1/nulldev is not a regular file";
+}
+
+// A FIFO would hold the first read of the settings up for ever, and their
+// first write would replace a FIFO or a device in the store's place: the
+// settings are only ever read from and written to a regular file, and are
+// otherwise kept in memory for the run.
+void TestIniFile::onlyARegularStoreIsReadOrWritten()
+{
+#ifdef Q_OS_UNIX
+    QFETCH(QString, kind);
+    QFETCH(QString, refusal);
+    const QString path = storePath();
+    QCOMPARE(IniFile::StorePath(), path);  // looked at before the store is opened
+    const QString folder = QFileInfo(path).absolutePath();
+    const QString fifo = folder + "/fifo";
+    const QString device = folder + "/nulldev";
+    const QString file = folder + "/real.conf";
+    QFile::remove(path);
+    if (kind == "link to device"
+        && ::mknod(QFile::encodeName(device).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0)
+        QSKIP("a device node needs a privileged user");  // never the machine's own /dev/null
+    QCOMPARE(::mkfifo(QFile::encodeName(kind == "fifo" ? path : fifo).constData(), 0600), 0);
+    {
+        QFile real(file);
+        QVERIFY(real.open(QIODevice::WriteOnly));
+        real.write("[Setup]\nPitch=640\n");
+    }
+    if (kind.startsWith("link"))
+        QVERIFY(QFile::link(kind == "link to file" ? file : kind == "link to fifo" ? fifo : device, path));
+    const auto kindOf = [](const QString& name) {
+        struct stat status {};
+        return ::lstat(QFile::encodeName(name).constData(), &status) == 0 ? status.st_mode & S_IFMT : 0;
+    };
+    {
+        ::alarm(20);  // a store read from a FIFO would wait for a writer for ever
+        IniFile ini;
+        ::alarm(0);
+        QCOMPARE(ini.StoreRefusal(), QString(refusal).replace("%1", folder));
+        QCOMPARE(ini.ReadInteger("Setup", "Pitch", 750), refusal.isEmpty() ? 640 : 750);
+        ini.WriteInteger("Setup", "Pitch", 900);
+        QCOMPARE(ini.ReadInteger("Setup", "Pitch", 750), 900);  // kept in memory
+        QCOMPARE(ini.Flush(), refusal.isEmpty());
+        IniFile dialog;  // what the setup dialog reads, then
+        QCOMPARE(dialog.ReadInteger("Setup", "Pitch", 750), 900);
+    }
+    QCOMPARE(kindOf(kind == "fifo" ? path : fifo), mode_t(S_IFIFO));
+    if (kind.startsWith("link"))
+        QCOMPARE(kindOf(path), mode_t(S_IFLNK));  // followed, never replaced itself
+    if (kind == "link to device")
+        QCOMPARE(kindOf(device), mode_t(S_IFCHR));
+    QFile real(file);
+    QVERIFY(real.open(QIODevice::ReadOnly));
+    QCOMPARE(real.readAll().contains("Pitch=900"), refusal.isEmpty());
+    for (const QString& name : {path, fifo, device, file})
+        QFile::remove(name);
+#else
+    QSKIP("needs FIFOs");
+#endif
 }
 
 QTEST_GUILESS_MAIN(TestIniFile)
