@@ -6,10 +6,9 @@
 #include "sources/ProgramFolder.h"
 #include "widgets/TRadioGroup.h"
 #include "audio/WindowMessage.h"
-#include "platform/WaveOut.h"
 #include "recorder/SessionRecorder.h"
-#include "rig/RigKeying.h"
-#include "signal/RandomNumber.h"
+#include "session/LessonSession.h"
+#include "soundoutput/SoundOutputState.h"
 #include "store/IniFile.h"
 #include "store/TrainerSettings.h"
 #include "settings/TConfigureForm.h"
@@ -51,10 +50,9 @@
 #include <algorithm>
 #include <cstdio>
 
-TDorvaneMainForm::TDorvaneMainForm(TrainerServices services, QWidget* parent)
-    : QMainWindow(parent), Services(std::move(services)), IniFile_(std::make_unique<IniFile>())
+TDorvaneMainForm::TDorvaneMainForm(Trainer& trainer, QWidget* parent) : QMainWindow(parent), trainer_(trainer)
 {
-    CreateSession();
+    ConnectSession();
 
     setWindowTitle("Dorvane Method CW Trainer - Pardune");
     QFont windowFont("MS Sans Serif");
@@ -70,13 +68,9 @@ TDorvaneMainForm::TDorvaneMainForm(TrainerServices services, QWidget* parent)
     ConnectTextSources();
 
     FormCreate();
-    // The rig port named in the settings, opened once for the whole run.
-    Rig = std::make_unique<RigKeying>(*Session, Services.serialLines);
-    Rig->openStored(Settings_);
 
     // The setup dialog, the About box and the character editor are made at
     // their first showing.
-    PassControls();
     ConnectRecording();
     ConnectProgress();
     ConnectGuidance();
@@ -86,23 +80,16 @@ TDorvaneMainForm::TDorvaneMainForm(TrainerServices services, QWidget* parent)
     ConnectSoundOutput();
 }
 
-TDorvaneMainForm::~TDorvaneMainForm()
-{
-    if (!Closing) {
-        Rig->close();
-        Session->CloseDevice();
-    }
-}
+// The trainer closes its rig port and device when it ends, unless the window closed them.
+TDorvaneMainForm::~TDorvaneMainForm() = default;
 
 
 // Loading at creation, in its fixed order: a stored value that differs from
 // the control's raises the control's handler, as a click would.
 void TDorvaneMainForm::FormCreate()
 {
-    TrainerSettings& settings = Settings_;
-    Lesson.load();
     // A copy: the handlers the controls raise change the lesson as they run.
-    const LessonSettings::Values stored = Lesson.values();
+    const LessonSettings::Values stored = trainer_.lessonSettings().values();
     PitchSpinner->setValue(stored.pitch);
     CharacterCountSpinEdit->setValue(stored.characterCount);
     RadioGroup1->SetItemIndex(stored.speedItem);
@@ -125,20 +112,17 @@ void TDorvaneMainForm::FormCreate()
     WeightingCheckBox->setChecked(stored.weighting);
 
     SingleWordsOnly1->setChecked(stored.singleWordOnly);
-    WaveOut::chooseOutputDevice(settings.soundOutput());
-    // The device opens once the window is up (FormShow), or earlier when
-    // something asks for sound (SoundOutputReady).
     DisplayDelayComboBoxChange();
     CodeSpeedRadioGroupClick();
-    PassControls();
+    trainer_.passParameters();
     connect(CharacterCountSpinEdit, &QSpinBox::valueChanged, this,
             &TDorvaneMainForm::CharacterCountSpinEditChange);
 }
 
 void TDorvaneMainForm::ShowMessage(const QString& caption, const QString& text, bool error)
 {
-    if (Services.messageBox)
-        Services.messageBox(caption, text);
+    if (trainer_.services().messageBox)
+        trainer_.services().messageBox(caption, text);
     else if (error)
         QMessageBox::critical(this, caption, text);
     else
@@ -158,12 +142,12 @@ void TDorvaneMainForm::showEvent(QShowEvent* event)
 void TDorvaneMainForm::FormShow()
 {
     restorePlacement();
-    Session->SetMayClose(true);
+    trainer_.session().SetMayClose(true);
     QFont font = Sent->font();
-    const int size = Settings_.fontSize();
+    const int size = trainer_.settings().fontSize();
     if (size > 0)
         font.setPointSize(size);
-    font.setFamily(Settings_.fontName());
+    font.setFamily(trainer_.settings().fontName());
     Sent->setFont(font);
     if (!FirstShowDone) {
         FirstShowDone = true;
@@ -175,14 +159,14 @@ void TDorvaneMainForm::FormShow()
         // (PortAudio opens every ALSA device it is told of, and the plugins
         // they need): done once the window is up and has been drawn, and a
         // request already waiting on the socket has been answered. Whatever
-        // needs sound before then opens the device itself (SoundOutputReady).
-        SoundOutput->openSoon();
+        // needs sound before then opens the device itself (SoundOutputState::ready).
+        trainer_.soundOutput().openSoon();
     }
 }
 
 void TDorvaneMainForm::restorePlacement()
 {
-    TrainerSettings& ini = Settings_;
+    TrainerSettings& ini = trainer_.settings();
     const QRect current = normalGeometry().isValid() ? normalGeometry() : geometry();
     // Stored values may be anything: kept to what a window can be, and the
     // sizes worked out in 64 bits.
@@ -213,7 +197,7 @@ void TDorvaneMainForm::restorePlacement()
 
 void TDorvaneMainForm::savePlacement()
 {
-    TrainerSettings& ini = Settings_;
+    TrainerSettings& ini = trainer_.settings();
     // Qt places a window by its client rectangle, so that is what is kept.
     const QRect rect = isMaximized() || isMinimized() ? normalGeometry() : geometry();
     ini.setFormMaximized(isMaximized());
@@ -226,11 +210,11 @@ void TDorvaneMainForm::savePlacement()
 
 void TDorvaneMainForm::closeEvent(QCloseEvent* event)
 {
-    if (Closing) {
+    if (trainer_.closing()) {
         event->accept();
         return;
     }
-    if (!ForceClose && !Session->mayClose()) {
+    if (!ForceClose && !trainer_.session().mayClose()) {
         // The close rule: stop the session and keep the window open.
         StopButtonClick();
         event->ignore();
@@ -244,13 +228,11 @@ void TDorvaneMainForm::closeEvent(QCloseEvent* event)
 
 void TDorvaneMainForm::FormClose()
 {
-    if (Closing)
+    if (trainer_.closing())
         return;
-    Closing = true;
-    SoundOutput->cancelOpeningAtStart();
-    Sources->EndLoading();
+    trainer_.beginClosing();
     savePlacement();
-    TrainerSettings& ini = Settings_;
+    TrainerSettings& ini = trainer_.settings();
     const int delayItem = DisplayDelayComboBox->currentIndex();
     ini.setLetters(CharacterCountSpinEdit->value());
     ini.setSpeed(RadioGroup1->ItemIndex());
@@ -270,25 +252,24 @@ void TDorvaneMainForm::FormClose()
     ini.setSpeedStep(SpeedStepCheckBox->isChecked());
     ini.setPitchDither(PitchDitherCheckBox->isChecked());
     ini.setVariableWeighting(WeightingCheckBox->isChecked());
-    ini.setSingleWordOnly(Lesson.values().singleWordOnly);
+    ini.setSingleWordOnly(trainer_.lessonSettings().values().singleWordOnly);
     // One write for the placement and the controls: each write of the store
     // waits for the disk twice (its lock and the file), which under load
     // costs a close hundreds of milliseconds.
     if (!ini.flush())
         reportUnsavedSettings();
-    Rig->close();
-    Session->ShutDown();
-    Recorder->finishAtClose();
+    trainer_.shutDown();
 }
 
 void TDorvaneMainForm::reportSetAsideSettings()
 {
+    const IniFile& store = trainer_.settings().ini();
     QString text;
-    if (!IniFile_->SetAsideFile().isEmpty())
+    if (!store.SetAsideFile().isEmpty())
         text = QStringLiteral("The settings could not be read and start from their defaults. "
-                              "The unreadable file was kept as %1.").arg(IniFile_->SetAsideFile());
-    else if (!IniFile_->SetAsideError().isEmpty())
-        text = IniFile_->SetAsideError() + QStringLiteral(". The settings start from their defaults.");
+                              "The unreadable file was kept as %1.").arg(store.SetAsideFile());
+    else if (!store.SetAsideError().isEmpty())
+        text = store.SetAsideError() + QStringLiteral(". The settings start from their defaults.");
     if (text.isEmpty())
         return;
     std::fprintf(stderr, "%s\n", qPrintable(text));
@@ -313,8 +294,8 @@ void TDorvaneMainForm::reportUnsavedSettings()
 // it stands.
 void TDorvaneMainForm::showNotice(const QString& caption, const QString& text, QWidget* parent)
 {
-    if (Services.messageBox) {
-        Services.messageBox(caption, text);
+    if (trainer_.services().messageBox) {
+        trainer_.services().messageBox(caption, text);
         return;
     }
     auto* box = new QMessageBox(QMessageBox::Warning, caption, text, QMessageBox::Ok, parent);
@@ -325,14 +306,14 @@ void TDorvaneMainForm::showNotice(const QString& caption, const QString& text, Q
 void TDorvaneMainForm::CloseNow()
 {
     ForceClose = true;
-    if (!Closing)
+    if (!trainer_.closing())
         FormClose();
     close();
 }
 
 void TDorvaneMainForm::FinishButtonClick()
 {
-    SetRunningControls(false);
+    trainer_.session().SetRunning(false);
     close();
 }
 
@@ -360,7 +341,7 @@ void TDorvaneMainForm::applyMinimumSize()
 void TDorvaneMainForm::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || !isMinimized() || Closing)
+    if (event->type() != QEvent::WindowStateChange || !isMinimized() || trainer_.closing())
         return;
     // A window manager that minimises a dialog's whole group (the setup
     // dialog has no minimise button of its own to offer) would leave the
@@ -378,7 +359,7 @@ void TDorvaneMainForm::changeEvent(QEvent* event)
 
 void TDorvaneMainForm::TrayIcon1Click()
 {
-    if (Closing || (isVisible() && !isMinimized()))
+    if (trainer_.closing() || (isVisible() && !isMinimized()))
         return;
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
@@ -405,7 +386,6 @@ void TDorvaneMainForm::SaveToFile1Click()
     dialog.setNameFilter("Text Files (*.txt)");
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    PlainTextMode = true;
     Sent->setAcceptRichText(false);
     QFile file(dialog.selectedFiles().first());
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
@@ -419,15 +399,14 @@ void TDorvaneMainForm::DecreadFontSize1Click()
     if (!ok)
         return;
     Sent->setFont(chosen);
-    Settings_.setFontSize(chosen.pointSize());
-    Settings_.setFontName(chosen.family());
-    Settings_.flush();
+    trainer_.settings().setFontSize(chosen.pointSize());
+    trainer_.settings().setFontName(chosen.family());
+    trainer_.settings().flush();
 }
 
 void TDorvaneMainForm::SingleWordsOnly1Click()
 {
-    Lesson.controlChanged(LessonSettings::Control::SingleWordOnly, SingleWordsOnly1->isChecked());
-    PassControls();
+    trainer_.controlChanged(LessonSettings::Control::SingleWordOnly, SingleWordsOnly1->isChecked());
 }
 
 void TDorvaneMainForm::PitchComboBoxChange()
@@ -450,18 +429,18 @@ void TDorvaneMainForm::ChirpCheckBoxClick()
 
 void TDorvaneMainForm::WeightingCheckBoxClick()
 {
-    Session->SetVariableWeighting(WeightingCheckBox->isChecked());
+    trainer_.session().SetVariableWeighting(WeightingCheckBox->isChecked());
 }
 
 void TDorvaneMainForm::QRMCheckBoxClick()
 {
-    Session->SetQrm(QRMCheckBox->isChecked());
+    trainer_.session().SetQrm(QRMCheckBox->isChecked());
 }
 
 void TDorvaneMainForm::SetupButtonClick()
 {
     // A press queued while the dialog was already up.
-    if (EnsureConfigureForm()->isVisible())
+    if (configureForm()->isVisible())
         return;
     StopButtonClick();
     ConfigureForm->CharacterBoxCount = CharacterCountSpinEdit->value();
@@ -469,19 +448,20 @@ void TDorvaneMainForm::SetupButtonClick()
     ShowSpeechStatus();
     ConfigureForm->exec();
     // Whatever the window manager did to the window while the dialog stood.
-    if (!Closing && (isMinimized() || isHidden()))
+    if (!trainer_.closing() && (isMinimized() || isHidden()))
         TrayIcon1Click();
-    Lesson.setupClosed({ConfigureForm->mfjOrder(), ConfigureForm->favourRecent(), ConfigureForm->weakCharactersFirst(),
-                        ConfigureForm->wordFilter(), ConfigureForm->maxWordLength()});
-    SoundOutput->choose(ConfigureForm->SoundOutput());
-    PassControls();
+    trainer_.lessonSettings().setupClosed({ConfigureForm->mfjOrder(), ConfigureForm->favourRecent(),
+                                           ConfigureForm->weakCharactersFirst(), ConfigureForm->wordFilter(),
+                                           ConfigureForm->maxWordLength()});
+    trainer_.soundOutput().choose(ConfigureForm->SoundOutput());
+    trainer_.passParameters();
     LoadCharacterTable();
     BuildCharacterList();
 }
 
 void TDorvaneMainForm::About1Click()
 {
-    TAboutForm* about = EnsureAboutForm();
+    TAboutForm* about = aboutForm();
     if (about->isVisible())
         return;
     about->exec();
@@ -489,21 +469,21 @@ void TDorvaneMainForm::About1Click()
 
 // Once made, the dialog's session length and character boxes stay live
 // while it is hidden; until then they are what the settings and the table say.
-TConfigureForm* TDorvaneMainForm::EnsureConfigureForm()
+TConfigureForm* TDorvaneMainForm::configureForm()
 {
     if (ConfigureForm)
         return ConfigureForm;
-    ConfigureForm = new TConfigureForm(this, Services.setup);
+    ConfigureForm = new TConfigureForm(this, trainer_.services().setup);
     // The editor is modal over the setup dialog, from its "Define" button.
-    connect(ConfigureForm, &TConfigureForm::DefineRequested, this, [this] { EnsureDefineMorseForm()->exec(); });
+    connect(ConfigureForm, &TConfigureForm::DefineRequested, this, [this] { defineMorseForm()->exec(); });
     // The session length is read live by a running session.
-    Lesson.setSessionLength(ConfigureForm->sessionLength());
+    trainer_.lessonSettings().setSessionLength(ConfigureForm->sessionLength());
     connect(ConfigureForm, &TConfigureForm::SessionLengthChanged, this, [this](int minutes) {
-        Lesson.setSessionLength(minutes);
-        PassControls();
+        trainer_.lessonSettings().setSessionLength(minutes);
+        trainer_.passParameters();
     });
     ConnectSpeakResultsBox();
-    const CharacterTable& table = Session->characterTable();
+    const CharacterTable& table = trainer_.session().characterTable();
     for (int p = 1; p < table.count(); ++p)
         ConfigureForm->SetCharacterBoxCaption(p - 1, QString::fromLatin1(table.at(p).display));
     if (FirstShowDone)
@@ -511,20 +491,20 @@ TConfigureForm* TDorvaneMainForm::EnsureConfigureForm()
     return ConfigureForm;
 }
 
-TAboutForm* TDorvaneMainForm::EnsureAboutForm()
+TAboutForm* TDorvaneMainForm::aboutForm()
 {
     if (!AboutForm) {
-        AboutForm = new TAboutForm(this, Services.about);
+        AboutForm = new TAboutForm(this, trainer_.services().about);
         AboutForm->HelpPage = AboutText::helpPagePath(ProgramFolder::dataFolder());
         connect(AboutForm, &TAboutForm::Mp3RecordingRequested, this, &TDorvaneMainForm::ShowMp3RecordingHelp);
     }
     return AboutForm;
 }
 
-TDefineMorseForm* TDorvaneMainForm::EnsureDefineMorseForm()
+TDefineMorseForm* TDorvaneMainForm::defineMorseForm()
 {
     if (!DefineMorseForm) {
-        DefineMorseForm = new TDefineMorseForm(EnsureConfigureForm());
+        DefineMorseForm = new TDefineMorseForm(configureForm());
         ConnectDefineMorseForm();
     }
     return DefineMorseForm;
@@ -562,12 +542,12 @@ QString TDorvaneMainForm::RemoteRequest(const QString& command, const QString& a
     if (setupOpen && (command == QLatin1String("start") || command == QLatin1String("play")))
         return QStringLiteral("the setup dialog is open");
     if (command == QLatin1String("start")) {
-        if (Sources->isLoading())
+        if (trainer_.textSources().isLoading())
             return "a file is loading";
-        if (!isIdle())
+        if (!trainer_.isIdle())
             return "a session is already running";
         QString reason;
-        if (!SoundOutputReady(&reason))
+        if (!trainer_.soundOutput().ready(&reason))
             return reason;
         QCoreApplication::postEvent(this, new WindowMessageEvent(WM_STARTSESSION, 0, 0));
         return {};
@@ -581,14 +561,15 @@ QString TDorvaneMainForm::RemoteRequest(const QString& command, const QString& a
         // play some other file.
         if (!QDir::isAbsolutePath(argument))
             return QStringLiteral("not an absolute path: %1").arg(argument);
-        return Sources->PlayNamedFile(argument);
+        return trainer_.textSources().PlayNamedFile(argument);
     }
     if (command == QLatin1String("record"))
-        return Closing ? QStringLiteral("the trainer is closing") : Recorder->armNamed(argument, !isIdle());
+        return trainer_.closing() ? QStringLiteral("the trainer is closing")
+                                  : trainer_.recorder().armNamed(argument, !trainer_.isIdle());
     if (command == QLatin1String("lesson")) {
         if (!QDir::isAbsolutePath(argument))
             return QStringLiteral("not an absolute path: %1").arg(argument);
-        return Sources->PlayLessonFile(argument);
+        return trainer_.textSources().PlayLessonFile(argument);
     }
     return "not supported";
 }
@@ -601,11 +582,11 @@ bool TDorvaneMainForm::event(QEvent* event)
     switch (message->message) {
     case WM_STARTSESSION:
         // Another set of buffers while two are in flight would overrun the ring.
-        if (isIdle() && !Closing && !(ConfigureForm && ConfigureForm->isVisible()))
+        if (trainer_.isIdle() && !trainer_.closing() && !(ConfigureForm && ConfigureForm->isVisible()))
             StartButtonClick();
         return true;
     case WM_STOPSESSION:
-        if (!Closing)
+        if (!trainer_.closing())
             StopButtonClick();
         return true;
     default:

@@ -1,13 +1,6 @@
 #pragma once
 
-#include "alphabet/CharacterTable.h"
-#include "app/TrainerServices.h"
-#include "progress/ResultsAnnouncer.h"
-#include "progress/SessionJournal.h"
-#include "session/LessonSession.h"
-#include "soundoutput/SoundOutputState.h"
-#include "session/LessonSettings.h"
-#include "store/TrainerSettings.h"
+#include "app/Trainer.h"
 
 #include <QElapsedTimer>
 #include <QMainWindow>
@@ -19,11 +12,6 @@
 #include <memory>
 #include <optional>
 
-class IniFile;
-class RandomNumber;
-class TCWSender;
-class RigKeying;
-class SessionRecorder;
 struct RecordingStatus;
 class QAction;
 class QCheckBox;
@@ -46,29 +34,22 @@ class TCheckCopyForm;
 class TConfigureForm;
 class TCopyLines;
 class TDefineMorseForm;
-class CharacterPreview;
 struct MorseEntry;
 class TMP3RecordingForm;
 class TProgressForm;
 class TRecognitionForm;
 class TRadioGroup;
 class TSendingPracticeForm;
-class SharedLessonPlayer;
-class TextSources;
-struct MorseEntry;
 
 // The program's one working window: lesson and signal controls, the toolbar
-// that starts and stops sessions, and the copy area. It shows what its
-// LessonSession emits and passes on what the learner changes; everything here
-// runs on the user-interface thread.
+// that starts and stops sessions, and the copy area. It is a view of a
+// Trainer it does not own: it shows what the trainer's session and features
+// emit and passes on what the learner changes; everything here runs on the
+// user-interface thread.
 class TDorvaneMainForm : public QMainWindow {
     Q_OBJECT
 public:
-    using SendModes = LessonSession::SendModes;
-    static constexpr std::uint32_t DataBlockBytes = LessonSession::DataBlockBytes;
-    static constexpr int HeaderCount = LessonSession::HeaderCount;
-
-    explicit TDorvaneMainForm(TrainerServices services = {}, QWidget* parent = nullptr);
+    explicit TDorvaneMainForm(Trainer& trainer, QWidget* parent = nullptr);
     ~TDorvaneMainForm() override;
 
     // Commands from the local socket: "start", "stop", "play <file>". Empty when
@@ -83,32 +64,13 @@ public:
     // Text-file playback of the file's lines. Refuses an empty list.
     bool BeginTextFileSession(const QStringList& lines);
 
-    // State, read by tests and by the other parts of the window.
-    LessonSession& session() const { return *Session; }
-    // Idle: no countdown, no session, no buffer of an earlier session still
-    // out, and no file being loaded for one.
-    bool isIdle() const;
-    int sessionPhase() const { return Session->sessionPhase(); }
-    SendModes sendMode() const { return Session->sendMode(); }
-    qsizetype sessionTextLines() const { return Session->sessionTextLines(); }  // kept only while a session runs
+    // What the copy display and the status line show.
     QString CopyText() const;
     QString StatusText() const;
-    QString TrayHint() const { return Session->trayHint(); }
-    int sentCount() const { return Session->sentCount(); }
-    int displayDelay() const { return Session->displayDelay(); }
-    bool mayClose() const { return Session->mayClose(); }
-    bool firstShowDone() const { return FirstShowDone; }
-    int headerIndex() const { return Session->headerIndex(); }
-    int buffersInFlight() const { return Session->buffersInFlight(); }
-    // The lesson the controls and the copied setup values make.
-    const LessonSettings& lessonSettings() const { return Lesson; }
-    const CharacterList& characterList() const { return Session->characterList(); }
-    const CharacterTable& characterTable() const { return Session->characterTable(); }
     // Made at their first showing (or first asking).
-    TConfigureForm* configureForm() { return EnsureConfigureForm(); }
-    TAboutForm* aboutForm() { return EnsureAboutForm(); }
-    TDefineMorseForm* defineMorseForm() { return EnsureDefineMorseForm(); }
-    const WaveOut::Header& header(int slot) const { return Session->header(slot); }
+    TConfigureForm* configureForm();
+    TAboutForm* aboutForm();
+    TDefineMorseForm* defineMorseForm();
 
 
     // Controls, by their roles.
@@ -220,24 +182,19 @@ private:
     void restorePlacement();
     void savePlacement();
     void reportSetAsideSettings();
-    void ReleaseSessionText();
     void reportUnsavedSettings();
     void showNotice(const QString& caption, const QString& text, QWidget* parent);
     QString RemoteRequest(const QString& command, const QString& argument);
     void applyMinimumSize();
 
-    // Session control (TDorvaneMainFormSession.cpp): the session made, its
-    // signals shown, the controls passed in as they change.
-    void CreateSession();
+    // Session control (TDorvaneMainFormSession.cpp): the session's signals
+    // shown, the controls passed on as they change.
     void ConnectSession();
-    void PassControls();
-    void SetRunningControls(bool running);
     void ShowRunning(bool running, bool startOffered);
     void ModeSpinEditChange();
     void LoadCharacterTable();
     void BuildCharacterList();
     void ShowTextSources(bool shown);
-    void IncludeWholeLesson();
     // Copy display (TDorvaneMainFormCopyDisplay.cpp).
     void ShowSentCount(int count);
     void ShowHideNotice();
@@ -256,8 +213,6 @@ private:
     // Text sources (TDorvaneMainFormTextSources.cpp): the buttons, menus,
     // open dialog and drops of word lists, sample contacts and text files;
     // their flow and loading are TextSources'.
-public:
-    TextSources* textSources() const { return Sources.get(); }
 public slots:
     void WordsPopupMenuPopup();
     void QSOPopupMenuPopup();
@@ -271,46 +226,22 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
 private:
-    // Once, from the constructor before the controls are loaded: the text
-    // sources and the lesson player they hand lesson files to.
+    // Once, from the constructor before the controls are loaded: what the
+    // text sources and the lesson player show, and what the trainer asks of
+    // the window.
     void ConnectTextSources();
-    std::unique_ptr<SharedLessonPlayer> Lessons;
-    std::unique_ptr<TextSources> Sources;
 
-    TrainerServices Services;
-    std::unique_ptr<IniFile> IniFile_;
-    TrainerSettings Settings_{*IniFile_};  // every key, on the window's own store
+    Trainer& trainer_;
     TConfigureForm* ConfigureForm = nullptr;
     TAboutForm* AboutForm = nullptr;
     TDefineMorseForm* DefineMorseForm = nullptr;
-    TConfigureForm* EnsureConfigureForm();
-    TAboutForm* EnsureAboutForm();
-    TDefineMorseForm* EnsureDefineMorseForm();
-    std::unique_ptr<RandomNumber> Random;
-    // Declared after the settings and the random source it refers to.
-    std::unique_ptr<LessonSession> Session;
-
-    // The controls' values and the copied setup values, on the window's store.
-    LessonSettings Lesson{Settings_};
-
-    // Settings copied at creation.
 
     bool FirstShowDone = false;
-    bool Closing = false;      // FormClose has run; device notifications are ignored
     bool ForceClose = false;   // CloseNow: skip the close rule
     QLabel* StatusPanel = nullptr;
-    bool PlainTextMode = false;
 
     std::array<QAction*, 7> toolActions_{};
 
-    // On an unpaced device the session's time is the audio that has played:
-    // the clock, the length limit and the 50 ms ticks follow it, so a session
-    // there runs as fast as it can be made.
-public:
-    // True while the session's time is the played audio.
-    bool onAudioClock() const { return Session->onAudioClock(); }
-    std::int64_t playedMilliseconds() const { return Session->playedMilliseconds(); }
-private:
     void AppendCopy(const QString& text);
     void ClearCopy();
     // However fast characters come (an unpaced output sends hundreds a
@@ -326,10 +257,9 @@ private:
     bool PendingSentCount = false;
     int SentCountShown = 0;
     // Recording (TDorvaneMainFormRecording.cpp): the save dialog, the MP3
-    // help dialog and the status line, over the session's recorder.
+    // help dialog and the status line, over the trainer's recorder.
 public:
     using SaveChoice = TrainerServices::SaveChoice;
-    const SessionRecorder& recorder() const { return *Recorder; }
     QFileDialog* WaveSaveDialog = nullptr;  // made at the first Record Audio File
     TMP3RecordingForm* MP3RecordingForm = nullptr;
     // The status bar's recording line: where the armed recording goes, then
@@ -342,14 +272,6 @@ private:
     void CreateWaveSaveDialog();  // WaveSaveDialog, at the first Record Audio File
     // The recorder's status, its folder cut from its start when there is no room.
     void ShowRecordingStatus(const RecordingStatus& status);
-    std::unique_ptr<SessionRecorder> Recorder;
-
-    // Rig keying: the port named in the settings, opened at start and keyed
-    // by the session.
-public:
-    const RigKeying& rigKeying() const { return *Rig; }
-private:
-    std::unique_ptr<RigKeying> Rig;
 
     // Checking the copy after a session, the progress window, the drill and
     // the lesson in sight (TDorvaneMainFormProgress.cpp), over what the
@@ -365,15 +287,12 @@ public:
     TProgressForm* progressForm() const;
     QAction* InstantRecognition1 = nullptr;  // "Instant Recognition", Progress menu
     TRecognitionForm* recognitionForm() const { return RecognitionForm; }
-    SessionJournal& journal() const { return *Journal; }
 public slots:
     void CheckCopy1Click();
     void Progress1Click();
     void InstantRecognition1Click();
 private:
     void ConnectProgress();  // once, from the constructor
-    // Declared after Services, whose module source it is given.
-    std::unique_ptr<SessionJournal> Journal = std::make_unique<SessionJournal>(Services.progressModule);
 
     // Guidance (TDorvaneMainFormGuidance.cpp): how to begin, the end of a
     // session, and characters to listen to.
@@ -381,18 +300,14 @@ public:
     static QString LaunchHint();
     // Plays one character between sessions and shows its code in the status line.
     void PlayCharacter(const MorseEntry& entry);
-    CharacterPreview* characterPreview() const { return Preview; }
     QLabel* HintPanel = nullptr;  // in the status bar, beside the count
 private:
     void ConnectGuidance();  // once, from the constructor, after ConnectProgress
     void ConnectDefineMorseForm();  // once the character editor is made
     // After the journal has kept an ended session: Check Copy offered, the hint shown.
     void ShowEndedSession();
-    CharacterPreview* Preview = nullptr;
     void ShowLesson();       // after every BuildCharacterList
     void PlaceLessonLabel();
-    // The weights of weak characters for the lesson as it stands, from the history.
-    CharacterWeights WeakCharacterWeights();
     TCheckCopyForm* CheckCopyForm = nullptr;
     ProgressWindow* ProgressForm = nullptr;
     TRecognitionForm* RecognitionForm = nullptr;
@@ -416,12 +331,10 @@ private:
     // shows it in a notice that screen readers announce.
 public:
     QLabel* ResultsNotice = nullptr;  // in the status bar; hidden until a result
-    ResultsAnnouncer& resultsAnnouncer() const { return *Announcer; }
 private:
     void ConnectResults();  // once, from the constructor, after ConnectGuidance
     void ConnectSpeakResultsBox();  // once the setup dialog is made
     void ShowSpeechStatus();
-    std::unique_ptr<ResultsAnnouncer> Announcer;  // over the character preview
 
     // Shared lessons (TDorvaneMainFormLessons.cpp): Save Lesson writes the
     // lesson as it stands; a lesson file plays with its own settings
@@ -429,26 +342,20 @@ private:
 public:
     QAction* SaveLesson1 = nullptr;
     QAction* OpenLesson1 = nullptr;
-    SharedLessonPlayer* lessonPlayer() const { return Lessons.get(); }
 public slots:
     void SaveLesson1Click();
     void OpenLesson1Click();
 private:
     void ConnectLessons();  // once, from the constructor
 
-    // Sound output device (TDorvaneMainFormSoundOutput.cpp): SoundOutputState
-    // opens the lesson's device, on which the interfering stations play too,
-    // and tells of it; the window shows its tooltip, panel and boxes.
+    // Sound output device (TDorvaneMainFormSoundOutput.cpp): the trainer's
+    // SoundOutputState opens the lesson's device, on which the interfering
+    // stations play too, and tells of it; the window shows its tooltip,
+    // panel and boxes.
 public:
-    SoundOutputState& soundOutput() const { return *SoundOutput; }
     // "No sound output" in the status bar, shown while no device is open.
     QLabel* SoundPanel = nullptr;
 private:
     void ConnectSoundOutput();  // once, from the constructor
     void ShowSoundOutputMissing(bool missing, const QString& why);
-    // A session needs an open device (SoundOutputState::ready), and a start
-    // refused for want of one says why in a box.
-    bool SoundOutputReady(QString* reason) { return SoundOutput->ready(reason); }
-    void TellNoSoundOutput() { SoundOutput->tellNotReady(); }
-    std::unique_ptr<SoundOutputState> SoundOutput;
 };

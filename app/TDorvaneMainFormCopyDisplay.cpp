@@ -2,6 +2,7 @@
 // display delay, and the copy text saved at the end of a session.
 #include "app/TDorvaneMainForm.h"
 
+#include "session/LessonSession.h"
 #include "widgets/SteadyLabel.h"
 #include "widgets/TCopyLines.h"
 
@@ -119,5 +120,5 @@ void TDorvaneMainForm::ClearCopy()
 void TDorvaneMainForm::DisplayDelayComboBoxChange()
 {
     ClearCopy();
-    Session->SetDisplayDelay(Lesson.displayDelay());
+    trainer_.session().SetDisplayDelay(trainer_.lessonSettings().displayDelay());
 }

@@ -5,7 +5,6 @@
 
 #include "alphabet/MorseEntry.h"
 #include "alphabet/TDefineMorseForm.h"
-#include "platform/WaveOut.h"
 #include "progress/TCheckCopyForm.h"
 #include "session/CharacterPreview.h"
 #include "session/LessonSession.h"
@@ -42,8 +41,6 @@ QString TDorvaneMainForm::LaunchHint()
 
 void TDorvaneMainForm::ConnectGuidance()
 {
-    Preview = new CharacterPreview(
-        [this] { return Services.characterDevice ? Services.characterDevice() : WaveOut::createDevice(); }, this);
     // Beside the count: how to begin, what to do after a session, the code of
     // a character heard. Its text is its accessible name, so it is announced.
     HintPanel = new QLabel(StatusBar1);
@@ -52,7 +49,7 @@ void TDorvaneMainForm::ConnectGuidance()
     // Its own font: the count beside it is set large and bold once characters are sent.
     HintPanel->setFont(QApplication::font());
     StatusBar1->addWidget(HintPanel, 2);
-    connect(Session.get(), &LessonSession::RunningChanged, this, [this](bool running) {
+    connect(&trainer_.session(), &LessonSession::RunningChanged, this, [this](bool running) {
         if (running)
             HintPanel->clear();
     });
@@ -60,8 +57,9 @@ void TDorvaneMainForm::ConnectGuidance()
         bool number = false;
         const int index = link.toInt(&number);
         // The label shows the lesson from its first character on; 0 is the word space.
-        if (number && index >= 0 && index + 1 < Session->characterList().count())
-            PlayCharacter(Session->characterList().at(index + 1));
+        const CharacterList& lesson = trainer_.session().characterList();
+        if (number && index >= 0 && index + 1 < lesson.count())
+            PlayCharacter(lesson.at(index + 1));
     });
     HintPanel->setText(LaunchHint());
 }
@@ -85,16 +83,17 @@ void TDorvaneMainForm::PlayCharacter(const MorseEntry& entry)
     const QString display = QString::fromLatin1(entry.display);
     const QString code = QString::fromLatin1(entry.code);
     // A session's sound is not to be mixed with anything else.
-    if (!isIdle()) {
+    if (!trainer_.isIdle()) {
         HintPanel->setText(QStringLiteral("%1 is %2 (%3); characters are played between sessions.")
                                  .arg(display, code, spoken(code)));
         return;
     }
-    if (Preview->Play(entry, Lesson.characterWpm(), PitchSpinner->value()))
+    CharacterPreview& preview = trainer_.characterPreview();
+    if (preview.Play(entry, trainer_.lessonSettings().characterWpm(), PitchSpinner->value()))
         HintPanel->setText(QStringLiteral("%1 is %2 (%3)").arg(display, code, spoken(code)));
-    else if (!Preview->isPlaying())
+    else if (!preview.isPlaying())
         HintPanel->setText(QStringLiteral("%1 is %2 (%3); it cannot be played: %4")
-                                 .arg(display, code, spoken(code), Preview->problem()));
+                                 .arg(display, code, spoken(code), preview.problem()));
 }
 
 void TDorvaneMainForm::ShowEndedSession()

@@ -342,33 +342,26 @@ void TDorvaneMainForm::buildControls()
     if (QSystemTrayIcon::isSystemTrayAvailable() || QGuiApplication::platformName() == QLatin1String("xcb"))
         TrayIcon1->show();
 
-    // Every control tells the lesson its new value first; one the session
-    // reads passes the lesson in too, so that its handler and the next
-    // character see the same value.
+    // Every control tells the trainer's lesson its new value first (one the
+    // session reads is passed into the session too), so that its handler and
+    // the next character see the same value.
     using Control = LessonSettings::Control;
-    connect(PitchSpinner, &QSpinBox::valueChanged, this, [this](int hertz) {
-        Lesson.controlChanged(Control::Pitch, hertz);
-        PassControls();
-    });
+    connect(PitchSpinner, &QSpinBox::valueChanged, this,
+            [this](int hertz) { trainer_.controlChanged(Control::Pitch, hertz); });
     connect(CharacterCountSpinEdit, &QSpinBox::valueChanged, this,
-            [this](int count) { Lesson.controlChanged(Control::CharacterCount, count); });
+            [this](int count) { trainer_.controlChanged(Control::CharacterCount, count); });
     connect(DisplayDelayComboBox, &QComboBox::currentIndexChanged, this,
-            [this](int item) { Lesson.controlChanged(Control::DisplayDelay, item); });
+            [this](int item) { trainer_.controlChanged(Control::DisplayDelay, item); });
     for (auto [group, control] : {std::pair{NoiseRadioGroup, Control::Noise}, {SignalRadioGroup, Control::Signal},
                                   {QSBModeRadioGroup, Control::FadingSpeed}, {QSBTypeRadioGroup, Control::FadingType},
                                   {RadioGroup1, Control::CharacterSpeed}, {CodeSpeedRadioGroup, Control::EffectiveSpeed}})
-        connect(group, &TRadioGroup::Click, this, [this, group, control] {
-            Lesson.controlChanged(control, group->ItemIndex());
-            PassControls();
-        });
+        connect(group, &TRadioGroup::Click, this,
+                [this, group, control] { trainer_.controlChanged(control, group->ItemIndex()); });
     for (auto [box, control] : {std::pair{QSBCheckBox, Control::Fading}, {HandSentCheckBox, Control::StraightKey},
                                 {SpeedStepCheckBox, Control::SpeedDither}, {PitchDitherCheckBox, Control::PitchDither},
                                 {WeightingCheckBox, Control::VariableWeighting},
                                 {QRMCheckBox, Control::InterferingStations}, {ChirpCheckBox, Control::Chirp}})
-        connect(box, &QCheckBox::toggled, this, [this, control](bool on) {
-            Lesson.controlChanged(control, on);
-            PassControls();
-        });
+        connect(box, &QCheckBox::toggled, this, [this, control](bool on) { trainer_.controlChanged(control, on); });
 
     // Handlers bound at design; the count spinner's is attached after loading.
     connect(DisplayDelayComboBox, &QComboBox::currentIndexChanged, this,

@@ -18,16 +18,17 @@
 
 void TDorvaneMainForm::ConnectLessons()
 {
-    connect(Lessons.get(), &SharedLessonPlayer::LessonStarted, this, [this] {
+    SharedLessonPlayer* player = &trainer_.lessonPlayer();
+    connect(player, &SharedLessonPlayer::LessonStarted, this, [this] {
         CharacterCountSpinEdit->setEnabled(false);
         Sent->setFocus();
     });
     // The window's own table, lesson and controls again.
-    connect(Lessons.get(), &SharedLessonPlayer::LessonEnded, this, [this] {
+    connect(player, &SharedLessonPlayer::LessonEnded, this, [this] {
         LoadCharacterTable();
         BuildCharacterList();
         RendererOptions::Chirp = ChirpCheckBox->isChecked();
-        PassControls();
+        trainer_.passParameters();
     });
 
     SaveLesson1 = new QAction("Save &Lesson...", this);
@@ -44,30 +45,14 @@ void TDorvaneMainForm::ConnectLessons()
 
 void TDorvaneMainForm::SaveLesson1Click()
 {
-    // The lesson as the controls and settings make it; the player adds what
-    // the last session played and the characters.
-    const LessonSettings::Values values = Lesson.values();
-    SharedLesson settings;
-    settings.useMfjOrder = values.useMfjOrder;
-    settings.characterCount = CharacterCountSpinEdit->value();
-    settings.inclusionBits = Settings_.inclusionBits();
-    settings.parameters = Lesson.parameters();
-    settings.chirp = ChirpCheckBox->isChecked();
-    settings.pause = qBound(0, Settings_.pause(), TrainerSettings::PauseMaximum);
-    settings.wordFilter = values.wordFilter;
-    settings.maxWordLength = values.maxWordLength;
-    settings.commonWordsSize = Settings_.commonWordsSize();
-    std::function<CharacterWeights()> weakWeights;
-    if (values.weakFirst)
-        weakWeights = [this] { return WeakCharacterWeights(); };
     QString problem;
-    const SharedLesson lesson = Lessons->CurrentLesson(settings, weakWeights, &problem);
+    const SharedLesson lesson = trainer_.lessonToSave(&problem);
     if (!problem.isEmpty()) {
         ShowMessage("Save Lesson", problem);
         return;
     }
-    QString fileName = Services.saveLessonFile
-                           ? Services.saveLessonFile(this)
+    QString fileName = trainer_.services().saveLessonFile
+                           ? trainer_.services().saveLessonFile(this)
                            : QFileDialog::getSaveFileName(this, "Save Lesson", "lesson.lesson",
                                                           "Lesson Files (*.lesson)");
     if (fileName.isEmpty())
@@ -87,13 +72,13 @@ void TDorvaneMainForm::SaveLesson1Click()
 
 void TDorvaneMainForm::OpenLesson1Click()
 {
-    const QString fileName = Services.openLessonFile
-                                 ? Services.openLessonFile(this)
+    const QString fileName = trainer_.services().openLessonFile
+                                 ? trainer_.services().openLessonFile(this)
                                  : QFileDialog::getOpenFileName(this, "Open Lesson", QString(),
                                                                 "Lesson Files (*.lesson)");
     if (fileName.isEmpty())
         return;
-    const QString refusal = Sources->PlayLessonFile(fileName);
+    const QString refusal = trainer_.textSources().PlayLessonFile(fileName);
     if (!refusal.isEmpty())
         ShowMessage("Open Lesson", refusal);
 }

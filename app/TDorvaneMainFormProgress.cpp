@@ -3,9 +3,6 @@
 // characters shown beside the count.
 #include "app/TDorvaneMainForm.h"
 
-#include "sources/PlainTextFile.h"
-#include "sources/TextSources.h"
-
 #include "history/HistoryStore.h"
 #include "progress/LessonAdvice.h"
 #include "progress/ProgressModule.h"
@@ -15,6 +12,7 @@
 #include "progress/TCheckCopyForm.h"
 #include "progress/TProgressForm.h"
 #include "progress/TRecognitionForm.h"
+#include "session/LessonSession.h"
 
 #include <QAction>
 #include <QDialog>
@@ -31,9 +29,6 @@
 #include <QToolButton>
 
 namespace {
-
-// A word list larger than this is not read for a drill (the 1000 common words are 6 kB).
-constexpr qint64 RecognitionWordListBytes = 4 * 1024 * 1024;
 
 QIcon progressIcon(const QColor& colour, const QString& mark)
 {
@@ -95,15 +90,16 @@ void TDorvaneMainForm::ConnectProgress()
     connect(InstantRecognition1, &QAction::triggered, this, &TDorvaneMainForm::InstantRecognition1Click);
     // Check Copy follows Start: off while a session runs.
     connect(toolActions_[0], &QAction::changed, this,
-            [this] { CheckCopy1->setEnabled(Journal->lastSession() && toolActions_[0]->isEnabled()); });
+            [this] { CheckCopy1->setEnabled(trainer_.journal().lastSession() && toolActions_[0]->isEnabled()); });
     // What the journal has written shows at once in an open progress window.
-    connect(Journal.get(), &SessionJournal::HistoryChanged, this, [this] {
+    SessionJournal* journal = &trainer_.journal();
+    connect(journal, &SessionJournal::HistoryChanged, this, [this] {
         if (ProgressForm && ProgressForm->dialog()->isVisible())
             ProgressForm->Reload();
     });
     // The box waits until the steps of whatever failed (a session's end) are over.
     connect(
-        Journal.get(), &SessionJournal::HistoryFailed, this,
+        journal, &SessionJournal::HistoryFailed, this,
         [this](const QString& text) { ShowMessage("Session History", text); }, Qt::QueuedConnection);
 
     // Inside the count's group but outside its layout, so nothing else moves.
@@ -125,7 +121,7 @@ void TDorvaneMainForm::ShowLesson()
     if (!LessonLabel)
         return;
     QStringList characters;
-    const CharacterList& lesson = Session->characterList();
+    const CharacterList& lesson = trainer_.session().characterList();
     for (int i = 1; i < lesson.count(); ++i)
         characters << QString::fromLatin1(lesson.at(i).display);
     if (characters.isEmpty()) {
@@ -221,24 +217,18 @@ TProgressForm* TDorvaneMainForm::progressForm() const
     return static_cast<TProgressForm*>(ProgressForm);
 }
 
-CharacterWeights TDorvaneMainForm::WeakCharacterWeights()
-{
-    PracticeEvidence evidence = Journal->practiceEvidence(CharacterWeights::RecentSessions);
-    evidence.recognitionLimitMilliseconds = Settings_.recognitionLimit();
-    return CharacterWeights::compute(LessonCharacters(Session->characterList()), Lesson.values().favourRecent, evidence);
-}
-
 void TDorvaneMainForm::CheckCopy1Click()
 {
-    const std::optional<SessionRecord>& ended = Journal->lastSession();
+    SessionJournal& journal = trainer_.journal();
+    const std::optional<SessionRecord>& ended = journal.lastSession();
     if (!ended)
         return;
     if (!CheckCopyForm) {
         CheckCopyForm = new TCheckCopyForm(this);
-        connect(CheckCopyForm, &TCheckCopyForm::CopyChecked, Journal.get(), &SessionJournal::keepCheck);
+        connect(CheckCopyForm, &TCheckCopyForm::CopyChecked, &journal, &SessionJournal::keepCheck);
         connect(CheckCopyForm, &TCheckCopyForm::CopyChecked, this, [this](const QString&, const CopyScore& score) {
             const TCheckCopyForm::Session& checked = CheckCopyForm->session();
-            Announcer->announce(
+            trainer_.resultsAnnouncer().announce(
                 ResultSummary::fromCheck(score, CheckCopyForm->advice(), checked.randomGroups, checked.newest));
         });
         connect(CheckCopyForm, &TCheckCopyForm::AddNextCharacter, this, [this] {
@@ -246,7 +236,7 @@ void TDorvaneMainForm::CheckCopy1Click()
             if (!CharacterCountSpinEdit->isEnabled())
                 return;
             CharacterCountSpinEdit->setValue(CharacterCountSpinEdit->value() + 1);
-            const CharacterList& lesson = Session->characterList();
+            const CharacterList& lesson = trainer_.session().characterList();
             if (lesson.count() > 1) {
                 const MorseEntry& added = lesson.at(lesson.count() - 1);
                 CheckCopyForm->ShowAddedCharacter(QString::fromLatin1(added.display),
@@ -255,29 +245,29 @@ void TDorvaneMainForm::CheckCopy1Click()
         });
     }
     // The drill's latest word on the newest character, when it has been drilled.
-    const NewestRecognition newest =
-        Journal->newestRecognition(LessonCharacters(Session->characterList()), Settings_.recognitionLimit());
+    const NewestRecognition newest = journal.newestRecognition(LessonCharacters(trainer_.session().characterList()),
+                                                               trainer_.settings().recognitionLimit());
     CheckCopyForm->SetSession({ended->sentText, ended->mode == SessionRecord::Mode::RandomGroups,
                                CharacterCountSpinEdit->value(), CharacterCountSpinEdit->maximum(),
-                               Journal->endedSessions(), newest});
+                               journal.endedSessions(), newest});
     CheckCopyForm->open();
 }
 
 void TDorvaneMainForm::Progress1Click()
 {
-    HistoryStore* history = Journal->historyForView();
-    const ProgressModule* module = Journal->module();
+    SessionJournal& journal = trainer_.journal();
+    HistoryStore* history = journal.historyForView();
+    const ProgressModule* module = journal.module();
     if (!module) {
         // Said each time it is asked for; the history's own box (once per run) may come too.
         ShowMessage("Progress",
-                    QStringLiteral("The progress window is not available: %1.").arg(Journal->moduleProblem()));
+                    QStringLiteral("The progress window is not available: %1.").arg(journal.moduleProblem()));
         return;
     }
     const bool made = !ProgressForm;
     if (made)
-        ProgressForm = module->progressWindow(history, this, Services.progress);
-    ProgressForm->SetLesson({LessonCharacters(Session->characterList()), Lesson.values().favourRecent,
-                             Lesson.values().weakFirst, Settings_.recognitionLimit()});
+        ProgressForm = module->progressWindow(history, this, trainer_.services().progress);
+    ProgressForm->SetLesson(trainer_.progressLesson());
     if (!made)
         ProgressForm->Reload();
     QDialog* dialog = ProgressForm->dialog();
@@ -289,46 +279,27 @@ void TDorvaneMainForm::Progress1Click()
 void TDorvaneMainForm::InstantRecognition1Click()
 {
     // The drill plays on the sound output as a session does; not beside one.
-    if (!isIdle() || Closing)
+    if (!trainer_.isIdle() || trainer_.closing())
         return;
     // Without the module the drill still runs; its results are not kept
     // (the history's box says why).
-    Journal->historyForView();
+    trainer_.journal().historyForView();
     if (!RecognitionForm) {
-        RecognitionForm = new TRecognitionForm(*Random, this, Services.recognition);
-        connect(RecognitionForm, &TRecognitionForm::DrillRecorded, Journal.get(), &SessionJournal::keepDrill);
+        RecognitionForm = new TRecognitionForm(trainer_.random(), this, trainer_.services().recognition);
+        connect(RecognitionForm, &TRecognitionForm::DrillRecorded, &trainer_.journal(), &SessionJournal::keepDrill);
         connect(RecognitionForm, &TRecognitionForm::LimitChanged, this, [this](int milliseconds) {
-            Settings_.setRecognitionLimit(milliseconds);
-            Settings_.flush();
+            trainer_.setRecognitionLimit(milliseconds);
             if (ProgressForm && ProgressForm->dialog()->isVisible()) {
-                ProgressForm->SetLesson({LessonCharacters(Session->characterList()), Lesson.values().favourRecent,
-                                         Lesson.values().weakFirst, Settings_.recognitionLimit()});
+                ProgressForm->SetLesson(trainer_.progressLesson());
                 ProgressForm->Reload();
             }
         });
         connect(RecognitionForm, &TRecognitionForm::DrillFinished, this, [this] {
             if (const RecognitionDrill* drill = RecognitionForm->drill())
-                Announcer->announce(ResultSummary::fromDrill(drill->results(), drill->limit()));
+                trainer_.resultsAnnouncer().announce(ResultSummary::fromDrill(drill->results(), drill->limit()));
         });
     }
-    TRecognitionForm::Lesson lesson;
-    const CharacterList& list = Session->characterList();
-    for (int i = 1; i < list.count(); ++i)
-        lesson.characters.push_back(list.at(i));
-    const CharacterTable& table = characterTable();
-    for (int i = 0; i < table.count(); ++i)
-        lesson.alphabet.push_back(table.at(i));
-    // Words come from the word list chosen for word sessions.
-    const QString wordFile = Sources->resolvedChoice(TextSources::List::Words);
-    lesson.wordLines = [wordFile](QString* problem) {
-        const PlainTextFile::ReadResult read = PlainTextFile::read(wordFile, RecognitionWordListBytes);
-        if (!read.ok())
-            *problem = QStringLiteral("The word list cannot be used for the drill: %1").arg(read.reason);
-        return read.lines;
-    };
-    lesson.characterWpm = Lesson.characterWpm();
-    lesson.pitch = PitchSpinner->value();
-    lesson.limitMilliseconds = Settings_.recognitionLimit();
+    const TRecognitionForm::Lesson lesson = trainer_.drillLesson();
     RecognitionForm->show();
     RecognitionForm->raise();
     RecognitionForm->activateWindow();

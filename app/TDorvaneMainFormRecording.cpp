@@ -1,5 +1,5 @@
 // Recording: the "Record Audio File" dialog, the MP3 help and the status
-// line, over the session's recorder.
+// line, over the trainer's recorder.
 #include "app/TDorvaneMainForm.h"
 
 #include "platform/Mp3EncoderLibrary.h"
@@ -33,7 +33,7 @@ void TDorvaneMainForm::CreateWaveSaveDialog()
     WaveSaveDialog->setAcceptMode(QFileDialog::AcceptSave);
     WaveSaveDialog->setFileMode(QFileDialog::AnyFile);
     // MP3 is offered when the encoder has been found.
-    if (Recorder->mp3Available()) {
+    if (trainer_.recorder().mp3Available()) {
         WaveSaveDialog->setNameFilters({WavFilter, Mp3Filter});
         WaveSaveDialog->selectNameFilter(Mp3Filter);
     } else {
@@ -41,7 +41,7 @@ void TDorvaneMainForm::CreateWaveSaveDialog()
     }
     // The extension the name will get, so that the overwrite question is
     // asked about the file that will really be written.
-    WaveSaveDialog->setDefaultSuffix(Recorder->mp3Available() ? "mp3" : "wav");
+    WaveSaveDialog->setDefaultSuffix(trainer_.recorder().mp3Available() ? "mp3" : "wav");
     connect(WaveSaveDialog, &QFileDialog::filterSelected, this, [this](const QString& filter) {
         WaveSaveDialog->setDefaultSuffix(filter == Mp3Filter ? "mp3" : "wav");
     });
@@ -50,22 +50,17 @@ void TDorvaneMainForm::CreateWaveSaveDialog()
 void TDorvaneMainForm::ConnectRecording()
 {
     MP3RecordingForm = new TMP3RecordingForm(this);
-    Recorder = std::make_unique<SessionRecorder>(*Session, [this] {
-        // Saved as plain text, as the copy display holds it.
-        PlainTextMode = true;
-        Sent->setAcceptRichText(false);
-        return CopyText();
-    });
-    connect(Recorder.get(), &SessionRecorder::StatusChanged, this, &TDorvaneMainForm::ShowRecordingStatus);
-    connect(Recorder.get(), &SessionRecorder::ErrorDue, this, [this](const QString& caption, const QString& text) {
-        if (!Closing)
+    SessionRecorder* recorder = &trainer_.recorder();
+    connect(recorder, &SessionRecorder::StatusChanged, this, &TDorvaneMainForm::ShowRecordingStatus);
+    connect(recorder, &SessionRecorder::ErrorDue, this, [this](const QString& caption, const QString& text) {
+        if (!trainer_.closing())
             ShowMessage(caption, text, true);
     });
 }
 
 void TDorvaneMainForm::LookForMp3EncoderHook()
 {
-    const bool found = Recorder->lookForEncoder(Services.encoderLookup);
+    const bool found = trainer_.recorder().lookForEncoder(trainer_.services().encoderLookup);
     MP3RecordingForm->SetEncoderFound(found, QString::fromLatin1(Mp3EncoderLibrary::DefaultFileName));
     if (found && WaveSaveDialog) {
         WaveSaveDialog->setNameFilters({WavFilter, Mp3Filter});
@@ -80,38 +75,39 @@ void TDorvaneMainForm::RecordAudioFile1Click()
     const int effectiveItem = qMax(0, CodeSpeedRadioGroup->ItemIndex());
     // MP3 first every time the encoder is there, whatever was chosen last;
     // the folder is the one last recorded to.
-    if (Recorder->mp3Available()) {
+    SessionRecorder& recorder = trainer_.recorder();
+    if (recorder.mp3Available()) {
         WaveSaveDialog->selectNameFilter(Mp3Filter);
         WaveSaveDialog->setDefaultSuffix("mp3");
     }
-    const QString lastFolder = Recorder->lastFolder();
+    const QString lastFolder = recorder.lastFolder();
     if (!lastFolder.isEmpty() && QFileInfo(lastFolder).isDir())
         WaveSaveDialog->setDirectory(lastFolder);
     WaveSaveDialog->selectFile(RecordingName::defaultName(
-        CharacterCountSpinEdit->value(), Lesson.characterWpm(),
+        CharacterCountSpinEdit->value(), trainer_.lessonSettings().characterWpm(),
         CodeSpeedRadioGroup->ItemCaption(effectiveItem).toInt()));
     const QString folder = QDir::currentPath();
     // The dialog runs its own loop and the session goes on meanwhile: it may
     // end before a name is chosen.
-    const bool sessionRan = !isIdle();
+    const bool sessionRan = !trainer_.isIdle();
 
     SaveChoice choice;
-    if (Services.saveDialog) {
-        choice = Services.saveDialog(*WaveSaveDialog);
+    if (trainer_.services().saveDialog) {
+        choice = trainer_.services().saveDialog(*WaveSaveDialog);
     } else if (WaveSaveDialog->exec() == QDialog::Accepted && !WaveSaveDialog->selectedFiles().isEmpty()) {
         choice.accepted = true;
         choice.fileName = WaveSaveDialog->selectedFiles().first();
         choice.filterIndex = int(WaveSaveDialog->nameFilters().indexOf(WaveSaveDialog->selectedNameFilter()));
     }
     if (choice.accepted && !choice.fileName.isEmpty()) {
-        const bool mp3 = choice.filterIndex == 1 && Recorder->mp3Available();
+        const bool mp3 = choice.filterIndex == 1 && recorder.mp3Available();
         const RecordingName::Kind kind = mp3 ? RecordingName::Kind::Mp3 : RecordingName::Kind::Wav;
-        const bool armed = Recorder->arm(choice.fileName, kind, !isIdle()).isEmpty();
-        if (armed && sessionRan && isIdle())
+        const bool armed = recorder.arm(choice.fileName, kind, !trainer_.isIdle()).isEmpty();
+        if (armed && sessionRan && trainer_.isIdle())
             ShowMessage("Record Audio File",
                         QStringLiteral("The session ended while the file was being chosen. The recording "
                                        "to %1 takes the next session.")
-                            .arg(QFileInfo(Recorder->armedFile(kind)).fileName()));
+                            .arg(QFileInfo(recorder.armedFile(kind)).fileName()));
     }
     QDir::setCurrent(folder);
 }

@@ -4,7 +4,6 @@
 #include "app/TDorvaneMainForm.h"
 
 #include "progress/ResultsAnnouncer.h"
-#include "session/LessonSession.h"
 #include "settings/TConfigureForm.h"
 #include "widgets/AccessibleRoles.h"
 
@@ -27,21 +26,14 @@ void TDorvaneMainForm::ConnectResults()
     StatusBar1->addWidget(ResultsNotice, 2);
     ResultsNotice->hide();
 
-    // A result in Morse sounds as the lesson in the window does, and never beside a session.
-    const auto lesson = [this]() -> ResultsAnnouncer::MorseLesson {
-        if (!isIdle())
-            return {};
-        return {&characterTable(), Lesson.characterWpm(), PitchSpinner->value()};
-    };
-    Announcer = std::make_unique<ResultsAnnouncer>(Settings_, *Preview, lesson, Services.speechLibrary);
-    connect(Announcer.get(), &ResultsAnnouncer::NoticeShown, this,
+    ResultsAnnouncer* announcer = &trainer_.resultsAnnouncer();
+    connect(announcer, &ResultsAnnouncer::NoticeShown, this,
             [this](const QString& text) { AccessibleRoles::announce(ResultsNotice, text); });
-    connect(Announcer.get(), &ResultsAnnouncer::NoticeHidden, ResultsNotice, &QLabel::hide);
-    connect(Announcer.get(), &ResultsAnnouncer::SpeechStatusChanged, this, [this](const QString& text) {
+    connect(announcer, &ResultsAnnouncer::NoticeHidden, ResultsNotice, &QLabel::hide);
+    connect(announcer, &ResultsAnnouncer::SpeechStatusChanged, this, [this](const QString& text) {
         if (ConfigureForm)
             ConfigureForm->SetSpeechStatus(text);
     });
-    connect(Session.get(), &LessonSession::RunningChanged, Announcer.get(), &ResultsAnnouncer::sessionRunningChanged);
 }
 
 void TDorvaneMainForm::ConnectSpeakResultsBox()
@@ -49,12 +41,12 @@ void TDorvaneMainForm::ConnectSpeakResultsBox()
     // Ticking the box connects at once, so the dialog can say whether it works.
     connect(ConfigureForm->SpeakResultsCheckBox, &QCheckBox::toggled, this, [this](bool on) {
         if (on)
-            Announcer->prepareSpeech();
+            trainer_.resultsAnnouncer().prepareSpeech();
     });
 }
 
 void TDorvaneMainForm::ShowSpeechStatus()
 {
     if (ConfigureForm)
-        ConfigureForm->SetSpeechStatus(Announcer->speechStatus());
+        ConfigureForm->SetSpeechStatus(trainer_.resultsAnnouncer().speechStatus());
 }

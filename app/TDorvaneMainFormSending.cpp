@@ -6,6 +6,7 @@
 #include "platform/SerialKeyInput.h"
 #include "progress/SessionJournal.h"
 #include "rig/RigKeying.h"
+#include "session/LessonSession.h"
 
 #include <QAction>
 #include <QMenu>
@@ -62,7 +63,7 @@ void TDorvaneMainForm::ConnectSending()
     connect(SendItBack1, &QAction::triggered, this, &TDorvaneMainForm::SendItBack1Click);
     // Sending practice reads and keys the rig port: it goes before the port
     // closes, its reading thread stopped and its lines dropped.
-    connect(Rig.get(), &RigKeying::PortClosing, this, [this] {
+    connect(&trainer_.rigKeying(), &RigKeying::PortClosing, this, [this] {
         delete SendingPracticeForm;
         SendingPracticeForm = nullptr;
     });
@@ -70,7 +71,7 @@ void TDorvaneMainForm::ConnectSending()
 
 void TDorvaneMainForm::SendItBack1Click()
 {
-    const std::optional<SessionRecord>& ended = Journal->lastSession();
+    const std::optional<SessionRecord>& ended = trainer_.journal().lastSession();
     if (!ended)
         return;
     SendingPractice1Click();
@@ -80,22 +81,23 @@ void TDorvaneMainForm::SendItBack1Click()
 void TDorvaneMainForm::SendingPractice1Click()
 {
     if (!SendingPracticeForm) {
-        TSendingPracticeForm::Services services = Services.sending;
+        TSendingPracticeForm::Services services = trainer_.services().sending;
         if (!services.practiceEnded)
-            services.practiceEnded = [journal = Journal.get()](const TSendingPracticeForm::PracticeSummary& p) {
+            services.practiceEnded = [journal = &trainer_.journal()](const TSendingPracticeForm::PracticeSummary& p) {
                 journal->keepSendingPractice(p);
             };
         if (!services.serialKeys) {
             // The key is read on the rig port, opened at start.
             services.serialKeys = [this]() -> std::unique_ptr<Keying::KeyEdgeSource> {
-                RigPort* port = Rig->port();
+                RigPort* port = trainer_.rigKeying().port();
                 if (!port || !port->IsValid())
                     return nullptr;
                 return std::make_unique<SerialKeyInput>(port->NativeHandle());
             };
         }
-        SendingPracticeForm = new TSendingPracticeForm(Settings_, MorseCodebook::forTable(Session->characterTable()),
-                                                       Rig->port(), services, this);
+        SendingPracticeForm =
+            new TSendingPracticeForm(trainer_.settings(), MorseCodebook::forTable(trainer_.session().characterTable()),
+                                     trainer_.rigKeying().port(), services, this);
     }
     SendingPracticeForm->show();
     SendingPracticeForm->raise();

@@ -1,24 +1,18 @@
-// The sound output as the window shows it: SoundOutputState's tooltip for the
-// status bar, its "No sound output" panel and its boxes.
+// The sound output as the window shows it: the trainer's SoundOutputState's
+// tooltip for the status bar, its "No sound output" panel and its boxes.
 #include "app/TDorvaneMainForm.h"
 
-#include "platform/WaveOut.h"
+#include "soundoutput/SoundOutputState.h"
 
 #include <QLabel>
 #include <QStatusBar>
 
 void TDorvaneMainForm::ConnectSoundOutput()
 {
-    SoundOutput = std::make_unique<SoundOutputState>(
-        [this] {
-            return Session->OpenDevice(Services.waveDevice ? Services.waveDevice() : WaveOut::createDevice(),
-                                       Lesson.values().useCallbacks);
-        },
-        [this] { return Session->deviceOpen(); });
-    connect(SoundOutput.get(), &SoundOutputState::deviceTextChanged, StatusBar1, &QStatusBar::setToolTip);
-    connect(SoundOutput.get(), &SoundOutputState::outputMissingChanged, this,
-            &TDorvaneMainForm::ShowSoundOutputMissing);
-    connect(SoundOutput.get(), &SoundOutputState::message, this,
+    SoundOutputState* output = &trainer_.soundOutput();
+    connect(output, &SoundOutputState::deviceTextChanged, StatusBar1, &QStatusBar::setToolTip);
+    connect(output, &SoundOutputState::outputMissingChanged, this, &TDorvaneMainForm::ShowSoundOutputMissing);
+    connect(output, &SoundOutputState::message, this,
             [this](const QString& caption, const QString& text) { ShowMessage(caption, text); });
 }
 

@@ -1,12 +1,11 @@
 // The text sources of the window: the Words and QSO's buttons with their
-// menus, the open dialog and drops on the window. TextSources does the rest;
-// the window shows what it emits.
+// menus, the open dialog and drops on the window. The trainer's TextSources
+// does the rest; the window shows what it emits.
 #include "app/TDorvaneMainForm.h"
 
 #include "sources/ProgramFolder.h"
-#include "sources/SharedLessonPlayer.h"
+#include "soundoutput/SoundOutputState.h"
 #include "sources/TextSources.h"
-#include "store/TrainerSettings.h"
 #include "widgets/SteadyLabel.h"
 
 #include <QAction>
@@ -76,36 +75,25 @@ void listTextFiles(QMenu* menu, const QList<TextSources::MenuEntry>& entries, Ha
 
 void TDorvaneMainForm::ConnectTextSources()
 {
-    // The lesson player first: the text sources hand it lesson files.
-    SharedLessonPlayer::Window player;
-    player.idle = [this] { return isIdle() && !Closing; };
-    player.shown = [this] { return FirstShowDone; };
-    player.soundReady = [this](QString* reason) { return SoundOutputReady(reason); };
-    Lessons = std::make_unique<SharedLessonPlayer>(*Session, std::move(player));
-
-    TextSources::Window window;
-    window.idle = [this] { return isIdle() && !Closing; };
-    window.shown = [this] { return FirstShowDone; };
-    window.characterCount = [this] { return CharacterCountSpinEdit->value(); };
-    window.characterCountMaximum = [this] { return CharacterCountSpinEdit->maximum(); };
-    window.soundReady = [this](QString* reason) { return SoundOutputReady(reason); };
-    window.wordSettings = [this] {
-        WordList::Settings settings;
-        settings.wordFilter = Lesson.values().wordFilter;
-        settings.maxWordLength = Lesson.values().maxWordLength;
-        settings.commonWordsSize = Settings_.commonWordsSize();
-        return settings;
-    };
-    window.beginWordList = [this](const QStringList& entries, bool oneEntryOnly) {
+    Trainer::View view;
+    view.shown = [this] { return FirstShowDone; };
+    view.characterCount = [this] { return CharacterCountSpinEdit->value(); };
+    view.characterCountMaximum = [this] { return CharacterCountSpinEdit->maximum(); };
+    view.beginWordList = [this](const QStringList& entries, bool oneEntryOnly) {
         return BeginWordListSession(entries, oneEntryOnly);
     };
-    window.beginTextFile = [this](const QStringList& lines) { return BeginTextFileSession(lines); };
-    Sources = std::make_unique<TextSources>(Settings_, *Random, *Lessons, std::move(window));
+    view.beginTextFile = [this](const QStringList& lines) { return BeginTextFileSession(lines); };
+    view.copyText = [this] {
+        // Saved as plain text, as the copy display holds it.
+        Sent->setAcceptRichText(false);
+        return CopyText();
+    };
+    trainer_.setView(std::move(view));
 
-    TextSources* sources = Sources.get();
+    TextSources* sources = &trainer_.textSources();
     connect(sources, &TextSources::MessageDue, this,
             [this](const QString& caption, const QString& text) { ShowMessage(caption, text); });
-    connect(sources, &TextSources::NoSoundOutput, this, &TDorvaneMainForm::TellNoSoundOutput);
+    connect(sources, &TextSources::NoSoundOutput, &trainer_.soundOutput(), &SoundOutputState::tellNotReady);
     connect(sources, &TextSources::CopyFocusDue, this, [this] { Sent->setFocus(); });
     // The status line while a large file loads, and the one it replaced.
     auto statusBefore = std::make_shared<QString>();
@@ -117,7 +105,7 @@ void TDorvaneMainForm::ConnectTextSources()
     connect(sources, &TextSources::LoadingEnded, this, [this, statusBefore] {
         if (StatusPanel->text().startsWith(QStringLiteral("  Loading ")))
             setSteadyText(StatusPanel, *statusBefore);
-        if (!Closing)
+        if (!trainer_.closing())
             ShowRunning(false, true);
     });
     connect(sources, &TextSources::LoadRefused, this, [this](const QString& reason) {
@@ -131,61 +119,56 @@ void TDorvaneMainForm::ConnectTextSources()
     connect(QSOPopupMenu, &QMenu::aboutToShow, this, &TDorvaneMainForm::QSOPopupMenuPopup);
 }
 
-bool TDorvaneMainForm::isIdle() const
-{
-    return Session->isIdle() && !Sources->isLoading();
-}
-
 // Words and sample contacts.
 
 void TDorvaneMainForm::WordsPopupMenuPopup()
 {
-    listTextFiles(WordsPopupMenu, Sources->menuEntries(TextSources::List::Words),
+    listTextFiles(WordsPopupMenu, trainer_.textSources().menuEntries(TextSources::List::Words),
                   [this](const QString& name) { WordPopupMenuItem1Click(name); });
 }
 
 void TDorvaneMainForm::QSOPopupMenuPopup()
 {
-    listTextFiles(QSOPopupMenu, Sources->menuEntries(TextSources::List::Contacts),
+    listTextFiles(QSOPopupMenu, trainer_.textSources().menuEntries(TextSources::List::Contacts),
                   [this](const QString& name) { QSOPopupMenu1Click(name); });
 }
 
 void TDorvaneMainForm::WordPopupMenuItem1Click(const QString& fileName)
 {
-    Sources->chooseFile(TextSources::List::Words, fileName);
+    trainer_.textSources().chooseFile(TextSources::List::Words, fileName);
 }
 
 void TDorvaneMainForm::QSOPopupMenu1Click(const QString& fileName)
 {
-    Sources->chooseFile(TextSources::List::Contacts, fileName);
+    trainer_.textSources().chooseFile(TextSources::List::Contacts, fileName);
 }
 
 void TDorvaneMainForm::ToolButton7Click()
 {
-    Sources->playChoice(TextSources::List::Words);
+    trainer_.textSources().playChoice(TextSources::List::Words);
 }
 
 void TDorvaneMainForm::ToolButton8Click()
 {
-    Sources->playChoice(TextSources::List::Contacts);
+    trainer_.textSources().playChoice(TextSources::List::Contacts);
 }
 
 void TDorvaneMainForm::CommonWordsClick()
 {
-    Sources->playSource();
+    trainer_.textSources().playSource();
 }
 
 // Text files.
 
 void TDorvaneMainForm::SendFileClick()
 {
-    if (!isIdle() || Closing)
+    if (!trainer_.isIdle() || trainer_.closing())
         return;
     // The dialog may move the process to the folder it showed last.
     const QString before = QDir::currentPath();
-    const QString chosen = Services.openFile ? Services.openFile(this) : runOpenDialog(this);
+    const QString chosen = trainer_.services().openFile ? trainer_.services().openFile(this) : runOpenDialog(this);
     if (!chosen.isEmpty())
-        Sources->PlayTextFile(chosen);
+        trainer_.textSources().PlayTextFile(chosen);
     QDir::setCurrent(before);
     Sent->setFocus();
 }
@@ -194,12 +177,12 @@ void TDorvaneMainForm::SendFileClick()
 
 void TDorvaneMainForm::DnDForm1DnDItem(const QString& item)
 {
-    Sources->DropItem(item);
+    trainer_.textSources().DropItem(item);
 }
 
 void TDorvaneMainForm::DnDForm1DnDFinish()
 {
-    Sources->DropFinished();
+    trainer_.textSources().DropFinished();
 }
 
 void TDorvaneMainForm::dragEnterEvent(QDragEnterEvent* event)

@@ -9,7 +9,8 @@
 #                     results announcer, the session's recorder)
 #   dorvane_devices   PortAudio and the serial port, the sound backends' choice,
 #                     the sound output's state (SoundOutputState), rig keying
-#   dorvane_gui       forms and widgets (Qt Widgets)
+#   dorvane_gui       forms and widgets (Qt Widgets), and the trainer that the
+#                     main window shows (app/Trainer: its features made and wired)
 #   dorvane-trainer   the program: the command line, a render, the client
 #   libdorvane-window.so  the window's module, loaded by the program to open it
 #   dorvane_progress  the session history (Qt SQL) and the progress window
@@ -224,7 +225,9 @@ set(DORVANE_GUI_SOURCES
   app/TDorvaneMainForm.h
   app/TFistChart.h
   app/TSendingPracticeForm.h
+  app/Trainer.h
   app/TrainerServices.h
+  app/Trainer.cpp
   app/TDorvaneMainForm.cpp
   app/TDorvaneMainFormAccessibility.cpp
   app/TDorvaneMainFormCopyDisplay.cpp

@@ -1,0 +1,271 @@
+#include "app/Trainer.h"
+
+#include "platform/WaveOut.h"
+#include "progress/ResultsAnnouncer.h"
+#include "progress/SessionJournal.h"
+#include "recorder/SessionRecorder.h"
+#include "rig/RigKeying.h"
+#include "sender/TCWSender.h"
+#include "session/CharacterPreview.h"
+#include "session/LessonSession.h"
+#include "signal/RandomNumber.h"
+#include "soundoutput/SoundOutputState.h"
+#include "sources/PlainTextFile.h"
+#include "sources/SharedLessonPlayer.h"
+#include "sources/TextSources.h"
+#include "store/IniFile.h"
+#include "store/TrainerSettings.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace {
+
+// A word list larger than this is not read for a drill (the 1000 common words are 6 kB).
+constexpr qint64 RecognitionWordListBytes = 4 * 1024 * 1024;
+
+// The session's clock: the one the maker was given, else the played audio on
+// an output that plays unpaced, else the wall clock.
+SessionClock clockFor(const TrainerServices& services)
+{
+    if (services.millisecondClock)
+        return SessionClock::wall(services.millisecondClock);
+    if (!services.waveDevice && !WaveOut::backendIsPaced())
+        return SessionClock::audio();
+    return SessionClock::wall();
+}
+
+// The interfering stations' devices and boxes.
+LessonSession::Services sessionServices(const TrainerServices& services)
+{
+    TCWSender::Services stationServices;
+    stationServices.deviceFactory = services.stationDevice
+                                        ? services.stationDevice
+                                        : std::function<std::unique_ptr<WaveOut::Device>()>(
+                                              [] { return WaveOut::createDevice(); });
+    if (services.messageBox) {
+        auto box = services.messageBox;
+        stationServices.messageBox = [box](const QString& caption, const QString& text, bool, bool) {
+            box(caption, text);
+        };
+    } else {
+        // A station's failure is told in a modal box, over the active window
+        // when the station asks for it.
+        stationServices.messageBox = [](const QString& caption, const QString& text, bool errorIcon,
+                                        bool applicationOwned) {
+            QWidget* owner = applicationOwned ? QApplication::activeWindow() : nullptr;
+            QMessageBox box(errorIcon ? QMessageBox::Critical : QMessageBox::NoIcon, caption, text, QMessageBox::Ok,
+                            owner);
+            box.exec();
+        };
+    }
+    LessonSession::Services made;
+    made.stations = stationServices;
+    return made;
+}
+
+}  // namespace
+
+Trainer::Trainer(TrainerServices services, QObject* parent)
+    : QObject(parent),
+      Services(std::move(services)),
+      IniFile_(std::make_unique<IniFile>()),
+      Settings(std::make_unique<TrainerSettings>(*IniFile_)),
+      Random(Services.randomSeed ? std::make_unique<RandomNumber>(*Services.randomSeed)
+                                 : std::make_unique<RandomNumber>()),
+      Session(std::make_unique<LessonSession>(*Settings, *Random, clockFor(Services), sessionServices(Services))),
+      Lesson(*Settings)
+{
+    Lesson.load();
+    // The device opens once the window is up, or earlier when something asks
+    // for sound (SoundOutputState::ready).
+    WaveOut::chooseOutputDevice(Settings->soundOutput());
+
+    Preview = std::make_unique<CharacterPreview>(
+        [this] { return Services.characterDevice ? Services.characterDevice() : WaveOut::createDevice(); });
+    Journal = std::make_unique<SessionJournal>(Services.progressModule);
+    // Kept by the journal before the window offers it to be checked.
+    connect(Session.get(), &LessonSession::Ended, Journal.get(), &SessionJournal::keepSession);
+
+    // A result in Morse sounds as the lesson in the window does, and never beside a session.
+    const auto morseLesson = [this]() -> ResultsAnnouncer::MorseLesson {
+        if (!isIdle())
+            return {};
+        return {&Session->characterTable(), Lesson.characterWpm(), Lesson.values().pitch};
+    };
+    Announcer = std::make_unique<ResultsAnnouncer>(*Settings, *Preview, morseLesson, Services.speechLibrary);
+    connect(Session.get(), &LessonSession::RunningChanged, Announcer.get(), &ResultsAnnouncer::sessionRunningChanged);
+
+    const auto idle = [this] { return isIdle() && !Closing; };
+    const auto shown = [this] { return View_.shown && View_.shown(); };
+    const auto soundReady = [this](QString* reason) { return SoundOutput->ready(reason); };
+    SharedLessonPlayer::Window player;
+    player.idle = idle;
+    player.shown = shown;
+    player.soundReady = soundReady;
+    Lessons = std::make_unique<SharedLessonPlayer>(*Session, std::move(player));
+
+    TextSources::Window window;
+    window.idle = idle;
+    window.shown = shown;
+    window.characterCount = [this] { return View_.characterCount(); };
+    window.characterCountMaximum = [this] { return View_.characterCountMaximum(); };
+    window.soundReady = soundReady;
+    window.wordSettings = [this] {
+        WordList::Settings settings;
+        settings.wordFilter = Lesson.values().wordFilter;
+        settings.maxWordLength = Lesson.values().maxWordLength;
+        settings.commonWordsSize = Settings->commonWordsSize();
+        return settings;
+    };
+    window.beginWordList = [this](const QStringList& entries, bool oneEntryOnly) {
+        return View_.beginWordList && View_.beginWordList(entries, oneEntryOnly);
+    };
+    window.beginTextFile = [this](const QStringList& lines) {
+        return View_.beginTextFile && View_.beginTextFile(lines);
+    };
+    Sources = std::make_unique<TextSources>(*Settings, *Random, *Lessons, std::move(window));
+
+    Recorder = std::make_unique<SessionRecorder>(*Session,
+                                                 [this] { return View_.copyText ? View_.copyText() : QString(); });
+
+    // The rig port named in the settings, opened once for the whole run.
+    Rig = std::make_unique<RigKeying>(*Session, Services.serialLines);
+    Rig->openStored(*Settings);
+
+    SoundOutput = std::make_unique<SoundOutputState>(
+        [this] {
+            return Session->OpenDevice(Services.waveDevice ? Services.waveDevice() : WaveOut::createDevice(),
+                                       Lesson.values().useCallbacks);
+        },
+        [this] { return Session->deviceOpen(); });
+}
+
+Trainer::~Trainer()
+{
+    if (!ShutDown) {
+        Rig->close();
+        Session->CloseDevice();
+    }
+}
+
+bool Trainer::isIdle() const
+{
+    return Session->isIdle() && !Sources->isLoading();
+}
+
+void Trainer::controlChanged(LessonSettings::Control control, int value)
+{
+    Lesson.controlChanged(control, value);
+    if (control != LessonSettings::Control::CharacterCount && control != LessonSettings::Control::DisplayDelay)
+        passParameters();
+}
+
+void Trainer::passParameters()
+{
+    Session->SetParameters(Lessons->playsLesson() ? Lessons->lessonParameters() : Lesson.parameters());
+}
+
+void Trainer::includeWholeLesson(int count)
+{
+    Settings->setInclusionBits(InclusionBits::forCount(count));
+    Settings->flush();
+}
+
+bool Trainer::startRandomGroups()
+{
+    passParameters();
+    const int pause = Lesson.countdownSeconds();
+    if (Lesson.values().weakFirst)
+        Session->SetCharacterWeights(weakCharacterWeights());
+    Lessons->notePlayed({});
+    return Session->Start(pause);
+}
+
+void Trainer::stop()
+{
+    if (Sources->isLoading()) {
+        Sources->EndLoading();
+        return;
+    }
+    passParameters();
+    Session->Stop();
+}
+
+CharacterWeights Trainer::weakCharacterWeights()
+{
+    PracticeEvidence evidence = Journal->practiceEvidence(CharacterWeights::RecentSessions);
+    evidence.recognitionLimitMilliseconds = Settings->recognitionLimit();
+    return CharacterWeights::compute(LessonCharacters(Session->characterList()), Lesson.values().favourRecent, evidence);
+}
+
+ProgressWindow::Lesson Trainer::progressLesson() const
+{
+    return {LessonCharacters(Session->characterList()), Lesson.values().favourRecent, Lesson.values().weakFirst,
+            Settings->recognitionLimit()};
+}
+
+TRecognitionForm::Lesson Trainer::drillLesson() const
+{
+    TRecognitionForm::Lesson lesson;
+    const CharacterList& list = Session->characterList();
+    for (int i = 1; i < list.count(); ++i)
+        lesson.characters.push_back(list.at(i));
+    const CharacterTable& table = Session->characterTable();
+    for (int i = 0; i < table.count(); ++i)
+        lesson.alphabet.push_back(table.at(i));
+    // Words come from the word list chosen for word sessions.
+    const QString wordFile = Sources->resolvedChoice(TextSources::List::Words);
+    lesson.wordLines = [wordFile](QString* problem) {
+        const PlainTextFile::ReadResult read = PlainTextFile::read(wordFile, RecognitionWordListBytes);
+        if (!read.ok())
+            *problem = QStringLiteral("The word list cannot be used for the drill: %1").arg(read.reason);
+        return read.lines;
+    };
+    lesson.characterWpm = Lesson.characterWpm();
+    lesson.pitch = Lesson.values().pitch;
+    lesson.limitMilliseconds = Settings->recognitionLimit();
+    return lesson;
+}
+
+void Trainer::setRecognitionLimit(int milliseconds)
+{
+    Settings->setRecognitionLimit(milliseconds);
+    Settings->flush();
+}
+
+SharedLesson Trainer::lessonToSave(QString* problem)
+{
+    // The lesson as the controls and settings make it; the player adds what
+    // the last session played and the characters.
+    const LessonSettings::Values values = Lesson.values();
+    SharedLesson settings;
+    settings.useMfjOrder = values.useMfjOrder;
+    settings.characterCount = values.characterCount;
+    settings.inclusionBits = Settings->inclusionBits();
+    settings.parameters = Lesson.parameters();
+    settings.chirp = values.chirp;
+    settings.pause = qBound(0, Settings->pause(), TrainerSettings::PauseMaximum);
+    settings.wordFilter = values.wordFilter;
+    settings.maxWordLength = values.maxWordLength;
+    settings.commonWordsSize = Settings->commonWordsSize();
+    std::function<CharacterWeights()> weakWeights;
+    if (values.weakFirst)
+        weakWeights = [this] { return weakCharacterWeights(); };
+    return Lessons->CurrentLesson(settings, weakWeights, problem);
+}
+
+void Trainer::beginClosing()
+{
+    Closing = true;
+    SoundOutput->cancelOpeningAtStart();
+    Sources->EndLoading();
+}
+
+void Trainer::shutDown()
+{
+    ShutDown = true;
+    Rig->close();
+    Session->ShutDown();
+    Recorder->finishAtClose();
+}
