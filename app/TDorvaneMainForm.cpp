@@ -1,59 +1,48 @@
+// The main window as a whole: its making, loading, showing and closing, the
+// window's own events, the remote commands, the setup dialog, the About box
+// and the character editor, and the simple handlers of the controls.
 #include "app/TDorvaneMainForm.h"
 
 #include "about/AboutText.h"
 #include "about/TAboutForm.h"
+#include "alphabet/MorseEntry.h"
 #include "alphabet/TDefineMorseForm.h"
-#include "sources/ProgramFolder.h"
-#include "widgets/TRadioGroup.h"
 #include "audio/WindowMessage.h"
+#include "progress/ResultsAnnouncer.h"
 #include "recorder/SessionRecorder.h"
 #include "session/LessonSession.h"
-#include "soundoutput/SoundOutputState.h"
-#include "store/IniFile.h"
-#include "store/TrainerSettings.h"
 #include "settings/TConfigureForm.h"
 #include "signal/MorseCode.h"
-#include "sources/SharedLessonPlayer.h"
+#include "soundoutput/SoundOutputState.h"
+#include "sources/ProgramFolder.h"
 #include "sources/TextSources.h"
+#include "store/IniFile.h"
+#include "store/TrainerSettings.h"
 #include "widgets/TCopyLines.h"
+#include "widgets/TRadioGroup.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDialog>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
 #include <QMessageBox>
-#include <QPainter>
-#include <QPushButton>
 #include <QScreen>
 #include <QSpinBox>
-#include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QTextEdit>
 #include <QTimer>
-#include <QToolBar>
 #include <QToolButton>
-#include <QVBoxLayout>
-#include <QWindowStateChangeEvent>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
 TDorvaneMainForm::TDorvaneMainForm(Trainer& trainer, QWidget* parent) : QMainWindow(parent), trainer_(trainer)
 {
-    ConnectSession();
-
     setWindowTitle("Dorvane Method CW Trainer - Pardune");
     QFont windowFont("MS Sans Serif");
     windowFont.setPixelSize(11);
@@ -65,19 +54,14 @@ TDorvaneMainForm::TDorvaneMainForm(Trainer& trainer, QWidget* parent) : QMainWin
     SetUpKeyboardAndAccessibility();
     resize(668, 535);
     applyMinimumSize();
+    ConnectSession();
     ConnectTextSources();
 
     FormCreate();
 
     // The setup dialog, the About box and the character editor are made at
     // their first showing.
-    ConnectRecording();
     ConnectProgress();
-    ConnectGuidance();
-    ConnectSending();
-    ConnectLessons();
-    ConnectResults();
-    ConnectSoundOutput();
 }
 
 // The trainer closes its rig port and device when it ends, unless the window closed them.
@@ -151,7 +135,18 @@ void TDorvaneMainForm::FormShow()
     Sent->setFont(font);
     if (!FirstShowDone) {
         FirstShowDone = true;
-        reportSetAsideSettings();
+        const IniFile& store = trainer_.settings().ini();
+        QString setAside;
+        if (!store.SetAsideFile().isEmpty())
+            setAside = QStringLiteral("The settings could not be read and start from their defaults. "
+                                      "The unreadable file was kept as %1.").arg(store.SetAsideFile());
+        else if (!store.SetAsideError().isEmpty())
+            setAside = store.SetAsideError() + QStringLiteral(". The settings start from their defaults.");
+        if (!setAside.isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(setAside));
+            std::fflush(stderr);
+            showNotice("Settings", setAside, this);
+        }
         LoadCharacterTable();
         BuildCharacterList();
         LookForMp3EncoderHook();
@@ -256,42 +251,20 @@ void TDorvaneMainForm::FormClose()
     // One write for the placement and the controls: each write of the store
     // waits for the disk twice (its lock and the file), which under load
     // costs a close hundreds of milliseconds.
-    if (!ini.flush())
-        reportUnsavedSettings();
+    if (!ini.flush()) {
+        // Closing never waits for a person: a signal or a remote stop may be
+        // what closes, and nobody may be there to answer a box.
+        const QString text =
+            QStringLiteral("The window placement could not be saved: the settings store cannot be written.");
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+        std::fflush(stderr);
+        // Without a parent it outlives the window; the program ends once it is closed.
+        if (!ForceClose)
+            showNotice("Error", text, nullptr);
+    }
     trainer_.shutDown();
 }
 
-void TDorvaneMainForm::reportSetAsideSettings()
-{
-    const IniFile& store = trainer_.settings().ini();
-    QString text;
-    if (!store.SetAsideFile().isEmpty())
-        text = QStringLiteral("The settings could not be read and start from their defaults. "
-                              "The unreadable file was kept as %1.").arg(store.SetAsideFile());
-    else if (!store.SetAsideError().isEmpty())
-        text = store.SetAsideError() + QStringLiteral(". The settings start from their defaults.");
-    if (text.isEmpty())
-        return;
-    std::fprintf(stderr, "%s\n", qPrintable(text));
-    std::fflush(stderr);
-    showNotice("Settings", text, this);
-}
-
-// Closing never waits for a person: a signal or a remote stop may be what
-// closes, and nobody may be there to answer a box.
-void TDorvaneMainForm::reportUnsavedSettings()
-{
-    const QString text =
-        QStringLiteral("The window placement could not be saved: the settings store cannot be written.");
-    std::fprintf(stderr, "%s\n", qPrintable(text));
-    std::fflush(stderr);
-    // Without a parent it outlives the window; the program ends once it is closed.
-    if (!ForceClose)
-        showNotice("Error", text, nullptr);
-}
-
-// A box without a loop of its own, so that a signal is still served while
-// it stands.
 void TDorvaneMainForm::showNotice(const QString& caption, const QString& text, QWidget* parent)
 {
     if (trainer_.services().messageBox) {
@@ -445,7 +418,7 @@ void TDorvaneMainForm::SetupButtonClick()
     StopButtonClick();
     ConfigureForm->CharacterBoxCount = CharacterCountSpinEdit->value();
     ConfigureForm->SetCommonWordsPageVisible(ToolButton6->defaultAction()->isVisible());
-    ShowSpeechStatus();
+    ConfigureForm->SetSpeechStatus(trainer_.resultsAnnouncer().speechStatus());
     ConfigureForm->exec();
     // Whatever the window manager did to the window while the dialog stood.
     if (!trainer_.closing() && (isMinimized() || isHidden()))
@@ -482,7 +455,11 @@ TConfigureForm* TDorvaneMainForm::configureForm()
         trainer_.lessonSettings().setSessionLength(minutes);
         trainer_.passParameters();
     });
-    ConnectSpeakResultsBox();
+    // Ticking the box connects at once, so the dialog can say whether it works.
+    connect(ConfigureForm->SpeakResultsCheckBox, &QCheckBox::toggled, this, [this](bool on) {
+        if (on)
+            trainer_.resultsAnnouncer().prepareSpeech();
+    });
     const CharacterTable& table = trainer_.session().characterTable();
     for (int p = 1; p < table.count(); ++p)
         ConfigureForm->SetCharacterBoxCaption(p - 1, QString::fromLatin1(table.at(p).display));
@@ -505,7 +482,16 @@ TDefineMorseForm* TDorvaneMainForm::defineMorseForm()
 {
     if (!DefineMorseForm) {
         DefineMorseForm = new TDefineMorseForm(configureForm());
-        ConnectDefineMorseForm();
+        connect(DefineMorseForm, &TDefineMorseForm::PlayRequested, this,
+                [this](const QString& display, const QString& code) {
+                    // As the table stores it: at most 9 display and 10 code characters.
+                    MorseEntry entry{};
+                    const QByteArray shown = display.left(9).toLatin1();
+                    const QByteArray keyed = code.left(10).toLatin1();
+                    std::memcpy(entry.display, shown.constData(), size_t(shown.size()));
+                    std::memcpy(entry.code, keyed.constData(), size_t(keyed.size()));
+                    PlayCharacter(entry);
+                });
     }
     return DefineMorseForm;
 }
@@ -531,47 +517,44 @@ QString asRefusal(QString reason)
 
 QString TDorvaneMainForm::RemoteCommand(const QString& command, const QString& argument)
 {
-    return asRefusal(RemoteRequest(command, argument));
-}
-
-QString TDorvaneMainForm::RemoteRequest(const QString& command, const QString& argument)
-{
-    // The dialog has stopped any session and holds the window's own buttons;
-    // a session started behind it would run unseen.
-    const bool setupOpen = ConfigureForm && ConfigureForm->isVisible();
-    if (setupOpen && (command == QLatin1String("start") || command == QLatin1String("play")))
-        return QStringLiteral("the setup dialog is open");
-    if (command == QLatin1String("start")) {
-        if (trainer_.textSources().isLoading())
-            return "a file is loading";
-        if (!trainer_.isIdle())
-            return "a session is already running";
-        QString reason;
-        if (!trainer_.soundOutput().ready(&reason))
-            return reason;
-        QCoreApplication::postEvent(this, new WindowMessageEvent(WM_STARTSESSION, 0, 0));
-        return {};
-    }
-    if (command == QLatin1String("stop")) {
-        QCoreApplication::postEvent(this, new WindowMessageEvent(WM_STOPSESSION, 0, 0));
-        return {};
-    }
-    if (command == QLatin1String("play")) {
-        // Our working folder is not the sender's: a relative name could
-        // play some other file.
-        if (!QDir::isAbsolutePath(argument))
-            return QStringLiteral("not an absolute path: %1").arg(argument);
-        return trainer_.textSources().PlayNamedFile(argument);
-    }
-    if (command == QLatin1String("record"))
-        return trainer_.closing() ? QStringLiteral("the trainer is closing")
-                                  : trainer_.recorder().armNamed(argument, !trainer_.isIdle());
-    if (command == QLatin1String("lesson")) {
-        if (!QDir::isAbsolutePath(argument))
-            return QStringLiteral("not an absolute path: %1").arg(argument);
-        return trainer_.textSources().PlayLessonFile(argument);
-    }
-    return "not supported";
+    return asRefusal([&]() -> QString {
+        // The dialog has stopped any session and holds the window's own buttons;
+        // a session started behind it would run unseen.
+        const bool setupOpen = ConfigureForm && ConfigureForm->isVisible();
+        if (setupOpen && (command == QLatin1String("start") || command == QLatin1String("play")))
+            return QStringLiteral("the setup dialog is open");
+        if (command == QLatin1String("start")) {
+            if (trainer_.textSources().isLoading())
+                return "a file is loading";
+            if (!trainer_.isIdle())
+                return "a session is already running";
+            QString reason;
+            if (!trainer_.soundOutput().ready(&reason))
+                return reason;
+            QCoreApplication::postEvent(this, new WindowMessageEvent(WM_STARTSESSION, 0, 0));
+            return {};
+        }
+        if (command == QLatin1String("stop")) {
+            QCoreApplication::postEvent(this, new WindowMessageEvent(WM_STOPSESSION, 0, 0));
+            return {};
+        }
+        if (command == QLatin1String("play")) {
+            // Our working folder is not the sender's: a relative name could
+            // play some other file.
+            if (!QDir::isAbsolutePath(argument))
+                return QStringLiteral("not an absolute path: %1").arg(argument);
+            return trainer_.textSources().PlayNamedFile(argument);
+        }
+        if (command == QLatin1String("record"))
+            return trainer_.closing() ? QStringLiteral("the trainer is closing")
+                                      : trainer_.recorder().armNamed(argument, !trainer_.isIdle());
+        if (command == QLatin1String("lesson")) {
+            if (!QDir::isAbsolutePath(argument))
+                return QStringLiteral("not an absolute path: %1").arg(argument);
+            return trainer_.textSources().PlayLessonFile(argument);
+        }
+        return "not supported";
+    }());
 }
 
 bool TDorvaneMainForm::event(QEvent* event)

@@ -7,12 +7,9 @@
 #include <QStringList>
 
 #include <array>
-#include <cstdint>
-#include <functional>
-#include <memory>
-#include <optional>
 
-struct RecordingStatus;
+class LessonCharactersLabel;
+class ProgressWindow;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -28,18 +25,17 @@ class QTextEdit;
 class QTimer;
 class QToolBar;
 class QToolButton;
-class ProgressWindow;
 class TAboutForm;
 class TCheckCopyForm;
 class TConfigureForm;
 class TCopyLines;
 class TDefineMorseForm;
-struct MorseEntry;
 class TMP3RecordingForm;
 class TProgressForm;
-class TRecognitionForm;
 class TRadioGroup;
+class TRecognitionForm;
 class TSendingPracticeForm;
+struct MorseEntry;
 
 // The program's one working window: lesson and signal controls, the toolbar
 // that starts and stops sessions, and the copy area. It is a view of a
@@ -52,8 +48,8 @@ public:
     explicit TDorvaneMainForm(Trainer& trainer, QWidget* parent = nullptr);
     ~TDorvaneMainForm() override;
 
-    // Commands from the local socket: "start", "stop", "play <file>". Empty when
-    // accepted, else the reason.
+    // Commands from the local socket: "start", "stop", "play <file>",
+    // "record <file>", "lesson <file>". Empty when accepted, else the reason.
     QString RemoteCommand(const QString& command, const QString& argument);
     // SIGINT/SIGTERM: settings saved as at a normal close, devices closed, window closed.
     void CloseNow();
@@ -71,7 +67,18 @@ public:
     TConfigureForm* configureForm();
     TAboutForm* aboutForm();
     TDefineMorseForm* defineMorseForm();
+    TCheckCopyForm* checkCopyForm() const { return CheckCopyForm; }
+    // The progress window once it has been opened (the module's TProgressForm).
+    TProgressForm* progressForm() const;
+    TRecognitionForm* recognitionForm() const { return RecognitionForm; }
+    TSendingPracticeForm* sendingPracticeForm() const { return SendingPracticeForm; }
 
+    // Outer-size rule for resizing: raises width below 651 and height below 508.
+    static void FormCanResize(int& newWidth, int& newHeight);
+    static constexpr int MinimumOuterWidth = 651;
+    static constexpr int MinimumOuterHeight = 508;
+    // The status line's hint before the first session.
+    static QString LaunchHint();
 
     // Controls, by their roles.
     QToolBar* ToolBar1 = nullptr;
@@ -89,9 +96,16 @@ public:
     QMenu* QSOPopupMenu = nullptr;
     QMenu* File1 = nullptr;
     QAction* Setup1 = nullptr;
+    QAction* OpenLesson1 = nullptr;  // plays a lesson file with its own settings
+    QAction* SaveLesson1 = nullptr;  // writes the lesson as it stands
     QAction* RecordAudioFile1 = nullptr;
     QAction* Exit1 = nullptr;
     QAction* About1 = nullptr;
+    QAction* CheckCopy1 = nullptr;  // "Check Copy", menu and toolbar
+    QAction* Progress1 = nullptr;   // "Progress", menu and toolbar
+    QAction* InstantRecognition1 = nullptr;  // "Instant Recognition", Progress menu
+    QAction* SendingPractice1 = nullptr;  // "Sending Practice", menu and toolbar
+    QAction* SendItBack1 = nullptr;       // "Send It Back", menu; on when Check Copy is
     QMenu* PopupMenu1 = nullptr;
     QAction* DecreadFontSize1 = nullptr;
     QAction* SingleWordsOnly1 = nullptr;
@@ -111,6 +125,7 @@ public:
     QComboBox* DisplayDelayComboBox = nullptr;
     QSpinBox* PitchSpinner = nullptr;
     QSpinBox* CharacterCountSpinEdit = nullptr;
+    LessonCharactersLabel* LessonLabel = nullptr;  // the lesson's characters, under the count
     TRadioGroup* NoiseRadioGroup = nullptr;
     TRadioGroup* SignalRadioGroup = nullptr;
     QGroupBox* QSBGroup = nullptr;
@@ -127,7 +142,21 @@ public:
     QCheckBox* WeightingCheckBox = nullptr;
     QTextEdit* Sent = nullptr;  // the copy area
     QStatusBar* StatusBar1 = nullptr;
+    // In the status bar beside the count: how to begin, what to do after a
+    // session, the code of a character heard; then the result of the last
+    // check or drill, hidden until one.
+    QLabel* HintPanel = nullptr;
+    QLabel* ResultsNotice = nullptr;
+    // Permanent, at the right: where the armed recording goes, then where the
+    // finished one and its copy text were saved; "No sound output", shown
+    // while no device is open. Made when first needed.
+    QLabel* RecordingPanel = nullptr;
+    QLabel* SoundPanel = nullptr;
     QSystemTrayIcon* TrayIcon1 = nullptr;
+    // Record Audio File's save dialog (made at its first use) and the MP3 help.
+    using SaveChoice = TrainerServices::SaveChoice;
+    QFileDialog* WaveSaveDialog = nullptr;
+    TMP3RecordingForm* MP3RecordingForm = nullptr;
 
 public slots:
     void StartButtonClick();
@@ -150,70 +179,8 @@ public slots:
     void ChirpCheckBoxClick();
     void WeightingCheckBoxClick();
     void QRMCheckBoxClick();
-
-signals:
-    // The session has ended: the copy display holds the whole session.
-    void SessionEnded();
-
-public:
-    // Outer-size rule for resizing: raises width below 651 and height below 508.
-    static void FormCanResize(int& newWidth, int& newHeight);
-    static constexpr int MinimumOuterWidth = 651;
-    static constexpr int MinimumOuterHeight = 508;
-
-protected:
-    bool event(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    // Controls, toolbar and menus (TDorvaneMainFormLayout.cpp).
-    void buildControls();
-    void buildToolBar();
-    void buildMenus();
-    // Shortcuts, copy-area keys, accessible names (TDorvaneMainFormAccessibility.cpp).
-    void SetUpKeyboardAndAccessibility();
-    // Loading, showing, closing and the simple handlers (TDorvaneMainForm.cpp).
-    void FormCreate();
-    void FormShow();
-    void FormClose();
-    void restorePlacement();
-    void savePlacement();
-    void reportSetAsideSettings();
-    void reportUnsavedSettings();
-    void showNotice(const QString& caption, const QString& text, QWidget* parent);
-    QString RemoteRequest(const QString& command, const QString& argument);
-    void applyMinimumSize();
-
-    // Session control (TDorvaneMainFormSession.cpp): the session's signals
-    // shown, the controls passed on as they change.
-    void ConnectSession();
-    void ShowRunning(bool running, bool startOffered);
-    void ModeSpinEditChange();
-    void LoadCharacterTable();
-    void BuildCharacterList();
-    void ShowTextSources(bool shown);
-    // Copy display (TDorvaneMainFormCopyDisplay.cpp).
-    void ShowSentCount(int count);
-    void ShowHideNotice();
-    void MoveCopyCursorToEnd();
-    void ShowMessage(const QString& caption, const QString& text, bool error = false);
-
-    // Steps called at their places in the session: recording
-    // (TDorvaneMainFormRecording.cpp) and text sources (their own file).
-    void LookForMp3EncoderHook();
-    void SendFileClick();
-    void ToolButton7Click();
-    void ToolButton8Click();
-    void RecordAudioFile1Click();
-    void About1Click();
-
-    // Text sources (TDorvaneMainFormTextSources.cpp): the buttons, menus,
-    // open dialog and drops of word lists, sample contacts and text files;
-    // their flow and loading are TextSources'.
-public slots:
+    // Text sources: the Words and QSO's menus, the word lists and sample
+    // contacts, drops on the window.
     void WordsPopupMenuPopup();
     void QSOPopupMenuPopup();
     void WordPopupMenuItem1Click(const QString& fileName);
@@ -221,34 +188,96 @@ public slots:
     void CommonWordsClick();
     void DnDForm1DnDItem(const QString& item);
     void DnDForm1DnDFinish();
+    void SaveLesson1Click();
+    void OpenLesson1Click();
+    void ShowMp3RecordingHelp();
+    // After a session: checking the copy, the progress window, the drill and
+    // sending practice, over what the trainer's journal keeps.
+    void CheckCopy1Click();
+    void Progress1Click();
+    void InstantRecognition1Click();
+    void SendingPractice1Click();
+    void SendItBack1Click();
+
+signals:
+    // The session has ended: the copy display holds the whole session.
+    void SessionEnded();
+
 protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+
 private:
-    // Once, from the constructor before the controls are loaded: what the
-    // text sources and the lesson player show, and what the trainer asks of
-    // the window.
-    void ConnectTextSources();
+    // Controls, toolbar, menus, shortcuts and accessible names
+    // (TDorvaneMainFormLayout.cpp).
+    void buildToolBar();
+    void buildMenus();
+    void buildControls();
+    void SetUpKeyboardAndAccessibility();
 
-    Trainer& trainer_;
-    TConfigureForm* ConfigureForm = nullptr;
-    TAboutForm* AboutForm = nullptr;
-    TDefineMorseForm* DefineMorseForm = nullptr;
+    // Loading, showing, closing, the remote commands and the simple handlers
+    // (TDorvaneMainForm.cpp).
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+    void restorePlacement();
+    void savePlacement();
+    void ShowMessage(const QString& caption, const QString& text, bool error = false);
+    // A box without a loop of its own, so that a signal is still served while it stands.
+    void showNotice(const QString& caption, const QString& text, QWidget* parent);
+    void applyMinimumSize();
 
-    bool FirstShowDone = false;
-    bool ForceClose = false;   // CloseNow: skip the close rule
-    QLabel* StatusPanel = nullptr;
-
-    std::array<QAction*, 7> toolActions_{};
-
-    void AppendCopy(const QString& text);
+    // Session control and the copy display (TDorvaneMainFormSession.cpp): the
+    // session's signals shown, the controls passed on as they change.
+    void ConnectSession();  // once, from the constructor
+    void ShowRunning(bool running, bool startOffered);
+    void ModeSpinEditChange();
+    void LoadCharacterTable();
+    void BuildCharacterList();
+    void ShowTextSources(bool shown);
     void ClearCopy();
     // However fast characters come (an unpaced output sends hundreds a
     // second), the copy display and the sent count take them at most once
     // per frame: what came meanwhile waits here.
     void ScheduleDisplay();
     void FlushDisplay();
+
+    // Text sources, lesson files and recording (TDorvaneMainFormTextSources.cpp):
+    // the buttons, menus, dialogs and drops; their flows are the trainer's.
+    void ConnectTextSources();  // once, from the constructor before the controls are loaded
+    void LookForMp3EncoderHook();  // at the first showing
+    void SendFileClick();
+    void ToolButton7Click();
+    void ToolButton8Click();
+    void RecordAudioFile1Click();
+    void About1Click();
+
+    // Checking, progress, the drill, sending practice and guidance
+    // (TDorvaneMainFormProgress.cpp).
+    void ConnectProgress();  // once, from the constructor
+    // Plays one character between sessions and shows its code in the status line.
+    void PlayCharacter(const MorseEntry& entry);
+
+    Trainer& trainer_;
+    TConfigureForm* ConfigureForm = nullptr;
+    TAboutForm* AboutForm = nullptr;
+    TDefineMorseForm* DefineMorseForm = nullptr;
+    TCheckCopyForm* CheckCopyForm = nullptr;
+    ProgressWindow* ProgressForm = nullptr;
+    TRecognitionForm* RecognitionForm = nullptr;
+    TSendingPracticeForm* SendingPracticeForm = nullptr;
+    std::array<QAction*, 7> toolActions_{};
+
+    bool FirstShowDone = false;
+    bool ForceClose = false;  // CloseNow: skip the close rule
+    QLabel* StatusPanel = nullptr;
+
     TCopyLines* CopyLines = nullptr;
     QTimer* DisplayFrame = nullptr;
     QElapsedTimer LastDisplayFlush;  // since the copy display was last brought up to date
@@ -256,106 +285,4 @@ private:
     bool PendingCursorToEnd = false;
     bool PendingSentCount = false;
     int SentCountShown = 0;
-    // Recording (TDorvaneMainFormRecording.cpp): the save dialog, the MP3
-    // help dialog and the status line, over the trainer's recorder.
-public:
-    using SaveChoice = TrainerServices::SaveChoice;
-    QFileDialog* WaveSaveDialog = nullptr;  // made at the first Record Audio File
-    TMP3RecordingForm* MP3RecordingForm = nullptr;
-    // The status bar's recording line: where the armed recording goes, then
-    // where the finished one and its copy text were saved.
-    QLabel* RecordingPanel = nullptr;
-public slots:
-    void ShowMp3RecordingHelp();
-private:
-    void ConnectRecording();      // once, from the constructor
-    void CreateWaveSaveDialog();  // WaveSaveDialog, at the first Record Audio File
-    // The recorder's status, its folder cut from its start when there is no room.
-    void ShowRecordingStatus(const RecordingStatus& status);
-
-    // Checking the copy after a session, the progress window, the drill and
-    // the lesson in sight (TDorvaneMainFormProgress.cpp), over what the
-    // session journal keeps: every ended session, check, drill and sending
-    // practice.
-public:
-    QAction* CheckCopy1 = nullptr;  // "Check Copy", menu and toolbar
-    QAction* Progress1 = nullptr;   // "Progress", menu and toolbar
-    QLabel* LessonLabel = nullptr;  // the lesson's characters, beside the count
-    QStringList ShownLesson;        // its display texts, oldest first
-    TCheckCopyForm* checkCopyForm() const { return CheckCopyForm; }
-    // The progress window once it has been opened (the module's TProgressForm).
-    TProgressForm* progressForm() const;
-    QAction* InstantRecognition1 = nullptr;  // "Instant Recognition", Progress menu
-    TRecognitionForm* recognitionForm() const { return RecognitionForm; }
-public slots:
-    void CheckCopy1Click();
-    void Progress1Click();
-    void InstantRecognition1Click();
-private:
-    void ConnectProgress();  // once, from the constructor
-
-    // Guidance (TDorvaneMainFormGuidance.cpp): how to begin, the end of a
-    // session, and characters to listen to.
-public:
-    static QString LaunchHint();
-    // Plays one character between sessions and shows its code in the status line.
-    void PlayCharacter(const MorseEntry& entry);
-    QLabel* HintPanel = nullptr;  // in the status bar, beside the count
-private:
-    void ConnectGuidance();  // once, from the constructor, after ConnectProgress
-    void ConnectDefineMorseForm();  // once the character editor is made
-    // After the journal has kept an ended session: Check Copy offered, the hint shown.
-    void ShowEndedSession();
-    void ShowLesson();       // after every BuildCharacterList
-    void PlaceLessonLabel();
-    TCheckCopyForm* CheckCopyForm = nullptr;
-    ProgressWindow* ProgressForm = nullptr;
-    TRecognitionForm* RecognitionForm = nullptr;
-
-    // Sending practice (TDorvaneMainFormSending.cpp): the window, made at
-    // its first opening.
-public:
-    QAction* SendingPractice1 = nullptr;  // "Sending Practice", menu and toolbar
-    QAction* SendItBack1 = nullptr;       // "Send It Back", menu; on when Check Copy is
-    TSendingPracticeForm* sendingPracticeForm() const { return SendingPracticeForm; }
-public slots:
-    void SendingPractice1Click();
-    void SendItBack1Click();
-private:
-    void ConnectSending();  // once, from the constructor
-    TSendingPracticeForm* SendingPracticeForm = nullptr;
-
-    // Eyes-free results (TDorvaneMainFormResults.cpp): at the end of a check
-    // or a drill the results announcer speaks the result (setting "Speak
-    // Results") and sends it in Morse ("Send Results in Morse"); the window
-    // shows it in a notice that screen readers announce.
-public:
-    QLabel* ResultsNotice = nullptr;  // in the status bar; hidden until a result
-private:
-    void ConnectResults();  // once, from the constructor, after ConnectGuidance
-    void ConnectSpeakResultsBox();  // once the setup dialog is made
-    void ShowSpeechStatus();
-
-    // Shared lessons (TDorvaneMainFormLessons.cpp): Save Lesson writes the
-    // lesson as it stands; a lesson file plays with its own settings
-    // (SharedLessonPlayer), the window's controls left as they are.
-public:
-    QAction* SaveLesson1 = nullptr;
-    QAction* OpenLesson1 = nullptr;
-public slots:
-    void SaveLesson1Click();
-    void OpenLesson1Click();
-private:
-    void ConnectLessons();  // once, from the constructor
-
-    // Sound output device (TDorvaneMainFormSoundOutput.cpp): the trainer's
-    // SoundOutputState opens the lesson's device, on which the interfering
-    // stations play too, and tells of it; the window shows its tooltip,
-    // panel and boxes.
-public:
-    // "No sound output" in the status bar, shown while no device is open.
-    QLabel* SoundPanel = nullptr;
-private:
-    void ConnectSoundOutput();  // once, from the constructor
-    void ShowSoundOutputMissing(bool missing, const QString& why);
 };

@@ -1,41 +1,40 @@
-// Building the main window's controls, toolbar and menus.
+// Building the main window's controls, toolbar, menus and status line, and
+// keyboard and screen-reader access to them: shortcuts for every toolbar
+// command, the copy area reachable and copyable from the keyboard, and an
+// accessible name and description on every control. The controls' hints
+// serve as descriptions; the clock and the status line keep their text as
+// their accessible name, so that each change is announced.
 #include "app/TDorvaneMainForm.h"
 
-#include "widgets/TRadioGroup.h"
-#include "audio/WindowMessage.h"
 #include "store/TrainerSettings.h"
-#include "settings/TConfigureForm.h"
-#include "signal/MorseCode.h"
+#include "widgets/AccessibleRoles.h"
+#include "widgets/LessonCharactersLabel.h"
+#include "widgets/TRadioGroup.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QFileDialog>
-#include <QFontDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QTextEdit>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QWindowStateChangeEvent>
 
+#include <utility>
 
 namespace {
 // A toolbar image from the icons built into the program, crisp at 1x and 2x.
@@ -70,6 +69,69 @@ public:
 private:
     int pageStep_;
 };
+
+
+// A progress command's image: a mark on a coloured square.
+QIcon progressIcon(const QColor& colour, const QString& mark)
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(colour);
+    painter.setPen(colour.darker(150));
+    painter.drawRoundedRect(3, 3, 26, 26, 5, 5);
+    painter.setPen(Qt::white);
+    QFont font = painter.font();
+    font.setBold(true);
+    font.setPixelSize(16);
+    painter.setFont(font);
+    painter.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, mark);
+    return QIcon(pixmap);
+}
+
+// A key lever over its base.
+QIcon keyIcon()
+{
+    QPixmap pixmap(32, 32);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(60, 60, 60), 1));
+    painter.setBrush(QColor(150, 110, 60));
+    painter.drawRoundedRect(3, 22, 26, 7, 2, 2);
+    painter.setBrush(QColor(90, 90, 100));
+    painter.drawRect(6, 15, 20, 4);
+    painter.setBrush(QColor(20, 20, 20));
+    painter.drawEllipse(QPointF(24, 12), 5, 4);
+    return QIcon(pixmap);
+}
+
+void describe(QWidget* widget, const QString& name, const QString& description)
+{
+    widget->setAccessibleName(name);
+    widget->setAccessibleDescription(description);
+}
+
+// A group of one control takes the control's hint; radio items their group's.
+void describeGroupOf(QWidget* control, const QString& name)
+{
+    describe(control, name, control->toolTip());
+    if (auto* group = qobject_cast<QGroupBox*>(control->parentWidget()))
+        describe(group, group->title(), control->toolTip());
+}
+
+void describeRadioGroup(TRadioGroup* group)
+{
+    describe(group, group->title(), group->toolTip());
+    for (int i = 0; i < group->Count(); ++i) {
+        QRadioButton* button = group->Button(i);
+        // An item that names itself (the effective speeds) keeps its name.
+        if (button->accessibleName().isEmpty())
+            button->setAccessibleName(QString(button->text()).remove(QLatin1Char('&')));
+        button->setAccessibleDescription(group->toolTip());
+    }
+}
 
 }  // namespace
 
@@ -135,12 +197,22 @@ void TDorvaneMainForm::buildMenus()
     File1 = menuBar()->addMenu("&File");
     Setup1 = File1->addAction("&Setup");
     File1->addSeparator();
+    SaveLesson1 = new QAction("Save &Lesson...", this);
+    SaveLesson1->setObjectName("SaveLesson1");
+    SaveLesson1->setToolTip("Write this lesson to a file that plays the same session on any trainer");
+    OpenLesson1 = new QAction("&Open Lesson...", this);
+    OpenLesson1->setObjectName("OpenLesson1");
+    OpenLesson1->setToolTip("Play a lesson file: the same session as the one who wrote it heard");
+    // Beside "Record Audio File", the other file a session makes.
+    File1->addActions({OpenLesson1, SaveLesson1});
     RecordAudioFile1 = File1->addAction("Record Audio File");
     File1->addSeparator();
     Exit1 = File1->addAction("&Exit");
     About1 = menuBar()->addAction("About");
     connect(Setup1, &QAction::triggered, this, &TDorvaneMainForm::SetupButtonClick, Qt::QueuedConnection);
     connect(RecordAudioFile1, &QAction::triggered, this, [this] { RecordAudioFile1Click(); });
+    connect(SaveLesson1, &QAction::triggered, this, &TDorvaneMainForm::SaveLesson1Click);
+    connect(OpenLesson1, &QAction::triggered, this, &TDorvaneMainForm::OpenLesson1Click);
     connect(Exit1, &QAction::triggered, this, &TDorvaneMainForm::Exit1Click);
     connect(About1, &QAction::triggered, this, [this] { About1Click(); }, Qt::QueuedConnection);
 
@@ -157,6 +229,48 @@ void TDorvaneMainForm::buildMenus()
     connect(SingleWordsOnly1, &QAction::triggered, this, &TDorvaneMainForm::SingleWordsOnly1Click);
     connect(Clear1, &QAction::triggered, this, &TDorvaneMainForm::Clear1Click);
     connect(SaveToFile1, &QAction::triggered, this, &TDorvaneMainForm::SaveToFile1Click);
+
+    // After a session: checking, progress, the drill and sending practice.
+    QMenu* menu = menuBar()->addMenu("&Progress");
+    menu->setObjectName("ProgressMenu");
+    CheckCopy1 = menu->addAction(progressIcon(QColor(0, 130, 120), QStringLiteral("\u2713")), "Check Copy");
+    CheckCopy1->setObjectName("CheckCopy1");
+    CheckCopy1->setToolTip("Type in what you copied and see how well you did");
+    CheckCopy1->setEnabled(false);
+    Progress1 = menu->addAction(progressIcon(QColor(70, 70, 160), QStringLiteral("\u2197")), "Progress");
+    Progress1->setObjectName("Progress1");
+    Progress1->setToolTip("Your sessions so far: accuracy and characters learnt");
+    ToolBar1->addSeparator();
+    for (QAction* action : {CheckCopy1, Progress1}) {
+        ToolBar1->addAction(action);
+        if (auto* button = qobject_cast<QToolButton*>(ToolBar1->widgetForAction(action)))
+            button->setMinimumSize(48, 52);
+    }
+    connect(CheckCopy1, &QAction::triggered, this, &TDorvaneMainForm::CheckCopy1Click);
+    connect(Progress1, &QAction::triggered, this, &TDorvaneMainForm::Progress1Click);
+    InstantRecognition1 = menu->addAction("&Instant Recognition");
+    InstantRecognition1->setObjectName("InstantRecognition1");
+    InstantRecognition1->setToolTip("A drill of the lesson's characters, one at a time, timed from their sound to your key");
+    connect(InstantRecognition1, &QAction::triggered, this, &TDorvaneMainForm::InstantRecognition1Click);
+
+    SendingPractice1 = menu->addAction(keyIcon(), QStringLiteral("Sending Practice"));
+    SendingPractice1->setObjectName(QStringLiteral("SendingPractice1"));
+    SendingPractice1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    SendingPractice1->setShortcutContext(Qt::WindowShortcut);
+    SendingPractice1->setToolTip(QStringLiteral("Key with a straight key, a paddle or the keyboard and see how you send"));
+    ToolBar1->addAction(SendingPractice1);
+    if (auto* button = qobject_cast<QToolButton*>(ToolBar1->widgetForAction(SendingPractice1))) {
+        button->setMinimumSize(48, 52);
+        button->setAccessibleName(QStringLiteral("Sending Practice"));
+        button->setAccessibleDescription(SendingPractice1->toolTip() + QStringLiteral(" (Ctrl+K)"));
+    }
+    connect(SendingPractice1, &QAction::triggered, this, &TDorvaneMainForm::SendingPractice1Click);
+
+    SendItBack1 = menu->addAction(QStringLiteral("Send It Back"));
+    SendItBack1->setObjectName(QStringLiteral("SendItBack1"));
+    SendItBack1->setToolTip(QStringLiteral("Key the session's text back and have it scored as a copy is"));
+    SendItBack1->setEnabled(CheckCopy1->isEnabled());
+    connect(SendItBack1, &QAction::triggered, this, &TDorvaneMainForm::SendItBack1Click);
 }
 
 void TDorvaneMainForm::buildControls()
@@ -331,6 +445,27 @@ void TDorvaneMainForm::buildControls()
     StatusPanel = new QLabel(StatusBar1);
     StatusBar1->addWidget(StatusPanel, 1);
 
+    LessonLabel = new LessonCharactersLabel(CharacterCountSpinEdit);
+    LessonLabel->setObjectName("LessonLabel");
+    // Beside the count: how to begin, what to do after a session, the code of
+    // a character heard. Its text is its accessible name, so it is announced.
+    HintPanel = new QLabel(StatusBar1);
+    HintPanel->setObjectName("HintPanel");
+    HintPanel->setAccessibleDescription("What to do next");
+    // Its own font: the count beside it is set large and bold once characters are sent.
+    HintPanel->setFont(QApplication::font());
+    StatusBar1->addWidget(HintPanel, 2);
+    HintPanel->setText(LaunchHint());
+    ResultsNotice = new QLabel(StatusBar1);
+    ResultsNotice->setObjectName("ResultsNotice");
+    ResultsNotice->setAccessibleDescription("The result of the last check or drill");
+    ResultsNotice->setFont(QApplication::font());
+    // A long result is cut off rather than widening the window; the tooltip holds all of it.
+    ResultsNotice->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    AccessibleRoles::makeNotice(ResultsNotice);
+    StatusBar1->addWidget(ResultsNotice, 2);
+    ResultsNotice->hide();
+
     TrayIcon1 = new QSystemTrayIcon(programIcon(), this);
     setWindowIcon(TrayIcon1->icon());
     connect(TrayIcon1, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason) {
@@ -374,4 +509,78 @@ void TDorvaneMainForm::buildControls()
     connect(HandSentCheckBox, &QCheckBox::toggled, this, &TDorvaneMainForm::ChirpCheckBoxClick);
     connect(QRMCheckBox, &QCheckBox::toggled, this, &TDorvaneMainForm::QRMCheckBoxClick);
     connect(WeightingCheckBox, &QCheckBox::toggled, this, &TDorvaneMainForm::WeightingCheckBoxClick);
+}
+
+void TDorvaneMainForm::SetUpKeyboardAndAccessibility()
+{
+    // Shortcuts: none of them is a key the spinners, the list or the copy
+    // area use themselves (arrows, page keys, digits, Ctrl+A, Ctrl+C).
+    toolActions_[0]->setShortcut(QKeySequence(Qt::Key_F5));                // Start
+    toolActions_[1]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));      // Text File
+    toolActions_[2]->setShortcut(QKeySequence(Qt::Key_F6));                // Words
+    toolActions_[3]->setShortcut(QKeySequence(Qt::Key_F7));                // QSO's
+    toolActions_[4]->setShortcut(QKeySequence(Qt::Key_Escape));            // Stop
+    toolActions_[6]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));      // Finish
+    Setup1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));           // the menu item shows it
+    RecordAudioFile1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    About1->setShortcut(QKeySequence(Qt::Key_F1));
+    for (QAction* action : toolActions_)
+        action->setShortcutContext(Qt::WindowShortcut);
+    // Shift+F6 and Shift+F7 open the Words and QSO's file menus, which
+    // otherwise only the buttons' arrows reach; only while the buttons show.
+    for (auto [key, slot] : {std::pair{Qt::Key_F6, 2}, std::pair{Qt::Key_F7, 3}}) {
+        auto* open = new QAction(this);
+        open->setShortcut(QKeySequence(Qt::SHIFT | key));
+        addAction(open);
+        QAction* command = toolActions_[size_t(slot)];
+        connect(open, &QAction::triggered, this, [this, command] {
+            if (command->isVisible() && command->isEnabled())
+                if (auto* button = qobject_cast<QToolButton*>(ToolBar1->widgetForAction(command)))
+                    button->showMenu();
+        });
+    }
+
+    // The copy area: read-only, selectable and copyable from the keyboard;
+    // Tab leaves it instead of being swallowed.
+    Sent->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Sent->setFocusPolicy(Qt::StrongFocus);
+    Sent->setTabChangesFocus(true);
+    describe(Sent, "Sent text", "The text that was sent, for checking your copy. " + Sent->toolTip());
+    describe(Sent->verticalScrollBar(), "Sent text scroll bar", "Scrolls the sent text");
+
+    // The toolbar's window title is the name screen readers are given.
+    ToolBar1->setWindowTitle("Session");
+    ToolBar1->setAccessibleName("Session");
+    ToolBar1->setAccessibleDescription("Start and stop sessions, set up the trainer or finish");
+    // A screen reader hears the button's key with its hint.
+    for (QAction* action : toolActions_) {
+        QString description = action->toolTip();
+        // Setup's key belongs to its menu item, which shows it there.
+        const QKeySequence key = action == toolActions_[5] ? Setup1->shortcut() : action->shortcut();
+        if (!key.isEmpty())
+            description += QStringLiteral(" (%1)").arg(key.toString(QKeySequence::NativeText));
+        if (QWidget* button = ToolBar1->widgetForAction(action))
+            describe(button, action->text(), description);
+    }
+
+    // The clock's and status line's names are their text; the group tells
+    // what the clock is.
+    Label1->setAccessibleDescription(Label1->toolTip());
+    if (auto* group = qobject_cast<QGroupBox*>(Label1->parentWidget()))
+        describe(group, group->title(), Label1->toolTip());
+    StatusPanel->setAccessibleDescription("Session status");
+    StatusBar1->setAccessibleName("Status");
+    StatusBar1->setAccessibleDescription("Session status and the sound output in use");
+
+    describeGroupOf(DisplayDelayComboBox, "Display Delay");
+    AccessibleRoles::nameComboBox(DisplayDelayComboBox, "Display Delay");
+    describeGroupOf(PitchSpinner, "Pitch");
+    describeGroupOf(CharacterCountSpinEdit, "Characters");
+    for (TRadioGroup* group : {NoiseRadioGroup, SignalRadioGroup, QSBModeRadioGroup, QSBTypeRadioGroup, RadioGroup1,
+                               CodeSpeedRadioGroup})
+        describeRadioGroup(group);
+    describe(QSBGroup, "QSB", QSBCheckBox->toolTip());
+    for (QCheckBox* box : {QSBCheckBox, ChirpCheckBox, HandSentCheckBox, QRMCheckBox, SpeedStepCheckBox,
+                           PitchDitherCheckBox, WeightingCheckBox})
+        describe(box, box->text() == "Enable" ? QString("Enable QSB") : box->text(), box->toolTip());
 }

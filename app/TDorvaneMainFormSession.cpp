@@ -1,14 +1,17 @@
-// Session control of the main window: the trainer's session shown, start,
-// stop, the controls passed on as they change, and the word-list and
-// text-file starts.
+// Session control of the main window and its copy display: the trainer's
+// session shown (the clock, the copy, the sent count, the tray's hint), the
+// sound output's tooltip, panel and boxes, start, stop, the controls passed
+// on as they change, and the word-list and text-file starts.
 #include "app/TDorvaneMainForm.h"
 
-#include "progress/SessionJournal.h"
+#include "progress/TCheckCopyForm.h"
 #include "session/LessonSession.h"
 #include "settings/TConfigureForm.h"
 #include "soundoutput/SoundOutputState.h"
 #include "sources/SharedLessonPlayer.h"
+#include "widgets/LessonCharactersLabel.h"
 #include "widgets/SteadyLabel.h"
+#include "widgets/TCopyLines.h"
 #include "widgets/TRadioGroup.h"
 
 #include <QAction>
@@ -18,12 +21,24 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QSystemTrayIcon>
-#include <QTimer>
+#include <QTextCursor>
 #include <QTextEdit>
+#include <QTimer>
 #include <QToolButton>
 
 namespace {
+
+const char* const HideNoticeFirst = "Display will reveal at the end of the training session.";
+const char* const HideNoticeSecond = "(Display Delay 'Hide' option selected).";
+// About one frame of a 60 Hz screen.
+constexpr int FrameMilliseconds = 16;
+
+QString sentCountText(int count)
+{
+    return count > 0 ? QString::asprintf("  %d characters sent", count) : QString();
+}
 
 void setToolEnabled(QToolButton* button, bool enabled)
 {
@@ -44,21 +59,66 @@ void TDorvaneMainForm::ConnectSession()
     LessonSession* session = &trainer_.session();
     connect(session, &LessonSession::RunningChanged, this, &TDorvaneMainForm::ShowRunning);
     connect(session, &LessonSession::ClockText, this, [this](const QString& text) { setSteadyText(Label1, text); });
-    connect(session, &LessonSession::SentCountChanged, this, &TDorvaneMainForm::ShowSentCount);
-    connect(session, &LessonSession::CopyAppended, this, &TDorvaneMainForm::AppendCopy);
+    connect(session, &LessonSession::SentCountChanged, this, [this](int count) {
+        SentCountShown = count;
+        PendingSentCount = true;
+        ScheduleDisplay();
+    });
+    connect(session, &LessonSession::CopyAppended, this, [this](const QString& text) {
+        PendingCopy += text;
+        ScheduleDisplay();
+    });
     connect(session, &LessonSession::CopyCleared, this, &TDorvaneMainForm::ClearCopy);
-    connect(session, &LessonSession::CopyCursorToEnd, this, &TDorvaneMainForm::MoveCopyCursorToEnd);
-    connect(session, &LessonSession::HideNoticeDue, this, &TDorvaneMainForm::ShowHideNotice);
+    connect(session, &LessonSession::CopyCursorToEnd, this, [this] {
+        PendingCursorToEnd = true;
+        ScheduleDisplay();
+    });
+    connect(session, &LessonSession::HideNoticeDue, this, [this] {
+        FlushDisplay();
+        if (Sent->document()->blockCount() == 2)
+            return;
+        Sent->setPlainText(QString::fromLatin1(HideNoticeFirst) + '\n' + QString::fromLatin1(HideNoticeSecond));
+    });
     connect(session, &LessonSession::TrayHintChanged, this,
             [this](const QString& hint) { TrayIcon1->setToolTip(hint); });
-    connect(session, &LessonSession::LessonChanged, this, &TDorvaneMainForm::ShowLesson);
+    connect(session, &LessonSession::LessonChanged, this, [this] {
+        QStringList characters;
+        const CharacterList& lesson = trainer_.session().characterList();
+        for (int i = 1; i < lesson.count(); ++i)
+            characters << QString::fromLatin1(lesson.at(i).display);
+        LessonLabel->setLesson(characters);
+    });
     connect(session, &LessonSession::MessageDue, this,
             [this](const QString& caption, const QString& text) { ShowMessage(caption, text); });
     // Kept by the trainer's journal first, then offered to be checked.
     connect(session, &LessonSession::Ended, this, [this] {
-        ShowEndedSession();
+        CheckCopy1->setEnabled(toolActions_[0]->isEnabled());
+        if (CheckCopyForm && CheckCopyForm->isVisible())
+            CheckCopyForm->close();
+        HintPanel->setText(QStringLiteral("Ended: Check Copy scores your paper copy."));
         emit SessionEnded();
     });
+
+    // The lesson's device, on which the interfering stations play too.
+    SoundOutputState* output = &trainer_.soundOutput();
+    connect(output, &SoundOutputState::deviceTextChanged, StatusBar1, &QStatusBar::setToolTip);
+    connect(output, &SoundOutputState::outputMissingChanged, this, [this](bool missing, const QString& why) {
+        if (!SoundPanel) {
+            // A permanent widget: the session's messages beside it never hide it.
+            SoundPanel = new QLabel(QStringLiteral("No sound output"), StatusBar1);
+            SoundPanel->setObjectName("SoundPanel");
+            QFont font = SoundPanel->font();
+            font.setBold(true);
+            SoundPanel->setFont(font);
+            SoundPanel->setAccessibleName(SoundPanel->text());
+            StatusBar1->addPermanentWidget(SoundPanel);
+        }
+        SoundPanel->setVisible(missing);
+        SoundPanel->setToolTip(why);
+        SoundPanel->setAccessibleDescription(why);
+    });
+    connect(output, &SoundOutputState::message, this,
+            [this](const QString& caption, const QString& text) { ShowMessage(caption, text); });
 }
 
 void TDorvaneMainForm::ShowRunning(bool running, bool startable)
@@ -224,4 +284,75 @@ bool TDorvaneMainForm::BeginTextFileSession(const QStringList& lines)
 void TDorvaneMainForm::Timer1Timer()
 {
     trainer_.session().Timer1Timer();
+}
+
+// The copy display.
+
+QString TDorvaneMainForm::CopyText() const
+{
+    return CopyLines->Text() + PendingCopy;
+}
+
+QString TDorvaneMainForm::StatusText() const
+{
+    return PendingSentCount ? sentCountText(SentCountShown) : StatusPanel->text();
+}
+
+void TDorvaneMainForm::ScheduleDisplay()
+{
+    if (!DisplayFrame) {
+        DisplayFrame = new QTimer(this);
+        DisplayFrame->setSingleShot(true);
+        DisplayFrame->setInterval(FrameMilliseconds);
+        connect(DisplayFrame, &QTimer::timeout, this, &TDorvaneMainForm::FlushDisplay);
+    }
+    if (DisplayFrame->isActive())
+        return;
+    // At once (after the event that brought it) when nothing was shown in the
+    // last frame: a character that comes alone then costs no wake-up of its
+    // own. Else at the end of that frame, with whatever else comes meanwhile.
+    const qint64 since = LastDisplayFlush.isValid() ? LastDisplayFlush.elapsed() : FrameMilliseconds;
+    DisplayFrame->start(int(qBound<qint64>(0, qint64(FrameMilliseconds) - since, qint64(FrameMilliseconds))));
+}
+
+void TDorvaneMainForm::FlushDisplay()
+{
+    if (DisplayFrame)
+        DisplayFrame->stop();
+    LastDisplayFlush.start();
+    if (PendingSentCount) {
+        PendingSentCount = false;
+        // The font first: the count keeps the size its text needs in it.
+        QFont font("MS Sans Serif");
+        font.setPointSize(12);
+        font.setBold(true);
+        if (StatusBar1->font() != font)
+            StatusBar1->setFont(font);
+        setSteadyText(StatusPanel, sentCountText(SentCountShown));
+    }
+    if (!PendingCopy.isEmpty()) {
+        const QString text = PendingCopy;
+        PendingCopy.clear();
+        CopyLines->Append(text);  // ends with the cursor at the end
+        PendingCursorToEnd = false;
+    }
+    if (PendingCursorToEnd) {
+        PendingCursorToEnd = false;
+        QTextCursor cursor = Sent->textCursor();
+        cursor.movePosition(QTextCursor::End);
+        Sent->setTextCursor(cursor);
+    }
+}
+
+void TDorvaneMainForm::ClearCopy()
+{
+    PendingCopy.clear();
+    PendingCursorToEnd = false;
+    Sent->clear();
+}
+
+void TDorvaneMainForm::DisplayDelayComboBoxChange()
+{
+    ClearCopy();
+    trainer_.session().SetDisplayDelay(trainer_.lessonSettings().displayDelay());
 }

@@ -196,12 +196,14 @@ set(DORVANE_PROGRESS_MODULE_CORE_SOURCES
 set(DORVANE_GUI_SOURCES
   widgets/AccessibleRoles.h
   widgets/BoldLabel.h
+  widgets/LessonCharactersLabel.h
   widgets/SteadyLabel.h
   widgets/TCopyLines.h
   widgets/TRadioGroup.h
   widgets/TWindowPlacement.h
   widgets/AccessibleRoles.cpp
   widgets/BoldLabel.cpp
+  widgets/LessonCharactersLabel.cpp
   widgets/SteadyLabel.cpp
   widgets/TCopyLines.cpp
   widgets/TRadioGroup.cpp
@@ -229,17 +231,9 @@ set(DORVANE_GUI_SOURCES
   app/TrainerServices.h
   app/Trainer.cpp
   app/TDorvaneMainForm.cpp
-  app/TDorvaneMainFormAccessibility.cpp
-  app/TDorvaneMainFormCopyDisplay.cpp
   app/TDorvaneMainFormLayout.cpp
-  app/TDorvaneMainFormLessons.cpp
-  app/TDorvaneMainFormGuidance.cpp
   app/TDorvaneMainFormProgress.cpp
-  app/TDorvaneMainFormRecording.cpp
-  app/TDorvaneMainFormResults.cpp
-  app/TDorvaneMainFormSending.cpp
   app/TDorvaneMainFormSession.cpp
-  app/TDorvaneMainFormSoundOutput.cpp
   app/TDorvaneMainFormTextSources.cpp
   app/TFistChart.cpp
   app/TSendingPracticeForm.cpp)

@@ -11,6 +11,7 @@
 #include "progress/TCheckCopyForm.h"
 #include "progress/TProgressForm.h"
 #include "session/CharacterPreview.h"
+#include "widgets/LessonCharactersLabel.h"
 
 #include <QAction>
 #include <QClipboard>
