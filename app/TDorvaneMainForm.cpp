@@ -18,7 +18,7 @@
 #include "sources/TextSources.h"
 #include "store/IniFile.h"
 #include "store/TrainerSettings.h"
-#include "widgets/TCopyLines.h"
+#include "widgets/CopyDisplay.h"
 #include "widgets/TRadioGroup.h"
 
 #include <QApplication>
@@ -50,7 +50,7 @@ TDorvaneMainForm::TDorvaneMainForm(Trainer& trainer, QWidget* parent) : QMainWin
     buildToolBar();
     buildMenus();
     buildControls();
-    CopyLines = new TCopyLines(Sent);
+    copyDisplay_ = new CopyDisplay(Sent, StatusBar1, StatusPanel);
     SetUpKeyboardAndAccessibility();
     resize(668, 535);
     applyMinimumSize();
@@ -228,26 +228,8 @@ void TDorvaneMainForm::FormClose()
     trainer_.beginClosing();
     savePlacement();
     TrainerSettings& ini = trainer_.settings();
-    const int delayItem = DisplayDelayComboBox->currentIndex();
-    ini.setLetters(CharacterCountSpinEdit->value());
-    ini.setSpeed(RadioGroup1->ItemIndex());
-    ini.setDelay(CodeSpeedRadioGroup->ItemIndex());
-    ini.setPitch(PitchSpinner->value());
-    ini.setDisplay(delayItem);
     ini.setFontSize(Sent->font().pointSize());
-    ini.setDisplayDelay(delayItem);
-    ini.setNoiseLevel(NoiseRadioGroup->ItemIndex());
-    ini.setChirp(ChirpCheckBox->isChecked());
-    ini.setStraightKey(HandSentCheckBox->isChecked());
-    ini.setQrm(QRMCheckBox->isChecked());
-    ini.setSignalLevel(SignalRadioGroup->ItemIndex());
-    ini.setQsb(QSBCheckBox->isChecked());
-    ini.setQsbMode(QSBModeRadioGroup->ItemIndex());
-    ini.setQsbType(QSBTypeRadioGroup->ItemIndex());
-    ini.setSpeedStep(SpeedStepCheckBox->isChecked());
-    ini.setPitchDither(PitchDitherCheckBox->isChecked());
-    ini.setVariableWeighting(WeightingCheckBox->isChecked());
-    ini.setSingleWordOnly(trainer_.lessonSettings().values().singleWordOnly);
+    trainer_.storeControls();
     // One write for the placement and the controls: each write of the store
     // waits for the disk twice (its lock and the file), which under load
     // costs a close hundreds of milliseconds.
@@ -348,7 +330,7 @@ void TDorvaneMainForm::keyPressEvent(QKeyEvent* event)
 
 void TDorvaneMainForm::Clear1Click()
 {
-    ClearCopy();
+    copyDisplay_->clear();
 }
 
 void TDorvaneMainForm::SaveToFile1Click()

@@ -2,12 +2,12 @@
 
 #include "app/Trainer.h"
 
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QStringList>
 
 #include <array>
 
+class CopyDisplay;
 class LessonCharactersLabel;
 class ProgressWindow;
 class QAction;
@@ -28,7 +28,6 @@ class QToolButton;
 class TAboutForm;
 class TCheckCopyForm;
 class TConfigureForm;
-class TCopyLines;
 class TDefineMorseForm;
 class TMP3RecordingForm;
 class TProgressForm;
@@ -241,12 +240,6 @@ private:
     void LoadCharacterTable();
     void BuildCharacterList();
     void ShowTextSources(bool shown);
-    void ClearCopy();
-    // However fast characters come (an unpaced output sends hundreds a
-    // second), the copy display and the sent count take them at most once
-    // per frame: what came meanwhile waits here.
-    void ScheduleDisplay();
-    void FlushDisplay();
 
     // Text sources, lesson files and recording (TDorvaneMainFormTextSources.cpp):
     // the buttons, menus, dialogs and drops; their flows are the trainer's.
@@ -277,12 +270,5 @@ private:
     bool FirstShowDone = false;
     bool ForceClose = false;  // CloseNow: skip the close rule
     QLabel* StatusPanel = nullptr;
-
-    TCopyLines* CopyLines = nullptr;
-    QTimer* DisplayFrame = nullptr;
-    QElapsedTimer LastDisplayFlush;  // since the copy display was last brought up to date
-    QString PendingCopy;
-    bool PendingCursorToEnd = false;
-    bool PendingSentCount = false;
-    int SentCountShown = 0;
+    CopyDisplay* copyDisplay_ = nullptr;  // the copy area and the sent count in StatusPanel
 };

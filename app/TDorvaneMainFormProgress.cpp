@@ -11,7 +11,6 @@
 #include "app/TSendingPracticeForm.h"
 #include "history/HistoryStore.h"
 #include "keying/MorseCodebook.h"
-#include "platform/SerialKeyInput.h"
 #include "progress/ProgressModule.h"
 #include "progress/ResultSummary.h"
 #include "progress/ResultsAnnouncer.h"
@@ -230,25 +229,10 @@ void TDorvaneMainForm::SendItBack1Click()
 
 void TDorvaneMainForm::SendingPractice1Click()
 {
-    if (!SendingPracticeForm) {
-        TSendingPracticeForm::Services services = trainer_.services().sending;
-        if (!services.practiceEnded)
-            services.practiceEnded = [journal = &trainer_.journal()](const TSendingPracticeForm::PracticeSummary& p) {
-                journal->keepSendingPractice(p);
-            };
-        if (!services.serialKeys) {
-            // The key is read on the rig port, opened at start.
-            services.serialKeys = [this]() -> std::unique_ptr<Keying::KeyEdgeSource> {
-                RigPort* port = trainer_.rigKeying().port();
-                if (!port || !port->IsValid())
-                    return nullptr;
-                return std::make_unique<SerialKeyInput>(port->NativeHandle());
-            };
-        }
+    if (!SendingPracticeForm)
         SendingPracticeForm =
             new TSendingPracticeForm(trainer_.settings(), MorseCodebook::forTable(trainer_.session().characterTable()),
-                                     trainer_.rigKeying().port(), services, this);
-    }
+                                     trainer_.rigKeying().port(), trainer_.sendingPracticeServices(), this);
     SendingPracticeForm->show();
     SendingPracticeForm->raise();
     SendingPracticeForm->activateWindow();

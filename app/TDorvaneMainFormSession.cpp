@@ -10,8 +10,8 @@
 #include "soundoutput/SoundOutputState.h"
 #include "sources/SharedLessonPlayer.h"
 #include "widgets/LessonCharactersLabel.h"
+#include "widgets/CopyDisplay.h"
 #include "widgets/SteadyLabel.h"
-#include "widgets/TCopyLines.h"
 #include "widgets/TRadioGroup.h"
 
 #include <QAction>
@@ -23,7 +23,6 @@
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
-#include <QTextCursor>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolButton>
@@ -32,13 +31,6 @@ namespace {
 
 const char* const HideNoticeFirst = "Display will reveal at the end of the training session.";
 const char* const HideNoticeSecond = "(Display Delay 'Hide' option selected).";
-// About one frame of a 60 Hz screen.
-constexpr int FrameMilliseconds = 16;
-
-QString sentCountText(int count)
-{
-    return count > 0 ? QString::asprintf("  %d characters sent", count) : QString();
-}
 
 void setToolEnabled(QToolButton* button, bool enabled)
 {
@@ -59,22 +51,12 @@ void TDorvaneMainForm::ConnectSession()
     LessonSession* session = &trainer_.session();
     connect(session, &LessonSession::RunningChanged, this, &TDorvaneMainForm::ShowRunning);
     connect(session, &LessonSession::ClockText, this, [this](const QString& text) { setSteadyText(Label1, text); });
-    connect(session, &LessonSession::SentCountChanged, this, [this](int count) {
-        SentCountShown = count;
-        PendingSentCount = true;
-        ScheduleDisplay();
-    });
-    connect(session, &LessonSession::CopyAppended, this, [this](const QString& text) {
-        PendingCopy += text;
-        ScheduleDisplay();
-    });
-    connect(session, &LessonSession::CopyCleared, this, &TDorvaneMainForm::ClearCopy);
-    connect(session, &LessonSession::CopyCursorToEnd, this, [this] {
-        PendingCursorToEnd = true;
-        ScheduleDisplay();
-    });
+    connect(session, &LessonSession::SentCountChanged, copyDisplay_, &CopyDisplay::showSentCount);
+    connect(session, &LessonSession::CopyAppended, copyDisplay_, &CopyDisplay::append);
+    connect(session, &LessonSession::CopyCleared, copyDisplay_, &CopyDisplay::clear);
+    connect(session, &LessonSession::CopyCursorToEnd, copyDisplay_, &CopyDisplay::moveCursorToEnd);
     connect(session, &LessonSession::HideNoticeDue, this, [this] {
-        FlushDisplay();
+        copyDisplay_->flush();
         if (Sent->document()->blockCount() == 2)
             return;
         Sent->setPlainText(QString::fromLatin1(HideNoticeFirst) + '\n' + QString::fromLatin1(HideNoticeSecond));
@@ -290,69 +272,16 @@ void TDorvaneMainForm::Timer1Timer()
 
 QString TDorvaneMainForm::CopyText() const
 {
-    return CopyLines->Text() + PendingCopy;
+    return copyDisplay_->text();
 }
 
 QString TDorvaneMainForm::StatusText() const
 {
-    return PendingSentCount ? sentCountText(SentCountShown) : StatusPanel->text();
-}
-
-void TDorvaneMainForm::ScheduleDisplay()
-{
-    if (!DisplayFrame) {
-        DisplayFrame = new QTimer(this);
-        DisplayFrame->setSingleShot(true);
-        DisplayFrame->setInterval(FrameMilliseconds);
-        connect(DisplayFrame, &QTimer::timeout, this, &TDorvaneMainForm::FlushDisplay);
-    }
-    if (DisplayFrame->isActive())
-        return;
-    // At once (after the event that brought it) when nothing was shown in the
-    // last frame: a character that comes alone then costs no wake-up of its
-    // own. Else at the end of that frame, with whatever else comes meanwhile.
-    const qint64 since = LastDisplayFlush.isValid() ? LastDisplayFlush.elapsed() : FrameMilliseconds;
-    DisplayFrame->start(int(qBound<qint64>(0, qint64(FrameMilliseconds) - since, qint64(FrameMilliseconds))));
-}
-
-void TDorvaneMainForm::FlushDisplay()
-{
-    if (DisplayFrame)
-        DisplayFrame->stop();
-    LastDisplayFlush.start();
-    if (PendingSentCount) {
-        PendingSentCount = false;
-        // The font first: the count keeps the size its text needs in it.
-        QFont font("MS Sans Serif");
-        font.setPointSize(12);
-        font.setBold(true);
-        if (StatusBar1->font() != font)
-            StatusBar1->setFont(font);
-        setSteadyText(StatusPanel, sentCountText(SentCountShown));
-    }
-    if (!PendingCopy.isEmpty()) {
-        const QString text = PendingCopy;
-        PendingCopy.clear();
-        CopyLines->Append(text);  // ends with the cursor at the end
-        PendingCursorToEnd = false;
-    }
-    if (PendingCursorToEnd) {
-        PendingCursorToEnd = false;
-        QTextCursor cursor = Sent->textCursor();
-        cursor.movePosition(QTextCursor::End);
-        Sent->setTextCursor(cursor);
-    }
-}
-
-void TDorvaneMainForm::ClearCopy()
-{
-    PendingCopy.clear();
-    PendingCursorToEnd = false;
-    Sent->clear();
+    return copyDisplay_->statusText();
 }
 
 void TDorvaneMainForm::DisplayDelayComboBoxChange()
 {
-    ClearCopy();
+    copyDisplay_->clear();
     trainer_.session().SetDisplayDelay(trainer_.lessonSettings().displayDelay());
 }

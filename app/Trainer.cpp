@@ -1,5 +1,6 @@
 #include "app/Trainer.h"
 
+#include "platform/SerialKeyInput.h"
 #include "platform/WaveOut.h"
 #include "progress/ResultsAnnouncer.h"
 #include "progress/SessionJournal.h"
@@ -253,6 +254,49 @@ SharedLesson Trainer::lessonToSave(QString* problem)
     if (values.weakFirst)
         weakWeights = [this] { return weakCharacterWeights(); };
     return Lessons->CurrentLesson(settings, weakWeights, problem);
+}
+
+TSendingPracticeForm::Services Trainer::sendingPracticeServices() const
+{
+    TSendingPracticeForm::Services services = Services.sending;
+    if (!services.practiceEnded)
+        services.practiceEnded = [journal = Journal.get()](const TSendingPracticeForm::PracticeSummary& p) {
+            journal->keepSendingPractice(p);
+        };
+    if (!services.serialKeys) {
+        // The key is read on the rig port, opened at start.
+        services.serialKeys = [rig = Rig.get()]() -> std::unique_ptr<Keying::KeyEdgeSource> {
+            RigPort* port = rig->port();
+            if (!port || !port->IsValid())
+                return nullptr;
+            return std::make_unique<SerialKeyInput>(port->NativeHandle());
+        };
+    }
+    return services;
+}
+
+void Trainer::storeControls()
+{
+    const LessonSettings::Values values = Lesson.values();
+    TrainerSettings& settings = *Settings;
+    settings.setLetters(values.characterCount);
+    settings.setSpeed(values.speedItem);
+    settings.setDelay(values.delayItem);
+    settings.setPitch(values.pitch);
+    settings.setDisplay(values.displayDelayItem);
+    settings.setDisplayDelay(values.displayDelayItem);
+    settings.setNoiseLevel(values.noiseItem);
+    settings.setChirp(values.chirp);
+    settings.setStraightKey(values.straightKey);
+    settings.setQrm(values.qrm);
+    settings.setSignalLevel(values.signalItem);
+    settings.setQsb(values.qsb);
+    settings.setQsbMode(values.qsbModeItem);
+    settings.setQsbType(values.qsbTypeItem);
+    settings.setSpeedStep(values.speedStep);
+    settings.setPitchDither(values.pitchDither);
+    settings.setVariableWeighting(values.weighting);
+    settings.setSingleWordOnly(values.singleWordOnly);
 }
 
 void Trainer::beginClosing()

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/TSendingPracticeForm.h"
 #include "app/TrainerServices.h"
 #include "practice/CharacterWeights.h"
 #include "progress/ProgressModule.h"
@@ -107,7 +108,12 @@ public:
     void setRecognitionLimit(int milliseconds);
     // The lesson file Save Lesson writes now; problem is set when it cannot be made.
     SharedLesson lessonToSave(QString* problem);
+    // Sending practice's services: the given ones, a practice kept by the
+    // journal and the key read on the rig port unless they are given.
+    TSendingPracticeForm::Services sendingPracticeServices() const;
 
+    // The controls' values of the lesson, kept in the store at its next flush.
+    void storeControls();
     // The window closes: the sound output's opening at start does not come
     // and a file being loaded is let go.
     void beginClosing();

@@ -196,6 +196,7 @@ set(DORVANE_PROGRESS_MODULE_CORE_SOURCES
 set(DORVANE_GUI_SOURCES
   widgets/AccessibleRoles.h
   widgets/BoldLabel.h
+  widgets/CopyDisplay.h
   widgets/LessonCharactersLabel.h
   widgets/SteadyLabel.h
   widgets/TCopyLines.h
@@ -203,6 +204,7 @@ set(DORVANE_GUI_SOURCES
   widgets/TWindowPlacement.h
   widgets/AccessibleRoles.cpp
   widgets/BoldLabel.cpp
+  widgets/CopyDisplay.cpp
   widgets/LessonCharactersLabel.cpp
   widgets/SteadyLabel.cpp
   widgets/TCopyLines.cpp
