@@ -9,28 +9,24 @@
 #include "alphabet/TDefineMorseForm.h"
 #include "audio/WindowMessage.h"
 #include "progress/ResultsAnnouncer.h"
-#include "recorder/SessionRecorder.h"
 #include "session/LessonSession.h"
 #include "settings/TConfigureForm.h"
 #include "signal/MorseCode.h"
 #include "soundoutput/SoundOutputState.h"
 #include "sources/ProgramFolder.h"
-#include "sources/TextSources.h"
-#include "store/IniFile.h"
 #include "store/TrainerSettings.h"
 #include "widgets/CopyDisplay.h"
 #include "widgets/TRadioGroup.h"
+#include "widgets/TWindowPlacement.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QMessageBox>
-#include <QScreen>
 #include <QSpinBox>
 #include <QSystemTrayIcon>
 #include <QTextEdit>
@@ -135,14 +131,7 @@ void TDorvaneMainForm::FormShow()
     Sent->setFont(font);
     if (!FirstShowDone) {
         FirstShowDone = true;
-        const IniFile& store = trainer_.settings().ini();
-        QString setAside;
-        if (!store.SetAsideFile().isEmpty())
-            setAside = QStringLiteral("The settings could not be read and start from their defaults. "
-                                      "The unreadable file was kept as %1.").arg(store.SetAsideFile());
-        else if (!store.SetAsideError().isEmpty())
-            setAside = store.SetAsideError() + QStringLiteral(". The settings start from their defaults.");
-        if (!setAside.isEmpty()) {
+        if (const QString setAside = trainer_.settingsSetAside(); !setAside.isEmpty()) {
             std::fprintf(stderr, "%s\n", qPrintable(setAside));
             std::fflush(stderr);
             showNotice("Settings", setAside, this);
@@ -172,20 +161,7 @@ void TDorvaneMainForm::restorePlacement()
     const int top = coordinate(ini.formTop(current.top()));
     const qint64 right = ini.formRight(left + current.width());
     const qint64 bottom = ini.formBottom(top + current.height());
-    QRect rect(QPoint(left, top), QSize(extent(right - left), extent(bottom - top)));
-    // No larger than the screen's room for windows: a size stored on a bigger
-    // monitor (or made up) would leave the window's controls out of reach.
-    const QScreen* screen = QGuiApplication::screenAt(rect.topLeft());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (screen)
-        rect.setSize(rect.size().boundedTo(screen->availableGeometry().size()));
-    setGeometry(rect);
-    if (!QGuiApplication::screenAt(rect.topLeft())) {
-        // Off every monitor: the window's outer corner goes to the screen origin.
-        const QScreen* primary = QGuiApplication::primaryScreen();
-        move(primary ? primary->geometry().topLeft() : QPoint(0, 0));
-    }
+    TWindowPlacement::place(this, QRect(QPoint(left, top), QSize(extent(right - left), extent(bottom - top))));
     if (ini.formMaximized())
         setWindowState(windowState() | Qt::WindowMaximized);
 }
@@ -478,65 +454,19 @@ TDefineMorseForm* TDorvaneMainForm::defineMorseForm()
     return DefineMorseForm;
 }
 
-namespace {
-
-// Every refusal reads alike on the client's terminal ("Refused: cannot open
-// file ..."): a clause, not a sentence of a box. A leading word in capitals
-// ("MP3") or a quoted name keeps its case.
-QString asRefusal(QString reason)
-{
-    reason = reason.trimmed();
-    while (reason.endsWith(QLatin1Char('.')))
-        reason.chop(1);
-    const QString firstWord = reason.section(QLatin1Char(' '), 0, 0);
-    const bool acronym = firstWord.size() > 1 && firstWord == firstWord.toUpper();
-    if (!reason.isEmpty() && reason.at(0).isUpper() && !acronym)
-        reason[0] = reason.at(0).toLower();
-    return reason;
-}
-
-}  // namespace
-
 QString TDorvaneMainForm::RemoteCommand(const QString& command, const QString& argument)
 {
-    return asRefusal([&]() -> QString {
-        // The dialog has stopped any session and holds the window's own buttons;
-        // a session started behind it would run unseen.
-        const bool setupOpen = ConfigureForm && ConfigureForm->isVisible();
-        if (setupOpen && (command == QLatin1String("start") || command == QLatin1String("play")))
-            return QStringLiteral("the setup dialog is open");
-        if (command == QLatin1String("start")) {
-            if (trainer_.textSources().isLoading())
-                return "a file is loading";
-            if (!trainer_.isIdle())
-                return "a session is already running";
-            QString reason;
-            if (!trainer_.soundOutput().ready(&reason))
-                return reason;
-            QCoreApplication::postEvent(this, new WindowMessageEvent(WM_STARTSESSION, 0, 0));
-            return {};
-        }
-        if (command == QLatin1String("stop")) {
-            QCoreApplication::postEvent(this, new WindowMessageEvent(WM_STOPSESSION, 0, 0));
-            return {};
-        }
-        if (command == QLatin1String("play")) {
-            // Our working folder is not the sender's: a relative name could
-            // play some other file.
-            if (!QDir::isAbsolutePath(argument))
-                return QStringLiteral("not an absolute path: %1").arg(argument);
-            return trainer_.textSources().PlayNamedFile(argument);
-        }
-        if (command == QLatin1String("record"))
-            return trainer_.closing() ? QStringLiteral("the trainer is closing")
-                                      : trainer_.recorder().armNamed(argument, !trainer_.isIdle());
-        if (command == QLatin1String("lesson")) {
-            if (!QDir::isAbsolutePath(argument))
-                return QStringLiteral("not an absolute path: %1").arg(argument);
-            return trainer_.textSources().PlayLessonFile(argument);
-        }
-        return "not supported";
-    }());
+    // The dialog has stopped any session and holds the window's own buttons;
+    // a session started behind it would run unseen.
+    const bool setupOpen = ConfigureForm && ConfigureForm->isVisible();
+    const bool start = command == QLatin1String("start");
+    if (setupOpen && (start || command == QLatin1String("play")))
+        return QStringLiteral("the setup dialog is open");
+    const QString refusal = trainer_.remoteRequest(command, argument);
+    // Started and stopped as the window's own buttons do, once the request has been answered.
+    if (refusal.isEmpty() && (start || command == QLatin1String("stop")))
+        QCoreApplication::postEvent(this, new WindowMessageEvent(start ? WM_STARTSESSION : WM_STOPSESSION, 0, 0));
+    return refusal;
 }
 
 bool TDorvaneMainForm::event(QEvent* event)

@@ -9,6 +9,7 @@
 #include "store/TrainerSettings.h"
 #include "widgets/AccessibleRoles.h"
 #include "widgets/LessonCharactersLabel.h"
+#include "widgets/PagedSpinBox.h"
 #include "widgets/TRadioGroup.h"
 
 #include <QAction>
@@ -55,22 +56,6 @@ QIcon programIcon()
     return icon;
 }
 
-// A spinner whose page keys step by pageStep instead of ten single steps.
-class PagedSpinBox : public QSpinBox {
-public:
-    PagedSpinBox(int pageStep, QWidget* parent) : QSpinBox(parent), pageStep_(pageStep) {}
-    void stepBy(int steps) override
-    {
-        if (steps == 10 || steps == -10)
-            steps = steps / 10 * pageStep_ / qMax(1, singleStep());
-        QSpinBox::stepBy(steps);
-    }
-
-private:
-    int pageStep_;
-};
-
-
 // A progress command's image: a mark on a coloured square.
 QIcon progressIcon(const QColor& colour, const QString& mark)
 {
@@ -105,32 +90,6 @@ QIcon keyIcon()
     painter.setBrush(QColor(20, 20, 20));
     painter.drawEllipse(QPointF(24, 12), 5, 4);
     return QIcon(pixmap);
-}
-
-void describe(QWidget* widget, const QString& name, const QString& description)
-{
-    widget->setAccessibleName(name);
-    widget->setAccessibleDescription(description);
-}
-
-// A group of one control takes the control's hint; radio items their group's.
-void describeGroupOf(QWidget* control, const QString& name)
-{
-    describe(control, name, control->toolTip());
-    if (auto* group = qobject_cast<QGroupBox*>(control->parentWidget()))
-        describe(group, group->title(), control->toolTip());
-}
-
-void describeRadioGroup(TRadioGroup* group)
-{
-    describe(group, group->title(), group->toolTip());
-    for (int i = 0; i < group->Count(); ++i) {
-        QRadioButton* button = group->Button(i);
-        // An item that names itself (the effective speeds) keeps its name.
-        if (button->accessibleName().isEmpty())
-            button->setAccessibleName(QString(button->text()).remove(QLatin1Char('&')));
-        button->setAccessibleDescription(group->toolTip());
-    }
 }
 
 }  // namespace
@@ -545,8 +504,8 @@ void TDorvaneMainForm::SetUpKeyboardAndAccessibility()
     Sent->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Sent->setFocusPolicy(Qt::StrongFocus);
     Sent->setTabChangesFocus(true);
-    describe(Sent, "Sent text", "The text that was sent, for checking your copy. " + Sent->toolTip());
-    describe(Sent->verticalScrollBar(), "Sent text scroll bar", "Scrolls the sent text");
+    AccessibleRoles::describe(Sent, "Sent text", "The text that was sent, for checking your copy. " + Sent->toolTip());
+    AccessibleRoles::describe(Sent->verticalScrollBar(), "Sent text scroll bar", "Scrolls the sent text");
 
     // The toolbar's window title is the name screen readers are given.
     ToolBar1->setWindowTitle("Session");
@@ -560,27 +519,27 @@ void TDorvaneMainForm::SetUpKeyboardAndAccessibility()
         if (!key.isEmpty())
             description += QStringLiteral(" (%1)").arg(key.toString(QKeySequence::NativeText));
         if (QWidget* button = ToolBar1->widgetForAction(action))
-            describe(button, action->text(), description);
+            AccessibleRoles::describe(button, action->text(), description);
     }
 
     // The clock's and status line's names are their text; the group tells
     // what the clock is.
     Label1->setAccessibleDescription(Label1->toolTip());
     if (auto* group = qobject_cast<QGroupBox*>(Label1->parentWidget()))
-        describe(group, group->title(), Label1->toolTip());
+        AccessibleRoles::describe(group, group->title(), Label1->toolTip());
     StatusPanel->setAccessibleDescription("Session status");
     StatusBar1->setAccessibleName("Status");
     StatusBar1->setAccessibleDescription("Session status and the sound output in use");
 
-    describeGroupOf(DisplayDelayComboBox, "Display Delay");
+    AccessibleRoles::describeGroupOf(DisplayDelayComboBox, "Display Delay");
     AccessibleRoles::nameComboBox(DisplayDelayComboBox, "Display Delay");
-    describeGroupOf(PitchSpinner, "Pitch");
-    describeGroupOf(CharacterCountSpinEdit, "Characters");
+    AccessibleRoles::describeGroupOf(PitchSpinner, "Pitch");
+    AccessibleRoles::describeGroupOf(CharacterCountSpinEdit, "Characters");
     for (TRadioGroup* group : {NoiseRadioGroup, SignalRadioGroup, QSBModeRadioGroup, QSBTypeRadioGroup, RadioGroup1,
                                CodeSpeedRadioGroup})
-        describeRadioGroup(group);
-    describe(QSBGroup, "QSB", QSBCheckBox->toolTip());
+        AccessibleRoles::describeRadioGroup(group);
+    AccessibleRoles::describe(QSBGroup, "QSB", QSBCheckBox->toolTip());
     for (QCheckBox* box : {QSBCheckBox, ChirpCheckBox, HandSentCheckBox, QRMCheckBox, SpeedStepCheckBox,
                            PitchDitherCheckBox, WeightingCheckBox})
-        describe(box, box->text() == "Enable" ? QString("Enable QSB") : box->text(), box->toolTip());
+        AccessibleRoles::describe(box, box->text() == "Enable" ? QString("Enable QSB") : box->text(), box->toolTip());
 }

@@ -24,7 +24,6 @@
 #include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QTextEdit>
-#include <QTimer>
 #include <QToolButton>
 
 namespace {

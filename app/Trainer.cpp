@@ -18,6 +18,7 @@
 #include "store/TrainerSettings.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QMessageBox>
 
 namespace {
@@ -63,6 +64,21 @@ LessonSession::Services sessionServices(const TrainerServices& services)
     LessonSession::Services made;
     made.stations = stationServices;
     return made;
+}
+
+// Every refusal reads alike on the client's terminal ("Refused: cannot open
+// file ..."): a clause, not a sentence of a box. A leading word in capitals
+// ("MP3") or a quoted name keeps its case.
+QString asRefusal(QString reason)
+{
+    reason = reason.trimmed();
+    while (reason.endsWith(QLatin1Char('.')))
+        reason.chop(1);
+    const QString firstWord = reason.section(QLatin1Char(' '), 0, 0);
+    const bool acronym = firstWord.size() > 1 && firstWord == firstWord.toUpper();
+    if (!reason.isEmpty() && reason.at(0).isUpper() && !acronym)
+        reason[0] = reason.at(0).toLower();
+    return reason;
 }
 
 }  // namespace
@@ -148,6 +164,16 @@ Trainer::~Trainer()
         Rig->close();
         Session->CloseDevice();
     }
+}
+
+QString Trainer::settingsSetAside() const
+{
+    if (!IniFile_->SetAsideFile().isEmpty())
+        return QStringLiteral("The settings could not be read and start from their defaults. "
+                              "The unreadable file was kept as %1.").arg(IniFile_->SetAsideFile());
+    if (!IniFile_->SetAsideError().isEmpty())
+        return IniFile_->SetAsideError() + QStringLiteral(". The settings start from their defaults.");
+    return {};
 }
 
 bool Trainer::isIdle() const
@@ -273,6 +299,39 @@ TSendingPracticeForm::Services Trainer::sendingPracticeServices() const
         };
     }
     return services;
+}
+
+QString Trainer::remoteRequest(const QString& command, const QString& argument)
+{
+    return asRefusal([&]() -> QString {
+        if (command == QLatin1String("start")) {
+            if (Sources->isLoading())
+                return "a file is loading";
+            if (!isIdle())
+                return "a session is already running";
+            QString reason;
+            if (!SoundOutput->ready(&reason))
+                return reason;
+            return {};
+        }
+        if (command == QLatin1String("stop"))
+            return {};
+        if (command == QLatin1String("play")) {
+            // Our working folder is not the sender's: a relative name could
+            // play some other file.
+            if (!QDir::isAbsolutePath(argument))
+                return QStringLiteral("not an absolute path: %1").arg(argument);
+            return Sources->PlayNamedFile(argument);
+        }
+        if (command == QLatin1String("record"))
+            return Closing ? QStringLiteral("the trainer is closing") : Recorder->armNamed(argument, !isIdle());
+        if (command == QLatin1String("lesson")) {
+            if (!QDir::isAbsolutePath(argument))
+                return QStringLiteral("not an absolute path: %1").arg(argument);
+            return Sources->PlayLessonFile(argument);
+        }
+        return "not supported";
+    }());
 }
 
 void Trainer::storeControls()

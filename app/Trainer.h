@@ -64,6 +64,9 @@ public:
     void setView(View view) { View_ = std::move(view); }
 
     const TrainerServices& services() const { return Services; }
+    // Why the settings start from their defaults, when the stored ones could
+    // not be read; empty when they were.
+    QString settingsSetAside() const;
     TrainerSettings& settings() const { return *Settings; }
     RandomNumber& random() const { return *Random; }
     LessonSession& session() const { return *Session; }
@@ -111,6 +114,12 @@ public:
     // Sending practice's services: the given ones, a practice kept by the
     // journal and the key read on the rig port unless they are given.
     TSendingPracticeForm::Services sendingPracticeServices() const;
+
+    // A request from the local socket, as far as the trainer answers it:
+    // "start" is checked (the window starts it), "stop" accepted, "play",
+    // "record" and "lesson" done here. Empty when accepted, else the reason as
+    // a clause for the client's terminal.
+    QString remoteRequest(const QString& command, const QString& argument);
 
     // The controls' values of the lesson, kept in the store at its next flush.
     void storeControls();

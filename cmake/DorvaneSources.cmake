@@ -198,6 +198,7 @@ set(DORVANE_GUI_SOURCES
   widgets/BoldLabel.h
   widgets/CopyDisplay.h
   widgets/LessonCharactersLabel.h
+  widgets/PagedSpinBox.h
   widgets/SteadyLabel.h
   widgets/TCopyLines.h
   widgets/TRadioGroup.h
@@ -206,6 +207,7 @@ set(DORVANE_GUI_SOURCES
   widgets/BoldLabel.cpp
   widgets/CopyDisplay.cpp
   widgets/LessonCharactersLabel.cpp
+  widgets/PagedSpinBox.cpp
   widgets/SteadyLabel.cpp
   widgets/TCopyLines.cpp
   widgets/TRadioGroup.cpp
