@@ -11,6 +11,7 @@
 #include "widgets/LessonCharactersLabel.h"
 #include "widgets/PagedSpinBox.h"
 #include "widgets/TRadioGroup.h"
+#include "widgets/ToolIcons.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,7 +24,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -36,63 +36,6 @@
 #include <QVBoxLayout>
 
 #include <utility>
-
-namespace {
-// A toolbar image from the icons built into the program, crisp at 1x and 2x.
-QIcon toolIcon(const char* name)
-{
-    QIcon icon;
-    for (int size : {32, 64})
-        icon.addFile(QStringLiteral(":/icons/tool-%1-%2.png").arg(QLatin1String(name)).arg(size), QSize(size, size));
-    return icon;
-}
-
-// The program icon in the sizes built in.
-QIcon programIcon()
-{
-    QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/app-%1.png").arg(size), QSize(size, size));
-    return icon;
-}
-
-// A progress command's image: a mark on a coloured square.
-QIcon progressIcon(const QColor& colour, const QString& mark)
-{
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(colour);
-    painter.setPen(colour.darker(150));
-    painter.drawRoundedRect(3, 3, 26, 26, 5, 5);
-    painter.setPen(Qt::white);
-    QFont font = painter.font();
-    font.setBold(true);
-    font.setPixelSize(16);
-    painter.setFont(font);
-    painter.drawText(QRect(0, 0, 32, 32), Qt::AlignCenter, mark);
-    return QIcon(pixmap);
-}
-
-// A key lever over its base.
-QIcon keyIcon()
-{
-    QPixmap pixmap(32, 32);
-    pixmap.fill(Qt::transparent);
-    QPainter painter(&pixmap);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(QColor(60, 60, 60), 1));
-    painter.setBrush(QColor(150, 110, 60));
-    painter.drawRoundedRect(3, 22, 26, 7, 2, 2);
-    painter.setBrush(QColor(90, 90, 100));
-    painter.drawRect(6, 15, 20, 4);
-    painter.setBrush(QColor(20, 20, 20));
-    painter.drawEllipse(QPointF(24, 12), 5, 4);
-    return QIcon(pixmap);
-}
-
-}  // namespace
 
 void TDorvaneMainForm::buildToolBar()
 {
@@ -111,34 +54,34 @@ void TDorvaneMainForm::buildToolBar()
         return button;
     };
     ToolButton3 = addTool(0, "Start", "Click here to listen to random groups of Morse",
-                          toolIcon("start"));
+                          ToolIcons::tool("start"));
     ToolButton12 = ToolBar1->addSeparator();
     ToolButton6 = addTool(1, "Text FIle", "Click here to listen to a text file in Morse",
-                          toolIcon("textfile"));
+                          ToolIcons::tool("textfile"));
     ToolButton13 = ToolBar1->addSeparator();
     WordsPopupMenu = new QMenu(this);
     WordsPopupMenu->setObjectName("WordsPopupMenu");
     toolActions_[2] = nullptr;
     ToolButton7 = addTool(2, "Words", "Click here to listen to random words",
-                          toolIcon("words"));
+                          ToolIcons::tool("words"));
     toolActions_[2]->setMenu(WordsPopupMenu);
     ToolButton7->setPopupMode(QToolButton::MenuButtonPopup);
     QSOPopupMenu = new QMenu(this);
     QSOPopupMenu->setObjectName("QSOPopupMenu");
     ToolButton8 = addTool(3, "QSO's", "Click here to listen to random QSO's",
-                          toolIcon("qso"));
+                          ToolIcons::tool("qso"));
     toolActions_[3]->setMenu(QSOPopupMenu);
     ToolButton8->setPopupMode(QToolButton::MenuButtonPopup);
     ToolButton14 = ToolBar1->addSeparator();
     ToolButton4 = addTool(4, "Stop", "Click here to stop the current operation",
-                          toolIcon("stop"));
+                          ToolIcons::tool("stop"));
     toolActions_[4]->setEnabled(false);
     ToolBar1->addSeparator();
     ToolButton1 = addTool(5, "Setup", "Click here to configure the software",
-                          toolIcon("setup"));
+                          ToolIcons::tool("setup"));
     ToolBar1->addSeparator();
     ToolButton10 = addTool(6, "Finish", "Click here to stop the current session or close the application",
-                           toolIcon("finish"));
+                           ToolIcons::tool("finish"));
 
     connect(toolActions_[0], &QAction::triggered, this, &TDorvaneMainForm::StartButtonClick);
     connect(toolActions_[1], &QAction::triggered, this, [this] { SendFileClick(); });
@@ -192,11 +135,11 @@ void TDorvaneMainForm::buildMenus()
     // After a session: checking, progress, the drill and sending practice.
     QMenu* menu = menuBar()->addMenu("&Progress");
     menu->setObjectName("ProgressMenu");
-    CheckCopy1 = menu->addAction(progressIcon(QColor(0, 130, 120), QStringLiteral("\u2713")), "Check Copy");
+    CheckCopy1 = menu->addAction(ToolIcons::progress(QColor(0, 130, 120), QStringLiteral("\u2713")), "Check Copy");
     CheckCopy1->setObjectName("CheckCopy1");
     CheckCopy1->setToolTip("Type in what you copied and see how well you did");
     CheckCopy1->setEnabled(false);
-    Progress1 = menu->addAction(progressIcon(QColor(70, 70, 160), QStringLiteral("\u2197")), "Progress");
+    Progress1 = menu->addAction(ToolIcons::progress(QColor(70, 70, 160), QStringLiteral("\u2197")), "Progress");
     Progress1->setObjectName("Progress1");
     Progress1->setToolTip("Your sessions so far: accuracy and characters learnt");
     ToolBar1->addSeparator();
@@ -212,7 +155,7 @@ void TDorvaneMainForm::buildMenus()
     InstantRecognition1->setToolTip("A drill of the lesson's characters, one at a time, timed from their sound to your key");
     connect(InstantRecognition1, &QAction::triggered, this, &TDorvaneMainForm::InstantRecognition1Click);
 
-    SendingPractice1 = menu->addAction(keyIcon(), QStringLiteral("Sending Practice"));
+    SendingPractice1 = menu->addAction(ToolIcons::key(), QStringLiteral("Sending Practice"));
     SendingPractice1->setObjectName(QStringLiteral("SendingPractice1"));
     SendingPractice1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     SendingPractice1->setShortcutContext(Qt::WindowShortcut);
@@ -425,7 +368,7 @@ void TDorvaneMainForm::buildControls()
     StatusBar1->addWidget(ResultsNotice, 2);
     ResultsNotice->hide();
 
-    TrayIcon1 = new QSystemTrayIcon(programIcon(), this);
+    TrayIcon1 = new QSystemTrayIcon(ToolIcons::program(), this);
     setWindowIcon(TrayIcon1->icon());
     connect(TrayIcon1, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason) {
         TrayIcon1Click();

@@ -202,6 +202,7 @@ set(DORVANE_GUI_SOURCES
   widgets/SteadyLabel.h
   widgets/TCopyLines.h
   widgets/TRadioGroup.h
+  widgets/ToolIcons.h
   widgets/TWindowPlacement.h
   widgets/AccessibleRoles.cpp
   widgets/BoldLabel.cpp
@@ -211,6 +212,7 @@ set(DORVANE_GUI_SOURCES
   widgets/SteadyLabel.cpp
   widgets/TCopyLines.cpp
   widgets/TRadioGroup.cpp
+  widgets/ToolIcons.cpp
   widgets/TWindowPlacement.cpp
   alphabet/TDefineMorseForm.cpp
   alphabet/TDefineMorseForm.h

@@ -1,5 +1,5 @@
 // Rig keying in the main window: the stored port opened at start, keyed by
-// the window's session and dropped and closed when the trainer ends mid-session;
+// the trainer's session and dropped and closed when the trainer ends mid-session;
 // the device names behind the COM items in the setup dialog.
 #include "app/TDorvaneMainForm.h"
 #include "common/FakeSerialLines.h"
