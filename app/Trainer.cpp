@@ -125,8 +125,9 @@ Trainer::Trainer(TrainerServices services, QObject* parent)
     TextSources::Window window;
     window.idle = idle;
     window.shown = shown;
-    window.characterCount = [this] { return View_.characterCount(); };
-    window.characterCountMaximum = [this] { return View_.characterCountMaximum(); };
+    // Without a window no lesson is whole, and nothing of it starts.
+    window.characterCount = [this] { return View_.characterCount ? View_.characterCount() : 0; };
+    window.characterCountMaximum = [this] { return View_.characterCountMaximum ? View_.characterCountMaximum() : -1; };
     window.soundReady = soundReady;
     window.wordSettings = [this] {
         WordList::Settings settings;
