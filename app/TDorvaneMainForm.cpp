@@ -54,15 +54,10 @@ TDorvaneMainForm::TDorvaneMainForm(Trainer& trainer, QWidget* parent) : QMainWin
     ConnectTextSources();
 
     FormCreate();
-
-    // The setup dialog, the About box and the character editor are made at
-    // their first showing.
     ConnectProgress();
+    // The setup dialog, the About box, the character editor and the windows
+    // after a session are made at their first showing.
 }
-
-// The trainer closes its rig port and device when it ends, unless the window closed them.
-TDorvaneMainForm::~TDorvaneMainForm() = default;
-
 
 // Loading at creation, in its fixed order: a stored value that differs from
 // the control's raises the control's handler, as a click would.

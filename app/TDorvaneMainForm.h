@@ -39,13 +39,13 @@ struct MorseEntry;
 // The program's one working window: lesson and signal controls, the toolbar
 // that starts and stops sessions, and the copy area. It is a view of a
 // Trainer it does not own: it shows what the trainer's session and features
-// emit and passes on what the learner changes; everything here runs on the
-// user-interface thread.
+// emit and passes on what the learner changes. The trainer outlives it, and
+// closes the rig port and the device when it ends unless the window's close
+// did. Everything here runs on the user-interface thread.
 class TDorvaneMainForm : public QMainWindow {
     Q_OBJECT
 public:
     explicit TDorvaneMainForm(Trainer& trainer, QWidget* parent = nullptr);
-    ~TDorvaneMainForm() override;
 
     // Commands from the local socket: "start", "stop", "play <file>",
     // "record <file>", "lesson <file>". Empty when accepted, else the reason.
@@ -231,6 +231,7 @@ private:
     // A box without a loop of its own, so that a signal is still served while it stands.
     void showNotice(const QString& caption, const QString& text, QWidget* parent);
     void applyMinimumSize();
+    void About1Click();
 
     // Session control and the copy display (TDorvaneMainFormSession.cpp): the
     // session's signals shown, the controls passed on as they change.
@@ -249,7 +250,6 @@ private:
     void ToolButton7Click();
     void ToolButton8Click();
     void RecordAudioFile1Click();
-    void About1Click();
 
     // Checking, progress, the drill, sending practice and guidance
     // (TDorvaneMainFormProgress.cpp).
