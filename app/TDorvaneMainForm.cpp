@@ -1,61 +1,44 @@
+// The main window as a whole: its making, loading, showing and closing, the
+// window's own events, the remote commands, the setup dialog, the About box
+// and the character editor, and the simple handlers of the controls.
 #include "app/TDorvaneMainForm.h"
 
 #include "about/AboutText.h"
 #include "about/TAboutForm.h"
+#include "alphabet/MorseEntry.h"
 #include "alphabet/TDefineMorseForm.h"
-#include "sources/ProgramFolder.h"
-#include "widgets/TRadioGroup.h"
 #include "audio/WindowMessage.h"
-#include "platform/WaveOut.h"
-#include "recorder/SessionRecorder.h"
-#include "rig/RigKeying.h"
-#include "signal/RandomNumber.h"
-#include "store/IniFile.h"
-#include "store/TrainerSettings.h"
+#include "progress/ResultsAnnouncer.h"
+#include "session/LessonSession.h"
 #include "settings/TConfigureForm.h"
 #include "signal/MorseCode.h"
-#include "sources/SharedLessonPlayer.h"
-#include "sources/TextSources.h"
-#include "widgets/TCopyLines.h"
+#include "soundoutput/SoundOutputState.h"
+#include "sources/ProgramFolder.h"
+#include "store/TrainerSettings.h"
+#include "widgets/CopyDisplay.h"
+#include "widgets/TRadioGroup.h"
+#include "widgets/TWindowPlacement.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDialog>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLabel>
-#include <QMenu>
-#include <QMenuBar>
 #include <QMessageBox>
-#include <QPainter>
-#include <QPushButton>
-#include <QScreen>
 #include <QSpinBox>
-#include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QTextEdit>
 #include <QTimer>
-#include <QToolBar>
 #include <QToolButton>
-#include <QVBoxLayout>
-#include <QWindowStateChangeEvent>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 
-TDorvaneMainForm::TDorvaneMainForm(TrainerServices services, QWidget* parent)
-    : QMainWindow(parent), Services(std::move(services)), IniFile_(std::make_unique<IniFile>())
+TDorvaneMainForm::TDorvaneMainForm(Trainer& trainer, QWidget* parent) : QMainWindow(parent), trainer_(trainer)
 {
-    CreateSession();
-
     setWindowTitle("Dorvane Method CW Trainer - Pardune");
     QFont windowFont("MS Sans Serif");
     windowFont.setPixelSize(11);
@@ -63,46 +46,25 @@ TDorvaneMainForm::TDorvaneMainForm(TrainerServices services, QWidget* parent)
     buildToolBar();
     buildMenus();
     buildControls();
-    CopyLines = new TCopyLines(Sent);
+    copyDisplay_ = new CopyDisplay(Sent, StatusBar1, StatusPanel);
     SetUpKeyboardAndAccessibility();
     resize(668, 535);
     applyMinimumSize();
+    ConnectSession();
     ConnectTextSources();
 
     FormCreate();
-    // The rig port named in the settings, opened once for the whole run.
-    Rig = std::make_unique<RigKeying>(*Session, Services.serialLines);
-    Rig->openStored(Settings_);
-
-    // The setup dialog, the About box and the character editor are made at
-    // their first showing.
-    PassControls();
-    ConnectRecording();
     ConnectProgress();
-    ConnectGuidance();
-    ConnectSending();
-    ConnectLessons();
-    ConnectResults();
-    ConnectSoundOutput();
+    // The setup dialog, the About box, the character editor and the windows
+    // after a session are made at their first showing.
 }
-
-TDorvaneMainForm::~TDorvaneMainForm()
-{
-    if (!Closing) {
-        Rig->close();
-        Session->CloseDevice();
-    }
-}
-
 
 // Loading at creation, in its fixed order: a stored value that differs from
 // the control's raises the control's handler, as a click would.
 void TDorvaneMainForm::FormCreate()
 {
-    TrainerSettings& settings = Settings_;
-    Lesson.load();
     // A copy: the handlers the controls raise change the lesson as they run.
-    const LessonSettings::Values stored = Lesson.values();
+    const LessonSettings::Values stored = trainer_.lessonSettings().values();
     PitchSpinner->setValue(stored.pitch);
     CharacterCountSpinEdit->setValue(stored.characterCount);
     RadioGroup1->SetItemIndex(stored.speedItem);
@@ -125,20 +87,17 @@ void TDorvaneMainForm::FormCreate()
     WeightingCheckBox->setChecked(stored.weighting);
 
     SingleWordsOnly1->setChecked(stored.singleWordOnly);
-    WaveOut::chooseOutputDevice(settings.soundOutput());
-    // The device opens once the window is up (FormShow), or earlier when
-    // something asks for sound (SoundOutputReady).
     DisplayDelayComboBoxChange();
     CodeSpeedRadioGroupClick();
-    PassControls();
+    trainer_.passParameters();
     connect(CharacterCountSpinEdit, &QSpinBox::valueChanged, this,
             &TDorvaneMainForm::CharacterCountSpinEditChange);
 }
 
 void TDorvaneMainForm::ShowMessage(const QString& caption, const QString& text, bool error)
 {
-    if (Services.messageBox)
-        Services.messageBox(caption, text);
+    if (trainer_.services().messageBox)
+        trainer_.services().messageBox(caption, text);
     else if (error)
         QMessageBox::critical(this, caption, text);
     else
@@ -158,16 +117,20 @@ void TDorvaneMainForm::showEvent(QShowEvent* event)
 void TDorvaneMainForm::FormShow()
 {
     restorePlacement();
-    Session->SetMayClose(true);
+    trainer_.session().SetMayClose(true);
     QFont font = Sent->font();
-    const int size = Settings_.fontSize();
+    const int size = trainer_.settings().fontSize();
     if (size > 0)
         font.setPointSize(size);
-    font.setFamily(Settings_.fontName());
+    font.setFamily(trainer_.settings().fontName());
     Sent->setFont(font);
     if (!FirstShowDone) {
         FirstShowDone = true;
-        reportSetAsideSettings();
+        if (const QString setAside = trainer_.settingsSetAside(); !setAside.isEmpty()) {
+            std::fprintf(stderr, "%s\n", qPrintable(setAside));
+            std::fflush(stderr);
+            showNotice("Settings", setAside, this);
+        }
         LoadCharacterTable();
         BuildCharacterList();
         LookForMp3EncoderHook();
@@ -175,14 +138,14 @@ void TDorvaneMainForm::FormShow()
         // (PortAudio opens every ALSA device it is told of, and the plugins
         // they need): done once the window is up and has been drawn, and a
         // request already waiting on the socket has been answered. Whatever
-        // needs sound before then opens the device itself (SoundOutputReady).
-        SoundOutput->openSoon();
+        // needs sound before then opens the device itself (SoundOutputState::ready).
+        trainer_.soundOutput().openSoon();
     }
 }
 
 void TDorvaneMainForm::restorePlacement()
 {
-    TrainerSettings& ini = Settings_;
+    TrainerSettings& ini = trainer_.settings();
     const QRect current = normalGeometry().isValid() ? normalGeometry() : geometry();
     // Stored values may be anything: kept to what a window can be, and the
     // sizes worked out in 64 bits.
@@ -193,27 +156,14 @@ void TDorvaneMainForm::restorePlacement()
     const int top = coordinate(ini.formTop(current.top()));
     const qint64 right = ini.formRight(left + current.width());
     const qint64 bottom = ini.formBottom(top + current.height());
-    QRect rect(QPoint(left, top), QSize(extent(right - left), extent(bottom - top)));
-    // No larger than the screen's room for windows: a size stored on a bigger
-    // monitor (or made up) would leave the window's controls out of reach.
-    const QScreen* screen = QGuiApplication::screenAt(rect.topLeft());
-    if (!screen)
-        screen = QGuiApplication::primaryScreen();
-    if (screen)
-        rect.setSize(rect.size().boundedTo(screen->availableGeometry().size()));
-    setGeometry(rect);
-    if (!QGuiApplication::screenAt(rect.topLeft())) {
-        // Off every monitor: the window's outer corner goes to the screen origin.
-        const QScreen* primary = QGuiApplication::primaryScreen();
-        move(primary ? primary->geometry().topLeft() : QPoint(0, 0));
-    }
+    TWindowPlacement::place(this, QRect(QPoint(left, top), QSize(extent(right - left), extent(bottom - top))));
     if (ini.formMaximized())
         setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void TDorvaneMainForm::savePlacement()
 {
-    TrainerSettings& ini = Settings_;
+    TrainerSettings& ini = trainer_.settings();
     // Qt places a window by its client rectangle, so that is what is kept.
     const QRect rect = isMaximized() || isMinimized() ? normalGeometry() : geometry();
     ini.setFormMaximized(isMaximized());
@@ -226,11 +176,11 @@ void TDorvaneMainForm::savePlacement()
 
 void TDorvaneMainForm::closeEvent(QCloseEvent* event)
 {
-    if (Closing) {
+    if (trainer_.closing()) {
         event->accept();
         return;
     }
-    if (!ForceClose && !Session->mayClose()) {
+    if (!ForceClose && !trainer_.session().mayClose()) {
         // The close rule: stop the session and keep the window open.
         StopButtonClick();
         event->ignore();
@@ -244,77 +194,34 @@ void TDorvaneMainForm::closeEvent(QCloseEvent* event)
 
 void TDorvaneMainForm::FormClose()
 {
-    if (Closing)
+    if (trainer_.closing())
         return;
-    Closing = true;
-    SoundOutput->cancelOpeningAtStart();
-    Sources->EndLoading();
+    trainer_.beginClosing();
     savePlacement();
-    TrainerSettings& ini = Settings_;
-    const int delayItem = DisplayDelayComboBox->currentIndex();
-    ini.setLetters(CharacterCountSpinEdit->value());
-    ini.setSpeed(RadioGroup1->ItemIndex());
-    ini.setDelay(CodeSpeedRadioGroup->ItemIndex());
-    ini.setPitch(PitchSpinner->value());
-    ini.setDisplay(delayItem);
+    TrainerSettings& ini = trainer_.settings();
     ini.setFontSize(Sent->font().pointSize());
-    ini.setDisplayDelay(delayItem);
-    ini.setNoiseLevel(NoiseRadioGroup->ItemIndex());
-    ini.setChirp(ChirpCheckBox->isChecked());
-    ini.setStraightKey(HandSentCheckBox->isChecked());
-    ini.setQrm(QRMCheckBox->isChecked());
-    ini.setSignalLevel(SignalRadioGroup->ItemIndex());
-    ini.setQsb(QSBCheckBox->isChecked());
-    ini.setQsbMode(QSBModeRadioGroup->ItemIndex());
-    ini.setQsbType(QSBTypeRadioGroup->ItemIndex());
-    ini.setSpeedStep(SpeedStepCheckBox->isChecked());
-    ini.setPitchDither(PitchDitherCheckBox->isChecked());
-    ini.setVariableWeighting(WeightingCheckBox->isChecked());
-    ini.setSingleWordOnly(Lesson.values().singleWordOnly);
+    trainer_.storeControls();
     // One write for the placement and the controls: each write of the store
     // waits for the disk twice (its lock and the file), which under load
     // costs a close hundreds of milliseconds.
-    if (!ini.flush())
-        reportUnsavedSettings();
-    Rig->close();
-    Session->ShutDown();
-    Recorder->finishAtClose();
+    if (!ini.flush()) {
+        // Closing never waits for a person: a signal or a remote stop may be
+        // what closes, and nobody may be there to answer a box.
+        const QString text =
+            QStringLiteral("The window placement could not be saved: the settings store cannot be written.");
+        std::fprintf(stderr, "%s\n", qPrintable(text));
+        std::fflush(stderr);
+        // Without a parent it outlives the window; the program ends once it is closed.
+        if (!ForceClose)
+            showNotice("Error", text, nullptr);
+    }
+    trainer_.shutDown();
 }
 
-void TDorvaneMainForm::reportSetAsideSettings()
-{
-    QString text;
-    if (!IniFile_->SetAsideFile().isEmpty())
-        text = QStringLiteral("The settings could not be read and start from their defaults. "
-                              "The unreadable file was kept as %1.").arg(IniFile_->SetAsideFile());
-    else if (!IniFile_->SetAsideError().isEmpty())
-        text = IniFile_->SetAsideError() + QStringLiteral(". The settings start from their defaults.");
-    if (text.isEmpty())
-        return;
-    std::fprintf(stderr, "%s\n", qPrintable(text));
-    std::fflush(stderr);
-    showNotice("Settings", text, this);
-}
-
-// Closing never waits for a person: a signal or a remote stop may be what
-// closes, and nobody may be there to answer a box.
-void TDorvaneMainForm::reportUnsavedSettings()
-{
-    const QString text =
-        QStringLiteral("The window placement could not be saved: the settings store cannot be written.");
-    std::fprintf(stderr, "%s\n", qPrintable(text));
-    std::fflush(stderr);
-    // Without a parent it outlives the window; the program ends once it is closed.
-    if (!ForceClose)
-        showNotice("Error", text, nullptr);
-}
-
-// A box without a loop of its own, so that a signal is still served while
-// it stands.
 void TDorvaneMainForm::showNotice(const QString& caption, const QString& text, QWidget* parent)
 {
-    if (Services.messageBox) {
-        Services.messageBox(caption, text);
+    if (trainer_.services().messageBox) {
+        trainer_.services().messageBox(caption, text);
         return;
     }
     auto* box = new QMessageBox(QMessageBox::Warning, caption, text, QMessageBox::Ok, parent);
@@ -325,14 +232,14 @@ void TDorvaneMainForm::showNotice(const QString& caption, const QString& text, Q
 void TDorvaneMainForm::CloseNow()
 {
     ForceClose = true;
-    if (!Closing)
+    if (!trainer_.closing())
         FormClose();
     close();
 }
 
 void TDorvaneMainForm::FinishButtonClick()
 {
-    SetRunningControls(false);
+    trainer_.session().SetRunning(false);
     close();
 }
 
@@ -360,7 +267,7 @@ void TDorvaneMainForm::applyMinimumSize()
 void TDorvaneMainForm::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    if (event->type() != QEvent::WindowStateChange || !isMinimized() || Closing)
+    if (event->type() != QEvent::WindowStateChange || !isMinimized() || trainer_.closing())
         return;
     // A window manager that minimises a dialog's whole group (the setup
     // dialog has no minimise button of its own to offer) would leave the
@@ -378,7 +285,7 @@ void TDorvaneMainForm::changeEvent(QEvent* event)
 
 void TDorvaneMainForm::TrayIcon1Click()
 {
-    if (Closing || (isVisible() && !isMinimized()))
+    if (trainer_.closing() || (isVisible() && !isMinimized()))
         return;
     setWindowState(windowState() & ~Qt::WindowMinimized);
     show();
@@ -394,7 +301,7 @@ void TDorvaneMainForm::keyPressEvent(QKeyEvent* event)
 
 void TDorvaneMainForm::Clear1Click()
 {
-    ClearCopy();
+    copyDisplay_->clear();
 }
 
 void TDorvaneMainForm::SaveToFile1Click()
@@ -405,7 +312,6 @@ void TDorvaneMainForm::SaveToFile1Click()
     dialog.setNameFilter("Text Files (*.txt)");
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
-    PlainTextMode = true;
     Sent->setAcceptRichText(false);
     QFile file(dialog.selectedFiles().first());
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Text))
@@ -419,15 +325,14 @@ void TDorvaneMainForm::DecreadFontSize1Click()
     if (!ok)
         return;
     Sent->setFont(chosen);
-    Settings_.setFontSize(chosen.pointSize());
-    Settings_.setFontName(chosen.family());
-    Settings_.flush();
+    trainer_.settings().setFontSize(chosen.pointSize());
+    trainer_.settings().setFontName(chosen.family());
+    trainer_.settings().flush();
 }
 
 void TDorvaneMainForm::SingleWordsOnly1Click()
 {
-    Lesson.controlChanged(LessonSettings::Control::SingleWordOnly, SingleWordsOnly1->isChecked());
-    PassControls();
+    trainer_.controlChanged(LessonSettings::Control::SingleWordOnly, SingleWordsOnly1->isChecked());
 }
 
 void TDorvaneMainForm::PitchComboBoxChange()
@@ -450,38 +355,39 @@ void TDorvaneMainForm::ChirpCheckBoxClick()
 
 void TDorvaneMainForm::WeightingCheckBoxClick()
 {
-    Session->SetVariableWeighting(WeightingCheckBox->isChecked());
+    trainer_.session().SetVariableWeighting(WeightingCheckBox->isChecked());
 }
 
 void TDorvaneMainForm::QRMCheckBoxClick()
 {
-    Session->SetQrm(QRMCheckBox->isChecked());
+    trainer_.session().SetQrm(QRMCheckBox->isChecked());
 }
 
 void TDorvaneMainForm::SetupButtonClick()
 {
     // A press queued while the dialog was already up.
-    if (EnsureConfigureForm()->isVisible())
+    if (configureForm()->isVisible())
         return;
     StopButtonClick();
     ConfigureForm->CharacterBoxCount = CharacterCountSpinEdit->value();
     ConfigureForm->SetCommonWordsPageVisible(ToolButton6->defaultAction()->isVisible());
-    ShowSpeechStatus();
+    ConfigureForm->SetSpeechStatus(trainer_.resultsAnnouncer().speechStatus());
     ConfigureForm->exec();
     // Whatever the window manager did to the window while the dialog stood.
-    if (!Closing && (isMinimized() || isHidden()))
+    if (!trainer_.closing() && (isMinimized() || isHidden()))
         TrayIcon1Click();
-    Lesson.setupClosed({ConfigureForm->mfjOrder(), ConfigureForm->favourRecent(), ConfigureForm->weakCharactersFirst(),
-                        ConfigureForm->wordFilter(), ConfigureForm->maxWordLength()});
-    SoundOutput->choose(ConfigureForm->SoundOutput());
-    PassControls();
+    trainer_.lessonSettings().setupClosed({ConfigureForm->mfjOrder(), ConfigureForm->favourRecent(),
+                                           ConfigureForm->weakCharactersFirst(), ConfigureForm->wordFilter(),
+                                           ConfigureForm->maxWordLength()});
+    trainer_.soundOutput().choose(ConfigureForm->SoundOutput());
+    trainer_.passParameters();
     LoadCharacterTable();
     BuildCharacterList();
 }
 
 void TDorvaneMainForm::About1Click()
 {
-    TAboutForm* about = EnsureAboutForm();
+    TAboutForm* about = aboutForm();
     if (about->isVisible())
         return;
     about->exec();
@@ -489,21 +395,25 @@ void TDorvaneMainForm::About1Click()
 
 // Once made, the dialog's session length and character boxes stay live
 // while it is hidden; until then they are what the settings and the table say.
-TConfigureForm* TDorvaneMainForm::EnsureConfigureForm()
+TConfigureForm* TDorvaneMainForm::configureForm()
 {
     if (ConfigureForm)
         return ConfigureForm;
-    ConfigureForm = new TConfigureForm(this, Services.setup);
+    ConfigureForm = new TConfigureForm(this, trainer_.services().setup);
     // The editor is modal over the setup dialog, from its "Define" button.
-    connect(ConfigureForm, &TConfigureForm::DefineRequested, this, [this] { EnsureDefineMorseForm()->exec(); });
+    connect(ConfigureForm, &TConfigureForm::DefineRequested, this, [this] { defineMorseForm()->exec(); });
     // The session length is read live by a running session.
-    Lesson.setSessionLength(ConfigureForm->sessionLength());
+    trainer_.lessonSettings().setSessionLength(ConfigureForm->sessionLength());
     connect(ConfigureForm, &TConfigureForm::SessionLengthChanged, this, [this](int minutes) {
-        Lesson.setSessionLength(minutes);
-        PassControls();
+        trainer_.lessonSettings().setSessionLength(minutes);
+        trainer_.passParameters();
     });
-    ConnectSpeakResultsBox();
-    const CharacterTable& table = Session->characterTable();
+    // Ticking the box connects at once, so the dialog can say whether it works.
+    connect(ConfigureForm->SpeakResultsCheckBox, &QCheckBox::toggled, this, [this](bool on) {
+        if (on)
+            trainer_.resultsAnnouncer().prepareSpeech();
+    });
+    const CharacterTable& table = trainer_.session().characterTable();
     for (int p = 1; p < table.count(); ++p)
         ConfigureForm->SetCharacterBoxCaption(p - 1, QString::fromLatin1(table.at(p).display));
     if (FirstShowDone)
@@ -511,86 +421,47 @@ TConfigureForm* TDorvaneMainForm::EnsureConfigureForm()
     return ConfigureForm;
 }
 
-TAboutForm* TDorvaneMainForm::EnsureAboutForm()
+TAboutForm* TDorvaneMainForm::aboutForm()
 {
     if (!AboutForm) {
-        AboutForm = new TAboutForm(this, Services.about);
+        AboutForm = new TAboutForm(this, trainer_.services().about);
         AboutForm->HelpPage = AboutText::helpPagePath(ProgramFolder::dataFolder());
         connect(AboutForm, &TAboutForm::Mp3RecordingRequested, this, &TDorvaneMainForm::ShowMp3RecordingHelp);
     }
     return AboutForm;
 }
 
-TDefineMorseForm* TDorvaneMainForm::EnsureDefineMorseForm()
+TDefineMorseForm* TDorvaneMainForm::defineMorseForm()
 {
     if (!DefineMorseForm) {
-        DefineMorseForm = new TDefineMorseForm(EnsureConfigureForm());
-        ConnectDefineMorseForm();
+        DefineMorseForm = new TDefineMorseForm(configureForm());
+        connect(DefineMorseForm, &TDefineMorseForm::PlayRequested, this,
+                [this](const QString& display, const QString& code) {
+                    // As the table stores it: at most 9 display and 10 code characters.
+                    MorseEntry entry{};
+                    const QByteArray shown = display.left(9).toLatin1();
+                    const QByteArray keyed = code.left(10).toLatin1();
+                    std::memcpy(entry.display, shown.constData(), size_t(shown.size()));
+                    std::memcpy(entry.code, keyed.constData(), size_t(keyed.size()));
+                    PlayCharacter(entry);
+                });
     }
     return DefineMorseForm;
 }
 
-namespace {
-
-// Every refusal reads alike on the client's terminal ("Refused: cannot open
-// file ..."): a clause, not a sentence of a box. A leading word in capitals
-// ("MP3") or a quoted name keeps its case.
-QString asRefusal(QString reason)
-{
-    reason = reason.trimmed();
-    while (reason.endsWith(QLatin1Char('.')))
-        reason.chop(1);
-    const QString firstWord = reason.section(QLatin1Char(' '), 0, 0);
-    const bool acronym = firstWord.size() > 1 && firstWord == firstWord.toUpper();
-    if (!reason.isEmpty() && reason.at(0).isUpper() && !acronym)
-        reason[0] = reason.at(0).toLower();
-    return reason;
-}
-
-}  // namespace
-
 QString TDorvaneMainForm::RemoteCommand(const QString& command, const QString& argument)
-{
-    return asRefusal(RemoteRequest(command, argument));
-}
-
-QString TDorvaneMainForm::RemoteRequest(const QString& command, const QString& argument)
 {
     // The dialog has stopped any session and holds the window's own buttons;
     // a session started behind it would run unseen.
     const bool setupOpen = ConfigureForm && ConfigureForm->isVisible();
-    if (setupOpen && (command == QLatin1String("start") || command == QLatin1String("play")))
+    const bool start = command == QLatin1String("start");
+    if (setupOpen && (start || command == QLatin1String("play")))
         return QStringLiteral("the setup dialog is open");
-    if (command == QLatin1String("start")) {
-        if (Sources->isLoading())
-            return "a file is loading";
-        if (!isIdle())
-            return "a session is already running";
-        QString reason;
-        if (!SoundOutputReady(&reason))
-            return reason;
-        QCoreApplication::postEvent(this, new WindowMessageEvent(WM_STARTSESSION, 0, 0));
-        return {};
-    }
-    if (command == QLatin1String("stop")) {
-        QCoreApplication::postEvent(this, new WindowMessageEvent(WM_STOPSESSION, 0, 0));
-        return {};
-    }
-    if (command == QLatin1String("play")) {
-        // Our working folder is not the sender's: a relative name could
-        // play some other file.
-        if (!QDir::isAbsolutePath(argument))
-            return QStringLiteral("not an absolute path: %1").arg(argument);
-        return Sources->PlayNamedFile(argument);
-    }
-    if (command == QLatin1String("record"))
-        return Closing ? QStringLiteral("the trainer is closing") : Recorder->armNamed(argument, !isIdle());
-    if (command == QLatin1String("lesson")) {
-        if (!QDir::isAbsolutePath(argument))
-            return QStringLiteral("not an absolute path: %1").arg(argument);
-        return Sources->PlayLessonFile(argument);
-    }
-    return "not supported";
+    const QString refusal = trainer_.remoteRequest(command, argument);
+    // Started and stopped as the window's own buttons do, once the request has been answered.
+    if (refusal.isEmpty() && (start || command == QLatin1String("stop")))
+        QCoreApplication::postEvent(this, new WindowMessageEvent(start ? WM_STARTSESSION : WM_STOPSESSION, 0, 0));
+    return refusal;
 }
 
 bool TDorvaneMainForm::event(QEvent* event)
@@ -601,11 +472,11 @@ bool TDorvaneMainForm::event(QEvent* event)
     switch (message->message) {
     case WM_STARTSESSION:
         // Another set of buffers while two are in flight would overrun the ring.
-        if (isIdle() && !Closing && !(ConfigureForm && ConfigureForm->isVisible()))
+        if (trainer_.isIdle() && !trainer_.closing() && !(ConfigureForm && ConfigureForm->isVisible()))
             StartButtonClick();
         return true;
     case WM_STOPSESSION:
-        if (!Closing)
+        if (!trainer_.closing())
             StopButtonClick();
         return true;
     default:

@@ -1,30 +1,15 @@
 #pragma once
 
-#include "alphabet/CharacterTable.h"
-#include "app/TrainerServices.h"
-#include "progress/ResultsAnnouncer.h"
-#include "progress/SessionJournal.h"
-#include "session/LessonSession.h"
-#include "soundoutput/SoundOutputState.h"
-#include "session/LessonSettings.h"
-#include "store/TrainerSettings.h"
+#include "app/Trainer.h"
 
-#include <QElapsedTimer>
 #include <QMainWindow>
 #include <QStringList>
 
 #include <array>
-#include <cstdint>
-#include <functional>
-#include <memory>
-#include <optional>
 
-class IniFile;
-class RandomNumber;
-class TCWSender;
-class RigKeying;
-class SessionRecorder;
-struct RecordingStatus;
+class CopyDisplay;
+class LessonCharactersLabel;
+class ProgressWindow;
 class QAction;
 class QCheckBox;
 class QComboBox;
@@ -40,39 +25,30 @@ class QTextEdit;
 class QTimer;
 class QToolBar;
 class QToolButton;
-class ProgressWindow;
 class TAboutForm;
 class TCheckCopyForm;
 class TConfigureForm;
-class TCopyLines;
 class TDefineMorseForm;
-class CharacterPreview;
-struct MorseEntry;
 class TMP3RecordingForm;
 class TProgressForm;
-class TRecognitionForm;
 class TRadioGroup;
+class TRecognitionForm;
 class TSendingPracticeForm;
-class SharedLessonPlayer;
-class TextSources;
 struct MorseEntry;
 
 // The program's one working window: lesson and signal controls, the toolbar
-// that starts and stops sessions, and the copy area. It shows what its
-// LessonSession emits and passes on what the learner changes; everything here
-// runs on the user-interface thread.
+// that starts and stops sessions, and the copy area. It is a view of a
+// Trainer it does not own: it shows what the trainer's session and features
+// emit and passes on what the learner changes. The trainer outlives it, and
+// closes the rig port and the device when it ends unless the window's close
+// did. Everything here runs on the user-interface thread.
 class TDorvaneMainForm : public QMainWindow {
     Q_OBJECT
 public:
-    using SendModes = LessonSession::SendModes;
-    static constexpr std::uint32_t DataBlockBytes = LessonSession::DataBlockBytes;
-    static constexpr int HeaderCount = LessonSession::HeaderCount;
+    explicit TDorvaneMainForm(Trainer& trainer, QWidget* parent = nullptr);
 
-    explicit TDorvaneMainForm(TrainerServices services = {}, QWidget* parent = nullptr);
-    ~TDorvaneMainForm() override;
-
-    // Commands from the local socket: "start", "stop", "play <file>". Empty when
-    // accepted, else the reason.
+    // Commands from the local socket: "start", "stop", "play <file>",
+    // "record <file>", "lesson <file>". Empty when accepted, else the reason.
     QString RemoteCommand(const QString& command, const QString& argument);
     // SIGINT/SIGTERM: settings saved as at a normal close, devices closed, window closed.
     void CloseNow();
@@ -83,33 +59,25 @@ public:
     // Text-file playback of the file's lines. Refuses an empty list.
     bool BeginTextFileSession(const QStringList& lines);
 
-    // State, read by tests and by the other parts of the window.
-    LessonSession& session() const { return *Session; }
-    // Idle: no countdown, no session, no buffer of an earlier session still
-    // out, and no file being loaded for one.
-    bool isIdle() const;
-    int sessionPhase() const { return Session->sessionPhase(); }
-    SendModes sendMode() const { return Session->sendMode(); }
-    qsizetype sessionTextLines() const { return Session->sessionTextLines(); }  // kept only while a session runs
+    // What the copy display and the status line show.
     QString CopyText() const;
     QString StatusText() const;
-    QString TrayHint() const { return Session->trayHint(); }
-    int sentCount() const { return Session->sentCount(); }
-    int displayDelay() const { return Session->displayDelay(); }
-    bool mayClose() const { return Session->mayClose(); }
-    bool firstShowDone() const { return FirstShowDone; }
-    int headerIndex() const { return Session->headerIndex(); }
-    int buffersInFlight() const { return Session->buffersInFlight(); }
-    // The lesson the controls and the copied setup values make.
-    const LessonSettings& lessonSettings() const { return Lesson; }
-    const CharacterList& characterList() const { return Session->characterList(); }
-    const CharacterTable& characterTable() const { return Session->characterTable(); }
     // Made at their first showing (or first asking).
-    TConfigureForm* configureForm() { return EnsureConfigureForm(); }
-    TAboutForm* aboutForm() { return EnsureAboutForm(); }
-    TDefineMorseForm* defineMorseForm() { return EnsureDefineMorseForm(); }
-    const WaveOut::Header& header(int slot) const { return Session->header(slot); }
+    TConfigureForm* configureForm();
+    TAboutForm* aboutForm();
+    TDefineMorseForm* defineMorseForm();
+    TCheckCopyForm* checkCopyForm() const { return CheckCopyForm; }
+    // The progress window once it has been opened (the module's TProgressForm).
+    TProgressForm* progressForm() const;
+    TRecognitionForm* recognitionForm() const { return RecognitionForm; }
+    TSendingPracticeForm* sendingPracticeForm() const { return SendingPracticeForm; }
 
+    // Outer-size rule for resizing: raises width below 651 and height below 508.
+    static void FormCanResize(int& newWidth, int& newHeight);
+    static constexpr int MinimumOuterWidth = 651;
+    static constexpr int MinimumOuterHeight = 508;
+    // The status line's hint before the first session.
+    static QString LaunchHint();
 
     // Controls, by their roles.
     QToolBar* ToolBar1 = nullptr;
@@ -127,9 +95,16 @@ public:
     QMenu* QSOPopupMenu = nullptr;
     QMenu* File1 = nullptr;
     QAction* Setup1 = nullptr;
+    QAction* OpenLesson1 = nullptr;  // plays a lesson file with its own settings
+    QAction* SaveLesson1 = nullptr;  // writes the lesson as it stands
     QAction* RecordAudioFile1 = nullptr;
     QAction* Exit1 = nullptr;
     QAction* About1 = nullptr;
+    QAction* CheckCopy1 = nullptr;  // "Check Copy", menu and toolbar
+    QAction* Progress1 = nullptr;   // "Progress", menu and toolbar
+    QAction* InstantRecognition1 = nullptr;  // "Instant Recognition", Progress menu
+    QAction* SendingPractice1 = nullptr;  // "Sending Practice", menu and toolbar
+    QAction* SendItBack1 = nullptr;       // "Send It Back", menu; on when Check Copy is
     QMenu* PopupMenu1 = nullptr;
     QAction* DecreadFontSize1 = nullptr;
     QAction* SingleWordsOnly1 = nullptr;
@@ -149,6 +124,7 @@ public:
     QComboBox* DisplayDelayComboBox = nullptr;
     QSpinBox* PitchSpinner = nullptr;
     QSpinBox* CharacterCountSpinEdit = nullptr;
+    LessonCharactersLabel* LessonLabel = nullptr;  // the lesson's characters, under the count
     TRadioGroup* NoiseRadioGroup = nullptr;
     TRadioGroup* SignalRadioGroup = nullptr;
     QGroupBox* QSBGroup = nullptr;
@@ -165,7 +141,21 @@ public:
     QCheckBox* WeightingCheckBox = nullptr;
     QTextEdit* Sent = nullptr;  // the copy area
     QStatusBar* StatusBar1 = nullptr;
+    // In the status bar beside the count: how to begin, what to do after a
+    // session, the code of a character heard; then the result of the last
+    // check or drill, hidden until one.
+    QLabel* HintPanel = nullptr;
+    QLabel* ResultsNotice = nullptr;
+    // Permanent, at the right: where the armed recording goes, then where the
+    // finished one and its copy text were saved; "No sound output", shown
+    // while no device is open. Made when first needed.
+    QLabel* RecordingPanel = nullptr;
+    QLabel* SoundPanel = nullptr;
     QSystemTrayIcon* TrayIcon1 = nullptr;
+    // Record Audio File's save dialog (made at its first use) and the MP3 help.
+    using SaveChoice = TrainerServices::SaveChoice;
+    QFileDialog* WaveSaveDialog = nullptr;
+    TMP3RecordingForm* MP3RecordingForm = nullptr;
 
 public slots:
     void StartButtonClick();
@@ -188,77 +178,8 @@ public slots:
     void ChirpCheckBoxClick();
     void WeightingCheckBoxClick();
     void QRMCheckBoxClick();
-
-signals:
-    // The session has ended: the copy display holds the whole session.
-    void SessionEnded();
-
-public:
-    // Outer-size rule for resizing: raises width below 651 and height below 508.
-    static void FormCanResize(int& newWidth, int& newHeight);
-    static constexpr int MinimumOuterWidth = 651;
-    static constexpr int MinimumOuterHeight = 508;
-
-protected:
-    bool event(QEvent* event) override;
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void changeEvent(QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
-private:
-    // Controls, toolbar and menus (TDorvaneMainFormLayout.cpp).
-    void buildControls();
-    void buildToolBar();
-    void buildMenus();
-    // Shortcuts, copy-area keys, accessible names (TDorvaneMainFormAccessibility.cpp).
-    void SetUpKeyboardAndAccessibility();
-    // Loading, showing, closing and the simple handlers (TDorvaneMainForm.cpp).
-    void FormCreate();
-    void FormShow();
-    void FormClose();
-    void restorePlacement();
-    void savePlacement();
-    void reportSetAsideSettings();
-    void ReleaseSessionText();
-    void reportUnsavedSettings();
-    void showNotice(const QString& caption, const QString& text, QWidget* parent);
-    QString RemoteRequest(const QString& command, const QString& argument);
-    void applyMinimumSize();
-
-    // Session control (TDorvaneMainFormSession.cpp): the session made, its
-    // signals shown, the controls passed in as they change.
-    void CreateSession();
-    void ConnectSession();
-    void PassControls();
-    void SetRunningControls(bool running);
-    void ShowRunning(bool running, bool startOffered);
-    void ModeSpinEditChange();
-    void LoadCharacterTable();
-    void BuildCharacterList();
-    void ShowTextSources(bool shown);
-    void IncludeWholeLesson();
-    // Copy display (TDorvaneMainFormCopyDisplay.cpp).
-    void ShowSentCount(int count);
-    void ShowHideNotice();
-    void MoveCopyCursorToEnd();
-    void ShowMessage(const QString& caption, const QString& text, bool error = false);
-
-    // Steps called at their places in the session: recording
-    // (TDorvaneMainFormRecording.cpp) and text sources (their own file).
-    void LookForMp3EncoderHook();
-    void SendFileClick();
-    void ToolButton7Click();
-    void ToolButton8Click();
-    void RecordAudioFile1Click();
-    void About1Click();
-
-    // Text sources (TDorvaneMainFormTextSources.cpp): the buttons, menus,
-    // open dialog and drops of word lists, sample contacts and text files;
-    // their flow and loading are TextSources'.
-public:
-    TextSources* textSources() const { return Sources.get(); }
-public slots:
+    // Text sources: the Words and QSO's menus, the word lists and sample
+    // contacts, drops on the window.
     void WordsPopupMenuPopup();
     void QSOPopupMenuPopup();
     void WordPopupMenuItem1Click(const QString& fileName);
@@ -266,189 +187,88 @@ public slots:
     void CommonWordsClick();
     void DnDForm1DnDItem(const QString& item);
     void DnDForm1DnDFinish();
-protected:
-    void dragEnterEvent(QDragEnterEvent* event) override;
-    void dragMoveEvent(QDragMoveEvent* event) override;
-    void dropEvent(QDropEvent* event) override;
-private:
-    // Once, from the constructor before the controls are loaded: the text
-    // sources and the lesson player they hand lesson files to.
-    void ConnectTextSources();
-    std::unique_ptr<SharedLessonPlayer> Lessons;
-    std::unique_ptr<TextSources> Sources;
-
-    TrainerServices Services;
-    std::unique_ptr<IniFile> IniFile_;
-    TrainerSettings Settings_{*IniFile_};  // every key, on the window's own store
-    TConfigureForm* ConfigureForm = nullptr;
-    TAboutForm* AboutForm = nullptr;
-    TDefineMorseForm* DefineMorseForm = nullptr;
-    TConfigureForm* EnsureConfigureForm();
-    TAboutForm* EnsureAboutForm();
-    TDefineMorseForm* EnsureDefineMorseForm();
-    std::unique_ptr<RandomNumber> Random;
-    // Declared after the settings and the random source it refers to.
-    std::unique_ptr<LessonSession> Session;
-
-    // The controls' values and the copied setup values, on the window's store.
-    LessonSettings Lesson{Settings_};
-
-    // Settings copied at creation.
-
-    bool FirstShowDone = false;
-    bool Closing = false;      // FormClose has run; device notifications are ignored
-    bool ForceClose = false;   // CloseNow: skip the close rule
-    QLabel* StatusPanel = nullptr;
-    bool PlainTextMode = false;
-
-    std::array<QAction*, 7> toolActions_{};
-
-    // On an unpaced device the session's time is the audio that has played:
-    // the clock, the length limit and the 50 ms ticks follow it, so a session
-    // there runs as fast as it can be made.
-public:
-    // True while the session's time is the played audio.
-    bool onAudioClock() const { return Session->onAudioClock(); }
-    std::int64_t playedMilliseconds() const { return Session->playedMilliseconds(); }
-private:
-    void AppendCopy(const QString& text);
-    void ClearCopy();
-    // However fast characters come (an unpaced output sends hundreds a
-    // second), the copy display and the sent count take them at most once
-    // per frame: what came meanwhile waits here.
-    void ScheduleDisplay();
-    void FlushDisplay();
-    TCopyLines* CopyLines = nullptr;
-    QTimer* DisplayFrame = nullptr;
-    QElapsedTimer LastDisplayFlush;  // since the copy display was last brought up to date
-    QString PendingCopy;
-    bool PendingCursorToEnd = false;
-    bool PendingSentCount = false;
-    int SentCountShown = 0;
-    // Recording (TDorvaneMainFormRecording.cpp): the save dialog, the MP3
-    // help dialog and the status line, over the session's recorder.
-public:
-    using SaveChoice = TrainerServices::SaveChoice;
-    const SessionRecorder& recorder() const { return *Recorder; }
-    QFileDialog* WaveSaveDialog = nullptr;  // made at the first Record Audio File
-    TMP3RecordingForm* MP3RecordingForm = nullptr;
-    // The status bar's recording line: where the armed recording goes, then
-    // where the finished one and its copy text were saved.
-    QLabel* RecordingPanel = nullptr;
-public slots:
+    void SaveLesson1Click();
+    void OpenLesson1Click();
     void ShowMp3RecordingHelp();
-private:
-    void ConnectRecording();      // once, from the constructor
-    void CreateWaveSaveDialog();  // WaveSaveDialog, at the first Record Audio File
-    // The recorder's status, its folder cut from its start when there is no room.
-    void ShowRecordingStatus(const RecordingStatus& status);
-    std::unique_ptr<SessionRecorder> Recorder;
-
-    // Rig keying: the port named in the settings, opened at start and keyed
-    // by the session.
-public:
-    const RigKeying& rigKeying() const { return *Rig; }
-private:
-    std::unique_ptr<RigKeying> Rig;
-
-    // Checking the copy after a session, the progress window, the drill and
-    // the lesson in sight (TDorvaneMainFormProgress.cpp), over what the
-    // session journal keeps: every ended session, check, drill and sending
-    // practice.
-public:
-    QAction* CheckCopy1 = nullptr;  // "Check Copy", menu and toolbar
-    QAction* Progress1 = nullptr;   // "Progress", menu and toolbar
-    QLabel* LessonLabel = nullptr;  // the lesson's characters, beside the count
-    QStringList ShownLesson;        // its display texts, oldest first
-    TCheckCopyForm* checkCopyForm() const { return CheckCopyForm; }
-    // The progress window once it has been opened (the module's TProgressForm).
-    TProgressForm* progressForm() const;
-    QAction* InstantRecognition1 = nullptr;  // "Instant Recognition", Progress menu
-    TRecognitionForm* recognitionForm() const { return RecognitionForm; }
-    SessionJournal& journal() const { return *Journal; }
-public slots:
+    // After a session: checking the copy, the progress window, the drill and
+    // sending practice, over what the trainer's journal keeps.
     void CheckCopy1Click();
     void Progress1Click();
     void InstantRecognition1Click();
-private:
-    void ConnectProgress();  // once, from the constructor
-    // Declared after Services, whose module source it is given.
-    std::unique_ptr<SessionJournal> Journal = std::make_unique<SessionJournal>(Services.progressModule);
+    void SendingPractice1Click();
+    void SendItBack1Click();
 
-    // Guidance (TDorvaneMainFormGuidance.cpp): how to begin, the end of a
-    // session, and characters to listen to.
-public:
-    static QString LaunchHint();
+signals:
+    // The session has ended: the copy display holds the whole session.
+    void SessionEnded();
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    // Controls, toolbar, menus, shortcuts and accessible names
+    // (TDorvaneMainFormLayout.cpp).
+    void buildToolBar();
+    void buildMenus();
+    void buildControls();
+    void SetUpKeyboardAndAccessibility();
+
+    // Loading, showing, closing, the remote commands and the simple handlers
+    // (TDorvaneMainForm.cpp).
+    void FormCreate();
+    void FormShow();
+    void FormClose();
+    void restorePlacement();
+    void savePlacement();
+    void ShowMessage(const QString& caption, const QString& text, bool error = false);
+    // A box without a loop of its own, so that a signal is still served while it stands.
+    void showNotice(const QString& caption, const QString& text, QWidget* parent);
+    void applyMinimumSize();
+    void About1Click();
+
+    // Session control and the copy display (TDorvaneMainFormSession.cpp): the
+    // session's signals shown, the controls passed on as they change.
+    void ConnectSession();  // once, from the constructor
+    void ShowRunning(bool running, bool startOffered);
+    void ModeSpinEditChange();
+    void LoadCharacterTable();
+    void BuildCharacterList();
+    void ShowTextSources(bool shown);
+
+    // Text sources, lesson files and recording (TDorvaneMainFormTextSources.cpp):
+    // the buttons, menus, dialogs and drops; their flows are the trainer's.
+    void ConnectTextSources();  // once, from the constructor before the controls are loaded
+    void LookForMp3EncoderHook();  // at the first showing
+    void SendFileClick();
+    void ToolButton7Click();
+    void ToolButton8Click();
+    void RecordAudioFile1Click();
+
+    // Checking, progress, the drill, sending practice and guidance
+    // (TDorvaneMainFormProgress.cpp).
+    void ConnectProgress();  // once, from the constructor
     // Plays one character between sessions and shows its code in the status line.
     void PlayCharacter(const MorseEntry& entry);
-    CharacterPreview* characterPreview() const { return Preview; }
-    QLabel* HintPanel = nullptr;  // in the status bar, beside the count
-private:
-    void ConnectGuidance();  // once, from the constructor, after ConnectProgress
-    void ConnectDefineMorseForm();  // once the character editor is made
-    // After the journal has kept an ended session: Check Copy offered, the hint shown.
-    void ShowEndedSession();
-    CharacterPreview* Preview = nullptr;
-    void ShowLesson();       // after every BuildCharacterList
-    void PlaceLessonLabel();
-    // The weights of weak characters for the lesson as it stands, from the history.
-    CharacterWeights WeakCharacterWeights();
+
+    Trainer& trainer_;
+    TConfigureForm* ConfigureForm = nullptr;
+    TAboutForm* AboutForm = nullptr;
+    TDefineMorseForm* DefineMorseForm = nullptr;
     TCheckCopyForm* CheckCopyForm = nullptr;
     ProgressWindow* ProgressForm = nullptr;
     TRecognitionForm* RecognitionForm = nullptr;
-
-    // Sending practice (TDorvaneMainFormSending.cpp): the window, made at
-    // its first opening.
-public:
-    QAction* SendingPractice1 = nullptr;  // "Sending Practice", menu and toolbar
-    QAction* SendItBack1 = nullptr;       // "Send It Back", menu; on when Check Copy is
-    TSendingPracticeForm* sendingPracticeForm() const { return SendingPracticeForm; }
-public slots:
-    void SendingPractice1Click();
-    void SendItBack1Click();
-private:
-    void ConnectSending();  // once, from the constructor
     TSendingPracticeForm* SendingPracticeForm = nullptr;
+    std::array<QAction*, 7> toolActions_{};
 
-    // Eyes-free results (TDorvaneMainFormResults.cpp): at the end of a check
-    // or a drill the results announcer speaks the result (setting "Speak
-    // Results") and sends it in Morse ("Send Results in Morse"); the window
-    // shows it in a notice that screen readers announce.
-public:
-    QLabel* ResultsNotice = nullptr;  // in the status bar; hidden until a result
-    ResultsAnnouncer& resultsAnnouncer() const { return *Announcer; }
-private:
-    void ConnectResults();  // once, from the constructor, after ConnectGuidance
-    void ConnectSpeakResultsBox();  // once the setup dialog is made
-    void ShowSpeechStatus();
-    std::unique_ptr<ResultsAnnouncer> Announcer;  // over the character preview
-
-    // Shared lessons (TDorvaneMainFormLessons.cpp): Save Lesson writes the
-    // lesson as it stands; a lesson file plays with its own settings
-    // (SharedLessonPlayer), the window's controls left as they are.
-public:
-    QAction* SaveLesson1 = nullptr;
-    QAction* OpenLesson1 = nullptr;
-    SharedLessonPlayer* lessonPlayer() const { return Lessons.get(); }
-public slots:
-    void SaveLesson1Click();
-    void OpenLesson1Click();
-private:
-    void ConnectLessons();  // once, from the constructor
-
-    // Sound output device (TDorvaneMainFormSoundOutput.cpp): SoundOutputState
-    // opens the lesson's device, on which the interfering stations play too,
-    // and tells of it; the window shows its tooltip, panel and boxes.
-public:
-    SoundOutputState& soundOutput() const { return *SoundOutput; }
-    // "No sound output" in the status bar, shown while no device is open.
-    QLabel* SoundPanel = nullptr;
-private:
-    void ConnectSoundOutput();  // once, from the constructor
-    void ShowSoundOutputMissing(bool missing, const QString& why);
-    // A session needs an open device (SoundOutputState::ready), and a start
-    // refused for want of one says why in a box.
-    bool SoundOutputReady(QString* reason) { return SoundOutput->ready(reason); }
-    void TellNoSoundOutput() { SoundOutput->tellNotReady(); }
-    std::unique_ptr<SoundOutputState> SoundOutput;
+    bool FirstShowDone = false;
+    bool ForceClose = false;  // CloseNow: skip the close rule
+    QLabel* StatusPanel = nullptr;
+    CopyDisplay* copyDisplay_ = nullptr;  // the copy area and the sent count in StatusPanel
 };

@@ -1,77 +1,41 @@
-// Building the main window's controls, toolbar and menus.
+// Building the main window's controls, toolbar, menus and status line, and
+// keyboard and screen-reader access to them: shortcuts for every toolbar
+// command, the copy area reachable and copyable from the keyboard, and an
+// accessible name and description on every control. The controls' hints
+// serve as descriptions; the clock and the status line keep their text as
+// their accessible name, so that each change is announced.
 #include "app/TDorvaneMainForm.h"
 
-#include "widgets/TRadioGroup.h"
-#include "audio/WindowMessage.h"
 #include "store/TrainerSettings.h"
-#include "settings/TConfigureForm.h"
-#include "signal/MorseCode.h"
+#include "widgets/AccessibleRoles.h"
+#include "widgets/LessonCharactersLabel.h"
+#include "widgets/PagedSpinBox.h"
+#include "widgets/TRadioGroup.h"
+#include "widgets/ToolIcons.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
-#include <QCloseEvent>
 #include <QComboBox>
-#include <QElapsedTimer>
-#include <QFile>
-#include <QFileDialog>
-#include <QFontDialog>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
-#include <QPainter>
 #include <QPushButton>
-#include <QScreen>
+#include <QRadioButton>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QSystemTrayIcon>
 #include <QTextEdit>
-#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <QWindowStateChangeEvent>
 
-
-namespace {
-// A toolbar image from the icons built into the program, crisp at 1x and 2x.
-QIcon toolIcon(const char* name)
-{
-    QIcon icon;
-    for (int size : {32, 64})
-        icon.addFile(QStringLiteral(":/icons/tool-%1-%2.png").arg(QLatin1String(name)).arg(size), QSize(size, size));
-    return icon;
-}
-
-// The program icon in the sizes built in.
-QIcon programIcon()
-{
-    QIcon icon;
-    for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/app-%1.png").arg(size), QSize(size, size));
-    return icon;
-}
-
-// A spinner whose page keys step by pageStep instead of ten single steps.
-class PagedSpinBox : public QSpinBox {
-public:
-    PagedSpinBox(int pageStep, QWidget* parent) : QSpinBox(parent), pageStep_(pageStep) {}
-    void stepBy(int steps) override
-    {
-        if (steps == 10 || steps == -10)
-            steps = steps / 10 * pageStep_ / qMax(1, singleStep());
-        QSpinBox::stepBy(steps);
-    }
-
-private:
-    int pageStep_;
-};
-
-}  // namespace
+#include <utility>
 
 void TDorvaneMainForm::buildToolBar()
 {
@@ -90,34 +54,34 @@ void TDorvaneMainForm::buildToolBar()
         return button;
     };
     ToolButton3 = addTool(0, "Start", "Click here to listen to random groups of Morse",
-                          toolIcon("start"));
+                          ToolIcons::tool("start"));
     ToolButton12 = ToolBar1->addSeparator();
     ToolButton6 = addTool(1, "Text FIle", "Click here to listen to a text file in Morse",
-                          toolIcon("textfile"));
+                          ToolIcons::tool("textfile"));
     ToolButton13 = ToolBar1->addSeparator();
     WordsPopupMenu = new QMenu(this);
     WordsPopupMenu->setObjectName("WordsPopupMenu");
     toolActions_[2] = nullptr;
     ToolButton7 = addTool(2, "Words", "Click here to listen to random words",
-                          toolIcon("words"));
+                          ToolIcons::tool("words"));
     toolActions_[2]->setMenu(WordsPopupMenu);
     ToolButton7->setPopupMode(QToolButton::MenuButtonPopup);
     QSOPopupMenu = new QMenu(this);
     QSOPopupMenu->setObjectName("QSOPopupMenu");
     ToolButton8 = addTool(3, "QSO's", "Click here to listen to random QSO's",
-                          toolIcon("qso"));
+                          ToolIcons::tool("qso"));
     toolActions_[3]->setMenu(QSOPopupMenu);
     ToolButton8->setPopupMode(QToolButton::MenuButtonPopup);
     ToolButton14 = ToolBar1->addSeparator();
     ToolButton4 = addTool(4, "Stop", "Click here to stop the current operation",
-                          toolIcon("stop"));
+                          ToolIcons::tool("stop"));
     toolActions_[4]->setEnabled(false);
     ToolBar1->addSeparator();
     ToolButton1 = addTool(5, "Setup", "Click here to configure the software",
-                          toolIcon("setup"));
+                          ToolIcons::tool("setup"));
     ToolBar1->addSeparator();
     ToolButton10 = addTool(6, "Finish", "Click here to stop the current session or close the application",
-                           toolIcon("finish"));
+                           ToolIcons::tool("finish"));
 
     connect(toolActions_[0], &QAction::triggered, this, &TDorvaneMainForm::StartButtonClick);
     connect(toolActions_[1], &QAction::triggered, this, [this] { SendFileClick(); });
@@ -135,12 +99,22 @@ void TDorvaneMainForm::buildMenus()
     File1 = menuBar()->addMenu("&File");
     Setup1 = File1->addAction("&Setup");
     File1->addSeparator();
+    SaveLesson1 = new QAction("Save &Lesson...", this);
+    SaveLesson1->setObjectName("SaveLesson1");
+    SaveLesson1->setToolTip("Write this lesson to a file that plays the same session on any trainer");
+    OpenLesson1 = new QAction("&Open Lesson...", this);
+    OpenLesson1->setObjectName("OpenLesson1");
+    OpenLesson1->setToolTip("Play a lesson file: the same session as the one who wrote it heard");
+    // Beside "Record Audio File", the other file a session makes.
+    File1->addActions({OpenLesson1, SaveLesson1});
     RecordAudioFile1 = File1->addAction("Record Audio File");
     File1->addSeparator();
     Exit1 = File1->addAction("&Exit");
     About1 = menuBar()->addAction("About");
     connect(Setup1, &QAction::triggered, this, &TDorvaneMainForm::SetupButtonClick, Qt::QueuedConnection);
     connect(RecordAudioFile1, &QAction::triggered, this, [this] { RecordAudioFile1Click(); });
+    connect(SaveLesson1, &QAction::triggered, this, &TDorvaneMainForm::SaveLesson1Click);
+    connect(OpenLesson1, &QAction::triggered, this, &TDorvaneMainForm::OpenLesson1Click);
     connect(Exit1, &QAction::triggered, this, &TDorvaneMainForm::Exit1Click);
     connect(About1, &QAction::triggered, this, [this] { About1Click(); }, Qt::QueuedConnection);
 
@@ -157,6 +131,48 @@ void TDorvaneMainForm::buildMenus()
     connect(SingleWordsOnly1, &QAction::triggered, this, &TDorvaneMainForm::SingleWordsOnly1Click);
     connect(Clear1, &QAction::triggered, this, &TDorvaneMainForm::Clear1Click);
     connect(SaveToFile1, &QAction::triggered, this, &TDorvaneMainForm::SaveToFile1Click);
+
+    // After a session: checking, progress, the drill and sending practice.
+    QMenu* menu = menuBar()->addMenu("&Progress");
+    menu->setObjectName("ProgressMenu");
+    CheckCopy1 = menu->addAction(ToolIcons::progress(QColor(0, 130, 120), QStringLiteral("\u2713")), "Check Copy");
+    CheckCopy1->setObjectName("CheckCopy1");
+    CheckCopy1->setToolTip("Type in what you copied and see how well you did");
+    CheckCopy1->setEnabled(false);
+    Progress1 = menu->addAction(ToolIcons::progress(QColor(70, 70, 160), QStringLiteral("\u2197")), "Progress");
+    Progress1->setObjectName("Progress1");
+    Progress1->setToolTip("Your sessions so far: accuracy and characters learnt");
+    ToolBar1->addSeparator();
+    for (QAction* action : {CheckCopy1, Progress1}) {
+        ToolBar1->addAction(action);
+        if (auto* button = qobject_cast<QToolButton*>(ToolBar1->widgetForAction(action)))
+            button->setMinimumSize(48, 52);
+    }
+    connect(CheckCopy1, &QAction::triggered, this, &TDorvaneMainForm::CheckCopy1Click);
+    connect(Progress1, &QAction::triggered, this, &TDorvaneMainForm::Progress1Click);
+    InstantRecognition1 = menu->addAction("&Instant Recognition");
+    InstantRecognition1->setObjectName("InstantRecognition1");
+    InstantRecognition1->setToolTip("A drill of the lesson's characters, one at a time, timed from their sound to your key");
+    connect(InstantRecognition1, &QAction::triggered, this, &TDorvaneMainForm::InstantRecognition1Click);
+
+    SendingPractice1 = menu->addAction(ToolIcons::key(), QStringLiteral("Sending Practice"));
+    SendingPractice1->setObjectName(QStringLiteral("SendingPractice1"));
+    SendingPractice1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    SendingPractice1->setShortcutContext(Qt::WindowShortcut);
+    SendingPractice1->setToolTip(QStringLiteral("Key with a straight key, a paddle or the keyboard and see how you send"));
+    ToolBar1->addAction(SendingPractice1);
+    if (auto* button = qobject_cast<QToolButton*>(ToolBar1->widgetForAction(SendingPractice1))) {
+        button->setMinimumSize(48, 52);
+        button->setAccessibleName(QStringLiteral("Sending Practice"));
+        button->setAccessibleDescription(SendingPractice1->toolTip() + QStringLiteral(" (Ctrl+K)"));
+    }
+    connect(SendingPractice1, &QAction::triggered, this, &TDorvaneMainForm::SendingPractice1Click);
+
+    SendItBack1 = menu->addAction(QStringLiteral("Send It Back"));
+    SendItBack1->setObjectName(QStringLiteral("SendItBack1"));
+    SendItBack1->setToolTip(QStringLiteral("Key the session's text back and have it scored as a copy is"));
+    SendItBack1->setEnabled(CheckCopy1->isEnabled());
+    connect(SendItBack1, &QAction::triggered, this, &TDorvaneMainForm::SendItBack1Click);
 }
 
 void TDorvaneMainForm::buildControls()
@@ -331,7 +347,28 @@ void TDorvaneMainForm::buildControls()
     StatusPanel = new QLabel(StatusBar1);
     StatusBar1->addWidget(StatusPanel, 1);
 
-    TrayIcon1 = new QSystemTrayIcon(programIcon(), this);
+    LessonLabel = new LessonCharactersLabel(CharacterCountSpinEdit);
+    LessonLabel->setObjectName("LessonLabel");
+    // Beside the count: how to begin, what to do after a session, the code of
+    // a character heard. Its text is its accessible name, so it is announced.
+    HintPanel = new QLabel(StatusBar1);
+    HintPanel->setObjectName("HintPanel");
+    HintPanel->setAccessibleDescription("What to do next");
+    // Its own font: the count beside it is set large and bold once characters are sent.
+    HintPanel->setFont(QApplication::font());
+    StatusBar1->addWidget(HintPanel, 2);
+    HintPanel->setText(LaunchHint());
+    ResultsNotice = new QLabel(StatusBar1);
+    ResultsNotice->setObjectName("ResultsNotice");
+    ResultsNotice->setAccessibleDescription("The result of the last check or drill");
+    ResultsNotice->setFont(QApplication::font());
+    // A long result is cut off rather than widening the window; the tooltip holds all of it.
+    ResultsNotice->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    AccessibleRoles::makeNotice(ResultsNotice);
+    StatusBar1->addWidget(ResultsNotice, 2);
+    ResultsNotice->hide();
+
+    TrayIcon1 = new QSystemTrayIcon(ToolIcons::program(), this);
     setWindowIcon(TrayIcon1->icon());
     connect(TrayIcon1, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason) {
         TrayIcon1Click();
@@ -342,33 +379,26 @@ void TDorvaneMainForm::buildControls()
     if (QSystemTrayIcon::isSystemTrayAvailable() || QGuiApplication::platformName() == QLatin1String("xcb"))
         TrayIcon1->show();
 
-    // Every control tells the lesson its new value first; one the session
-    // reads passes the lesson in too, so that its handler and the next
-    // character see the same value.
+    // Every control tells the trainer's lesson its new value first (one the
+    // session reads is passed into the session too), so that its handler and
+    // the next character see the same value.
     using Control = LessonSettings::Control;
-    connect(PitchSpinner, &QSpinBox::valueChanged, this, [this](int hertz) {
-        Lesson.controlChanged(Control::Pitch, hertz);
-        PassControls();
-    });
+    connect(PitchSpinner, &QSpinBox::valueChanged, this,
+            [this](int hertz) { trainer_.controlChanged(Control::Pitch, hertz); });
     connect(CharacterCountSpinEdit, &QSpinBox::valueChanged, this,
-            [this](int count) { Lesson.controlChanged(Control::CharacterCount, count); });
+            [this](int count) { trainer_.controlChanged(Control::CharacterCount, count); });
     connect(DisplayDelayComboBox, &QComboBox::currentIndexChanged, this,
-            [this](int item) { Lesson.controlChanged(Control::DisplayDelay, item); });
+            [this](int item) { trainer_.controlChanged(Control::DisplayDelay, item); });
     for (auto [group, control] : {std::pair{NoiseRadioGroup, Control::Noise}, {SignalRadioGroup, Control::Signal},
                                   {QSBModeRadioGroup, Control::FadingSpeed}, {QSBTypeRadioGroup, Control::FadingType},
                                   {RadioGroup1, Control::CharacterSpeed}, {CodeSpeedRadioGroup, Control::EffectiveSpeed}})
-        connect(group, &TRadioGroup::Click, this, [this, group, control] {
-            Lesson.controlChanged(control, group->ItemIndex());
-            PassControls();
-        });
+        connect(group, &TRadioGroup::Click, this,
+                [this, group, control] { trainer_.controlChanged(control, group->ItemIndex()); });
     for (auto [box, control] : {std::pair{QSBCheckBox, Control::Fading}, {HandSentCheckBox, Control::StraightKey},
                                 {SpeedStepCheckBox, Control::SpeedDither}, {PitchDitherCheckBox, Control::PitchDither},
                                 {WeightingCheckBox, Control::VariableWeighting},
                                 {QRMCheckBox, Control::InterferingStations}, {ChirpCheckBox, Control::Chirp}})
-        connect(box, &QCheckBox::toggled, this, [this, control](bool on) {
-            Lesson.controlChanged(control, on);
-            PassControls();
-        });
+        connect(box, &QCheckBox::toggled, this, [this, control](bool on) { trainer_.controlChanged(control, on); });
 
     // Handlers bound at design; the count spinner's is attached after loading.
     connect(DisplayDelayComboBox, &QComboBox::currentIndexChanged, this,
@@ -381,4 +411,78 @@ void TDorvaneMainForm::buildControls()
     connect(HandSentCheckBox, &QCheckBox::toggled, this, &TDorvaneMainForm::ChirpCheckBoxClick);
     connect(QRMCheckBox, &QCheckBox::toggled, this, &TDorvaneMainForm::QRMCheckBoxClick);
     connect(WeightingCheckBox, &QCheckBox::toggled, this, &TDorvaneMainForm::WeightingCheckBoxClick);
+}
+
+void TDorvaneMainForm::SetUpKeyboardAndAccessibility()
+{
+    // Shortcuts: none of them is a key the spinners, the list or the copy
+    // area use themselves (arrows, page keys, digits, Ctrl+A, Ctrl+C).
+    toolActions_[0]->setShortcut(QKeySequence(Qt::Key_F5));                // Start
+    toolActions_[1]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));      // Text File
+    toolActions_[2]->setShortcut(QKeySequence(Qt::Key_F6));                // Words
+    toolActions_[3]->setShortcut(QKeySequence(Qt::Key_F7));                // QSO's
+    toolActions_[4]->setShortcut(QKeySequence(Qt::Key_Escape));            // Stop
+    toolActions_[6]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));      // Finish
+    Setup1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));           // the menu item shows it
+    RecordAudioFile1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    About1->setShortcut(QKeySequence(Qt::Key_F1));
+    for (QAction* action : toolActions_)
+        action->setShortcutContext(Qt::WindowShortcut);
+    // Shift+F6 and Shift+F7 open the Words and QSO's file menus, which
+    // otherwise only the buttons' arrows reach; only while the buttons show.
+    for (auto [key, slot] : {std::pair{Qt::Key_F6, 2}, std::pair{Qt::Key_F7, 3}}) {
+        auto* open = new QAction(this);
+        open->setShortcut(QKeySequence(Qt::SHIFT | key));
+        addAction(open);
+        QAction* command = toolActions_[size_t(slot)];
+        connect(open, &QAction::triggered, this, [this, command] {
+            if (command->isVisible() && command->isEnabled())
+                if (auto* button = qobject_cast<QToolButton*>(ToolBar1->widgetForAction(command)))
+                    button->showMenu();
+        });
+    }
+
+    // The copy area: read-only, selectable and copyable from the keyboard;
+    // Tab leaves it instead of being swallowed.
+    Sent->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    Sent->setFocusPolicy(Qt::StrongFocus);
+    Sent->setTabChangesFocus(true);
+    AccessibleRoles::describe(Sent, "Sent text", "The text that was sent, for checking your copy. " + Sent->toolTip());
+    AccessibleRoles::describe(Sent->verticalScrollBar(), "Sent text scroll bar", "Scrolls the sent text");
+
+    // The toolbar's window title is the name screen readers are given.
+    ToolBar1->setWindowTitle("Session");
+    ToolBar1->setAccessibleName("Session");
+    ToolBar1->setAccessibleDescription("Start and stop sessions, set up the trainer or finish");
+    // A screen reader hears the button's key with its hint.
+    for (QAction* action : toolActions_) {
+        QString description = action->toolTip();
+        // Setup's key belongs to its menu item, which shows it there.
+        const QKeySequence key = action == toolActions_[5] ? Setup1->shortcut() : action->shortcut();
+        if (!key.isEmpty())
+            description += QStringLiteral(" (%1)").arg(key.toString(QKeySequence::NativeText));
+        if (QWidget* button = ToolBar1->widgetForAction(action))
+            AccessibleRoles::describe(button, action->text(), description);
+    }
+
+    // The clock's and status line's names are their text; the group tells
+    // what the clock is.
+    Label1->setAccessibleDescription(Label1->toolTip());
+    if (auto* group = qobject_cast<QGroupBox*>(Label1->parentWidget()))
+        AccessibleRoles::describe(group, group->title(), Label1->toolTip());
+    StatusPanel->setAccessibleDescription("Session status");
+    StatusBar1->setAccessibleName("Status");
+    StatusBar1->setAccessibleDescription("Session status and the sound output in use");
+
+    AccessibleRoles::describeGroupOf(DisplayDelayComboBox, "Display Delay");
+    AccessibleRoles::nameComboBox(DisplayDelayComboBox, "Display Delay");
+    AccessibleRoles::describeGroupOf(PitchSpinner, "Pitch");
+    AccessibleRoles::describeGroupOf(CharacterCountSpinEdit, "Characters");
+    for (TRadioGroup* group : {NoiseRadioGroup, SignalRadioGroup, QSBModeRadioGroup, QSBTypeRadioGroup, RadioGroup1,
+                               CodeSpeedRadioGroup})
+        AccessibleRoles::describeRadioGroup(group);
+    AccessibleRoles::describe(QSBGroup, "QSB", QSBCheckBox->toolTip());
+    for (QCheckBox* box : {QSBCheckBox, ChirpCheckBox, HandSentCheckBox, QRMCheckBox, SpeedStepCheckBox,
+                           PitchDitherCheckBox, WeightingCheckBox})
+        AccessibleRoles::describe(box, box->text() == "Enable" ? QString("Enable QSB") : box->text(), box->toolTip());
 }

@@ -1,34 +1,35 @@
-// Session control of the main window: the session made and shown, start,
-// stop, the controls passed into the session as they change, and the
-// word-list and text-file starts.
+// Session control of the main window and its copy display: the trainer's
+// session shown (the clock, the copy, the sent count, the tray's hint), the
+// sound output's tooltip, panel and boxes, start, stop, the controls passed
+// on as they change, and the word-list and text-file starts.
 #include "app/TDorvaneMainForm.h"
 
-#include "platform/WaveOut.h"
-#include "sender/TCWSender.h"
+#include "progress/TCheckCopyForm.h"
+#include "session/LessonSession.h"
 #include "settings/TConfigureForm.h"
-#include "signal/MorseCode.h"
-#include "signal/RandomNumber.h"
+#include "soundoutput/SoundOutputState.h"
 #include "sources/SharedLessonPlayer.h"
-#include "sources/TextSources.h"
-#include "store/TrainerSettings.h"
+#include "widgets/LessonCharactersLabel.h"
+#include "widgets/CopyDisplay.h"
 #include "widgets/SteadyLabel.h"
 #include "widgets/TRadioGroup.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QMessageBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QSystemTrayIcon>
-#include <QTimer>
 #include <QTextEdit>
 #include <QToolButton>
 
 namespace {
+
+const char* const HideNoticeFirst = "Display will reveal at the end of the training session.";
+const char* const HideNoticeSecond = "(Display Delay 'Hide' option selected).";
 
 void setToolEnabled(QToolButton* button, bool enabled)
 {
@@ -42,86 +43,63 @@ void setToolVisible(QToolButton* button, bool visible)
         button->defaultAction()->setVisible(visible);
 }
 
-// The session's clock: the one the maker was given, else the played audio on
-// an output that plays unpaced, else the wall clock.
-SessionClock clockFor(const TrainerServices& services)
-{
-    if (services.millisecondClock)
-        return SessionClock::wall(services.millisecondClock);
-    if (!services.waveDevice && !WaveOut::backendIsPaced())
-        return SessionClock::audio();
-    return SessionClock::wall();
-}
-
 }  // namespace
-
-void TDorvaneMainForm::CreateSession()
-{
-    Random = Services.randomSeed ? std::make_unique<RandomNumber>(*Services.randomSeed)
-                                 : std::make_unique<RandomNumber>();
-    LessonSession::Services sessionServices;
-    TCWSender::Services stationServices;
-    stationServices.deviceFactory = Services.stationDevice
-                                        ? Services.stationDevice
-                                        : std::function<std::unique_ptr<WaveOut::Device>()>(
-                                              [] { return WaveOut::createDevice(); });
-    if (Services.messageBox) {
-        auto box = Services.messageBox;
-        stationServices.messageBox = [box](const QString& caption, const QString& text, bool, bool) {
-            box(caption, text);
-        };
-    } else {
-        // A station's failure is told in a modal box, over the active window
-        // when the station asks for it.
-        stationServices.messageBox = [](const QString& caption, const QString& text, bool errorIcon,
-                                        bool applicationOwned) {
-            QWidget* owner = applicationOwned ? QApplication::activeWindow() : nullptr;
-            QMessageBox box(errorIcon ? QMessageBox::Critical : QMessageBox::NoIcon, caption, text, QMessageBox::Ok,
-                            owner);
-            box.exec();
-        };
-    }
-    sessionServices.stations = stationServices;
-    Session = std::make_unique<LessonSession>(Settings_, *Random, clockFor(Services), sessionServices);
-    ConnectSession();
-}
 
 void TDorvaneMainForm::ConnectSession()
 {
-    LessonSession* session = Session.get();
+    LessonSession* session = &trainer_.session();
     connect(session, &LessonSession::RunningChanged, this, &TDorvaneMainForm::ShowRunning);
     connect(session, &LessonSession::ClockText, this, [this](const QString& text) { setSteadyText(Label1, text); });
-    connect(session, &LessonSession::SentCountChanged, this, &TDorvaneMainForm::ShowSentCount);
-    connect(session, &LessonSession::CopyAppended, this, &TDorvaneMainForm::AppendCopy);
-    connect(session, &LessonSession::CopyCleared, this, &TDorvaneMainForm::ClearCopy);
-    connect(session, &LessonSession::CopyCursorToEnd, this, &TDorvaneMainForm::MoveCopyCursorToEnd);
-    connect(session, &LessonSession::HideNoticeDue, this, &TDorvaneMainForm::ShowHideNotice);
+    connect(session, &LessonSession::SentCountChanged, copyDisplay_, &CopyDisplay::showSentCount);
+    connect(session, &LessonSession::CopyAppended, copyDisplay_, &CopyDisplay::append);
+    connect(session, &LessonSession::CopyCleared, copyDisplay_, &CopyDisplay::clear);
+    connect(session, &LessonSession::CopyCursorToEnd, copyDisplay_, &CopyDisplay::moveCursorToEnd);
+    connect(session, &LessonSession::HideNoticeDue, this, [this] {
+        copyDisplay_->flush();
+        if (Sent->document()->blockCount() == 2)
+            return;
+        Sent->setPlainText(QString::fromLatin1(HideNoticeFirst) + '\n' + QString::fromLatin1(HideNoticeSecond));
+    });
     connect(session, &LessonSession::TrayHintChanged, this,
             [this](const QString& hint) { TrayIcon1->setToolTip(hint); });
-    connect(session, &LessonSession::LessonChanged, this, &TDorvaneMainForm::ShowLesson);
+    connect(session, &LessonSession::LessonChanged, this, [this] {
+        QStringList characters;
+        const CharacterList& lesson = trainer_.session().characterList();
+        for (int i = 1; i < lesson.count(); ++i)
+            characters << QString::fromLatin1(lesson.at(i).display);
+        LessonLabel->setLesson(characters);
+    });
     connect(session, &LessonSession::MessageDue, this,
             [this](const QString& caption, const QString& text) { ShowMessage(caption, text); });
-    // Kept by the journal first, then offered to be checked.
-    connect(session, &LessonSession::Ended, Journal.get(), &SessionJournal::keepSession);
+    // Kept by the trainer's journal first, then offered to be checked.
     connect(session, &LessonSession::Ended, this, [this] {
-        ShowEndedSession();
+        CheckCopy1->setEnabled(toolActions_[0]->isEnabled());
+        if (CheckCopyForm && CheckCopyForm->isVisible())
+            CheckCopyForm->close();
+        HintPanel->setText(QStringLiteral("Ended: Check Copy scores your paper copy."));
         emit SessionEnded();
     });
-}
 
-// Called before any handler of a control that the session reads, once the
-// control's change has been told to the lesson, so the session sees the
-// change at the character where the control would have been read.
-void TDorvaneMainForm::PassControls()
-{
-    // A shared lesson plays with its own settings, whatever the controls say.
-    if (Session && Label1)
-        Session->SetParameters(Lessons->playsLesson() ? Lessons->lessonParameters() : Lesson.parameters());
-}
-
-void TDorvaneMainForm::SetRunningControls(bool running)
-{
-    Session->SetRunning(running);
+    // The lesson's device, on which the interfering stations play too.
+    SoundOutputState* output = &trainer_.soundOutput();
+    connect(output, &SoundOutputState::deviceTextChanged, StatusBar1, &QStatusBar::setToolTip);
+    connect(output, &SoundOutputState::outputMissingChanged, this, [this](bool missing, const QString& why) {
+        if (!SoundPanel) {
+            // A permanent widget: the session's messages beside it never hide it.
+            SoundPanel = new QLabel(QStringLiteral("No sound output"), StatusBar1);
+            SoundPanel->setObjectName("SoundPanel");
+            QFont font = SoundPanel->font();
+            font.setBold(true);
+            SoundPanel->setFont(font);
+            SoundPanel->setAccessibleName(SoundPanel->text());
+            StatusBar1->addPermanentWidget(SoundPanel);
+        }
+        SoundPanel->setVisible(missing);
+        SoundPanel->setToolTip(why);
+        SoundPanel->setAccessibleDescription(why);
+    });
+    connect(output, &SoundOutputState::message, this,
+            [this](const QString& caption, const QString& text) { ShowMessage(caption, text); });
 }
 
 void TDorvaneMainForm::ShowRunning(bool running, bool startable)
@@ -140,42 +118,31 @@ void TDorvaneMainForm::ShowRunning(bool running, bool startable)
     if (!running)
         update();
     // A shared lesson's table and settings give way to the window's own once it is over.
-    Lessons->RunningShown(running);
+    trainer_.lessonPlayer().RunningShown(running);
 }
 
 void TDorvaneMainForm::StartButtonClick()
 {
-    if (!isIdle() || Closing)
+    if (!trainer_.isIdle() || trainer_.closing())
         return;
     // A session nobody hears is not run: one box says why instead.
-    if (!SoundOutputReady(nullptr)) {
-        TellNoSoundOutput();
+    if (!trainer_.soundOutput().ready(nullptr)) {
+        trainer_.soundOutput().tellNotReady();
         return;
     }
-    PassControls();
-    const int pause = Lesson.countdownSeconds();
-    if (Lesson.values().weakFirst)
-        Session->SetCharacterWeights(WeakCharacterWeights());
-    Lessons->notePlayed({});
-    if (!Session->Start(pause))
-        return;
-    Sent->setFocus();
+    if (trainer_.startRandomGroups())
+        Sent->setFocus();
 }
 
 void TDorvaneMainForm::StopButtonClick()
 {
-    if (Sources->isLoading()) {
-        Sources->EndLoading();
-        return;
-    }
-    PassControls();
-    Session->Stop();
+    trainer_.stop();
 }
 
 void TDorvaneMainForm::RadioGroup1Click()
 {
     const int item = qMax(0, RadioGroup1->ItemIndex());
-    const int characterWpm = Lesson.characterWpm();
+    const int characterWpm = trainer_.lessonSettings().characterWpm();
     SpeedStepCheckBox->setEnabled(false);
     if (item > 0 && CodeSpeedRadioGroup->ItemIndex() == 0)
         SpeedStepCheckBox->setEnabled(true);
@@ -190,7 +157,7 @@ void TDorvaneMainForm::RadioGroup1Click()
     }
     CodeSpeedRadioGroup->SetItemIndex(0);
     CodeSpeedRadioGroup->update();
-    PassControls();
+    trainer_.passParameters();
 }
 
 void TDorvaneMainForm::CodeSpeedRadioGroupClick()
@@ -199,21 +166,15 @@ void TDorvaneMainForm::CodeSpeedRadioGroupClick()
     const int item = qMax(0, CodeSpeedRadioGroup->ItemIndex());
     if (item == 0 && RadioGroup1->ItemIndex() > 0)
         SpeedStepCheckBox->setEnabled(true);
-    PassControls();
+    trainer_.passParameters();
     if (FirstShowDone)
         ModeSpinEditChange();
 }
 
 void TDorvaneMainForm::CharacterCountSpinEditChange()
 {
-    IncludeWholeLesson();
+    trainer_.includeWholeLesson(CharacterCountSpinEdit->value());
     ModeSpinEditChange();
-}
-
-void TDorvaneMainForm::IncludeWholeLesson()
-{
-    Settings_.setInclusionBits(InclusionBits::forCount(CharacterCountSpinEdit->value()));
-    Settings_.flush();
 }
 
 void TDorvaneMainForm::ModeSpinEditChange()
@@ -243,8 +204,8 @@ void TDorvaneMainForm::ShowTextSources(bool shown)
 
 void TDorvaneMainForm::LoadCharacterTable()
 {
-    Session->LoadCharacterTable(Lesson.values().useMfjOrder);
-    const CharacterTable& table = Session->characterTable();
+    trainer_.session().LoadCharacterTable(trainer_.lessonSettings().values().useMfjOrder);
+    const CharacterTable& table = trainer_.session().characterTable();
     if (ConfigureForm)
         for (int p = 1; p < table.count(); ++p)
             ConfigureForm->SetCharacterBoxCaption(p - 1, QString::fromLatin1(table.at(p).display));
@@ -255,7 +216,7 @@ void TDorvaneMainForm::LoadCharacterTable()
 
 void TDorvaneMainForm::BuildCharacterList()
 {
-    Session->BuildCharacterList(CharacterCountSpinEdit->value(), CharacterCountSpinEdit->maximum());
+    trainer_.session().BuildCharacterList(CharacterCountSpinEdit->value(), CharacterCountSpinEdit->maximum());
 }
 
 // Word-list and text-file starts.
@@ -263,15 +224,15 @@ void TDorvaneMainForm::BuildCharacterList()
 bool TDorvaneMainForm::BeginWordListSession(const QStringList& entries, bool oneEntryOnly)
 {
     // The text sources rely on the lesson holding the whole table, position for position.
-    if (!isIdle() || Closing || !FirstShowDone ||
+    if (!trainer_.isIdle() || trainer_.closing() || !FirstShowDone ||
         CharacterCountSpinEdit->value() != CharacterCountSpinEdit->maximum())
         return false;
-    if (!SoundOutputReady(nullptr))
+    if (!trainer_.soundOutput().ready(nullptr))
         return false;
-    IncludeWholeLesson();
+    trainer_.includeWholeLesson(CharacterCountSpinEdit->value());
     ModeSpinEditChange();
-    PassControls();
-    switch (Session->BeginWordList(entries, oneEntryOnly)) {
+    trainer_.passParameters();
+    switch (trainer_.session().BeginWordList(entries, oneEntryOnly)) {
     case LessonSession::Begun::Empty:
         Sent->setFocus();
         return false;
@@ -288,20 +249,38 @@ bool TDorvaneMainForm::BeginWordListSession(const QStringList& entries, bool one
 
 bool TDorvaneMainForm::BeginTextFileSession(const QStringList& lines)
 {
-    if (!isIdle() || Closing || !FirstShowDone || lines.isEmpty() ||
+    if (!trainer_.isIdle() || trainer_.closing() || !FirstShowDone || lines.isEmpty() ||
         CharacterCountSpinEdit->value() != CharacterCountSpinEdit->maximum())
         return false;
-    if (!SoundOutputReady(nullptr))
+    if (!trainer_.soundOutput().ready(nullptr))
         return false;
     // The lesson is made whole before the session takes it; nothing of the
     // session's own state depends on the lesson until it begins sending.
-    IncludeWholeLesson();
+    trainer_.includeWholeLesson(CharacterCountSpinEdit->value());
     ModeSpinEditChange();
-    PassControls();
-    return Session->BeginTextFile(lines);
+    trainer_.passParameters();
+    return trainer_.session().BeginTextFile(lines);
 }
 
 void TDorvaneMainForm::Timer1Timer()
 {
-    Session->Timer1Timer();
+    trainer_.session().Timer1Timer();
+}
+
+// The copy display.
+
+QString TDorvaneMainForm::CopyText() const
+{
+    return copyDisplay_->text();
+}
+
+QString TDorvaneMainForm::StatusText() const
+{
+    return copyDisplay_->statusText();
+}
+
+void TDorvaneMainForm::DisplayDelayComboBoxChange()
+{
+    copyDisplay_->clear();
+    trainer_.session().SetDisplayDelay(trainer_.lessonSettings().displayDelay());
 }

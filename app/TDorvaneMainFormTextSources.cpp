@@ -1,29 +1,45 @@
-// The text sources of the window: the Words and QSO's buttons with their
-// menus, the open dialog and drops on the window. TextSources does the rest;
-// the window shows what it emits.
+// The text sources, lesson files and recording as the window offers them:
+// the Words and QSO's buttons with their menus, the open dialog and drops on
+// the window, Save Lesson and Open Lesson, and the "Record Audio File"
+// dialog, the MP3 help and the status line. The trainer's TextSources,
+// SharedLessonPlayer and SessionRecorder do the rest; the window shows what
+// they emit.
 #include "app/TDorvaneMainForm.h"
 
+#include "platform/Mp3EncoderLibrary.h"
+#include "recorder/SessionRecorder.h"
+#include "recording/TMP3RecordingForm.h"
+#include "signal/MorseCode.h"
+#include "soundoutput/SoundOutputState.h"
 #include "sources/ProgramFolder.h"
 #include "sources/SharedLessonPlayer.h"
 #include "sources/TextSources.h"
-#include "store/TrainerSettings.h"
 #include "widgets/SteadyLabel.h"
+#include "widgets/TRadioGroup.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QSaveFile>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTextEdit>
 #include <QUrl>
 
 #include <cstdio>
 
 namespace {
+
+const QString WavFilter = QStringLiteral("Audio WAV Files (*.wav)");
+const QString Mp3Filter = QStringLiteral("MP3 Audio Files (*.mp3)");
 
 QString runOpenDialog(QWidget* parent)
 {
@@ -72,40 +88,30 @@ void listTextFiles(QMenu* menu, const QList<TextSources::MenuEntry>& entries, Ha
         QObject::connect(item, &QAction::triggered, menu, [handler, name] { handler(name); });
     }
 }
+
 }  // namespace
 
 void TDorvaneMainForm::ConnectTextSources()
 {
-    // The lesson player first: the text sources hand it lesson files.
-    SharedLessonPlayer::Window player;
-    player.idle = [this] { return isIdle() && !Closing; };
-    player.shown = [this] { return FirstShowDone; };
-    player.soundReady = [this](QString* reason) { return SoundOutputReady(reason); };
-    Lessons = std::make_unique<SharedLessonPlayer>(*Session, std::move(player));
-
-    TextSources::Window window;
-    window.idle = [this] { return isIdle() && !Closing; };
-    window.shown = [this] { return FirstShowDone; };
-    window.characterCount = [this] { return CharacterCountSpinEdit->value(); };
-    window.characterCountMaximum = [this] { return CharacterCountSpinEdit->maximum(); };
-    window.soundReady = [this](QString* reason) { return SoundOutputReady(reason); };
-    window.wordSettings = [this] {
-        WordList::Settings settings;
-        settings.wordFilter = Lesson.values().wordFilter;
-        settings.maxWordLength = Lesson.values().maxWordLength;
-        settings.commonWordsSize = Settings_.commonWordsSize();
-        return settings;
-    };
-    window.beginWordList = [this](const QStringList& entries, bool oneEntryOnly) {
+    Trainer::View view;
+    view.shown = [this] { return FirstShowDone; };
+    view.characterCount = [this] { return CharacterCountSpinEdit->value(); };
+    view.characterCountMaximum = [this] { return CharacterCountSpinEdit->maximum(); };
+    view.beginWordList = [this](const QStringList& entries, bool oneEntryOnly) {
         return BeginWordListSession(entries, oneEntryOnly);
     };
-    window.beginTextFile = [this](const QStringList& lines) { return BeginTextFileSession(lines); };
-    Sources = std::make_unique<TextSources>(Settings_, *Random, *Lessons, std::move(window));
+    view.beginTextFile = [this](const QStringList& lines) { return BeginTextFileSession(lines); };
+    view.copyText = [this] {
+        // Saved as plain text, as the copy display holds it.
+        Sent->setAcceptRichText(false);
+        return CopyText();
+    };
+    trainer_.setView(std::move(view));
 
-    TextSources* sources = Sources.get();
+    TextSources* sources = &trainer_.textSources();
     connect(sources, &TextSources::MessageDue, this,
             [this](const QString& caption, const QString& text) { ShowMessage(caption, text); });
-    connect(sources, &TextSources::NoSoundOutput, this, &TDorvaneMainForm::TellNoSoundOutput);
+    connect(sources, &TextSources::NoSoundOutput, &trainer_.soundOutput(), &SoundOutputState::tellNotReady);
     connect(sources, &TextSources::CopyFocusDue, this, [this] { Sent->setFocus(); });
     // The status line while a large file loads, and the one it replaced.
     auto statusBefore = std::make_shared<QString>();
@@ -117,7 +123,7 @@ void TDorvaneMainForm::ConnectTextSources()
     connect(sources, &TextSources::LoadingEnded, this, [this, statusBefore] {
         if (StatusPanel->text().startsWith(QStringLiteral("  Loading ")))
             setSteadyText(StatusPanel, *statusBefore);
-        if (!Closing)
+        if (!trainer_.closing())
             ShowRunning(false, true);
     });
     connect(sources, &TextSources::LoadRefused, this, [this](const QString& reason) {
@@ -129,63 +135,100 @@ void TDorvaneMainForm::ConnectTextSources()
     setAcceptDrops(true);
     connect(WordsPopupMenu, &QMenu::aboutToShow, this, &TDorvaneMainForm::WordsPopupMenuPopup);
     connect(QSOPopupMenu, &QMenu::aboutToShow, this, &TDorvaneMainForm::QSOPopupMenuPopup);
-}
 
-bool TDorvaneMainForm::isIdle() const
-{
-    return Session->isIdle() && !Sources->isLoading();
+    // A lesson file plays with its own settings, the window's controls left as they are.
+    SharedLessonPlayer* player = &trainer_.lessonPlayer();
+    connect(player, &SharedLessonPlayer::LessonStarted, this, [this] {
+        CharacterCountSpinEdit->setEnabled(false);
+        Sent->setFocus();
+    });
+    // The window's own table, lesson and controls again.
+    connect(player, &SharedLessonPlayer::LessonEnded, this, [this] {
+        LoadCharacterTable();
+        BuildCharacterList();
+        RendererOptions::Chirp = ChirpCheckBox->isChecked();
+        trainer_.passParameters();
+    });
+
+    // Recording: the status line, with its folder cut from its start when there is no room.
+    MP3RecordingForm = new TMP3RecordingForm(this);
+    SessionRecorder* recorder = &trainer_.recorder();
+    connect(recorder, &SessionRecorder::StatusChanged, this, [this](const RecordingStatus& status) {
+        if (!RecordingPanel) {
+            RecordingPanel = new QLabel(StatusBar1);
+            RecordingPanel->setObjectName("RecordingPanel");
+            RecordingPanel->setTextFormat(Qt::PlainText);
+            // Its own font: the status bar's grows once a session counts, and
+            // the cut below is measured in this one.
+            RecordingPanel->setFont(font());
+            StatusBar1->addPermanentWidget(RecordingPanel);
+        }
+        const QString text = status.text();
+        // A long folder is cut from its start, so the file names stay whole.
+        const QFontMetrics metrics = RecordingPanel->fontMetrics();
+        const int room = qMax(120, width() / 2 - metrics.horizontalAdvance(status.lead + status.tail));
+        RecordingPanel->setText(status.lead + metrics.elidedText(status.folder, Qt::ElideLeft, room) + status.tail);
+        RecordingPanel->setToolTip(status.details);
+        RecordingPanel->setAccessibleName(text);
+        RecordingPanel->setAccessibleDescription(status.details);
+        RecordingPanel->setVisible(!text.isEmpty());
+    });
+    connect(recorder, &SessionRecorder::ErrorDue, this, [this](const QString& caption, const QString& text) {
+        if (!trainer_.closing())
+            ShowMessage(caption, text, true);
+    });
 }
 
 // Words and sample contacts.
 
 void TDorvaneMainForm::WordsPopupMenuPopup()
 {
-    listTextFiles(WordsPopupMenu, Sources->menuEntries(TextSources::List::Words),
+    listTextFiles(WordsPopupMenu, trainer_.textSources().menuEntries(TextSources::List::Words),
                   [this](const QString& name) { WordPopupMenuItem1Click(name); });
 }
 
 void TDorvaneMainForm::QSOPopupMenuPopup()
 {
-    listTextFiles(QSOPopupMenu, Sources->menuEntries(TextSources::List::Contacts),
+    listTextFiles(QSOPopupMenu, trainer_.textSources().menuEntries(TextSources::List::Contacts),
                   [this](const QString& name) { QSOPopupMenu1Click(name); });
 }
 
 void TDorvaneMainForm::WordPopupMenuItem1Click(const QString& fileName)
 {
-    Sources->chooseFile(TextSources::List::Words, fileName);
+    trainer_.textSources().chooseFile(TextSources::List::Words, fileName);
 }
 
 void TDorvaneMainForm::QSOPopupMenu1Click(const QString& fileName)
 {
-    Sources->chooseFile(TextSources::List::Contacts, fileName);
+    trainer_.textSources().chooseFile(TextSources::List::Contacts, fileName);
 }
 
 void TDorvaneMainForm::ToolButton7Click()
 {
-    Sources->playChoice(TextSources::List::Words);
+    trainer_.textSources().playChoice(TextSources::List::Words);
 }
 
 void TDorvaneMainForm::ToolButton8Click()
 {
-    Sources->playChoice(TextSources::List::Contacts);
+    trainer_.textSources().playChoice(TextSources::List::Contacts);
 }
 
 void TDorvaneMainForm::CommonWordsClick()
 {
-    Sources->playSource();
+    trainer_.textSources().playSource();
 }
 
 // Text files.
 
 void TDorvaneMainForm::SendFileClick()
 {
-    if (!isIdle() || Closing)
+    if (!trainer_.isIdle() || trainer_.closing())
         return;
     // The dialog may move the process to the folder it showed last.
     const QString before = QDir::currentPath();
-    const QString chosen = Services.openFile ? Services.openFile(this) : runOpenDialog(this);
+    const QString chosen = trainer_.services().openFile ? trainer_.services().openFile(this) : runOpenDialog(this);
     if (!chosen.isEmpty())
-        Sources->PlayTextFile(chosen);
+        trainer_.textSources().PlayTextFile(chosen);
     QDir::setCurrent(before);
     Sent->setFocus();
 }
@@ -194,12 +237,12 @@ void TDorvaneMainForm::SendFileClick()
 
 void TDorvaneMainForm::DnDForm1DnDItem(const QString& item)
 {
-    Sources->DropItem(item);
+    trainer_.textSources().DropItem(item);
 }
 
 void TDorvaneMainForm::DnDForm1DnDFinish()
 {
-    Sources->DropFinished();
+    trainer_.textSources().DropFinished();
 }
 
 void TDorvaneMainForm::dragEnterEvent(QDragEnterEvent* event)
@@ -229,4 +272,130 @@ void TDorvaneMainForm::dropEvent(QDropEvent* event)
     }
     event->acceptProposedAction();
     reportDrop(this, files);
+}
+
+// Shared lessons: Save Lesson writes the session as it stands to a lesson
+// file, Open Lesson plays one exactly as it was written.
+
+void TDorvaneMainForm::SaveLesson1Click()
+{
+    QString problem;
+    const SharedLesson lesson = trainer_.lessonToSave(&problem);
+    if (!problem.isEmpty()) {
+        ShowMessage("Save Lesson", problem);
+        return;
+    }
+    QString fileName = trainer_.services().saveLessonFile
+                           ? trainer_.services().saveLessonFile(this)
+                           : QFileDialog::getSaveFileName(this, "Save Lesson", "lesson.lesson",
+                                                          "Lesson Files (*.lesson)");
+    if (fileName.isEmpty())
+        return;
+    if (QFileInfo(fileName).suffix().compare(QLatin1String(SharedLesson::Suffix), Qt::CaseInsensitive) != 0)
+        fileName += QStringLiteral(".") + QLatin1String(SharedLesson::Suffix);
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly) || file.write(lesson.toText()) < 0 || !file.commit()) {
+        ShowMessage("Save Lesson", QStringLiteral("%1 cannot be written: %2").arg(fileName, file.errorString()));
+        return;
+    }
+    if (lesson.source != SharedLesson::Source::RandomGroups)
+        ShowMessage("Save Lesson", QStringLiteral("Hand %1 on together with the lesson file: the lesson plays "
+                                                  "only with that file beside it.")
+                                       .arg(lesson.sourceName));
+}
+
+void TDorvaneMainForm::OpenLesson1Click()
+{
+    const QString fileName = trainer_.services().openLessonFile
+                                 ? trainer_.services().openLessonFile(this)
+                                 : QFileDialog::getOpenFileName(this, "Open Lesson", QString(),
+                                                                "Lesson Files (*.lesson)");
+    if (fileName.isEmpty())
+        return;
+    const QString refusal = trainer_.textSources().PlayLessonFile(fileName);
+    if (!refusal.isEmpty())
+        ShowMessage("Open Lesson", refusal);
+}
+
+// Recording.
+
+// MP3 is offered once the encoder has been found.
+void TDorvaneMainForm::LookForMp3EncoderHook()
+{
+    const bool found = trainer_.recorder().lookForEncoder(trainer_.services().encoderLookup);
+    MP3RecordingForm->SetEncoderFound(found, QString::fromLatin1(Mp3EncoderLibrary::DefaultFileName));
+    if (found && WaveSaveDialog) {
+        WaveSaveDialog->setNameFilters({WavFilter, Mp3Filter});
+        WaveSaveDialog->selectNameFilter(Mp3Filter);
+        WaveSaveDialog->setDefaultSuffix("mp3");
+    }
+}
+
+void TDorvaneMainForm::RecordAudioFile1Click()
+{
+    // Made when first asked for: a file dialog costs its icons, its file
+    // system model and a thread, which a start need not pay.
+    if (!WaveSaveDialog) {
+        WaveSaveDialog = new QFileDialog(this, "Create Audio File");
+        WaveSaveDialog->setAcceptMode(QFileDialog::AcceptSave);
+        WaveSaveDialog->setFileMode(QFileDialog::AnyFile);
+        // MP3 is offered when the encoder has been found.
+        if (trainer_.recorder().mp3Available()) {
+            WaveSaveDialog->setNameFilters({WavFilter, Mp3Filter});
+            WaveSaveDialog->selectNameFilter(Mp3Filter);
+        } else {
+            WaveSaveDialog->setNameFilter(WavFilter);
+        }
+        // The extension the name will get, so that the overwrite question is
+        // asked about the file that will really be written.
+        WaveSaveDialog->setDefaultSuffix(trainer_.recorder().mp3Available() ? "mp3" : "wav");
+        connect(WaveSaveDialog, &QFileDialog::filterSelected, this, [this](const QString& filter) {
+            WaveSaveDialog->setDefaultSuffix(filter == Mp3Filter ? "mp3" : "wav");
+        });
+    }
+    const int effectiveItem = qMax(0, CodeSpeedRadioGroup->ItemIndex());
+    // MP3 first every time the encoder is there, whatever was chosen last;
+    // the folder is the one last recorded to.
+    SessionRecorder& recorder = trainer_.recorder();
+    if (recorder.mp3Available()) {
+        WaveSaveDialog->selectNameFilter(Mp3Filter);
+        WaveSaveDialog->setDefaultSuffix("mp3");
+    }
+    const QString lastFolder = recorder.lastFolder();
+    if (!lastFolder.isEmpty() && QFileInfo(lastFolder).isDir())
+        WaveSaveDialog->setDirectory(lastFolder);
+    WaveSaveDialog->selectFile(RecordingName::defaultName(
+        CharacterCountSpinEdit->value(), trainer_.lessonSettings().characterWpm(),
+        CodeSpeedRadioGroup->ItemCaption(effectiveItem).toInt()));
+    const QString folder = QDir::currentPath();
+    // The dialog runs its own loop and the session goes on meanwhile: it may
+    // end before a name is chosen.
+    const bool sessionRan = !trainer_.isIdle();
+
+    SaveChoice choice;
+    if (trainer_.services().saveDialog) {
+        choice = trainer_.services().saveDialog(*WaveSaveDialog);
+    } else if (WaveSaveDialog->exec() == QDialog::Accepted && !WaveSaveDialog->selectedFiles().isEmpty()) {
+        choice.accepted = true;
+        choice.fileName = WaveSaveDialog->selectedFiles().first();
+        choice.filterIndex = int(WaveSaveDialog->nameFilters().indexOf(WaveSaveDialog->selectedNameFilter()));
+    }
+    if (choice.accepted && !choice.fileName.isEmpty()) {
+        const bool mp3 = choice.filterIndex == 1 && recorder.mp3Available();
+        const RecordingName::Kind kind = mp3 ? RecordingName::Kind::Mp3 : RecordingName::Kind::Wav;
+        const bool armed = recorder.arm(choice.fileName, kind, !trainer_.isIdle()).isEmpty();
+        if (armed && sessionRan && trainer_.isIdle())
+            ShowMessage("Record Audio File",
+                        QStringLiteral("The session ended while the file was being chosen. The recording "
+                                       "to %1 takes the next session.")
+                            .arg(QFileInfo(recorder.armedFile(kind)).fileName()));
+    }
+    QDir::setCurrent(folder);
+}
+
+void TDorvaneMainForm::ShowMp3RecordingHelp()
+{
+    // Asked for from the about box: centred over it.
+    QWidget* over = QApplication::activeModalWidget();
+    MP3RecordingForm->ExecOver(over && over != MP3RecordingForm ? over : this);
 }

@@ -19,9 +19,9 @@ class QFileDialog;
 class QWidget;
 class SerialLines;
 
-// What the trainer asks of the world outside it, handed to the window when it
-// is made. An empty member is the real thing (a message box, the platform's
-// sound device, the open dialog …); tests and the renderer pass their own.
+// What the trainer and its window ask of the world outside them, handed to
+// the Trainer when it is made. An empty member is the real thing (a message
+// box, the platform's sound device, the open dialog …); tests pass their own.
 struct TrainerServices {
     // A box with a caption; the real one is modal.
     std::function<void(const QString& caption, const QString& text)> messageBox;

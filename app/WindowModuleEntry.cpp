@@ -2,6 +2,7 @@
 // remote control it answers, run for the program that loads the module.
 #include "app/CommandLine.h"
 #include "app/TDorvaneMainForm.h"
+#include "app/Trainer.h"
 #include "app/TrainerClient.h"
 #include "app/WindowModule.h"
 #include "platform/LocalControl.h"
@@ -96,6 +97,8 @@ int runTrainer(int& argc, char** argv, const CommandLine& commandLine, const QSt
     TrainerServices services;
     if (commandLine.hasSeed())
         services.randomSeed = commandLine.seed();
+    // The trainer outlives its window.
+    std::unique_ptr<Trainer> trainer;
     std::unique_ptr<TDorvaneMainForm> window;
     bool closing = false;
     SignalWatcher signalWatcher;
@@ -132,7 +135,8 @@ int runTrainer(int& argc, char** argv, const CommandLine& commandLine, const QSt
     }
 
     try {
-        window = std::make_unique<TDorvaneMainForm>(services);
+        trainer = std::make_unique<Trainer>(services);
+        window = std::make_unique<TDorvaneMainForm>(*trainer);
         window->show();
         // show() has run the first showing; what was asked for comes right
         // after it, so that it is queued ahead of any request on the socket.

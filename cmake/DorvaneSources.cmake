@@ -9,7 +9,8 @@
 #                     results announcer, the session's recorder)
 #   dorvane_devices   PortAudio and the serial port, the sound backends' choice,
 #                     the sound output's state (SoundOutputState), rig keying
-#   dorvane_gui       forms and widgets (Qt Widgets)
+#   dorvane_gui       forms and widgets (Qt Widgets), and the trainer that the
+#                     main window shows (app/Trainer: its features made and wired)
 #   dorvane-trainer   the program: the command line, a render, the client
 #   libdorvane-window.so  the window's module, loaded by the program to open it
 #   dorvane_progress  the session history (Qt SQL) and the progress window
@@ -196,15 +197,23 @@ set(DORVANE_PROGRESS_MODULE_CORE_SOURCES
 set(DORVANE_GUI_SOURCES
   widgets/AccessibleRoles.h
   widgets/BoldLabel.h
+  widgets/CopyDisplay.h
+  widgets/LessonCharactersLabel.h
+  widgets/PagedSpinBox.h
   widgets/SteadyLabel.h
   widgets/TCopyLines.h
   widgets/TRadioGroup.h
+  widgets/ToolIcons.h
   widgets/TWindowPlacement.h
   widgets/AccessibleRoles.cpp
   widgets/BoldLabel.cpp
+  widgets/CopyDisplay.cpp
+  widgets/LessonCharactersLabel.cpp
+  widgets/PagedSpinBox.cpp
   widgets/SteadyLabel.cpp
   widgets/TCopyLines.cpp
   widgets/TRadioGroup.cpp
+  widgets/ToolIcons.cpp
   widgets/TWindowPlacement.cpp
   alphabet/TDefineMorseForm.cpp
   alphabet/TDefineMorseForm.h
@@ -225,19 +234,13 @@ set(DORVANE_GUI_SOURCES
   app/TDorvaneMainForm.h
   app/TFistChart.h
   app/TSendingPracticeForm.h
+  app/Trainer.h
   app/TrainerServices.h
+  app/Trainer.cpp
   app/TDorvaneMainForm.cpp
-  app/TDorvaneMainFormAccessibility.cpp
-  app/TDorvaneMainFormCopyDisplay.cpp
   app/TDorvaneMainFormLayout.cpp
-  app/TDorvaneMainFormLessons.cpp
-  app/TDorvaneMainFormGuidance.cpp
   app/TDorvaneMainFormProgress.cpp
-  app/TDorvaneMainFormRecording.cpp
-  app/TDorvaneMainFormResults.cpp
-  app/TDorvaneMainFormSending.cpp
   app/TDorvaneMainFormSession.cpp
-  app/TDorvaneMainFormSoundOutput.cpp
   app/TDorvaneMainFormTextSources.cpp
   app/TFistChart.cpp
   app/TSendingPracticeForm.cpp)

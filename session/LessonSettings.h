@@ -86,10 +86,10 @@ public:
     // The parameters a session plays by. The one place they are made.
     static SessionParameters parametersOf(const Values& values);
 
-    // The window's lesson, over the window's store (which must outlive it).
+    // The trainer's lesson, over its store (which must outlive it).
     explicit LessonSettings(TrainerSettings& settings);
 
-    // Every value from the store (fromStore), at the window's creation.
+    // Every value from the store (fromStore), at the trainer's creation.
     void load();
 
     // A control of the main window, by what it sets.

@@ -1,12 +1,16 @@
 #include "widgets/AccessibleRoles.h"
 
+#include "widgets/TRadioGroup.h"
+
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaObject>
+#include <QRadioButton>
 
 namespace {
 
@@ -182,6 +186,31 @@ void makeLink(QLabel* label, const QString& href)
     installFactory();
     label->setProperty(LinkProperty, href);
     replaceCached<LinkLabel>(label);
+}
+
+void describe(QWidget* widget, const QString& name, const QString& description)
+{
+    widget->setAccessibleName(name);
+    widget->setAccessibleDescription(description);
+}
+
+void describeGroupOf(QWidget* control, const QString& name)
+{
+    describe(control, name, control->toolTip());
+    if (auto* group = qobject_cast<QGroupBox*>(control->parentWidget()))
+        describe(group, group->title(), control->toolTip());
+}
+
+void describeRadioGroup(TRadioGroup* group)
+{
+    describe(group, group->title(), group->toolTip());
+    for (int i = 0; i < group->Count(); ++i) {
+        QRadioButton* button = group->Button(i);
+        // An item that names itself (the effective speeds) keeps its name.
+        if (button->accessibleName().isEmpty())
+            button->setAccessibleName(QString(button->text()).remove(QLatin1Char('&')));
+        button->setAccessibleDescription(group->toolTip());
+    }
 }
 
 }  // namespace AccessibleRoles

@@ -86,4 +86,21 @@ void centreOnScreen(QWidget* window)
     }
 }
 
+void place(QWidget* window, QRect rect)
+{
+    // No larger than the screen's room for windows: a size stored on a bigger
+    // monitor (or made up) would leave the window's controls out of reach.
+    const QScreen* screen = QGuiApplication::screenAt(rect.topLeft());
+    if (!screen)
+        screen = QGuiApplication::primaryScreen();
+    if (screen)
+        rect.setSize(rect.size().boundedTo(screen->availableGeometry().size()));
+    window->setGeometry(rect);
+    if (!QGuiApplication::screenAt(rect.topLeft())) {
+        // Off every monitor: the window's outer corner goes to the screen origin.
+        const QScreen* primary = QGuiApplication::primaryScreen();
+        window->move(primary ? primary->geometry().topLeft() : QPoint(0, 0));
+    }
+}
+
 }  // namespace TWindowPlacement

@@ -118,7 +118,7 @@ void CharacterDialogsTest::definedCharacterIsTaughtAndSentFromItsCode()
     auto* device = new RecordingDevice;
     MainWindowTest::services().waveDevice = ([device] { return std::unique_ptr<WaveOut::Device>(device); });
     Window w;
-    QCOMPARE(w->characterTable().count(), 41);
+    QCOMPARE(w.trainer->session().characterTable().count(), 41);
 
     // Setup, Define, New, Finish, OK.
     setup(w, [&](TConfigureForm* dialog) {
@@ -132,8 +132,8 @@ void CharacterDialogsTest::definedCharacterIsTaughtAndSentFromItsCode()
     });
     QCOMPARE(IniFile().ReadString("MorseLetter1", "Content", "?"), QString("-.-.-"));
     QCOMPARE(IniFile().ReadString("MorseLetter1", "Display", "?"), QString("New"));
-    QCOMPARE(w->characterTable().count(), 42);
-    QCOMPARE(QByteArray(w->characterTable().at(41).code), QByteArray("-.-.-"));
+    QCOMPARE(w.trainer->session().characterTable().count(), 42);
+    QCOMPARE(QByteArray(w.trainer->session().characterTable().at(41).code), QByteArray("-.-.-"));
     QCOMPARE(w->configureForm()->CharacterBox(40)->text(), QString("NEW"));
     QCOMPARE(w->CharacterCountSpinEdit->maximum(), 41);
 
@@ -144,8 +144,8 @@ void CharacterDialogsTest::definedCharacterIsTaughtAndSentFromItsCode()
         dialog->UncheckButton->click();
         dialog->CharacterBox(40)->setChecked(true);
     });
-    QCOMPARE(w->characterList().count(), 2);
-    QCOMPARE(QByteArray(w->characterList().at(1).display), QByteArray("New"));
+    QCOMPARE(w.trainer->session().characterList().count(), 2);
+    QCOMPARE(QByteArray(w.trainer->session().characterList().at(1).display), QByteArray("New"));
 
     // OK stored the dialog's starting delay of at least a second: tick it away.
     w->StartButtonClick();

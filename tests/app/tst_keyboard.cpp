@@ -94,8 +94,9 @@ void KeyboardTest::shortcutReachesItsCommand()
     QFETCH(bool, triggered);
     store("Letters", letters);
     MainWindowTest::services().openFile = ([](QWidget*) { return QString(); });
-    TDorvaneMainForm w(MainWindowTest::services());
-    w.textSources()->setSourceFolder(QStringLiteral(DORVANE_SOURCE_DIR "/data"));
+    Trainer trainer(MainWindowTest::services());
+    TDorvaneMainForm w(trainer);
+    trainer.textSources().setSourceFolder(QStringLiteral(DORVANE_SOURCE_DIR "/data"));
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     QAction* action = actionOf(w, command);
@@ -123,15 +124,16 @@ void KeyboardTest::shortcutReachesItsCommand()
 void KeyboardTest::startAndStopFromTheKeyboard()
 {
     store("Pause", 30);  // a long countdown, so that Stop comes before any sound
-    TDorvaneMainForm w(MainWindowTest::services());
+    Trainer trainer(MainWindowTest::services());
+    TDorvaneMainForm w(trainer);
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     w.CharacterCountSpinEdit->setFocus();
     QTest::keyClick(&w, Qt::Key_F5);
-    QVERIFY(!w.isIdle());
+    QVERIFY(!trainer.isIdle());
     QVERIFY(w.ToolButton4->isEnabled());
     QTest::keyClick(&w, Qt::Key_Escape);
-    QTRY_VERIFY(w.isIdle());
+    QTRY_VERIFY(trainer.isIdle());
     QVERIFY(w.ToolButton3->isEnabled());
 }
 
@@ -141,8 +143,9 @@ void KeyboardTest::fileMenusOpenFromTheKeyboard()
 {
     for (int letters : {40, 2}) {
         store("Letters", letters);
-        TDorvaneMainForm w(MainWindowTest::services());
-        w.textSources()->setSourceFolder(QStringLiteral(DORVANE_SOURCE_DIR "/data"));
+        Trainer trainer(MainWindowTest::services());
+        TDorvaneMainForm w(trainer);
+        trainer.textSources().setSourceFolder(QStringLiteral(DORVANE_SOURCE_DIR "/data"));
         w.show();
         QVERIFY(QTest::qWaitForWindowActive(&w));
         for (auto [key, menu] : {std::pair{Qt::Key_F6, w.WordsPopupMenu}, std::pair{Qt::Key_F7, w.QSOPopupMenu}}) {
@@ -172,7 +175,8 @@ void KeyboardTest::fileMenusOpenFromTheKeyboard()
 
 void KeyboardTest::spinnersKeepTheirKeys()
 {
-    TDorvaneMainForm w(MainWindowTest::services());
+    Trainer trainer(MainWindowTest::services());
+    TDorvaneMainForm w(trainer);
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     w.PitchSpinner->setValue(700);
@@ -183,13 +187,14 @@ void KeyboardTest::spinnersKeepTheirKeys()
     QTest::keyClick(w.PitchSpinner, Qt::Key_PageDown);
     QTest::keyClick(w.PitchSpinner, Qt::Key_Down);
     QCOMPARE(w.PitchSpinner->value(), 700);
-    QVERIFY(w.isIdle());
+    QVERIFY(trainer.isIdle());
 }
 
 // New controls may come between these; the order of these stays.
 void KeyboardTest::tabWalksTheControlsInReadingOrder()
 {
-    TDorvaneMainForm w(MainWindowTest::services());
+    Trainer trainer(MainWindowTest::services());
+    TDorvaneMainForm w(trainer);
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     const QList<QWidget*> expected{w.DisplayDelayComboBox,
@@ -236,7 +241,8 @@ void KeyboardTest::tabWalksTheControlsInReadingOrder()
 // Tab then leaves from the new choice, and comes back to it.
 void KeyboardTest::arrowsMoveTheChoiceInsideAGroup()
 {
-    TDorvaneMainForm w(MainWindowTest::services());
+    Trainer trainer(MainWindowTest::services());
+    TDorvaneMainForm w(trainer);
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     TRadioGroup* noise = w.NoiseRadioGroup;
@@ -267,7 +273,8 @@ void KeyboardTest::arrowsMoveTheChoiceInsideAGroup()
 
 void KeyboardTest::copyAreaIsSelectableAndCopyableButReadOnly()
 {
-    TDorvaneMainForm w(MainWindowTest::services());
+    Trainer trainer(MainWindowTest::services());
+    TDorvaneMainForm w(trainer);
     w.show();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     w.Sent->setPlainText("CQ CQ DE W1AW");

@@ -72,7 +72,8 @@ private slots:
 // same lists and ranges as these controls: they must agree.
 void MainWindowTest_::controlsHoldTheStoredRanges()
 {
-    TDorvaneMainForm w(MainWindowTest::services());
+    Trainer trainer(MainWindowTest::services());
+    TDorvaneMainForm w(trainer);
     QCOMPARE(w.RadioGroup1->Count(), TrainerSettings::SpeedItems);
     QCOMPARE(w.CodeSpeedRadioGroup->Count(), TrainerSettings::DelayItems);
     QCOMPARE(w.DisplayDelayComboBox->count(), TrainerSettings::DisplayDelayItems);
@@ -93,7 +94,8 @@ void MainWindowTest_::controlsHoldTheStoredRanges()
 
 void MainWindowTest_::captionToolbarAndMenus()
 {
-    TDorvaneMainForm w(MainWindowTest::services());
+    Trainer trainer(MainWindowTest::services());
+    TDorvaneMainForm w(trainer);
     QCOMPARE(w.windowTitle(), QString("Dorvane Method CW Trainer - Pardune"));
     QStringList captions;
     for (QAction* action : w.ToolBar1->actions())
@@ -128,8 +130,8 @@ void MainWindowTest_::captionToolbarAndMenus()
     QCOMPARE(w.PitchSpinner->minimum(), 350);
     QCOMPARE(w.PitchSpinner->maximum(), 1500);
     QVERIFY(w.Sent->isReadOnly());
-    QCOMPARE(w.session().timer().interval(), 50);
-    QVERIFY(!w.session().timer().isActive());
+    QCOMPARE(trainer.session().timer().interval(), 50);
+    QVERIFY(!trainer.session().timer().isActive());
 }
 
 void MainWindowTest_::closeRule_data()
@@ -145,7 +147,8 @@ void MainWindowTest_::closeRule()
     QFETCH(int, way);
     store("Pitch", 750);
     ManualDevice* device = useManualDevice();
-    TDorvaneMainForm w(MainWindowTest::services());
+    Trainer trainer(MainWindowTest::services());
+    TDorvaneMainForm w(trainer);
     w.show();
     auto request = [&] {
         if (way == 0)
@@ -162,7 +165,7 @@ void MainWindowTest_::closeRule()
 
     request();  // while sending: the session winds down, the window stays
     QVERIFY(w.isVisible());
-    QCOMPARE(w.sessionPhase(), 1);
+    QCOMPARE(trainer.session().sessionPhase(), 1);
     request();  // during the last two characters: still refused, and Start
     QVERIFY(w.isVisible());  // waits for the last buffers
     QVERIFY(!w.ToolButton3->isEnabled());
@@ -178,15 +181,16 @@ void MainWindowTest_::closeRule()
 void MainWindowTest_::closeAfterRestoreFromTrayNeedsOneRequest()
 {
     useManualDevice();
-    TDorvaneMainForm w(MainWindowTest::services());
+    Trainer trainer(MainWindowTest::services());
+    TDorvaneMainForm w(trainer);
     w.show();
     w.StartButtonClick();
     pump();
-    QVERIFY(!w.mayClose());
+    QVERIFY(!trainer.session().mayClose());
     w.hide();
     w.TrayIcon1Click();
     QVERIFY(w.isVisible());
-    QVERIFY(w.mayClose());
+    QVERIFY(trainer.session().mayClose());
     w.close();
     QVERIFY(!w.isVisible());
 }
@@ -198,7 +202,8 @@ void MainWindowTest_::resizeStopsAtTheMinimum()
     TDorvaneMainForm::FormCanResize(width, height);
     QCOMPARE(width, 651);
     QCOMPARE(height, 900);
-    TDorvaneMainForm w(MainWindowTest::services());
+    Trainer trainer(MainWindowTest::services());
+    TDorvaneMainForm w(trainer);
     w.show();
     QCOMPARE(w.size(), QSize(668, 535));
     w.resize(400, 300);
@@ -218,7 +223,8 @@ void MainWindowTest_::radioCaptionsShowWhole()
 {
     QFETCH(QSize, size);
     store("QSB", 1);  // its two lists show only with fading on
-    TDorvaneMainForm w(MainWindowTest::services());
+    Trainer trainer(MainWindowTest::services());
+    TDorvaneMainForm w(trainer);
     w.show();
     w.resize(size);
     QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -244,7 +250,8 @@ void MainWindowTest_::minimisingWithoutTrayKeepsTheWindow()
 {
     if (QSystemTrayIcon::isSystemTrayAvailable())
         QSKIP("a system tray is present here");
-    TDorvaneMainForm w(MainWindowTest::services());
+    Trainer trainer(MainWindowTest::services());
+    TDorvaneMainForm w(trainer);
     w.show();
     w.showMinimized();
     pump();
@@ -256,11 +263,12 @@ void MainWindowTest_::minimisingWithoutTrayKeepsTheWindow()
 void MainWindowTest_::messagesStartAndStop()
 {
     ManualDevice* device = useManualDevice();
-    TDorvaneMainForm w(MainWindowTest::services());
+    Trainer trainer(MainWindowTest::services());
+    TDorvaneMainForm w(trainer);
     w.show();
     QCoreApplication::postEvent(&w, new WindowMessageEvent(WM_STARTSESSION, 7, 9));
     pump();
-    QVERIFY(!w.isIdle());
+    QVERIFY(!trainer.isIdle());
     QCOMPARE(device->queued(), 2);
     QVERIFY(!w.ToolButton3->isEnabled());
     // A second start while sending is ignored: still two in flight.
@@ -272,19 +280,20 @@ void MainWindowTest_::messagesStartAndStop()
     QCOMPARE(device->queued(), 2);
     QCoreApplication::postEvent(&w, new WindowMessageEvent(WM_STOPSESSION, 0, 0));
     pump();
-    QCOMPARE(w.sessionPhase(), 1);
+    QCOMPARE(trainer.session().sessionPhase(), 1);
     device->completeNext();
     pump();
     device->completeNext();
     pump();
-    QVERIFY(w.isIdle());
+    QVERIFY(trainer.isIdle());
     QCOMPARE(w.CopyText().size(), 3);
 }
 
 void MainWindowTest_::remoteCommands()
 {
     useManualDevice();
-    TDorvaneMainForm w(MainWindowTest::services());
+    Trainer trainer(MainWindowTest::services());
+    TDorvaneMainForm w(trainer);
     w.show();
     QCOMPARE(w.RemoteCommand("dance", {}), QString("not supported"));
     // The setup dialog stops sessions and keeps the window's buttons from
@@ -295,24 +304,25 @@ void MainWindowTest_::remoteCommands()
     QCOMPARE(w.RemoteCommand("start", {}), QString("the setup dialog is open"));
     QCOMPARE(w.RemoteCommand("play", "/tmp/lesson.txt"), QString("the setup dialog is open"));
     pump();
-    QVERIFY(w.isIdle());
+    QVERIFY(trainer.isIdle());
     w.configureForm()->hide();
     QCOMPARE(w.RemoteCommand("start", {}), QString());
-    QVERIFY(w.isIdle());  // posted, not run yet
+    QVERIFY(trainer.isIdle());  // posted, not run yet
     pump();
-    QVERIFY(!w.isIdle());
+    QVERIFY(!trainer.isIdle());
     // Whatever is asked while a session runs, the refusal reads the same.
     QCOMPARE(w.RemoteCommand("start", {}), QString("a session is already running"));
     QCOMPARE(w.RemoteCommand("play", "/tmp/lesson.txt"), QString("a session is already running"));
     QCOMPARE(w.RemoteCommand("stop", {}), QString());
     pump();
-    QCOMPARE(w.sessionPhase(), 1);
+    QCOMPARE(trainer.session().sessionPhase(), 1);
 }
 
 void MainWindowTest_::closeNowDuringSessionSavesAndCloses()
 {
     ManualDevice* device = useManualDevice();
-    TDorvaneMainForm w(MainWindowTest::services());
+    Trainer trainer(MainWindowTest::services());
+    TDorvaneMainForm w(trainer);
     w.show();
     w.StartButtonClick();
     pump();
@@ -331,7 +341,8 @@ void MainWindowTest_::closeNowDuringSessionSavesAndCloses()
 void MainWindowTest_::closeNowWhileHiddenInTheTray()
 {
     ManualDevice* device = useManualDevice();
-    TDorvaneMainForm w(MainWindowTest::services());
+    Trainer trainer(MainWindowTest::services());
+    TDorvaneMainForm w(trainer);
     w.show();
     w.StartButtonClick();
     pump();
@@ -348,7 +359,8 @@ void MainWindowTest_::closeNowWhileHiddenInTheTray()
 void MainWindowTest_::trayHintShowsLastGroup()
 {
     ManualDevice* device = useManualDevice();
-    TDorvaneMainForm w(MainWindowTest::services());
+    Trainer trainer(MainWindowTest::services());
+    TDorvaneMainForm w(trainer);
     w.show();
     w.StartButtonClick();
     pump();
@@ -358,7 +370,7 @@ void MainWindowTest_::trayHintShowsLastGroup()
         pump();
     }
     const QStringList groups = heard.split(' ', Qt::SkipEmptyParts);
-    QCOMPARE(w.TrayHint(), groups.last());
+    QCOMPARE(trainer.session().trayHint(), groups.last());
     QCOMPARE(w.TrayIcon1->toolTip(), groups.last());
     w.CloseNow();
 }
@@ -367,10 +379,11 @@ void MainWindowTest_::singleWordsOnlyLeavesTrayHintOfWordLists()
 {
     store("Letters", 40);
     ManualDevice* device = useManualDevice();
-    TDorvaneMainForm w(MainWindowTest::services());
+    Trainer trainer(MainWindowTest::services());
+    TDorvaneMainForm w(trainer);
     w.show();
     w.SingleWordsOnly1->trigger();
-    QVERIFY(w.lessonSettings().values().singleWordOnly);
+    QVERIFY(trainer.lessonSettings().values().singleWordOnly);
     QVERIFY(w.BeginWordListSession({"CQ"}, false));
     pump();
     for (int i = 0; i < 8; ++i) {
@@ -378,13 +391,13 @@ void MainWindowTest_::singleWordsOnlyLeavesTrayHintOfWordLists()
         pump();
     }
     QVERIFY(w.CopyText().startsWith(" cq cq"));
-    QCOMPARE(w.TrayHint(), QString());
+    QCOMPARE(trainer.session().trayHint(), QString());
     w.SingleWordsOnly1->trigger();
     for (int i = 0; i < 3; ++i) {
         device->completeNext();
         pump();
     }
-    QCOMPARE(w.TrayHint(), QString("cq"));
+    QCOMPARE(trainer.session().trayHint(), QString("cq"));
     w.CloseNow();
 }
 
@@ -392,7 +405,8 @@ void MainWindowTest_::delayChangeEmptiesTheDisplayAndKeepsPending()
 {
     store("Display Delay", 4);  // three items behind
     ManualDevice* device = useManualDevice();
-    TDorvaneMainForm w(MainWindowTest::services());
+    Trainer trainer(MainWindowTest::services());
+    TDorvaneMainForm w(trainer);
     w.show();
     w.StartButtonClick();
     pump();
@@ -415,7 +429,8 @@ void MainWindowTest_::delayChangeEmptiesTheDisplayAndKeepsPending()
 
 void MainWindowTest_::keysReachingTheWindowAreDiscarded()
 {
-    TDorvaneMainForm w(MainWindowTest::services());
+    Trainer trainer(MainWindowTest::services());
+    TDorvaneMainForm w(trainer);
     w.show();
     QKeyEvent press(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, "a");
     QCoreApplication::sendEvent(&w, &press);

@@ -93,15 +93,15 @@ void QrmTest::setUpFromTheLesson()
     store("Speed", speedItem);
     store("QRM", 1);
     Window w(Window::Clock::Real);
-    TCWSender* s1 = w->session().interferingStation(0);
-    TCWSender* s2 = w->session().interferingStation(1);
+    TCWSender* s1 = w.trainer->session().interferingStation(0);
+    TCWSender* s2 = w.trainer->session().interferingStation(1);
     QVERIFY(!s1->Connected());
     QVERIFY(!s2->Connected());
     QSignalSpy texts1(s1, &TCWSender::OnStart);
     QSignalSpy texts2(s2, &TCWSender::OnStart);
 
     w->StartButtonClick();
-    QCOMPARE(w->sessionPhase(), 0);
+    QCOMPARE(w.trainer->session().sessionPhase(), 0);
     QVERIFY(s1->Connected());
     QVERIFY(s2->Connected());
     QCOMPARE(s1->Pitch(), pitch1);
@@ -127,15 +127,15 @@ void QrmTest::idleWindowStartsNoStation()
     w->QRMCheckBox->setChecked(false);
     w->QRMCheckBox->setChecked(true);
     pump();
-    QVERIFY(!w->session().interferingStation(0)->Connected());
-    QVERIFY(!w->session().interferingStation(1)->Connected());
+    QVERIFY(!w.trainer->session().interferingStation(0)->Connected());
+    QVERIFY(!w.trainer->session().interferingStation(1)->Connected());
 }
 
 void QrmTest::boxOffAndOnDuringASession()
 {
     Window w(Window::Clock::Real);
-    TCWSender* s1 = w->session().interferingStation(0);
-    TCWSender* s2 = w->session().interferingStation(1);
+    TCWSender* s1 = w.trainer->session().interferingStation(0);
+    TCWSender* s2 = w.trainer->session().interferingStation(1);
     w->StartButtonClick();
     QVERIFY(!s1->Connected());
 
@@ -147,7 +147,7 @@ void QrmTest::boxOffAndOnDuringASession()
     w->QRMCheckBox->setChecked(false);
     QVERIFY(!s1->Connected());
     QVERIFY(!s2->Connected());
-    QCOMPARE(w->sessionPhase(), 0);
+    QCOMPARE(w.trainer->session().sessionPhase(), 0);
 
     QSignalSpy texts1(s1, &TCWSender::OnStart);
     QSignalSpy texts2(s2, &TCWSender::OnStart);
@@ -167,18 +167,18 @@ void QrmTest::stopClosesBothAtOnce()
     Window w(Window::Clock::Real);
     w->StartButtonClick();
     pump();
-    QVERIFY(w->session().interferingStation(0)->Connected());
+    QVERIFY(w.trainer->session().interferingStation(0)->Connected());
     w->StopButtonClick();
     // The lesson still has its two buffers out; the stations are already gone.
-    QCOMPARE(w->sessionPhase(), 1);
+    QCOMPARE(w.trainer->session().sessionPhase(), 1);
     QCOMPARE(device->queued(), 2);
-    QVERIFY(!w->session().interferingStation(0)->Connected());
-    QVERIFY(!w->session().interferingStation(1)->Connected());
+    QVERIFY(!w.trainer->session().interferingStation(0)->Connected());
+    QVERIFY(!w.trainer->session().interferingStation(1)->Connected());
     device->completeNext();
     pump();
     device->completeNext();
     pump();
-    QVERIFY(w->isIdle());
+    QVERIFY(w.trainer->isIdle());
 }
 
 void QrmTest::textEndingInTheWindDownGetsNoSuccessor()
@@ -190,12 +190,12 @@ void QrmTest::textEndingInTheWindDownGetsNoSuccessor()
     w->StartButtonClick();
     pump();
     w->StopButtonClick();
-    QCOMPARE(w->sessionPhase(), 1);
+    QCOMPARE(w.trainer->session().sessionPhase(), 1);
 
     // The box checked while the session winds down: the stations start, but
     // the text each finishes is the last until the session end closes them.
-    TCWSender* s1 = w->session().interferingStation(0);
-    TCWSender* s2 = w->session().interferingStation(1);
+    TCWSender* s1 = w.trainer->session().interferingStation(0);
+    TCWSender* s2 = w.trainer->session().interferingStation(1);
     QSignalSpy texts1(s1, &TCWSender::OnStart);
     QSignalSpy sent1(s1, &TCWSender::MorseSent);
     QSignalSpy sent2(s2, &TCWSender::MorseSent);
@@ -228,12 +228,12 @@ void QrmTest::sessionEndClosesBoth()
     Window w(Window::Clock::Real);
     QSignalSpy ended(w.form.get(), &TDorvaneMainForm::SessionEnded);
     QVERIFY(w->BeginTextFileSession({"cq de test", "k"}));
-    QVERIFY(w->session().interferingStation(0)->Connected());
-    QVERIFY(w->session().interferingStation(1)->Connected());
+    QVERIFY(w.trainer->session().interferingStation(0)->Connected());
+    QVERIFY(w.trainer->session().interferingStation(1)->Connected());
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, LongWait);
-    QVERIFY(!w->session().interferingStation(0)->Connected());
-    QVERIFY(!w->session().interferingStation(1)->Connected());
-    QVERIFY(w->isIdle());
+    QVERIFY(!w.trainer->session().interferingStation(0)->Connected());
+    QVERIFY(!w.trainer->session().interferingStation(1)->Connected());
+    QVERIFY(w.trainer->isIdle());
 }
 
 void QrmTest::countdownThatStartsNoSessionClosesBoth()
@@ -244,34 +244,34 @@ void QrmTest::countdownThatStartsNoSessionClosesBoth()
     store("Session2", 0);
     Window w(Window::Clock::Real);
     w->StartButtonClick();
-    QVERIFY(!w->isIdle());
+    QVERIFY(!w.trainer->isIdle());
     w->QRMCheckBox->setChecked(true);
-    QVERIFY(w->session().interferingStation(0)->Connected());
-    QVERIFY(w->session().interferingStation(1)->Connected());
-    QTRY_VERIFY_WITH_TIMEOUT(w->isIdle(), 3000);
-    QVERIFY(!w->session().interferingStation(0)->Connected());
-    QVERIFY(!w->session().interferingStation(1)->Connected());
+    QVERIFY(w.trainer->session().interferingStation(0)->Connected());
+    QVERIFY(w.trainer->session().interferingStation(1)->Connected());
+    QTRY_VERIFY_WITH_TIMEOUT(w.trainer->isIdle(), 3000);
+    QVERIFY(!w.trainer->session().interferingStation(0)->Connected());
+    QVERIFY(!w.trainer->session().interferingStation(1)->Connected());
 }
 
 void QrmTest::callbackSettingReachesBothStations()
 {
     {
         Window w(Window::Clock::Real);
-        QVERIFY(!w->session().interferingStation(0)->UseCallbacks());
-        QVERIFY(!w->session().interferingStation(1)->UseCallbacks());
+        QVERIFY(!w.trainer->session().interferingStation(0)->UseCallbacks());
+        QVERIFY(!w.trainer->session().interferingStation(1)->UseCallbacks());
     }
     store("Callback", 1);
     store("QRM", 1);
     Window w(Window::Clock::Real);
-    QVERIFY(w->session().interferingStation(0)->UseCallbacks());
-    QVERIFY(w->session().interferingStation(1)->UseCallbacks());
+    QVERIFY(w.trainer->session().interferingStation(0)->UseCallbacks());
+    QVERIFY(w.trainer->session().interferingStation(1)->UseCallbacks());
     // In callback mode the stations still follow one text with the next.
-    QSignalSpy texts2(w->session().interferingStation(1), &TCWSender::OnStart);
+    QSignalSpy texts2(w.trainer->session().interferingStation(1), &TCWSender::OnStart);
     w->StartButtonClick();
     QTRY_VERIFY_WITH_TIMEOUT(texts2.count() >= 3, LongWait);
     w->StopButtonClick();
-    QVERIFY(!w->session().interferingStation(1)->Connected());
-    QTRY_VERIFY_WITH_TIMEOUT(w->isIdle(), LongWait);
+    QVERIFY(!w.trainer->session().interferingStation(1)->Connected());
+    QTRY_VERIFY_WITH_TIMEOUT(w.trainer->isIdle(), LongWait);
 }
 
 void QrmTest::capturedSessionHoldsLessonAndBothStations()
@@ -286,12 +286,12 @@ void QrmTest::capturedSessionHoldsLessonAndBothStations()
     {
         Window w(Window::Clock::Real);
         w->StartButtonClick();
-        QCOMPARE(w->session().interferingStation(0)->Pitch(), 600);
-        QCOMPARE(w->session().interferingStation(1)->Pitch(), 650);
+        QCOMPARE(w.trainer->session().interferingStation(0)->Pitch(), 600);
+        QCOMPARE(w.trainer->session().interferingStation(1)->Pitch(), 650);
         // A few seconds of mixed audio, then the wind-down.
         QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(path).size() >= WavHeaderBytes + 4 * WaveOut::BytesPerSecond, LongWait);
         w->StopButtonClick();
-        QTRY_VERIFY_WITH_TIMEOUT(w->isIdle(), LongWait);
+        QTRY_VERIFY_WITH_TIMEOUT(w.trainer->isIdle(), LongWait);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         wav = file.readAll();

@@ -125,11 +125,11 @@ void RecordingTest::dialogOffersMp3OnlyWithTheEncoder()
     w->CharacterCountSpinEdit->setValue(7);
     w->CodeSpeedRadioGroup->SetItemIndex(2);
     const QString folder = QDir::currentPath();
-    const QString copyTextBefore = w->recorder().copyTextFile();
+    const QString copyTextBefore = w.trainer->recorder().copyTextFile();
     w->RecordAudioFile1->trigger();  // cancelled
 
     const bool offered = encoder && !oneMissing;
-    QCOMPARE(w->recorder().mp3Available(), offered);
+    QCOMPARE(w.trainer->recorder().mp3Available(), offered);
     QCOMPARE(script().title, QString("Create Audio File"));
     QVERIFY(script().confirmsOverwrite);
     QCOMPARE(QFileInfo(script().fileName).completeBaseName(), QString("DorvaneMorse_07_25_%1")
@@ -153,8 +153,8 @@ void RecordingTest::dialogOffersMp3OnlyWithTheEncoder()
         QVERIFY(w->MP3RecordingForm->FoundLabel->text().contains("was not found"));
     }
     // Cancelling leaves everything as it was.
-    QVERIFY(!w->recorder().targets().isArmed());
-    QCOMPARE(w->recorder().copyTextFile(), copyTextBefore);
+    QVERIFY(!w.trainer->recorder().targets().isArmed());
+    QCOMPARE(w.trainer->recorder().copyTextFile(), copyTextBefore);
     QCOMPARE(QDir::currentPath(), folder);
     QVERIFY(Fake::calls.isEmpty());
 }
@@ -180,7 +180,7 @@ void RecordingTest::dialogNamesArmTheirTargets()
     Window w;
     script().answer = {true, dir.filePath(typed), filter};
     w->RecordAudioFile1->trigger();
-    QCOMPARE(w->recorder().copyTextFile(), dir.filePath("lesson1.txt"));
+    QCOMPARE(w.trainer->recorder().copyTextFile(), dir.filePath("lesson1.txt"));
     QCOMPARE(w->RecordingPanel->accessibleName(), "Recording to " + dir.filePath(audio));
     // The dialog opens where the last recording went.
     script().answer = {};
@@ -189,11 +189,11 @@ void RecordingTest::dialogNamesArmTheirTargets()
     QVERIFY(QFile::exists(dir.filePath(audio)));
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList({audio}));
     if (filter == 0) {
-        QVERIFY(w->recorder().targets().wavTarget());
+        QVERIFY(w.trainer->recorder().targets().wavTarget());
         QCOMPARE(readAll(dir.filePath(audio)).size(), 46);
     } else {
-        QVERIFY(w->recorder().targets().mp3Target());
-        const auto& tag = w->recorder().targets().mp3Target()->tag();
+        QVERIFY(w.trainer->recorder().targets().mp3Target());
+        const auto& tag = w.trainer->recorder().targets().mp3Target()->tag();
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(tag.data()) + 3, 8), QByteArray("lesson1\0", 8));
     }
     QVERIFY(boxes().captions.isEmpty());
@@ -209,8 +209,8 @@ void RecordingTest::mp3OpenFailuresAreShown()
     w->RecordAudioFile1->trigger();
     QCOMPARE(boxes().captions, QStringList({"Cannot continue with MP3 Recording"}));
     QCOMPARE(boxes().texts, QStringList({"Error opening MP3 encoding stream"}));
-    QVERIFY(!w->recorder().targets().isArmed());
-    QCOMPARE(w->recorder().copyTextFile(), dir.filePath("a.txt"));
+    QVERIFY(!w.trainer->recorder().targets().isArmed());
+    QCOMPARE(w.trainer->recorder().copyTextFile(), dir.filePath("a.txt"));
 
     // The file cannot be made: told, the stream closed again, nothing armed.
     boxes() = {};
@@ -220,7 +220,7 @@ void RecordingTest::mp3OpenFailuresAreShown()
     QCOMPARE(boxes().captions, QStringList({"Record Audio File"}));
     QVERIFY2(boxes().texts.value(0).startsWith("Cannot create file"), qPrintable(boxes().texts.value(0)));
     QCOMPARE(Fake::openStreams, 0);
-    QVERIFY(!w->recorder().targets().isArmed());
+    QVERIFY(!w.trainer->recorder().targets().isArmed());
 }
 
 // What the window makes of its recorder: a recording requested from outside
@@ -239,7 +239,7 @@ void RecordingTest::requestedRecordingIsShownAndSavesTheDisplay()
     QVERIFY(w->RecordingPanel->isVisibleTo(w.form.get()));
     w->StartButtonClick();
     QCOMPARE(w->RecordingPanel->toolTip(), "This session is recorded to " + wav + ".");
-    QTRY_VERIFY_WITH_TIMEOUT(w->sentCount() >= 5, LongWait);
+    QTRY_VERIFY_WITH_TIMEOUT(w.trainer->session().sentCount() >= 5, LongWait);
     w.now = 5 * 60 * 1000;
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, LongWait);
     QCOMPARE(readAll(dir.filePath("x.txt")), (w->CopyText() + "\n").toLatin1());
@@ -265,7 +265,7 @@ void RecordingTest::sessionEndingWhileTheNameIsChosen()
     Window w;
     QSignalSpy ended(w.form.get(), &TDorvaneMainForm::SessionEnded);
     w->StartButtonClick();
-    QTRY_VERIFY_WITH_TIMEOUT(w->sentCount() >= 3, LongWait);
+    QTRY_VERIFY_WITH_TIMEOUT(w.trainer->session().sentCount() >= 3, LongWait);
     whileChoosing = [&] {
         w.now = 5 * 60 * 1000;
         QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, LongWait);
@@ -274,7 +274,7 @@ void RecordingTest::sessionEndingWhileTheNameIsChosen()
     scriptDialog();
     QCOMPARE(boxes().captions, QStringList{"Record Audio File"});
     QVERIFY2(boxes().texts.first().contains("late.wav takes the next session"), qPrintable(boxes().texts.first()));
-    QVERIFY(w->recorder().targets().isArmed());
+    QVERIFY(w.trainer->recorder().targets().isArmed());
     QCOMPARE(w->RecordingPanel->accessibleName(), "Recording to " + dir.filePath("late.wav"));
     QCOMPARE(readAll(dir.filePath("late.wav")).size(), 46);
 }

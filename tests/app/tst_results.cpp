@@ -11,6 +11,7 @@
 #include "alphabet/CharacterTable.h"
 #include "platform/SpeechOutput.h"
 #include "progress/ResultSummary.h"
+#include "progress/ResultsAnnouncer.h"
 #include "progress/TCheckCopyForm.h"
 #include "progress/TRecognitionForm.h"
 #include "session/CharacterPreview.h"
@@ -84,7 +85,7 @@ ResultSummary ResultsTest::endAndCheck(Window& w)
 {
     QSignalSpy ended(w.form.get(), &TDorvaneMainForm::SessionEnded);
     w->StartButtonClick();
-    [&] { QTRY_VERIFY_WITH_TIMEOUT(w->sentCount() >= 12, LongWait); }();
+    [&] { QTRY_VERIFY_WITH_TIMEOUT(w.trainer->session().sentCount() >= 12, LongWait); }();
     w->StopButtonClick();
     [&] { QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, LongWait); }();
     w->CheckCopy1Click();
@@ -111,11 +112,11 @@ void ResultsTest::checkedCopySpokenSentAndShown()
 
     // One buffer: the Morse text at the window's character speed (25), spaced as 10 WPM.
     QCOMPARE(int(played->buffers.size()), 1);
-    QVERIFY(w->characterPreview()->isPlaying());
+    QVERIFY(w.trainer->characterPreview().isPlaying());
     const std::vector<std::int16_t>& values = played->buffers.front();
-    const int dot = MorseBursts::dotFrames(w->lessonSettings().characterWpm());
+    const int dot = MorseBursts::dotFrames(w.trainer->lessonSettings().characterWpm());
     // Each character's units (its elements, its two trailing gaps; seven a word space) at the stretched unit.
-    const int spacing = dot * 1000 / (10 * 1000 / w->lessonSettings().characterWpm());
+    const int spacing = dot * 1000 / (10 * 1000 / w.trainer->lessonSettings().characterWpm());
     long long frames = 0;
     CharacterTable table;
     table.load(false, std::vector<MorseEntry>{});
@@ -123,7 +124,7 @@ void ResultsTest::checkedCopySpokenSentAndShown()
         frames += MorseBursts::characterFrames(table.at(table.LookUpCharacter(c.toLower().toLatin1())).code, 1) * spacing;
     QCOMPARE((long long)values.size() / 2, frames);
     played->device->completeNext();
-    QTRY_VERIFY_WITH_TIMEOUT(!w->characterPreview()->isPlaying(), LongWait);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.trainer->characterPreview().isPlaying(), LongWait);
 
     // The next session hides the notice and stops the voice.
     QSignalSpy ended(w.form.get(), &TDorvaneMainForm::SessionEnded);
@@ -170,7 +171,7 @@ void ResultsTest::speechStatusShownInSetup()
     services().speechLibrary = dir.filePath("libspeechd-missing.so.2");
     store("Speak Results", 1);
     Window w;
-    QVERIFY(!w->resultsAnnouncer().speech());  // nothing loaded until asked
+    QVERIFY(!w.trainer->resultsAnnouncer().speech());  // nothing loaded until asked
     TConfigureForm* dialog = w->configureForm();
     QString shown;
     QTimer::singleShot(0, dialog, [dialog, &shown] {
@@ -181,7 +182,7 @@ void ResultsTest::speechStatusShownInSetup()
     w->SetupButtonClick();
     QVERIFY2(shown.contains("not installed"), qPrintable(shown));
     QCOMPARE(dialog->SpeechStatusLabel->accessibleName(), shown);
-    QCOMPARE(w->resultsAnnouncer().speech()->state(), SpeechOutput::State::NoLibrary);
+    QCOMPARE(w.trainer->resultsAnnouncer().speech()->state(), SpeechOutput::State::NoLibrary);
     QVERIFY(boxes().texts.isEmpty());
 }
 

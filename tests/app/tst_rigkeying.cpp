@@ -1,5 +1,5 @@
 // Rig keying in the main window: the stored port opened at start, keyed by
-// the window's session and dropped and closed when the trainer ends mid-session;
+// the trainer's session and dropped and closed when the trainer ends mid-session;
 // the device names behind the COM items in the setup dialog.
 #include "app/TDorvaneMainForm.h"
 #include "common/FakeSerialLines.h"
@@ -85,7 +85,7 @@ void RigKeyingTest::dialogAssignsDevicesToItems()
         return std::vector<SerialPortEntry>{{"/dev/ttyS0", ""}, {"/dev/ttyUSB0", "FT232R USB UART"}};
     };
     Window w;
-    QCOMPARE(w->rigKeying().devices(), (RigPort::Devices{"/dev/null", "/dev/ttyACM7", "/dev/ttyS2", "/dev/ttyS3"}));
+    QCOMPARE(w.trainer->rigKeying().devices(), (RigPort::Devices{"/dev/null", "/dev/ttyACM7", "/dev/ttyS2", "/dev/ttyS3"}));
     TConfigureForm* dialog = w->configureForm();
     dialog->CharacterBoxCount = w->CharacterCountSpinEdit->value();
     dialog->show();  // the showing steps read the store
@@ -117,7 +117,7 @@ void RigKeyingTest::dialogAssignsDevicesToItems()
     QCOMPARE(RigPortDevices::Read(ini),
              (RigPortDevices::List{"/dev/null", "/dev/ttyACM7", "/dev/ttyUSB0", "/dev/ttyS3"}));
     // The window keeps the port it opened until the next start.
-    QCOMPARE(w->rigKeying().portNumber(), 2);
+    QCOMPARE(w.trainer->rigKeying().portNumber(), 2);
 }
 
 QTEST_MAIN(RigKeyingTest)

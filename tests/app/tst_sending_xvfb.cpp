@@ -30,7 +30,8 @@ void SendingXvfbTest::parisParisAt15Wpm()
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
         QSKIP("xdotool is not installed (scripts/test installs it)");
     MainWindowTest::wipeConfig();
-    TDorvaneMainForm main(MainWindowTest::services());
+    Trainer trainer(MainWindowTest::services());
+    TDorvaneMainForm main(trainer);
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
     main.SendingPractice1->trigger();

@@ -4,6 +4,7 @@
 #include "app/TFistChart.h"
 #include "common/MainWindowTestSupport.h"
 #include "keying/KeyingFixture.h"
+#include "progress/SessionJournal.h"
 #include "store/TrainerSettings.h"
 #include "history/SessionHistory.h"
 #include "progress/TProgressForm.h"
@@ -166,7 +167,8 @@ private slots:
     // the output; the serial choices say what is missing.
     void openedFromTheMainWindow()
     {
-        TDorvaneMainForm main(MainWindowTest::services());
+        Trainer trainer(MainWindowTest::services());
+        TDorvaneMainForm main(trainer);
         main.show();
         QVERIFY(main.SendingPractice1);
         QVERIFY(main.SendItBack1);
@@ -237,7 +239,8 @@ private slots:
     {
         FakeClock clock;
         MainWindowTest::services().sending.clock = &clock;
-        TDorvaneMainForm main(MainWindowTest::services());
+        Trainer trainer(MainWindowTest::services());
+        TDorvaneMainForm main(trainer);
         main.show();
         main.SendingPractice1->trigger();
         TSendingPracticeForm* form = main.sendingPracticeForm();
@@ -252,8 +255,8 @@ private slots:
         QCOMPARE(form->decodedText(), QStringLiteral("test test "));
         form->close();
         MainWindowTest::services().sending.clock = nullptr;
-        QVERIFY(main.journal().history());
-        const QList<SessionHistory::SendingPractice> kept = main.journal().history()->sendingPractices();
+        QVERIFY(trainer.journal().history());
+        const QList<SessionHistory::SendingPractice> kept = trainer.journal().history()->sendingPractices();
         QCOMPARE(kept.size(), 1);
         QCOMPARE(kept[0].decodedText, QStringLiteral("test test "));
         QCOMPARE(kept[0].input, QStringLiteral("Straight key"));
@@ -274,8 +277,8 @@ private slots:
         keyboard.rest(2000000);
         main.CloseNow();
         QVERIFY(!main.sendingPracticeForm());
-        QCOMPARE(main.journal().history()->sendingPractices().size(), 2);
-        QCOMPARE(main.journal().history()->sendingPractices().last().decodedText, QStringLiteral("e "));
+        QCOMPARE(trainer.journal().history()->sendingPractices().size(), 2);
+        QCOMPARE(trainer.journal().history()->sendingPractices().last().decodedText, QStringLiteral("e "));
     }
 };
 

@@ -84,31 +84,31 @@ void SessionTest::randomGroupsRunToTheLengthLimit()
     QSignalSpy ended(w.form.get(), &TDorvaneMainForm::SessionEnded);
 
     w->StartButtonClick();
-    QVERIFY(!w->isIdle());
+    QVERIFY(!w.trainer->isIdle());
     QCOMPARE(w->Label1->text(), QString("00:00"));
     QVERIFY(!w->ToolButton3->isEnabled());
     QVERIFY(w->ToolButton4->isEnabled());
     QVERIFY(!w->CharacterCountSpinEdit->isEnabled());
-    QVERIFY(!w->mayClose());
+    QVERIFY(!w.trainer->session().mayClose());
 
-    QTRY_VERIFY_WITH_TIMEOUT(w->sentCount() >= 20, LongWait);
+    QTRY_VERIFY_WITH_TIMEOUT(w.trainer->session().sentCount() >= 20, LongWait);
     QVERIFY(w->isVisible());
     w.now = 299 * 1000 + 999;  // not yet five minutes
     QTRY_COMPARE_WITH_TIMEOUT(w->Label1->text(), QString("04:59"), LongWait);
-    QCOMPARE(w->sessionPhase(), 0);
+    QCOMPARE(w.trainer->session().sessionPhase(), 0);
     w.now = 300 * 1000;
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, LongWait);
     QCOMPARE(w->Label1->text(), QString("05:00"));
-    QVERIFY(w->isIdle());
-    QVERIFY(w->mayClose());
-    QVERIFY(!w->session().timer().isActive());
+    QVERIFY(w.trainer->isIdle());
+    QVERIFY(w.trainer->session().mayClose());
+    QVERIFY(!w.trainer->session().timer().isActive());
     QVERIFY(w->ToolButton3->isEnabled());
     QVERIFY(!w->ToolButton4->isEnabled());
 
     // Every item heard reached the display, in groups of one to eight from k and m.
     const QString copy = w->CopyText();
-    QCOMPARE(copy.size(), w->sentCount());
-    QCOMPARE(w->StatusText(), QString("  %1 characters sent").arg(w->sentCount()));
+    QCOMPARE(copy.size(), w.trainer->session().sentCount());
+    QCOMPARE(w->StatusText(), QString("  %1 characters sent").arg(w.trainer->session().sentCount()));
     const QStringList groups = copy.split(' ');
     for (int i = 0; i + 1 < groups.size(); ++i) {
         QVERIFY2(groups[i].size() >= 1 && groups[i].size() <= 8, qPrintable(copy));
@@ -124,14 +124,14 @@ void SessionTest::countdownShowsSecondsThenStarts()
     w->StartButtonClick();
     QCOMPARE(w->Label1->text(), QString("3"));
     QVERIFY(!w->ToolButton3->isEnabled());
-    QCOMPARE(w->buffersInFlight(), 0);
+    QCOMPARE(w.trainer->session().buffersInFlight(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(w->Label1->text(), QString("2"), 3000);
-    QCOMPARE(w->sentCount(), 0);
+    QCOMPARE(w.trainer->session().sentCount(), 0);
     QTRY_COMPARE_WITH_TIMEOUT(w->Label1->text(), QString("1"), 3000);
-    QTRY_VERIFY_WITH_TIMEOUT(w->sentCount() > 0, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.trainer->session().sentCount() > 0, 3000);
     QCOMPARE(w->Label1->text(), QString("00:00"));
     w->StopButtonClick();
-    QTRY_VERIFY_WITH_TIMEOUT(w->isIdle(), LongWait);
+    QTRY_VERIFY_WITH_TIMEOUT(w.trainer->isIdle(), LongWait);
 }
 
 void SessionTest::pauseBeyondTheSpinnerCountsFromItsTop_data()
@@ -151,7 +151,7 @@ void SessionTest::pauseBeyondTheSpinnerCountsFromItsTop()
     w->StartButtonClick();
     QCOMPARE(w->Label1->text(), QString("60"));
     w->StopButtonClick();
-    QVERIFY(w->isIdle());
+    QVERIFY(w.trainer->isIdle());
 }
 
 void SessionTest::stopDuringCountdownStartsNothing()
@@ -161,10 +161,10 @@ void SessionTest::stopDuringCountdownStartsNothing()
     MainWindowTest::services().waveDevice = ([device] { return std::unique_ptr<WaveOut::Device>(device); });
     Window w;
     w->StartButtonClick();
-    QVERIFY(!w->isIdle());
+    QVERIFY(!w.trainer->isIdle());
     w->StopButtonClick();
-    QVERIFY(w->isIdle());
-    QVERIFY(!w->session().timer().isActive());
+    QVERIFY(w.trainer->isIdle());
+    QVERIFY(!w.trainer->session().timer().isActive());
     QVERIFY(w->ToolButton3->isEnabled());
     // The timer that would end the countdown is off; ticks that were already
     // due change nothing either.
@@ -172,8 +172,8 @@ void SessionTest::stopDuringCountdownStartsNothing()
         w->Timer1Timer();
     pump();
     QCOMPARE(int(device->texts.size()), 0);
-    QVERIFY(w->isIdle());
-    QVERIFY(w->mayClose());
+    QVERIFY(w.trainer->isIdle());
+    QVERIFY(w.trainer->session().mayClose());
 }
 
 void SessionTest::stopWhileSendingWindsDownThenSecondStopIsImmediate()
@@ -192,19 +192,19 @@ void SessionTest::stopWhileSendingWindsDownThenSecondStopIsImmediate()
         QCOMPARE(device->queued(), 2);
     }
     w->StopButtonClick();
-    QCOMPARE(w->sessionPhase(), 1);
-    QVERIFY(!w->isIdle());
+    QCOMPARE(w.trainer->session().sessionPhase(), 1);
+    QVERIFY(!w.trainer->isIdle());
     device->completeNext();
     pump();
     QCOMPARE(device->queued(), 1);
-    QCOMPARE(w->sessionPhase(), 2);
+    QCOMPARE(w.trainer->session().sessionPhase(), 2);
 
     // A second Stop ends the session for the learner at once; the last
     // buffer still plays, and until it is back Start is neither offered nor
     // taken.
     w->StopButtonClick();
-    QVERIFY(w->mayClose());
-    QVERIFY(!w->isIdle());
+    QVERIFY(w.trainer->session().mayClose());
+    QVERIFY(!w.trainer->isIdle());
     QVERIFY(!w->ToolButton4->isEnabled());
     for (QAction* start : {w->ToolButton3->defaultAction(), w->ToolButton7->defaultAction()})
         QVERIFY2(!start->isEnabled(), qPrintable(start->text()));
@@ -216,7 +216,7 @@ void SessionTest::stopWhileSendingWindsDownThenSecondStopIsImmediate()
     device->completeNext();
     pump();
     QCOMPARE(ended.count(), 1);
-    QVERIFY(w->isIdle());
+    QVERIFY(w.trainer->isIdle());
     QVERIFY(w->ToolButton3->isEnabled());
     QVERIFY(w->StartButton->isEnabled());
     QCOMPARE(device->queued(), 0);
@@ -244,7 +244,7 @@ void SessionTest::displayDelay()
     auto* device = new ManualDevice;
     MainWindowTest::services().waveDevice = ([device] { return std::unique_ptr<WaveOut::Device>(device); });
     Window w;
-    QCOMPARE(w->displayDelay(), behind);
+    QCOMPARE(w.trainer->session().displayDelay(), behind);
     w->StartButtonClick();
     pump();
     QCOMPARE(w->StatusText(), QString());
@@ -264,7 +264,7 @@ void SessionTest::displayDelay()
     pump();
     device->completeNext();
     pump();
-    QVERIFY(w->isIdle());
+    QVERIFY(w.trainer->isIdle());
     QCOMPARE(w->CopyText(), joined(device->texts, 32));
 }
 
@@ -285,13 +285,13 @@ void SessionTest::twoInFlightAndRingOrder()
         return std::unique_ptr<WaveOut::Device>(new CheckingDevice(WaveOut::createDevice(), log));
     });
     Window w;
-    QCOMPARE(w->lessonSettings().values().useCallbacks, callback);
+    QCOMPARE(w.trainer->lessonSettings().values().useCallbacks, callback);
     QVERIFY(boxes().captions.isEmpty());
     size_t total = 0;
     for (int session = 0; session < 2; ++session) {
         QSignalSpy ended(w.form.get(), &TDorvaneMainForm::SessionEnded);
         w->StartButtonClick();
-        QTRY_VERIFY_WITH_TIMEOUT(w->sentCount() >= 41 + session * 2, LongWait);  // the ring wraps several times
+        QTRY_VERIFY_WITH_TIMEOUT(w.trainer->session().sentCount() >= 41 + session * 2, LongWait);  // the ring wraps several times
         w->StopButtonClick();
         QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, LongWait);
         QCOMPARE(log->inFlight.load(), 0);
@@ -305,11 +305,11 @@ void SessionTest::twoInFlightAndRingOrder()
             QCOMPARE(log->maxInFlight.load(), 2);
         QCOMPARE(log->rewrittenWhileQueued.load(), 0);
         // One buffer per item heard; the ring order carries over between sessions.
-        QCOMPARE(log->writes.size() - total, size_t(w->sentCount()));
+        QCOMPARE(log->writes.size() - total, size_t(w.trainer->session().sentCount()));
         total = log->writes.size();
         for (size_t i = 0; i < total; ++i)
-            QCOMPARE(log->writes[i], &w->header(int(i % 4)));
-        QCOMPARE(w->headerIndex(), int(total % 4));
+            QCOMPARE(log->writes[i], &w.trainer->session().header(int(i % 4)));
+        QCOMPARE(w.trainer->session().headerIndex(), int(total % 4));
     }
 }
 
@@ -358,7 +358,7 @@ void SessionTest::textSources()
     QSignalSpy ended(w.form.get(), &TDorvaneMainForm::SessionEnded);
     const bool started = textFile ? w->BeginTextFileSession(source) : w->BeginWordListSession(source, true);
     QVERIFY(started);
-    QVERIFY(!w->isIdle());
+    QVERIFY(!w.trainer->isIdle());
     QVERIFY(!w->ToolButton7->isEnabled());
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, LongWait);
     QCOMPARE(w->CopyText(), copy);
@@ -370,7 +370,7 @@ void SessionTest::textSources()
     }
     QCOMPARE(log->inFlight.load(), 0);
     QVERIFY(log->maxInFlight.load() <= 2);
-    QVERIFY(w->isIdle());
+    QVERIFY(w.trainer->isIdle());
     QVERIFY(w->ToolButton7->isEnabled());
     QVERIFY(w->CharacterCountSpinEdit->isEnabled());
 }
@@ -388,9 +388,9 @@ void SessionTest::wordSessionEndsBetweenEntriesAfterTheLength()
         device->completeNext();
         pump();
     }
-    QCOMPARE(w->sessionPhase(), 0);
+    QCOMPARE(w.trainer->session().sessionPhase(), 0);
     w.now = 60 * 1000;  // the minute is up in the middle of the second word
-    while (w->sessionPhase() == 0) {
+    while (w.trainer->session().sessionPhase() == 0) {
         device->completeNext();
         pump();
     }
@@ -398,7 +398,7 @@ void SessionTest::wordSessionEndsBetweenEntriesAfterTheLength()
     pump();
     device->completeNext();
     pump();
-    QVERIFY(w->isIdle());
+    QVERIFY(w.trainer->isIdle());
     QCOMPARE(w->CopyText(), QString(" paris paris "));
 }
 
@@ -430,7 +430,7 @@ void SessionTest::changeToHideKeepsPendingForTheEnd()
     pump();
     device->completeNext();
     pump();
-    QVERIFY(w->isIdle());
+    QVERIFY(w.trainer->isIdle());
     // Emptied by the change; everything held back then and since is revealed.
     const std::vector<QByteArray> later(device->texts.begin() + 3, device->texts.end());
     QCOMPARE(w->CopyText(), joined(later, later.size()));
@@ -502,21 +502,21 @@ void SessionTest::withoutSoundOutputNothingStarts()
     pump();
     QCOMPARE(boxes().captions, (QStringList{"waveOutOpen", "No sound output"}));
     QVERIFY(boxes().texts.last().contains("cannot start"));
-    QVERIFY(w->isIdle());
-    QVERIFY(!w->session().timer().isActive());
+    QVERIFY(w.trainer->isIdle());
+    QVERIFY(!w.trainer->session().timer().isActive());
     QVERIFY(w->ToolButton3->isEnabled());
     QVERIFY(!w->ToolButton4->isEnabled());
     // Asked from the command line: refused with the reason, no box.
     QVERIFY2(w->RemoteCommand("start", {}).startsWith("no sound output ("), qPrintable(w->RemoteCommand("start", {})));
     pump();
-    QVERIFY(w->isIdle());
+    QVERIFY(w.trainer->isIdle());
     QCOMPARE(boxes().captions.size(), 2);
     QVERIFY(w->SoundPanel->isVisible());
 
     serverUp = true;
     w->StartButtonClick();
     pump();
-    QVERIFY(!w->isIdle());
+    QVERIFY(!w.trainer->isIdle());
     QVERIFY(!w->SoundPanel->isVisible());
     QCOMPARE(boxes().captions.size(), 2);
 }
@@ -533,20 +533,22 @@ void SessionTest::soundOutputOpensOnceTheWindowIsUp()
         return std::make_unique<ManualDevice>();
     });
     {
-        TDorvaneMainForm w(MainWindowTest::services());
+        Trainer trainer(MainWindowTest::services());
+        TDorvaneMainForm w(trainer);
         w.show();
         QCOMPARE(opened, 0);
-        QVERIFY(!w.session().deviceOpen());
-        QTRY_VERIFY(w.session().deviceOpen());
+        QVERIFY(!trainer.session().deviceOpen());
+        QTRY_VERIFY(trainer.session().deviceOpen());
         QCOMPARE(opened, 1);
         w.CloseNow();
     }
     opened = 0;
-    TDorvaneMainForm w(MainWindowTest::services());
+    Trainer trainer(MainWindowTest::services());
+    TDorvaneMainForm w(trainer);
     w.show();
     QCOMPARE(w.RemoteCommand("start", {}), QString());
     QCOMPARE(opened, 1);
-    QTRY_VERIFY(!w.isIdle());
+    QTRY_VERIFY(!trainer.isIdle());
     QTest::qWait(2 * SoundOutputState::OpenDelayMilliseconds);
     QCOMPARE(opened, 1);
     QVERIFY(boxes().captions.isEmpty());
@@ -559,16 +561,16 @@ void SessionTest::emptyLessonDoesNotStart()
     store("Session1", 0);
     store("Session2", 0);
     Window w;
-    QCOMPARE(w->characterList().count(), 1);
+    QCOMPARE(w.trainer->session().characterList().count(), 1);
     w->StartButtonClick();
-    QVERIFY(w->isIdle());
+    QVERIFY(w.trainer->isIdle());
     QVERIFY(w->ToolButton3->isEnabled());
-    QVERIFY(!w->session().timer().isActive());
+    QVERIFY(!w.trainer->session().timer().isActive());
     // With a countdown the window returns to idle when it runs out.
     store("Pause", 1);
     w->StartButtonClick();
-    QVERIFY(!w->isIdle());
-    QTRY_VERIFY_WITH_TIMEOUT(w->isIdle(), 3000);
+    QVERIFY(!w.trainer->isIdle());
+    QTRY_VERIFY_WITH_TIMEOUT(w.trainer->isIdle(), 3000);
     QVERIFY(w->ToolButton3->isEnabled());
     QVERIFY(boxes().captions.isEmpty());
 }

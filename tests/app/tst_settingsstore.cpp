@@ -34,11 +34,11 @@ QStringList effectiveCaptions(const TDorvaneMainForm& w)
     return captions;
 }
 
-QString lesson(const TDorvaneMainForm& w)
+QString lesson(const Trainer& trainer)
 {
     QString text;
-    for (int i = 0; i < w.characterList().count(); ++i)
-        text += QString::fromLatin1(w.characterList().at(i).display);
+    for (int i = 0; i < trainer.session().characterList().count(); ++i)
+        text += QString::fromLatin1(trainer.session().characterList().at(i).display);
     return text;
 }
 }  // namespace
@@ -71,17 +71,18 @@ private slots:
 
 void SettingsStoreTest::firstRunDefaults()
 {
-    TDorvaneMainForm w(MainWindowTest::services());
+    Trainer trainer(MainWindowTest::services());
+    TDorvaneMainForm w(trainer);
     w.show();
     QCOMPARE(w.PitchSpinner->value(), 750);
     QCOMPARE(w.CharacterCountSpinEdit->value(), 2);
     QCOMPARE(w.RadioGroup1->ItemIndex(), 2);
-    QCOMPARE(w.lessonSettings().characterWpm(), 25);
+    QCOMPARE(trainer.lessonSettings().characterWpm(), 25);
     QCOMPARE(w.CodeSpeedRadioGroup->ItemIndex(), 0);
-    QCOMPARE(w.lessonSettings().effectiveThousandths(), 1000);
+    QCOMPARE(trainer.lessonSettings().effectiveThousandths(), 1000);
     QCOMPARE(effectiveCaptions(w), (QStringList{"25", "21", "18", "15", "12", "9", "6", "3"}));
     QCOMPARE(w.DisplayDelayComboBox->currentIndex(), 1);
-    QCOMPARE(w.displayDelay(), 0);
+    QCOMPARE(trainer.session().displayDelay(), 0);
     QCOMPARE(w.NoiseRadioGroup->ItemIndex(), 0);
     QCOMPARE(w.SignalRadioGroup->ItemIndex(), 7);
     for (QCheckBox* box : {w.QSBCheckBox, w.ChirpCheckBox, w.HandSentCheckBox, w.QRMCheckBox,
@@ -89,21 +90,21 @@ void SettingsStoreTest::firstRunDefaults()
         QVERIFY2(!box->isChecked(), qPrintable(box->text()));
     QVERIFY(w.SpeedStepCheckBox->isEnabled());
     QVERIFY(w.QSBModeRadioGroup->isHidden());
-    QVERIFY(!w.lessonSettings().values().useMfjOrder);
-    QVERIFY(!w.lessonSettings().values().useCallbacks);
-    QCOMPARE(w.rigKeying().portNumber(), 0);
+    QVERIFY(!trainer.lessonSettings().values().useMfjOrder);
+    QVERIFY(!trainer.lessonSettings().values().useCallbacks);
+    QCOMPARE(trainer.rigKeying().portNumber(), 0);
     QCOMPARE(w.configureForm()->SessionLengthSpinEdit->value(), 5);
-    QCOMPARE(w.lessonSettings().values().wordFilter, quint32(0x3FFFFFF));
-    QCOMPARE(w.lessonSettings().values().maxWordLength, 20);
-    QVERIFY(!w.lessonSettings().values().favourRecent);
-    QVERIFY(!w.lessonSettings().values().singleWordOnly);
+    QCOMPARE(trainer.lessonSettings().values().wordFilter, quint32(0x3FFFFFF));
+    QCOMPARE(trainer.lessonSettings().values().maxWordLength, 20);
+    QVERIFY(!trainer.lessonSettings().values().favourRecent);
+    QVERIFY(!trainer.lessonSettings().values().singleWordOnly);
     QVERIFY(!w.SingleWordsOnly1->isChecked());
-    QCOMPARE(w.textSources()->storedChoice(TextSources::List::Words), QString("Word Files\\1000 Common Words.txt"));
-    QCOMPARE(w.textSources()->storedChoice(TextSources::List::Contacts), QString("QSO Files\\QSO.txt"));
+    QCOMPARE(trainer.textSources().storedChoice(TextSources::List::Words), QString("Word Files\\1000 Common Words.txt"));
+    QCOMPARE(trainer.textSources().storedChoice(TextSources::List::Contacts), QString("QSO Files\\QSO.txt"));
     QCOMPARE(w.Sent->font().family(), QString("Arial"));
     QCOMPARE(w.Sent->font().pointSize(), 10);
     QVERIFY(w.Sent->font().bold());
-    QCOMPARE(lesson(w), QString(" km"));
+    QCOMPARE(lesson(trainer), QString(" km"));
     QCOMPARE(w.CharacterCountSpinEdit->maximum(), 40);
     // Fewer characters than the table: the text sources stay hidden.
     QVERIFY(!w.ToolButton6->defaultAction()->isVisible());
@@ -117,7 +118,8 @@ void SettingsStoreTest::firstRunDefaults()
 
 void SettingsStoreTest::dialogFirstRunDefaults()
 {
-    TDorvaneMainForm w(MainWindowTest::services());
+    Trainer trainer(MainWindowTest::services());
+    TDorvaneMainForm w(trainer);
     w.show();
     TConfigureForm* dialog = w.configureForm();
     dialog->CharacterBoxCount = w.CharacterCountSpinEdit->value();
@@ -165,22 +167,23 @@ void SettingsStoreTest::storedItemsRaiseTheirHandlers()
     store("Chirp", 1);
     store("Straight Key", 1);
     store("Display", 5);  // never effective: "Display Delay" follows with its default
-    TDorvaneMainForm w(MainWindowTest::services());
-    QCOMPARE(w.lessonSettings().characterWpm(), 15);
+    Trainer trainer(MainWindowTest::services());
+    TDorvaneMainForm w(trainer);
+    QCOMPARE(trainer.lessonSettings().characterWpm(), 15);
     QCOMPARE(w.CodeSpeedRadioGroup->ItemIndex(), 3);
-    QCOMPARE(w.lessonSettings().effectiveThousandths(), 625);
+    QCOMPARE(trainer.lessonSettings().effectiveThousandths(), 625);
     QCOMPARE(effectiveCaptions(w), (QStringList{"15", "13", "11", "9", "7", "5", "3", "1"}));
     QVERIFY(!w.SpeedStepCheckBox->isEnabled());
     QVERIFY(!w.QSBModeRadioGroup->isHidden());
     QVERIFY(!w.QSBTypeRadioGroup->isHidden());
     QVERIFY(RendererOptions::Chirp);
-    QCOMPARE(w.displayDelay(), 0);
+    QCOMPARE(trainer.session().displayDelay(), 0);
 
     // After the first showing a pitch change returns the effective speed to Full.
     w.show();
     w.PitchSpinner->setValue(800);
     QCOMPARE(w.CodeSpeedRadioGroup->ItemIndex(), 0);
-    QCOMPARE(w.lessonSettings().effectiveThousandths(), 1000);
+    QCOMPARE(trainer.lessonSettings().effectiveThousandths(), 1000);
     QVERIFY(!w.SpeedStepCheckBox->isEnabled());  // still 15 wpm
     w.RadioGroup1->SetItemIndex(1);
     QVERIFY(w.SpeedStepCheckBox->isEnabled());
@@ -197,7 +200,8 @@ void SettingsStoreTest::saveAndReloadRoundTrip()
 {
     QRect placement;
     {
-        TDorvaneMainForm w(MainWindowTest::services());
+        Trainer trainer(MainWindowTest::services());
+        TDorvaneMainForm w(trainer);
         w.show();
         w.PitchSpinner->setValue(600);
         w.CharacterCountSpinEdit->setValue(12);
@@ -225,14 +229,16 @@ void SettingsStoreTest::saveAndReloadRoundTrip()
     // The count change stored the whole lesson of 12.
     QCOMPARE(stored("Session1"), 0xFFF);
 
-    TDorvaneMainForm w(MainWindowTest::services());
+    Trainer trainer(MainWindowTest::services());
+
+    TDorvaneMainForm w(trainer);
     w.show();
     QCOMPARE(w.PitchSpinner->value(), 600);
     QCOMPARE(w.CharacterCountSpinEdit->value(), 12);
     QCOMPARE(w.RadioGroup1->ItemIndex(), 5);
-    QCOMPARE(w.lessonSettings().characterWpm(), 40);
+    QCOMPARE(trainer.lessonSettings().characterWpm(), 40);
     QCOMPARE(w.CodeSpeedRadioGroup->ItemIndex(), 2);
-    QCOMPARE(w.displayDelay(), 20);
+    QCOMPARE(trainer.session().displayDelay(), 20);
     QCOMPARE(w.NoiseRadioGroup->ItemIndex(), 3);
     QCOMPARE(w.SignalRadioGroup->ItemIndex(), 4);
     QVERIFY(w.QSBCheckBox->isChecked());
@@ -244,10 +250,10 @@ void SettingsStoreTest::saveAndReloadRoundTrip()
     QVERIFY(!w.SpeedStepCheckBox->isChecked());
     QVERIFY(w.PitchDitherCheckBox->isChecked());
     QVERIFY(w.WeightingCheckBox->isChecked());
-    QVERIFY(w.lessonSettings().values().singleWordOnly);
+    QVERIFY(trainer.lessonSettings().values().singleWordOnly);
     QVERIFY(w.SingleWordsOnly1->isChecked());
     QCOMPARE(w.geometry(), placement);
-    QCOMPARE(w.characterList().count(), 13);
+    QCOMPARE(trainer.session().characterList().count(), 13);
 }
 
 void SettingsStoreTest::outOfRangeItems_data()
@@ -271,13 +277,14 @@ void SettingsStoreTest::outOfRangeItems()
     QFETCH(QString, name);
     QFETCH(int, value);
     store(name, value);
-    TDorvaneMainForm w(MainWindowTest::services());
+    Trainer trainer(MainWindowTest::services());
+    TDorvaneMainForm w(trainer);
     w.show();
     // Lists fall back to their defaults, spinners bring the value into range.
     QCOMPARE(w.RadioGroup1->ItemIndex(), 2);
     QCOMPARE(w.CodeSpeedRadioGroup->ItemIndex(), 0);
     QCOMPARE(w.DisplayDelayComboBox->currentIndex(), 1);
-    QCOMPARE(w.displayDelay(), 0);
+    QCOMPARE(trainer.session().displayDelay(), 0);
     QCOMPARE(w.NoiseRadioGroup->ItemIndex(), 0);
     QCOMPARE(w.SignalRadioGroup->ItemIndex(), 7);
     QCOMPARE(w.QSBModeRadioGroup->ItemIndex(), 0);
@@ -290,10 +297,10 @@ void SettingsStoreTest::outOfRangeItems()
     store("Pause", 0);
     QSignalSpy ended(&w, &TDorvaneMainForm::SessionEnded);
     w.StartButtonClick();
-    QTRY_VERIFY_WITH_TIMEOUT(w.sentCount() > 3, LongWait);
+    QTRY_VERIFY_WITH_TIMEOUT(trainer.session().sentCount() > 3, LongWait);
     w.StopButtonClick();
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, LongWait);
-    QCOMPARE(w.CopyText().size(), w.sentCount());
+    QCOMPARE(w.CopyText().size(), trainer.session().sentCount());
 }
 
 void SettingsStoreTest::textValueReadsAsNumberAndIsWrittenBack()
@@ -301,7 +308,8 @@ void SettingsStoreTest::textValueReadsAsNumberAndIsWrittenBack()
     storeString("Pitch", "600");
     storeString("Speed", "fast");  // not a number: the default
     {
-        TDorvaneMainForm w(MainWindowTest::services());
+        Trainer trainer(MainWindowTest::services());
+        TDorvaneMainForm w(trainer);
         w.show();
         QCOMPARE(w.PitchSpinner->value(), 600);
         QCOMPARE(w.RadioGroup1->ItemIndex(), 2);
@@ -316,13 +324,14 @@ void SettingsStoreTest::countChangeIncludesEveryPositionAgain()
 {
     store("Letters", 5);
     store("Session1", 0x1B);  // the third position excluded
-    TDorvaneMainForm w(MainWindowTest::services());
+    Trainer trainer(MainWindowTest::services());
+    TDorvaneMainForm w(trainer);
     w.show();
-    QCOMPARE(lesson(w), QString(" kmsu"));
+    QCOMPARE(lesson(trainer), QString(" kmsu"));
     w.CharacterCountSpinEdit->setValue(6);
     QCOMPARE(stored("Session1"), 0x3F);
     QCOMPARE(stored("Session2"), 0);
-    QCOMPARE(lesson(w), QString(" kmrsua"));
+    QCOMPARE(lesson(trainer), QString(" kmrsua"));
     QCOMPARE(w.configureForm()->CharacterBoxCount, 6);
     QVERIFY(w.configureForm()->CharacterBox(2)->isChecked());
     // The whole table shows the text sources; one fewer hides them again.
@@ -340,8 +349,9 @@ void SettingsStoreTest::dialogOkStoresWhatItShows()
 {
     store("Callback", 2);  // on in the window, unticked in the dialog
     store("Session", 75);  // the spinner brings it into range
-    TDorvaneMainForm w(MainWindowTest::services());
-    QVERIFY(w.lessonSettings().values().useCallbacks);
+    Trainer trainer(MainWindowTest::services());
+    TDorvaneMainForm w(trainer);
+    QVERIFY(trainer.lessonSettings().values().useCallbacks);
     w.show();
     TConfigureForm* dialog = w.configureForm();
     QCOMPARE(dialog->SessionLengthSpinEdit->value(), 60);
@@ -366,11 +376,11 @@ void SettingsStoreTest::dialogOkStoresWhatItShows()
     QCOMPARE(stored("Use MFJ"), 1);
     QCOMPARE(stored("Weak Characters First"), 1);
     QCOMPARE(stored("Send Results in Morse"), 1);
-    QVERIFY(w.lessonSettings().values().weakFirst);
+    QVERIFY(trainer.lessonSettings().values().weakFirst);
     // The window took the dialog's values and rebuilt the lesson in the new order.
-    QVERIFY(w.lessonSettings().values().useMfjOrder);
-    QCOMPARE(w.lessonSettings().values().wordFilter, quint32(0));
-    QCOMPARE(lesson(w), QString(" w"));
+    QVERIFY(trainer.lessonSettings().values().useMfjOrder);
+    QCOMPARE(trainer.lessonSettings().values().wordFilter, quint32(0));
+    QCOMPARE(lesson(trainer), QString(" w"));
     QCOMPARE(dialog->CharacterBox(0)->text(), QString("W"));
 }
 
@@ -390,12 +400,13 @@ void SettingsStoreTest::sessionLengthBeforeTheDialogIsMade()
     QFETCH(int, stored);
     QFETCH(int, minutes);
     store("Session", stored);
-    TDorvaneMainForm w(MainWindowTest::services());
+    Trainer trainer(MainWindowTest::services());
+    TDorvaneMainForm w(trainer);
     w.show();
-    QCOMPARE(w.session().parameters().sessionMinutes, minutes);
+    QCOMPARE(trainer.session().parameters().sessionMinutes, minutes);
     QCOMPARE(w.configureForm()->SessionLengthSpinEdit->value(), minutes);
     w.configureForm()->SessionLengthSpinEdit->setValue(3);
-    QCOMPARE(w.session().parameters().sessionMinutes, 3);
+    QCOMPARE(trainer.session().parameters().sessionMinutes, 3);
 }
 
 void SettingsStoreTest::placementOffEveryScreenMovesToTheOrigin_data()
@@ -421,7 +432,8 @@ void SettingsStoreTest::placementOffEveryScreenMovesToTheOrigin()
     store("Right", stored.right(), "FormState");
     store("Bottom", stored.bottom(), "FormState");
     store("Saved", 1, "FormState");
-    TDorvaneMainForm w(MainWindowTest::services());
+    Trainer trainer(MainWindowTest::services());
+    TDorvaneMainForm w(trainer);
     w.show();
     QCOMPARE(w.frameGeometry().topLeft(), QGuiApplication::primaryScreen()->geometry().topLeft());
     if (size.isValid()) {

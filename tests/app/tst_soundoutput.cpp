@@ -49,9 +49,10 @@ void SoundOutputTest::init()
 
 void SoundOutputTest::defaultIsListedFirstAndChosenWhenNothingIsStored()
 {
-    TDorvaneMainForm w(MainWindowTest::services());
+    Trainer trainer(MainWindowTest::services());
+    TDorvaneMainForm w(trainer);
     w.show();
-    w.soundOutput().openAtStart();
+    trainer.soundOutput().openAtStart();
     QCOMPARE(w.StatusBar1->toolTip(), QString("Sound output: Virtual output (the system default)"));
     QStringList listed;
     int chosen = -1;
@@ -70,9 +71,10 @@ void SoundOutputTest::defaultIsListedFirstAndChosenWhenNothingIsStored()
 void SoundOutputTest::goneDeviceFallsBackWithOneMessageAndIsKept()
 {
     storeString("Sound Output", "USB Headset");
-    TDorvaneMainForm w(MainWindowTest::services());
+    Trainer trainer(MainWindowTest::services());
+    TDorvaneMainForm w(trainer);
     w.show();
-    w.soundOutput().openAtStart();
+    trainer.soundOutput().openAtStart();
     QCOMPARE(boxes().captions, QStringList{"Sound Output"});
     QVERIFY2(boxes().texts.first().contains("\"USB Headset\" is not connected"), qPrintable(boxes().texts.first()));
     QCOMPARE(w.StatusBar1->toolTip(),
@@ -105,9 +107,10 @@ void SoundOutputTest::goneDeviceFallsBackWithOneMessageAndIsKept()
 void SoundOutputTest::defaultDeviceStoredByNameStaysChosen()
 {
     storeString("Sound Output", "Virtual output");
-    TDorvaneMainForm w(MainWindowTest::services());
+    Trainer trainer(MainWindowTest::services());
+    TDorvaneMainForm w(trainer);
     w.show();
-    w.soundOutput().openAtStart();
+    trainer.soundOutput().openAtStart();
     QStringList listed;
     QString shown;
     runSetup(w, [&](TConfigureForm* dialog) {

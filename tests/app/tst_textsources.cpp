@@ -134,10 +134,10 @@ void TestTextSources::wordSessionFromTheWordsButton()
     w->configureForm()->SessionLengthSpinEdit->setValue(1);
     QSignalSpy ended(w.form.get(), &TDorvaneMainForm::SessionEnded);
     w->ToolButton7->defaultAction()->trigger();
-    QVERIFY(!w->isIdle());
-    QCOMPARE(w->sendMode(), TDorvaneMainForm::SendModes::WordList);
-    QVERIFY(!w->textSources()->oneEntryOnly());
-    QTRY_VERIFY_WITH_TIMEOUT(w->sentCount() >= 30, 20000);
+    QVERIFY(!w.trainer->isIdle());
+    QCOMPARE(w.trainer->session().sendMode(), LessonSession::SendModes::WordList);
+    QVERIFY(!w.trainer->textSources().oneEntryOnly());
+    QTRY_VERIFY_WITH_TIMEOUT(w.trainer->session().sentCount() >= 30, 20000);
     QCOMPARE(ended.count(), 0);  // a word session runs for its length
     w.now = 61 * 1000;
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 20000);
@@ -170,18 +170,18 @@ void TestTextSources::textFileFromTheOpenDialog()
     QSignalSpy ended(w.form.get(), &TDorvaneMainForm::SessionEnded);
     w->ToolButton6->defaultAction()->trigger();
     QCOMPARE(QDir::currentPath(), before);
-    QCOMPARE(w->sendMode(), TDorvaneMainForm::SendModes::TextFile);
+    QCOMPARE(w.trainer->session().sendMode(), LessonSession::SendModes::TextFile);
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 20000);
 
     // The line end and the empty line make one word space; "^" joins S and K.
     QCOMPARE(w->CopyText(), QStringLiteral("cq cq de ^sk 5nn"));
     QCOMPARE(w->CopyText(), joined(log->texts));
-    QVERIFY(w->isIdle());
+    QVERIFY(w.trainer->isIdle());
 
     // Cancelling the dialog starts nothing.
     chosen.clear();
     w->SendFile->click();
-    QVERIFY(w->isIdle());
+    QVERIFY(w.trainer->isIdle());
     QVERIFY(boxes().texts.isEmpty());
 }
 
@@ -229,11 +229,11 @@ void TestTextSources::menusListTheFolderAndRememberTheChoice()
     menu->actions().at(1)->trigger();
     IniFile ini;
     QCOMPARE(ini.ReadString("Setup", setting, QString()), "\\" + folderName + "\\b.txt");
-    QCOMPARE(w->textSources()->sourcePath(), QDir(own.path()).filePath(folderName + "/b.txt"));
-    QCOMPARE(w->textSources()->isWordFile(), words);
-    QCOMPARE(w->textSources()->oneEntryOnly(), !words);
-    QVERIFY(!w->isIdle());
-    QCOMPARE(w->sendMode(), TDorvaneMainForm::SendModes::WordList);
+    QCOMPARE(w.trainer->textSources().sourcePath(), QDir(own.path()).filePath(folderName + "/b.txt"));
+    QCOMPARE(w.trainer->textSources().isWordFile(), words);
+    QCOMPARE(w.trainer->textSources().oneEntryOnly(), !words);
+    QVERIFY(!w.trainer->isIdle());
+    QCOMPARE(w.trainer->session().sendMode(), LessonSession::SendModes::WordList);
 
     // The word session runs until stopped; the contact ends after one contact.
     QSignalSpy ended(w.form.get(), &TDorvaneMainForm::SessionEnded);
@@ -255,7 +255,7 @@ void TestTextSources::menusListTheFolderAndRememberTheChoice()
         marked << (action->isCheckable() && action->isChecked());
     QCOMPARE(marked, QList<bool>({false, true, false, false}));
     menu->actions().at(3)->trigger();
-    QCOMPARE(w->textSources()->sourcePath(), QDir(user).filePath(folderName + "/mine.txt"));
+    QCOMPARE(w.trainer->textSources().sourcePath(), QDir(user).filePath(folderName + "/mine.txt"));
     emit menu->aboutToShow();
     QVERIFY(menu->actions().at(3)->isChecked() && !menu->actions().at(1)->isChecked());
     w->StopButtonClick();
@@ -306,10 +306,10 @@ void TestTextSources::drops()
     if (!wholeLesson)
         w->CharacterCountSpinEdit->setValue(w->CharacterCountSpinEdit->maximum() - 1);
     drop(w.form.get(), paths);
-    QCOMPARE(w->textSources()->droppedFileName(), paths.last());
-    QCOMPARE(!w->isIdle(), plays);
+    QCOMPARE(w.trainer->textSources().droppedFileName(), paths.last());
+    QCOMPARE(!w.trainer->isIdle(), plays);
     if (plays)
-        QCOMPARE(w->sendMode(), TDorvaneMainForm::SendModes::TextFile);
+        QCOMPARE(w.trainer->session().sendMode(), LessonSession::SendModes::TextFile);
     QCOMPARE(boxes().texts.size(), box ? 1 : 0);
 }
 
@@ -324,8 +324,8 @@ void TestTextSources::dropOnTheCopyArea()
     QWidget* target = w->Sent->viewport();
     QVERIFY(target->acceptDrops());
     drop(w.form.get(), {path}, target);
-    QVERIFY(!w->isIdle());
-    QCOMPARE(w->sendMode(), TDorvaneMainForm::SendModes::TextFile);
+    QVERIFY(!w.trainer->isIdle());
+    QCOMPARE(w.trainer->session().sendMode(), LessonSession::SendModes::TextFile);
 }
 
 void TestTextSources::dropAndCommandLineDuringASessionAreIgnored()
@@ -339,7 +339,7 @@ void TestTextSources::dropAndCommandLineDuringASessionAreIgnored()
 
     Window w(folder.path());
     QCOMPARE(w->RemoteCommand("play", first), QString());
-    QVERIFY(!w->isIdle());
+    QVERIFY(!w.trainer->isIdle());
     pump();  // the two priming steps
     QCOMPARE(device->queued(), 2);
 
@@ -355,7 +355,7 @@ void TestTextSources::dropAndCommandLineDuringASessionAreIgnored()
     }
     QCOMPARE(ended.count(), 1);
     QCOMPARE(w->CopyText(), QStringLiteral("abc"));
-    QCOMPARE(w->sessionTextLines(), 0);  // the file's text is not kept after its session
+    QCOMPARE(w.trainer->session().sessionTextLines(), 0);  // the file's text is not kept after its session
     QVERIFY(boxes().texts.isEmpty());
 }
 
@@ -391,7 +391,7 @@ void TestTextSources::commandLinePlay()
     const QString reason = w->RemoteCommand("play", relative ? name : path);
     QDir::setCurrent(before);
     QCOMPARE(reason.isEmpty(), plays);
-    QCOMPARE(!w->isIdle(), plays);
+    QCOMPARE(!w.trainer->isIdle(), plays);
     if (relative)
         QCOMPARE(reason, QStringLiteral("not an absolute path: lesson.txt"));
     QVERIFY(boxes().texts.isEmpty());  // the command line prints the reason
@@ -423,10 +423,10 @@ Q_DECLARE_METATYPE(Source)
 void TestTextSources::largeFileLoadsWhileTheWindowRuns_data()
 {
     QTest::addColumn<Source>("source");
-    QTest::addColumn<TDorvaneMainForm::SendModes>("mode");
-    QTest::newRow("word list") << Source::Words << TDorvaneMainForm::SendModes::WordList;
-    QTest::newRow("contacts") << Source::Contacts << TDorvaneMainForm::SendModes::WordList;
-    QTest::newRow("text file") << Source::TextFile << TDorvaneMainForm::SendModes::TextFile;
+    QTest::addColumn<LessonSession::SendModes>("mode");
+    QTest::newRow("word list") << Source::Words << LessonSession::SendModes::WordList;
+    QTest::newRow("contacts") << Source::Contacts << LessonSession::SendModes::WordList;
+    QTest::newRow("text file") << Source::TextFile << LessonSession::SendModes::TextFile;
 }
 
 // The click returns with the file still loading: the window is busy (Stop
@@ -434,7 +434,7 @@ void TestTextSources::largeFileLoadsWhileTheWindowRuns_data()
 void TestTextSources::largeFileLoadsWhileTheWindowRuns()
 {
     QFETCH(Source, source);
-    QFETCH(TDorvaneMainForm::SendModes, mode);
+    QFETCH(LessonSession::SendModes, mode);
     const QString path = folder.filePath(source == Source::Contacts ? "QSO Files/big.txt" : "Word Files/big.txt");
     writeFile(path, largeWordList());
     storeString("Common Word File", "\\Word Files\\big.txt");
@@ -443,16 +443,16 @@ void TestTextSources::largeFileLoadsWhileTheWindowRuns()
 
     Window w(folder.path());
     beginLoading(w, source, path);
-    QVERIFY(w->textSources()->isLoading());
-    QVERIFY(!w->isIdle());
+    QVERIFY(w.trainer->textSources().isLoading());
+    QVERIFY(!w.trainer->isIdle());
     QVERIFY(w->StopButton->isEnabled());
     QVERIFY(!w->StartButton->isEnabled());
     QVERIFY(w->StatusText().contains("Loading big.txt"));
     QVERIFY(!w->RemoteCommand("start", {}).isEmpty());
     QVERIFY(!w->RemoteCommand("play", path).isEmpty());
 
-    QTRY_VERIFY_WITH_TIMEOUT(!w->textSources()->isLoading(), 20000);
-    QCOMPARE(w->sendMode(), mode);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.trainer->textSources().isLoading(), 20000);
+    QCOMPARE(w.trainer->session().sendMode(), mode);
     QVERIFY(!w->StatusText().contains("Loading"));
     QTRY_VERIFY_WITH_TIMEOUT(w->CopyText().trimmed().startsWith("w"), 20000);
     QVERIFY(boxes().texts.isEmpty());
@@ -484,26 +484,26 @@ void TestTextSources::stopOrCloseEndsALoad()
     Window w(folder.path());
     const QString before = w->StatusText();
     beginLoading(w, source, path);
-    QVERIFY(w->textSources()->isLoading());
+    QVERIFY(w.trainer->textSources().isLoading());
     if (close) {
         w->CloseNow();
         QVERIFY(!w->isVisible());
     } else {
         w->StopButtonClick();
-        QVERIFY(w->isIdle());
+        QVERIFY(w.trainer->isIdle());
         QVERIFY(w->StartButton->isEnabled());
         QVERIFY(!w->StopButton->isEnabled());
         QCOMPARE(w->StatusText(), before);
     }
-    QVERIFY(!w->textSources()->isLoading());
+    QVERIFY(!w.trainer->textSources().isLoading());
     QCoreApplication::processEvents();
     pump();
-    QVERIFY(w->isIdle());
+    QVERIFY(w.trainer->isIdle());
     QVERIFY(log->texts.empty());
     QVERIFY(boxes().texts.isEmpty());
     if (!close) {  // and the same file loads again
         beginLoading(w, source, path);
-        QTRY_VERIFY_WITH_TIMEOUT(!w->isIdle() && !w->textSources()->isLoading(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(!w.trainer->isIdle() && !w.trainer->textSources().isLoading(), 20000);
     }
 }
 
@@ -515,8 +515,8 @@ void TestTextSources::largeFileRefusedAfterTheAnswer()
     writeFile(path, largeWordList() + QByteArray(1, '\0'));
     Window w(folder.path());
     QCOMPARE(w->RemoteCommand("play", path), QString());
-    QTRY_VERIFY_WITH_TIMEOUT(!w->textSources()->isLoading(), 20000);
-    QVERIFY(w->isIdle());
+    QTRY_VERIFY_WITH_TIMEOUT(!w.trainer->textSources().isLoading(), 20000);
+    QVERIFY(w.trainer->isIdle());
     QVERIFY2(w->StatusText().contains("does not look like a text file"), qPrintable(w->StatusText()));
     QVERIFY(boxes().texts.isEmpty());
 }

@@ -52,12 +52,13 @@ QWindow* trayIconWindow(const QSystemTrayIcon& icon)
 void TrayTest::minimiseHidesToTheTrayAndAClickBringsItBack()
 {
     store("Pause", 1);
-    TDorvaneMainForm w(MainWindowTest::services());
+    Trainer trainer(MainWindowTest::services());
+    TDorvaneMainForm w(trainer);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QTRY_VERIFY_WITH_TIMEOUT(!w.TrayIcon1->geometry().isEmpty(), 10000);
     w.StartButtonClick();  // a session runs; restoring sets MayClose again
-    QTRY_VERIFY_WITH_TIMEOUT(!w.mayClose(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!trainer.session().mayClose(), 10000);
 
     w.showMinimized();
     QTRY_VERIFY(!w.isVisible());
@@ -67,7 +68,7 @@ void TrayTest::minimiseHidesToTheTrayAndAClickBringsItBack()
     QTest::mouseClick(icon, Qt::LeftButton, {}, QPoint(icon->width() / 2, icon->height() / 2));
     QTRY_VERIFY(w.isVisible());
     QVERIFY(!w.isMinimized());
-    QVERIFY(w.mayClose());
+    QVERIFY(trainer.session().mayClose());
     w.StopButtonClick();
 }
 
@@ -75,18 +76,19 @@ void TrayTest::hintShowsTheLastGroup()
 {
     store("Pause", 1);
     store("Session", 1);
-    TDorvaneMainForm w(MainWindowTest::services());
+    Trainer trainer(MainWindowTest::services());
+    TDorvaneMainForm w(trainer);
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     QVERIFY(w.TrayIcon1->isVisible());
     w.StartButtonClick();
-    QTRY_VERIFY_WITH_TIMEOUT(!w.TrayHint().isEmpty(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(!trainer.session().trayHint().isEmpty(), 20000);
     w.StopButtonClick();
-    QTRY_VERIFY_WITH_TIMEOUT(w.isIdle(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(trainer.isIdle(), 20000);
     const QStringList words = w.CopyText().split(' ', Qt::SkipEmptyParts);
     QVERIFY(!words.isEmpty());
-    QCOMPARE(w.TrayIcon1->toolTip(), w.TrayHint());
-    QVERIFY2(words.contains(w.TrayHint()), qPrintable(w.TrayHint() + " | " + w.CopyText()));
+    QCOMPARE(w.TrayIcon1->toolTip(), trainer.session().trayHint());
+    QVERIFY2(words.contains(trainer.session().trayHint()), qPrintable(trainer.session().trayHint() + " | " + w.CopyText()));
 }
 
 

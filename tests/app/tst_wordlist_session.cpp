@@ -74,7 +74,7 @@ void TestWordListSession::wordsFromTheShippedListStayWithinTheCap()
     w->configureForm()->SessionLengthSpinEdit->setValue(1);
     QSignalSpy ended(w.form.get(), &TDorvaneMainForm::SessionEnded);
     QVERIFY(w->BeginWordListSession(prepared.entries, false));
-    QTRY_VERIFY_WITH_TIMEOUT(w->sentCount() >= 60, 20000);
+    QTRY_VERIFY_WITH_TIMEOUT(w.trainer->session().sentCount() >= 60, 20000);
     QCOMPARE(ended.count(), 0);
     w.now = 61 * 1000;  // past the session length: the word in progress finishes
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 20000);

@@ -61,7 +61,8 @@ int main(int argc, char** argv)
     store("Letters", 40);
     store("Speed", 13);  // 80 wpm
     store("Session", minutes);
-    TDorvaneMainForm form(services());
+    Trainer trainer(services());
+    TDorvaneMainForm form(trainer);
     form.show();
     QCoreApplication::processEvents();
     PaintCounter counter;
@@ -75,7 +76,7 @@ int main(int argc, char** argv)
     app.exec();
     const double cpu = cpuSeconds() - before;
     const double elapsed = double(wall.nsecsElapsed()) / 1e9;
-    const int characters = form.sentCount();
+    const int characters = trainer.session().sentCount();
     form.CloseNow();
     if (characters <= 0) {
         std::fprintf(stderr, "bench_fastsession: nothing was sent\n");

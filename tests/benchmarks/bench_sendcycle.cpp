@@ -37,7 +37,8 @@ void BM_SendStep(benchmark::State& state)
     store("Noise Level", int(state.range(1)));
     auto* device = new ManualDevice;
     MainWindowTest::services().waveDevice = ([device] { return std::unique_ptr<WaveOut::Device>(device); });
-    TDorvaneMainForm form(MainWindowTest::services());
+    Trainer trainer(MainWindowTest::services());
+    TDorvaneMainForm form(trainer);
     form.show();
     form.StartButtonClick();
     QCoreApplication::sendPostedEvents();

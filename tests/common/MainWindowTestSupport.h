@@ -5,9 +5,12 @@
 // when the test says so.
 
 #include "app/TDorvaneMainForm.h"
+#include "app/Trainer.h"
 #include "common/ManualDevice.h"
 #include "platform/WaveOut.h"
 #include "audio/WindowMessage.h"
+#include "session/LessonSession.h"
+#include "soundoutput/SoundOutputState.h"
 #include "sources/SharedLessonPlayer.h"
 #include "sources/TextSources.h"
 #include "store/IniFile.h"
@@ -196,11 +199,13 @@ private:
     void* instance_ = nullptr;
 };
 
-// A shown main window, ended at the close of the test as SIGTERM would end it.
-// With the test clock the session's elapsed time is `now`, in milliseconds;
-// with the real clock the window measures time itself.
+// A trainer and its shown main window, ended at the close of the test as
+// SIGTERM would end it. With the test clock the session's elapsed time is
+// `now`, in milliseconds; with the real clock the trainer measures time itself.
 struct Window {
     enum class Clock { Test, Real };
+    // The trainer outlives its window.
+    std::unique_ptr<Trainer> trainer;
     std::unique_ptr<TDorvaneMainForm> form;
     std::int64_t now = 0;
 
@@ -209,11 +214,12 @@ struct Window {
         TrainerServices given = services();
         if (clock == Clock::Test)
             given.millisecondClock = [this] { return now; };
-        form = std::make_unique<TDorvaneMainForm>(given);
-        form->textSources()->setSourceFolder(sourceFolder);
+        trainer = std::make_unique<Trainer>(given);
+        trainer->textSources().setSourceFolder(sourceFolder);
+        form = std::make_unique<TDorvaneMainForm>(*trainer);
         form->show();
         // What the window does a moment after it is up, done at once.
-        form->soundOutput().openAtStart();
+        trainer->soundOutput().openAtStart();
     }
     explicit Window(const QString& sourceFolder) : Window(Clock::Test, sourceFolder) {}
     ~Window()

@@ -7,9 +7,11 @@
 #include "common/Waits.h"
 #include "history/SessionHistory.h"
 #include "progress/LessonAdvice.h"
+#include "progress/SessionJournal.h"
 #include "progress/TCheckCopyForm.h"
 #include "progress/TProgressForm.h"
 #include "session/CharacterPreview.h"
+#include "widgets/LessonCharactersLabel.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -56,7 +58,7 @@ void runShortSession(Window& w)
 {
     QSignalSpy ended(w.form.get(), &TDorvaneMainForm::SessionEnded);
     w->StartButtonClick();
-    QTRY_VERIFY_WITH_TIMEOUT(w->sentCount() >= 30, LongWait);
+    QTRY_VERIFY_WITH_TIMEOUT(w.trainer->session().sentCount() >= 30, LongWait);
     w->StopButtonClick();
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, LongWait);
 }
@@ -271,16 +273,16 @@ void CheckCopyTest::clearedCopyAreaKeepsTheWholeSession()
     w->CharacterCountSpinEdit->setValue(5);
     QSignalSpy ended(w.form.get(), &TDorvaneMainForm::SessionEnded);
     w->StartButtonClick();
-    QTRY_VERIFY_WITH_TIMEOUT(w->sentCount() >= 15, LongWait);
+    QTRY_VERIFY_WITH_TIMEOUT(w.trainer->session().sentCount() >= 15, LongWait);
     w->Clear1Click();
-    QTRY_VERIFY_WITH_TIMEOUT(w->sentCount() >= 30, LongWait);
+    QTRY_VERIFY_WITH_TIMEOUT(w.trainer->session().sentCount() >= 30, LongWait);
     w->StopButtonClick();
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, LongWait);
 
     QString sent;
     for (const QByteArray& text : log->texts)
         sent += QString::fromLatin1(text);
-    const SessionHistory::Session kept = w->journal().history()->session(w->journal().lastSessionId());
+    const SessionHistory::Session kept = w.trainer->journal().history()->session(w.trainer->journal().lastSessionId());
     QCOMPARE(kept.sentText, sent);
     QVERIFY2(w->CopyText().size() < sent.size(), qPrintable(w->CopyText()));
     QVERIFY(sent.endsWith(w->CopyText()));
@@ -305,13 +307,13 @@ void CheckCopyTest::sessionKeptCheckedAndCharted()
     QVERIFY(QFile::exists(SessionHistory::defaultFileName()));
     const QString sent = w->CopyText();
 
-    SessionHistory::Session kept = w->journal().history()->session(w->journal().lastSessionId());
+    SessionHistory::Session kept = w.trainer->journal().history()->session(w.trainer->journal().lastSessionId());
     QCOMPARE(kept.mode, QString("Random groups"));
     QCOMPARE(kept.characterCount, 5);
     QCOMPARE(kept.lesson, QString("kmrsu"));
     QCOMPARE(kept.characterWpm, 25);
     QCOMPARE(kept.sentText, sent);
-    QCOMPARE(kept.charactersSent, w->sentCount());
+    QCOMPARE(kept.charactersSent, w.trainer->session().sentCount());
     QVERIFY(!kept.checked);
 
     // A copy with two mistakes in a text of at least 30 characters passes.
@@ -322,16 +324,16 @@ void CheckCopyTest::sessionKeptCheckedAndCharted()
     form->CheckButtonClick();
     QVERIFY(form->score().passes());
     QCOMPARE(form->score().errors(), 2);
-    kept = w->journal().history()->session(w->journal().lastSessionId());
+    kept = w.trainer->journal().history()->session(w.trainer->journal().lastSessionId());
     QVERIFY(kept.checked);
     QCOMPARE(kept.accuracy, form->score().accuracy());
-    QVERIFY(!w->journal().history()->tallies(w->journal().lastSessionId()).isEmpty());
+    QVERIFY(!w.trainer->journal().history()->tallies(w.trainer->journal().lastSessionId()).isEmpty());
 
     // The offer raises the count as the spinner does: the lesson grows.
     QVERIFY(form->AddCharacterButton->isVisible());
     form->AddCharacterButton->click();
     QCOMPARE(w->CharacterCountSpinEdit->value(), 6);
-    QCOMPARE(w->characterList().count(), 7);
+    QCOMPARE(w.trainer->session().characterList().count(), 7);
     QVERIFY2(form->AdviceLabel->text().startsWith("Added: a (.-)"), qPrintable(form->AdviceLabel->text()));
     QCOMPARE(stored("Session1"), 0x3F);
     form->close();
@@ -340,7 +342,7 @@ void CheckCopyTest::sessionKeptCheckedAndCharted()
     w->StartButtonClick();
     QVERIFY(!w->CheckCopy1->isEnabled());
     w->StopButtonClick();
-    QTRY_VERIFY_WITH_TIMEOUT(w->isIdle(), LongWait);
+    QTRY_VERIFY_WITH_TIMEOUT(w.trainer->isIdle(), LongWait);
     QTRY_VERIFY_WITH_TIMEOUT(w->CheckCopy1->isEnabled(), LongWait);
     w->Progress1Click();
     TProgressForm* progress = w->progressForm();
@@ -374,14 +376,14 @@ void CheckCopyTest::textSessionScoredWithoutOffer()
     QSignalSpy ended(w.form.get(), &TDorvaneMainForm::SessionEnded);
     QVERIFY(w->BeginTextFileSession({"cq de", "test"}));
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, LongWait);
-    QCOMPARE(w->journal().history()->session(w->journal().lastSessionId()).mode, QString("Text file"));
+    QCOMPARE(w.trainer->journal().history()->session(w.trainer->journal().lastSessionId()).mode, QString("Text file"));
     w->CheckCopy1Click();
     w->checkCopyForm()->CopyEdit->setPlainText("CQ DE TEST");
     w->checkCopyForm()->CheckButtonClick();
     QCOMPARE(w->checkCopyForm()->score().accuracy(), 100.0);
     QCOMPARE(w->checkCopyForm()->advice(), LessonAdvice::NoLesson);
     QVERIFY(!w->checkCopyForm()->AddCharacterButton->isVisible());
-    QVERIFY(w->journal().history()->session(w->journal().lastSessionId()).checked);
+    QVERIFY(w.trainer->journal().history()->session(w.trainer->journal().lastSessionId()).checked);
 }
 
 void CheckCopyTest::characterAxisTicks_data()
@@ -440,12 +442,12 @@ void CheckCopyTest::guidanceAndCharactersToHear()
     QCOMPARE(w->HintPanel->text(), TDorvaneMainForm::LaunchHint());
     // A click on a character of the lesson plays it and shows its code.
     emit w->LessonLabel->linkActivated("1");
-    QVERIFY(w->characterPreview()->isPlaying());
+    QVERIFY(w.trainer->characterPreview().isPlaying());
     QCOMPARE(w->HintPanel->text(), QString("m is -- (dah-dah)"));
-    QTRY_VERIFY_WITH_TIMEOUT(!w->characterPreview()->isPlaying(), LongWait);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.trainer->characterPreview().isPlaying(), LongWait);
     emit w->LessonLabel->linkActivated("0");
     QCOMPARE(w->HintPanel->text(), QString("k is -.- (dah-di-dah)"));
-    QTRY_VERIFY_WITH_TIMEOUT(!w->characterPreview()->isPlaying(), LongWait);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.trainer->characterPreview().isPlaying(), LongWait);
 
     // The editor's Play sounds the code being edited.
     TDefineMorseForm* editor = w->defineMorseForm();
@@ -456,7 +458,7 @@ void CheckCopyTest::guidanceAndCharactersToHear()
     QVERIFY(editor->PlayButton->isEnabled());
     editor->PlayButton->click();
     QCOMPARE(w->HintPanel->text(), QString("New is .-.-. (di-dah-di-dah-dit)"));
-    QTRY_VERIFY_WITH_TIMEOUT(!w->characterPreview()->isPlaying(), LongWait);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.trainer->characterPreview().isPlaying(), LongWait);
     editor->DeleteButtonClick();
     QVERIFY(!editor->PlayButton->isEnabled());  // nothing left to play
     editor->hide();
@@ -466,9 +468,9 @@ void CheckCopyTest::guidanceAndCharactersToHear()
     w->StartButtonClick();
     QVERIFY(w->HintPanel->text().isEmpty());
     emit w->LessonLabel->linkActivated("1");
-    QVERIFY(!w->characterPreview()->isPlaying());
+    QVERIFY(!w.trainer->characterPreview().isPlaying());
     QVERIFY(w->HintPanel->text().contains("between sessions"));
-    QTRY_VERIFY_WITH_TIMEOUT(w->sentCount() >= 10, LongWait);
+    QTRY_VERIFY_WITH_TIMEOUT(w.trainer->session().sentCount() >= 10, LongWait);
     w->StopButtonClick();
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, LongWait);
     QVERIFY(w->HintPanel->text().contains("Check Copy"));
@@ -517,7 +519,7 @@ void CheckCopyTest::missingModuleReportedAndCopyStillChecked()
         QTRY_COMPARE_WITH_TIMEOUT(boxes().texts.size(), 1, LongWait);
         QCOMPARE(boxes().captions[0], QString("Session History"));
         QVERIFY2(boxes().texts[0].contains(reason), qPrintable(boxes().texts[0]));
-        QCOMPARE(w->journal().lastSessionId(), qint64(-1));
+        QCOMPARE(w.trainer->journal().lastSessionId(), qint64(-1));
         w->CheckCopy1Click();
         w->checkCopyForm()->CopyEdit->setPlainText(w->CopyText());
         w->checkCopyForm()->CheckButtonClick();

@@ -6,6 +6,7 @@
 #include "common/Waits.h"
 #include "history/SessionHistory.h"
 #include "progress/LessonAdvice.h"
+#include "progress/SessionJournal.h"
 #include "progress/TProgressForm.h"
 #include "progress/TRecognitionForm.h"
 #include "progress/CopyScore.h"
@@ -80,17 +81,17 @@ void PracticeWindowTest::weakCharactersDrawnMoreWhenTicked()
         // Off: the session never sees weights, whatever the history says.
         Window w;
         w->StartButtonClick();
-        QVERIFY(w->session().characterWeights().isEmpty());
-        QVERIFY(!w->session().parameters().weakFirst);
+        QVERIFY(w.trainer->session().characterWeights().isEmpty());
+        QVERIFY(!w.trainer->session().parameters().weakFirst);
         w->StopButtonClick();
-        QTRY_VERIFY_WITH_TIMEOUT(w->isIdle(), LongWait);
+        QTRY_VERIFY_WITH_TIMEOUT(w.trainer->isIdle(), LongWait);
     }
     store("Weak Characters First", 1);
     Window w;
     QSignalSpy ended(w.form.get(), &TDorvaneMainForm::SessionEnded);
     w->StartButtonClick();
-    const CharacterWeights& weights = w->session().characterWeights();
-    QVERIFY(w->session().parameters().weakFirst);
+    const CharacterWeights& weights = w.trainer->session().characterWeights();
+    QVERIFY(w.trainer->session().parameters().weakFirst);
     QCOMPARE(weights.count(), 4);
     // k weighs 5.5 times m and r; r follows k a third of the time, and the
     // newest is raised until it keeps its usual quarter of what is sent.
@@ -98,10 +99,10 @@ void PracticeWindowTest::weakCharactersDrawnMoreWhenTicked()
     QVERIFY(qAbs(weights.sentShare(4) - 0.25) < 0.001);
     QCOMPARE(weights.pairFirst(), 1);
     QCOMPARE(weights.pairSecond(), 3);
-    QTRY_VERIFY_WITH_TIMEOUT(w->sentCount() >= 400, LongWait);
+    QTRY_VERIFY_WITH_TIMEOUT(w.trainer->session().sentCount() >= 400, LongWait);
     w->StopButtonClick();
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, LongWait);
-    const QString sent = w->journal().history()->session(w->journal().lastSessionId()).sentText;
+    const QString sent = w.trainer->journal().history()->session(w.trainer->journal().lastSessionId()).sentText;
     // The table gives k 47 % against the usual 25 %; where the session stops varies, so the
     // share of a few hundred characters is only held well clear of the usual one.
     const double k = double(sent.count('k')) / double(sent.size() - sent.count(' '));
@@ -156,19 +157,19 @@ void PracticeWindowTest::savedLessonPlaysAsItsRender()
     w->PitchSpinner->setValue(900);
     w->CharacterCountSpinEdit->setValue(3);
     QSignalSpy ended(w.form.get(), &TDorvaneMainForm::SessionEnded);
-    QCOMPARE(w->textSources()->PlayLessonFile(path), QString());
-    QVERIFY(w->lessonPlayer()->playsLesson());
-    QCOMPARE(w->characterList().count(), 6);
-    QCOMPARE(w->session().parameters().pitch, 700);
-    QVERIFY(w->textSources()->PlayLessonFile(path).contains("already running"));
+    QCOMPARE(w.trainer->textSources().PlayLessonFile(path), QString());
+    QVERIFY(w.trainer->lessonPlayer().playsLesson());
+    QCOMPARE(w.trainer->session().characterList().count(), 6);
+    QCOMPARE(w.trainer->session().parameters().pitch, 700);
+    QVERIFY(w.trainer->textSources().PlayLessonFile(path).contains("already running"));
     w->PitchSpinner->setValue(950);  // a control changed meanwhile changes nothing
-    QCOMPARE(w->session().parameters().pitch, 700);
+    QCOMPARE(w.trainer->session().parameters().pitch, 700);
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, LongWait);
-    QCOMPARE(w->journal().history()->session(w->journal().lastSessionId()).sentText.trimmed(), renderedText);
+    QCOMPARE(w.trainer->journal().history()->session(w.trainer->journal().lastSessionId()).sentText.trimmed(), renderedText);
     // Then the window's own lesson and controls again.
-    QTRY_VERIFY_WITH_TIMEOUT(!w->lessonPlayer()->playsLesson(), LongWait);
-    QCOMPARE(w->characterList().count(), 4);
-    QCOMPARE(w->session().parameters().pitch, 950);
+    QTRY_VERIFY_WITH_TIMEOUT(!w.trainer->lessonPlayer().playsLesson(), LongWait);
+    QCOMPARE(w.trainer->session().characterList().count(), 4);
+    QCOMPARE(w.trainer->session().parameters().pitch, 950);
     QCOMPARE(stored("Pitch"), 700);  // nothing stored by the lesson
 
     // A lesson from a newer trainer is refused with the reason.
@@ -176,8 +177,8 @@ void PracticeWindowTest::savedLessonPlaysAsItsRender()
     QVERIFY(newer.open(QIODevice::WriteOnly));
     newer.write(parsed.lesson->toText().replace("format = 1", "format = 2"));
     newer.close();
-    QVERIFY(w->textSources()->PlayLessonFile(newer.fileName()).contains("newer trainer"));
-    QVERIFY(!w->lessonPlayer()->playsLesson());
+    QVERIFY(w.trainer->textSources().PlayLessonFile(newer.fileName()).contains("newer trainer"));
+    QVERIFY(!w.trainer->lessonPlayer().playsLesson());
     QVERIFY(boxes().texts.isEmpty());
 }
 
@@ -235,7 +236,7 @@ void PracticeWindowTest::drillTimesFromTheVoicesFrames()
     // m is slow; k, missed once, may be named too when it came only a few times.
     const QString summary = results[0][0].toString();
     QVERIFY2(summary.contains(QRegularExpression("Practise (k, )?m(, k)? more")), qPrintable(summary));
-    const QList<SessionHistory::Recognition> kept = w->journal().history()->latestRecognition();
+    const QList<SessionHistory::Recognition> kept = w.trainer->journal().history()->latestRecognition();
     QCOMPARE(kept.size(), 2);
     for (const SessionHistory::Recognition& r : kept)
         QVERIFY2(r.character == "k" ? r.medianMilliseconds < 250 : r.medianMilliseconds > 1150,
@@ -320,7 +321,7 @@ void PracticeWindowTest::wordDrillTimedToTheFirstKey()
     }
     QCOMPARE(results.count(), 1);
     // Kept as words; the characters' medians, the advice's and the weights', untouched.
-    HistoryStore* history = w->journal().history();
+    HistoryStore* history = w.trainer->journal().history();
     QVERIFY(history->latestRecognition().isEmpty());
     const QList<SessionHistory::Recognition> kept = history->latestRecognition(DrillKind::Words);
     QVERIFY(!kept.isEmpty());
