@@ -320,11 +320,20 @@ LessonRenderer::Outcome LessonRenderer::prepareOutput()
     // the interfering stations are in it as heard.
     mp3_ = QFileInfo(out_).suffix().compare(QLatin1String("mp3"), Qt::CaseInsensitive) == 0;
     if (mp3_) {
-        encoderLibrary_ = Mp3EncoderLibrary::load();
+        QString problem;
+        encoderLibrary_ = Mp3EncoderLibrary::load(QString(), &problem);
         if (!encoderLibrary_ || !encoderLibrary_->entryPoints().complete()) {
+#ifdef _WIN32
+            const QString why = problem.isEmpty() ? QStringLiteral(", which was not found. Put it there")
+                                                  : QStringLiteral(": %1. Put a working one there").arg(problem);
+            say(stderr, QStringLiteral("Cannot render %1: MP3 needs LAME's %2 beside the program%3 or render to a "
+                                       ".wav file.\n")
+                            .arg(out_, QString::fromLatin1(Mp3EncoderLibrary::DefaultFileName), why));
+#else
             say(stderr, QStringLiteral("Cannot render %1: MP3 needs the LAME encoder library (%2), which was not "
                                        "found. Install it (Debian: libmp3lame0) or render to a .wav file.\n")
                             .arg(out_, QString::fromLatin1(Mp3EncoderLibrary::DefaultFileName)));
+#endif
             return 2;
         }
     }

@@ -297,7 +297,10 @@ std::unique_ptr<Mp3EncoderLibrary> Mp3EncoderLibrary::load(const QString& givenN
             wchar_t* text = nullptr;
             ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
                              nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-            const QString reason = text ? QString::fromWCharArray(text).trimmed() : QStringLiteral("error %1").arg(error);
+            QString reason = text ? QString::fromWCharArray(text).trimmed() : QStringLiteral("error %1").arg(error);
+            if (reason.endsWith(QLatin1Char('.')))
+                reason.chop(1);
+            reason.replace(QLatin1String("%1"), QStringLiteral("the file"));
             ::LocalFree(text);
             *problem = QStringLiteral("%1 could not be loaded (%2)").arg(nativeName, reason);
         } else if (problem && QFile::exists(fileName)) {
