@@ -60,6 +60,10 @@ check() {
   done
   for t in $(seq "$tries"); do
     rm -f "$work/$name".*.wav "$work/$name".*.txt
+    # The finished files replace ones of their names (Windows renames onto
+    # an existing file only when told to).
+    echo stale > "$work/$name.windows.wav"
+    echo stale > "$work/$name.windows.txt"
     local cfg=$work/run-$name
     rm -rf "$cfg"; cp -a "$work/cfg-$name" "$cfg"
     XDG_CONFIG_HOME=$cfg XDG_DATA_HOME=$cfg/data XDG_RUNTIME_DIR=$cfg "$linux" --render "${lin[@]}" \
