@@ -110,4 +110,9 @@ check groups 1 @ --minutes 5 --seed 7
 check stations 5 @ --minutes 2 --seed 9
 check words 1 @ --minutes 2 --seed 10 --words %W
 check lesson 1 @ --lesson %L
+# Nothing of the temporary files (".NAME.XXXXXX") is left behind.
+if ls -A "$work" | grep '^\.'; then
+  echo "temporary files left behind"
+  fail=1
+fi
 exit $fail
