@@ -323,7 +323,8 @@ void TDorvaneMainForm::OpenLesson1Click()
 void TDorvaneMainForm::LookForMp3EncoderHook()
 {
     const bool found = trainer_.recorder().lookForEncoder(trainer_.services().encoderLookup);
-    MP3RecordingForm->SetEncoderFound(found, QString::fromLatin1(Mp3EncoderLibrary::DefaultFileName));
+    MP3RecordingForm->SetEncoderFound(found, QString::fromLatin1(Mp3EncoderLibrary::DefaultFileName),
+                                      trainer_.recorder().encoderProblem());
     if (found && WaveSaveDialog) {
         WaveSaveDialog->setNameFilters({WavFilter, Mp3Filter});
         WaveSaveDialog->selectNameFilter(Mp3Filter);

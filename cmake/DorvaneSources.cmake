@@ -142,17 +142,21 @@ set(DORVANE_PLATFORM_SOURCES
   platform/LocalControl.h
   platform/Mp3EncoderLibrary.h
   platform/PrivateModule.h
+  platform/ProcessInfo.h
   platform/SignalWatcher.h
   platform/SoundBackend.h
   platform/SpeechOutput.h
   platform/VirtualOutput.h
+  platform/WindowMessageFilter.h
   platform/LocalControl.cpp
   platform/Mp3EncoderLibrary.cpp
   platform/PrivateModule.cpp
+  platform/ProcessInfo.cpp
   platform/SignalWatcher.cpp
   platform/SoundBackend.cpp
   platform/SpeechOutput.cpp
   platform/VirtualOutput.cpp
+  platform/WindowMessageFilter.cpp
   progress/ProgressModule.h
   progress/ProgressModule.cpp
   progress/ResultsAnnouncer.h
