@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -151,14 +152,24 @@ SharedLesson::Parsed SharedLesson::parse(const QByteArray& text)
         if (!haveFormat) {
             if (key != "format")
                 return refused(QStringLiteral("it does not start with its format; it is not a lesson file"));
+            // Digits (with a sign) are a number, however many; only a
+            // number from 1 to the largest int is a format.
+            const qsizetype signs = value.startsWith('-') || value.startsWith('+') ? 1 : 0;
+            bool digits = value.size() > signs;
+            for (qsizetype i = signs; i < value.size() && digits; ++i)
+                digits = value.at(i) >= '0' && value.at(i) <= '9';
+            if (!digits)
+                return refused(QStringLiteral("its format \"%1\" is not a number").arg(QString::fromLatin1(value)));
             bool ok = false;
             const int format = value.toInt(&ok);
             if (!ok || format < 1)
-                return refused(QStringLiteral("its format \"%1\" is not a number").arg(QString::fromLatin1(value)));
+                return refused(QStringLiteral("its format \"%1\" is out of range (formats are whole numbers from 1 "
+                                              "to %2)").arg(QString::fromLatin1(value)).arg(std::numeric_limits<int>::max()));
             if (format > FormatVersion)
                 return refused(QStringLiteral("it was written by a newer trainer (lesson format %1; this trainer reads "
                                               "format %2)").arg(format).arg(FormatVersion));
             haveFormat = true;
+            seen.insert(key);
             continue;
         }
         if (key != "user character" && seen.contains(key))

@@ -99,6 +99,13 @@ void TestSharedLesson::refused_data()
     QTest::newRow("unknown entry") << good + "volume = 11\n" << "unknown entry \"volume\"";
     QTest::newRow("missing entry") << replaced(good, "pitch = 640\n", "") << "no \"pitch\" entry";
     QTest::newRow("twice") << good + "pitch = 640\n" << "a second time";
+    QTest::newRow("format twice") << replaced(good, "format = 1\n", "format = 1\nformat = 1\n")
+                                  << "line 3 gives \"format\" a second time";
+    QTest::newRow("format of letters") << replaced(good, "format = 1", "format = one") << "format \"one\" is not a number";
+    QTest::newRow("format below one") << replaced(good, "format = 1", "format = -1") << "format \"-1\" is out of range";
+    QTest::newRow("format zero") << replaced(good, "format = 1", "format = 0") << "format \"0\" is out of range";
+    QTest::newRow("format beyond an int") << replaced(good, "format = 1", "format = 2147483648")
+                                          << "format \"2147483648\" is out of range";
     QTest::newRow("out of range") << replaced(good, "pitch = 640", "pitch = 9000") << "from 350 to 1500";
     QTest::newRow("not a speed offered") << replaced(good, "character wpm = 30", "character wpm = 31") << "speeds";
     QTest::newRow("weights of another lesson") << replaced(good, "weights = 100 200 300 400", "weights = 1 2")
