@@ -320,7 +320,7 @@ LessonRenderer::Outcome LessonRenderer::readLesson()
     lesson_.useMfjOrder = storedValues_.useMfjOrder;
     lesson_.chirp = storedValues_.chirp;
     lesson_.characterCount = storedValues_.characterCount;
-    // As stored: the countdown's ticks turn the fading for every second of it.
+    // As the window counts down: the ticks turn the fading for every second of it, 60 at most.
     lesson_.pause = storedValues_.pause;
     lesson_.words.wordFilter = storedValues_.wordFilter;
     lesson_.words.maxWordLength = storedValues_.maxWordLength;

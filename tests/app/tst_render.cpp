@@ -71,6 +71,8 @@ private slots:
     void rendersWithoutAnyWindowSystem();
     void copyTextIsWhatTheAudioSays();
     void sameSeedSameFile();
+    void pauseBeyondTheDialogRendersAsItsTop_data();
+    void pauseBeyondTheDialogRendersAsItsTop();
     void mp3RenderIsTheSameLesson();
     void renderEqualsCapturedSession();
     void failuresLeaveNoFile_data();
@@ -318,6 +320,31 @@ void TestRender::sameSeedSameFile()
     const TrainerProcess::Result other = render({"three.wav", "--minutes", "1", "--seed", "12"});
     QCOMPARE(other.exitCode, 0);
     QVERIFY(readAll(files.filePath("three.wav")) != first);
+}
+
+void TestRender::pauseBeyondTheDialogRendersAsItsTop_data()
+{
+    QTest::addColumn<QByteArray>("pause");
+    QTest::newRow("one above") << QByteArray("61");
+    QTest::newRow("a thousand") << QByteArray("1000");
+    QTest::newRow("a hundred million") << QByteArray("100000000");
+    QTest::newRow("largest int") << QByteArray("2147483647");
+}
+
+// The countdown's seconds turn the fading before the first character: a
+// stored pause beyond the dialog's 60 renders as 60 does, and costs no more.
+void TestRender::pauseBeyondTheDialogRendersAsItsTop()
+{
+    QFETCH(QByteArray, pause);
+    const QByteArray setup = "Letters=6\nQSB=1\nNoise%20Level=1\n";
+    storeSettings(setup + "Pause=60\n");
+    const TrainerProcess::Result top = render({"top.wav", "--minutes", "1", "--seed", "21"});
+    QVERIFY2(top.exitCode == 0, qPrintable(top.standardError));
+    storeSettings(setup + "Pause=" + pause + "\n");
+    const TrainerProcess::Result beyond = render({"beyond.wav", "--minutes", "1", "--seed", "21"});
+    QVERIFY2(beyond.exitCode == 0, qPrintable(beyond.standardError));
+    QVERIFY(readAll(files.filePath("beyond.wav")) == readAll(files.filePath("top.wav")));
+    QCOMPARE(readAll(files.filePath("beyond.txt")), readAll(files.filePath("top.txt")));
 }
 
 void TestRender::mp3RenderIsTheSameLesson()
