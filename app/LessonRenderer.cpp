@@ -89,6 +89,17 @@ bool isRegularOrMissing(const QString& path)
     return S_ISREG(status.st_mode) || S_ISLNK(status.st_mode);
 }
 
+// Why an existing file at path is not to be replaced: it is read-only, to
+// this user or by its own permissions (marked so, whoever runs the program).
+// Empty when it may be written. OUT and its copy text are treated alike.
+QString readOnlyRefusal(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || (info.isWritable() && (info.permissions() & QFile::WriteOwner)))
+        return {};
+    return QStringLiteral("Cannot write %1: Existing file %1 is not writable\n").arg(path);
+}
+
 // Bytes of sample data the capture's header counts; -1 when it is not a
 // complete capture.
 qint64 capturedBytes(const QString& path)
@@ -347,6 +358,10 @@ LessonRenderer::Outcome LessonRenderer::prepareOutput()
     for (const QString& path : {out_, copyPath_}) {
         if (!isRegularOrMissing(path)) {
             say(stderr, QStringLiteral("Cannot write %1: it is not a regular file (a FIFO or a device?)\n").arg(path));
+            return 1;
+        }
+        if (const QString refusal = readOnlyRefusal(path); !refusal.isEmpty()) {
+            say(stderr, refusal);
             return 1;
         }
     }
@@ -655,6 +670,14 @@ LessonRenderer::Outcome LessonRenderer::write()
 
     if (interrupted())
         return interruptedExit();
+    // Either may have been made read-only while the lesson rendered.
+    for (const QString& path : {out_, copyPath_}) {
+        if (const QString refusal = readOnlyRefusal(path); !refusal.isEmpty()) {
+            discard();
+            say(stderr, refusal);
+            return 1;
+        }
+    }
     QSaveFile copy(copyPath_);
     if (!copy.open(QIODevice::WriteOnly | QIODevice::Text) || copy.write(copyText_.toLatin1() + '\n') < 0
         || !copy.commit()) {

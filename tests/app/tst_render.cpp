@@ -82,6 +82,8 @@ private slots:
     void lessonLongerThanAWavFileHoldsIsRefused();
     void aFifoInPlaceOfTheOutputIsLeftAlone_data();
     void aFifoInPlaceOfTheOutputIsLeftAlone();
+    void aReadOnlyOutputIsLeftAlone_data();
+    void aReadOnlyOutputIsLeftAlone();
     void aFileSizeLimitEndsTheRenderAndLeavesNothing_data();
     void aFileSizeLimitEndsTheRenderAndLeavesNothing();
 
@@ -534,6 +536,40 @@ void TestRender::aFifoInPlaceOfTheOutputIsLeftAlone()
     const QDir::Filters everything = QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot;
     QCOMPARE(QDir(folder.path()).entryList(everything), QStringList{fifo});
     QVERIFY(!QFileInfo(folder.filePath(fifo)).isFile());
+}
+
+void TestRender::aReadOnlyOutputIsLeftAlone_data()
+{
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("readOnly");
+    QTest::newRow("wav") << "ro.wav" << "ro.wav";
+    QTest::newRow("mp3") << "ro.mp3" << "ro.mp3";
+    QTest::newRow("copy text") << "ro.wav" << "ro.txt";
+}
+
+// A file marked read-only in OUT's place or the copy's is neither replaced
+// nor written: the render is refused before it starts, whoever runs it.
+void TestRender::aReadOnlyOutputIsLeftAlone()
+{
+    QFETCH(QString, out);
+    QFETCH(QString, readOnly);
+    if (out.endsWith(".mp3") && !QLibrary(QStringLiteral("libmp3lame.so.0")).load())
+        QSKIP("the LAME encoder library is not installed");
+    storeSettings("Letters=2\n");
+    QTemporaryDir folder;
+    const QString path = folder.filePath(readOnly);
+    writeFile(path, "old\n");
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const TrainerProcess::Result result =
+        TrainerProcess::run({"--render", folder.filePath(out), "--minutes", "1"}, learner(), folder.path(), LongWait);
+    QCOMPARE(result.exitStatus, QProcess::NormalExit);
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(result.standardError, QString("Cannot write %1: Existing file %1 is not writable\n").arg(path));
+    QVERIFY2(result.standardOutput.isEmpty(), qPrintable(result.standardOutput));
+    QCOMPARE(readAll(path), QByteArray("old\n"));
+    const QFile::Permissions userBits = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+    QCOMPARE(QFileInfo(path).permissions() & ~userBits, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{readOnly});
 }
 
 void TestRender::aFileSizeLimitEndsTheRenderAndLeavesNothing_data()
