@@ -89,6 +89,19 @@ bool isRegularOrMissing(const QString& path)
     return S_ISREG(status.st_mode) || S_ISLNK(status.st_mode);
 }
 
+// Where a write through path lands: the end of the chain of symbolic links it
+// names (path itself when it names none); empty for a chain that never ends.
+QString linkEnd(const QString& path)
+{
+    QFileInfo info(path);
+    for (int links = 0; info.isSymLink(); ++links) {
+        if (links == 40)
+            return {};
+        info.setFile(info.symLinkTarget());
+    }
+    return info.filePath();
+}
+
 // Why an existing file at path is not to be replaced: it is read-only, to
 // this user or by its own permissions (marked so, whoever runs the program).
 // Empty when it may be written. OUT and its copy text are treated alike.
@@ -677,6 +690,14 @@ LessonRenderer::Outcome LessonRenderer::write()
             say(stderr, refusal);
             return 1;
         }
+    }
+    // The copy text goes to the end of its name's links: the summary names it
+    // as written only when that is a regular file, or a new one.
+    if (const QString landing = linkEnd(copyPath_); landing.isEmpty() || !isRegularOrMissing(landing)) {
+        discard();
+        say(stderr, QStringLiteral("Cannot write %1: %2 is not a regular file\n")
+                        .arg(copyPath_, landing.isEmpty() ? copyPath_ : landing));
+        return 1;
     }
     QSaveFile copy(copyPath_);
     if (!copy.open(QIODevice::WriteOnly | QIODevice::Text) || copy.write(copyText_.toLatin1() + '\n') < 0

@@ -25,7 +25,9 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 using Action = CommandLine::Action;
 using Source = CommandLine::Source;
@@ -84,6 +86,8 @@ private slots:
     void aFifoInPlaceOfTheOutputIsLeftAlone();
     void aReadOnlyOutputIsLeftAlone_data();
     void aReadOnlyOutputIsLeftAlone();
+    void aCopyTextLinkedToAnythingButAFileIsNotCalledWritten_data();
+    void aCopyTextLinkedToAnythingButAFileIsNotCalledWritten();
     void aFileSizeLimitEndsTheRenderAndLeavesNothing_data();
     void aFileSizeLimitEndsTheRenderAndLeavesNothing();
 
@@ -570,6 +574,42 @@ void TestRender::aReadOnlyOutputIsLeftAlone()
     const QFile::Permissions userBits = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
     QCOMPARE(QFileInfo(path).permissions() & ~userBits, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
     QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{readOnly});
+}
+
+void TestRender::aCopyTextLinkedToAnythingButAFileIsNotCalledWritten_data()
+{
+    QTest::addColumn<QString>("target");  // what y.txt links to
+    QTest::newRow("a FIFO") << "fifo";
+    QTest::newRow("a device") << "device";
+}
+
+// y.txt, a link to a FIFO or a device: the summary never says the copy text
+// was written there, the render fails, and nothing takes the target's place.
+void TestRender::aCopyTextLinkedToAnythingButAFileIsNotCalledWritten()
+{
+    QFETCH(QString, target);
+    storeSettings("Letters=2\n");
+    QTemporaryDir folder;
+    QString end = folder.filePath(target);
+    if (target == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(end).constData(), 0600), 0);
+    } else if (::mknod(QFile::encodeName(end).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+        // A user makes no device of their own, and cannot replace the system's.
+        if (::geteuid() == 0)
+            QSKIP("no device can be made here");
+        end = QStringLiteral("/dev/null");
+    }
+    QVERIFY(QFile::link(end, folder.filePath("y.txt")));
+    const TrainerProcess::Result result =
+        TrainerProcess::run({"--render", folder.filePath("y.wav"), "--minutes", "1"}, learner(), folder.path(), LongWait);
+    QCOMPARE(result.exitStatus, QProcess::NormalExit);
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(!result.standardOutput.contains("Wrote"), qPrintable(result.standardOutput));
+    QVERIFY2(result.standardError.contains(folder.filePath("y.txt")), qPrintable(result.standardError));
+    struct stat status {};
+    QCOMPARE(::stat(QFile::encodeName(end).constData(), &status), 0);
+    QVERIFY(target == "fifo" ? S_ISFIFO(status.st_mode) : S_ISCHR(status.st_mode));
+    QVERIFY(!QFileInfo::exists(folder.filePath("y.wav")));
 }
 
 void TestRender::aFileSizeLimitEndsTheRenderAndLeavesNothing_data()
