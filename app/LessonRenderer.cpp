@@ -303,7 +303,7 @@ LessonRenderer::Outcome LessonRenderer::readLesson()
                 : QDir(ProgramFolder::dataFolder())
                       .filePath(parsed.lesson->source == SharedLesson::Source::WordList ? ProgramFolder::WordFolderName
                                                                                         : ProgramFolder::QsoFolderName);
-            sharedSource_ = parsed.lesson->locateSource(lessonPath, folder, &refusal);
+            sharedSource_ = parsed.lesson->locateSource(lessonPath, folder, PlainTextFile::MaximumBytes, &refusal);
         }
         if (!refusal.isEmpty()) {
             say(stderr, QStringLiteral("Cannot play %1: %2.\n").arg(lessonPath, refusal));

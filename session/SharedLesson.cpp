@@ -101,6 +101,46 @@ QByteArray SharedLesson::checksum(const QByteArray& bytes)
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
 }
 
+SharedLesson::FileChecksum SharedLesson::checksumOfFile(const QString& path, qint64 maximumBytes)
+{
+    FileChecksum result;
+    const auto tooLarge = [&result, maximumBytes](qint64 size) {
+        result.tooLarge = true;
+        result.reason = size > 0 ? QStringLiteral("it is too large (%1 MB); files of up to %2 MB are read")
+                                       .arg((size + 1024 * 1024 - 1) / (1024 * 1024))
+                                       .arg(maximumBytes / (1024 * 1024))
+                                 : QStringLiteral("it is too large; files of up to %1 MB are read")
+                                       .arg(maximumBytes / (1024 * 1024));
+        return result;
+    };
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        result.reason = file.errorString();
+        return result;
+    }
+    if (file.size() > maximumBytes)
+        return tooLarge(file.size());
+    // In pieces up to the limit and one byte past it: a file may grow after it was measured.
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    QByteArray piece(1 << 16, Qt::Uninitialized);
+    qint64 total = 0;
+    for (;;) {
+        const qint64 got = file.read(piece.data(), qMin<qint64>(piece.size(), maximumBytes + 1 - total));
+        if (got < 0) {
+            result.reason = file.errorString();
+            return result;
+        }
+        if (got == 0)
+            break;
+        total += got;
+        if (total > maximumBytes)
+            return tooLarge(0);
+        hash.addData(QByteArrayView(piece.constData(), got));
+    }
+    result.checksum = hash.result().toHex();
+    return result;
+}
+
 QByteArray SharedLesson::toText() const
 {
     QByteArray text = "# A Dorvane trainer lesson: the same session, sample for sample, on every trainer.\n";
@@ -275,22 +315,30 @@ SharedLesson::Parsed SharedLesson::read(const QString& path)
     return parse(text);
 }
 
-QString SharedLesson::locateSource(const QString& lessonPath, const QString& dataFolder, QString* refusal) const
+QString SharedLesson::locateSource(const QString& lessonPath, const QString& dataFolder, qint64 maximumBytes,
+                                   QString* refusal) const
 {
     QStringList candidates{QFileInfo(lessonPath).dir().filePath(sourceName)};
     if (!dataFolder.isEmpty())
         candidates << QDir(dataFolder).filePath(sourceName);
     bool found = false;
+    QString tooLarge;
     for (const QString& candidate : candidates) {
-        QFile file(candidate);
-        if (!QFileInfo(candidate).isFile() || !file.open(QIODevice::ReadOnly))
+        if (!QFileInfo(candidate).isFile())
+            continue;
+        const FileChecksum read = checksumOfFile(candidate, maximumBytes);
+        if (read.tooLarge && tooLarge.isEmpty())
+            tooLarge = read.reason;
+        if (read.checksum.isEmpty())
             continue;
         found = true;
-        if (checksum(file.readAll()) == sourceChecksum)
+        if (read.checksum == sourceChecksum)
             return candidate;
     }
+    // A file too large to be read cannot be the one the lesson was made with.
     *refusal = found ? QStringLiteral("its %1 %2 differs from the one the lesson was made with (its checksum does not match)")
                            .arg(sourceWord(source), sourceName)
+             : !tooLarge.isEmpty() ? QStringLiteral("its %1 %2 cannot be used: %3").arg(sourceWord(source), sourceName, tooLarge)
                      : QStringLiteral("its %1 %2 is missing; put it beside the lesson file").arg(sourceWord(source), sourceName);
     return QString();
 }

@@ -9,6 +9,9 @@
 
 namespace {
 
+// The largest text file read in these tests.
+constexpr qint64 Limit = 1024 * 1024;
+
 SharedLesson sample()
 {
     SharedLesson lesson;
@@ -54,6 +57,8 @@ private slots:
     void refused_data();
     void refused();
     void sourceFileFoundAndChecked();
+    void fileChecksumReadInPieces_data();
+    void fileChecksumReadInPieces();
 };
 
 void TestSharedLesson::roundTrip()
@@ -146,15 +151,66 @@ void TestSharedLesson::sourceFileFoundAndChecked()
         file.write(bytes);
     };
     QString refusal;
-    QVERIFY(lesson.locateSource(lessonPath, dir.filePath("data"), &refusal).isEmpty());
+    QVERIFY(lesson.locateSource(lessonPath, dir.filePath("data"), Limit, &refusal).isEmpty());
     QVERIFY2(refusal.contains("text.txt is missing"), qPrintable(refusal));
     write(dir.filePath("data/text.txt"), "cq de test\n");
-    QCOMPARE(lesson.locateSource(lessonPath, dir.filePath("data"), &refusal), dir.filePath("data/text.txt"));
+    QCOMPARE(lesson.locateSource(lessonPath, dir.filePath("data"), Limit, &refusal), dir.filePath("data/text.txt"));
     write(dir.filePath("text.txt"), "cq de tset\n");  // beside the lesson, but another text
     refusal.clear();
-    QCOMPARE(lesson.locateSource(lessonPath, dir.filePath("data"), &refusal), dir.filePath("data/text.txt"));
-    QVERIFY(lesson.locateSource(lessonPath, QString(), &refusal).isEmpty());
+    QCOMPARE(lesson.locateSource(lessonPath, dir.filePath("data"), Limit, &refusal), dir.filePath("data/text.txt"));
+    QVERIFY(lesson.locateSource(lessonPath, QString(), Limit, &refusal).isEmpty());
     QVERIFY2(refusal.contains("differs"), qPrintable(refusal));
+
+    // A file beside the lesson over the limit is not read, and says so when
+    // nothing else is found; the one in the folder is still found.
+    QFile big(dir.filePath("text.txt"));
+    QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(Limit + 1));
+    big.close();
+    QCOMPARE(lesson.locateSource(lessonPath, dir.filePath("data"), Limit, &refusal), dir.filePath("data/text.txt"));
+    refusal.clear();
+    QVERIFY(lesson.locateSource(lessonPath, QString(), Limit, &refusal).isEmpty());
+    QVERIFY2(refusal.contains("text file text.txt cannot be used: it is too large (2 MB); files of up to 1 MB"),
+             qPrintable(refusal));
+}
+
+void TestSharedLesson::fileChecksumReadInPieces_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("tooLarge");
+    QTest::newRow("empty") << 0 << false;
+    QTest::newRow("one byte") << 1 << false;
+    QTest::newRow("one piece") << 65536 << false;
+    QTest::newRow("a piece and a byte") << 65537 << false;
+    QTest::newRow("at the limit") << int(Limit) << false;
+    QTest::newRow("a byte over") << int(Limit) + 1 << true;
+    QTest::newRow("far over") << 5 * int(Limit) << true;
+}
+
+// The checksum of a file read in pieces is the checksum of its bytes; a file
+// over the limit has none.
+void TestSharedLesson::fileChecksumReadInPieces()
+{
+    QFETCH(int, size);
+    QFETCH(bool, tooLarge);
+    QTemporaryDir dir;
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char('a' + (i * 7 + i / 251) % 26);
+    const QString path = dir.filePath("text.txt");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), qint64(size));
+    file.close();
+    const SharedLesson::FileChecksum read = SharedLesson::checksumOfFile(path, Limit);
+    QCOMPARE(read.tooLarge, tooLarge);
+    if (tooLarge) {
+        QVERIFY(read.checksum.isEmpty());
+        QVERIFY2(read.reason.startsWith("it is too large ("), qPrintable(read.reason));
+    } else {
+        QCOMPARE(read.checksum, SharedLesson::checksum(bytes));
+    }
+    const SharedLesson::FileChecksum missing = SharedLesson::checksumOfFile(dir.filePath("none.txt"), Limit);
+    QVERIFY(missing.checksum.isEmpty() && !missing.tooLarge && !missing.reason.isEmpty());
 }
 
 QTEST_APPLESS_MAIN(TestSharedLesson)
