@@ -1,5 +1,6 @@
 #include "session/SharedLesson.h"
 
+#include "recording/RegularFile.h"
 #include "session/LessonSettings.h"
 
 #include <QCryptographicHash>
@@ -113,9 +114,9 @@ SharedLesson::FileChecksum SharedLesson::checksumOfFile(const QString& path, qin
                                        .arg(maximumBytes / (1024 * 1024));
         return result;
     };
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.reason = file.errorString();
+    QFile file;
+    if (const QString error = RegularFile::openForReading(file, path); !error.isEmpty()) {
+        result.reason = error;
         return result;
     }
     if (file.size() > maximumBytes)
@@ -304,9 +305,9 @@ SharedLesson::Parsed SharedLesson::parse(const QByteArray& text)
 
 SharedLesson::Parsed SharedLesson::read(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return refused(QStringLiteral("it cannot be read: %1").arg(file.errorString()));
+    QFile file;
+    if (const QString error = RegularFile::openForReading(file, path); !error.isEmpty())
+        return refused(QStringLiteral("it cannot be read: %1").arg(error));
     if (file.size() > MaximumFileBytes)
         return refused(QStringLiteral("it is larger than a lesson file can be"));
     const QByteArray text = file.read(MaximumFileBytes + 1);
@@ -324,8 +325,6 @@ QString SharedLesson::locateSource(const QString& lessonPath, const QString& dat
     bool found = false;
     QString tooLarge;
     for (const QString& candidate : candidates) {
-        if (!QFileInfo(candidate).isFile())
-            continue;
         const FileChecksum read = checksumOfFile(candidate, maximumBytes);
         if (read.tooLarge && tooLarge.isEmpty())
             tooLarge = read.reason;

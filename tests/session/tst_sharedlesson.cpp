@@ -5,7 +5,14 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <cerrno>
 #include <cstring>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -59,6 +66,8 @@ private slots:
     void sourceFileFoundAndChecked();
     void fileChecksumReadInPieces_data();
     void fileChecksumReadInPieces();
+    void whatIsNotAFileIsRefusedWithoutWaiting_data();
+    void whatIsNotAFileIsRefusedWithoutWaiting();
 };
 
 void TestSharedLesson::roundTrip()
@@ -211,6 +220,60 @@ void TestSharedLesson::fileChecksumReadInPieces()
     }
     const SharedLesson::FileChecksum missing = SharedLesson::checksumOfFile(dir.filePath("none.txt"), Limit);
     QVERIFY(missing.checksum.isEmpty() && !missing.tooLarge && !missing.reason.isEmpty());
+}
+
+void TestSharedLesson::whatIsNotAFileIsRefusedWithoutWaiting_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("FIFO") << "fifo" << "it cannot be read: Not a regular file";
+    QTest::newRow("link to a FIFO") << "link" << "it cannot be read: Not a regular file";
+    QTest::newRow("device") << "device" << "it cannot be read: Not a regular file";
+    QTest::newRow("folder") << "folder" << "it cannot be read: " + QString::fromLocal8Bit(std::strerror(EISDIR));
+}
+
+// A lesson file, or its text file, that is a FIFO (no writer ever comes), a
+// device or a folder: refused at once, nothing opened that could wait.
+void TestSharedLesson::whatIsNotAFileIsRefusedWithoutWaiting()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("pipe");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QString path = dir.filePath("class.lesson");
+    if (kind == "fifo")
+        path = fifo;
+    else if (kind == "link")
+        QVERIFY(QFile::link(fifo, path));
+    else if (kind == "device")
+        path = QStringLiteral("/dev/zero");
+    else
+        QVERIFY(QDir(dir.path()).mkdir("class.lesson"));
+
+    // On a thread of its own: a reader stuck on the FIFO is let go by a
+    // writer that comes and goes, so that a failure ends.
+    SharedLesson::Parsed parsed;
+    SharedLesson::FileChecksum source;
+    std::atomic<bool> done = false;
+    std::thread reader([&] {
+        parsed = SharedLesson::read(path);
+        source = SharedLesson::checksumOfFile(path, Limit);
+        done = true;
+    });
+    const bool inTime = QTest::qWaitFor([&] { return done.load(); }, 5000);
+    while (!done) {
+        const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0)
+            ::close(writer);
+        QTest::qWait(10);
+    }
+    reader.join();
+    QVERIFY2(inTime, "the reading waited");
+    QVERIFY(!parsed.lesson);
+    QCOMPARE(parsed.refusal, reason);
+    QVERIFY(source.checksum.isEmpty() && !source.tooLarge);
+    QCOMPARE("it cannot be read: " + source.reason, reason);
 }
 
 QTEST_APPLESS_MAIN(TestSharedLesson)
