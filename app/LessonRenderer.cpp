@@ -67,6 +67,30 @@ QString clock(std::int64_t milliseconds)
                              static_cast<long long>(seconds % 60));
 }
 
+// Where a write through path lands: the end of the chain of symbolic links it
+// names (path itself when it names none); empty for a chain that never ends.
+QString linkEnd(const QString& path)
+{
+    QFileInfo info(path);
+    for (int links = 0; info.isSymLink(); ++links) {
+        if (links == 40)
+            return {};
+        info.setFile(info.symLinkTarget());
+    }
+    return info.filePath();
+}
+
+// Why an existing file at path is not to be replaced: it is read-only, to
+// this user or by its own permissions (marked so, whoever runs the program).
+// Empty when it may be written. OUT and its copy text are treated alike.
+QString readOnlyRefusal(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists() || (info.isWritable() && (info.permissions() & QFile::WriteOwner)))
+        return {};
+    return QStringLiteral("Cannot write %1: Existing file %1 is not writable\n").arg(path);
+}
+
 // Bytes of sample data the capture's header counts; -1 when it is not a
 // complete capture.
 qint64 capturedBytes(const QString& path)
@@ -265,7 +289,7 @@ LessonRenderer::Outcome LessonRenderer::readLesson()
                 : QDir(ProgramFolder::dataFolder())
                       .filePath(parsed.lesson->source == SharedLesson::Source::WordList ? ProgramFolder::WordFolderName
                                                                                         : ProgramFolder::QsoFolderName);
-            sharedSource_ = parsed.lesson->locateSource(lessonPath, folder, &refusal);
+            sharedSource_ = parsed.lesson->locateSource(lessonPath, folder, PlainTextFile::MaximumBytes, &refusal);
         }
         if (!refusal.isEmpty()) {
             say(stderr, QStringLiteral("Cannot play %1: %2.\n").arg(lessonPath, refusal));
@@ -306,7 +330,7 @@ LessonRenderer::Outcome LessonRenderer::readLesson()
     lesson_.useMfjOrder = storedValues_.useMfjOrder;
     lesson_.chirp = storedValues_.chirp;
     lesson_.characterCount = storedValues_.characterCount;
-    // As stored: the countdown's ticks turn the fading for every second of it.
+    // As the window counts down: the ticks turn the fading for every second of it, 60 at most.
     lesson_.pause = storedValues_.pause;
     lesson_.words.wordFilter = storedValues_.wordFilter;
     lesson_.words.maxWordLength = storedValues_.maxWordLength;
@@ -342,6 +366,10 @@ LessonRenderer::Outcome LessonRenderer::prepareOutput()
     for (const QString& path : {out_, copyPath_}) {
         if (!RegularFile::isRegularOrMissing(path)) {
             say(stderr, QStringLiteral("Cannot write %1: it is not a regular file (a FIFO or a device?)\n").arg(path));
+            return 1;
+        }
+        if (const QString refusal = readOnlyRefusal(path); !refusal.isEmpty()) {
+            say(stderr, refusal);
             return 1;
         }
     }
@@ -640,6 +668,22 @@ LessonRenderer::Outcome LessonRenderer::write()
 
     if (interrupted())
         return interruptedExit();
+    // Either may have been made read-only while the lesson rendered.
+    for (const QString& path : {out_, copyPath_}) {
+        if (const QString refusal = readOnlyRefusal(path); !refusal.isEmpty()) {
+            discard();
+            say(stderr, refusal);
+            return 1;
+        }
+    }
+    // The copy text goes to the end of its name's links: the summary names it
+    // as written only when that is a regular file, or a new one.
+    if (const QString landing = linkEnd(copyPath_); landing.isEmpty() || !RegularFile::isRegularOrMissing(landing)) {
+        discard();
+        say(stderr, QStringLiteral("Cannot write %1: %2 is not a regular file\n")
+                        .arg(copyPath_, landing.isEmpty() ? copyPath_ : landing));
+        return 1;
+    }
     // One line end on every system: the same bytes as on Linux.
     QSaveFile copy(copyPath_);
     if (!copy.open(QIODevice::WriteOnly) || copy.write(copyText_.toLatin1() + '\n') < 0

@@ -148,6 +148,36 @@ void releaseHostCaches()
 #endif
 }
 
+// PortAudio's ALSA host lists every device the configuration names and
+// ends the program (an assertion in its device list) when there is none at
+// all, as when ALSA's configuration cannot be read (ALSA_CONFIG_PATH naming
+// nothing, say): ALSA then carries on with an empty one. So the
+// configuration is loaded here first and must name ALSA's default device.
+// Empty when it does, or when no ALSA is linked; else why not. Called with
+// paMutex held, as ALSA is only used by PortAudio under it.
+QString alsaConfigurationProblem()
+{
+#if defined(__unix__)
+    struct Config;
+    using Update = int (*)();
+    using Search = int (*)(Config*, const char*, Config**);
+    using ErrorText = const char* (*)(int);
+    static const auto update = reinterpret_cast<Update>(::dlsym(RTLD_DEFAULT, "snd_config_update"));
+    static const auto search = reinterpret_cast<Search>(::dlsym(RTLD_DEFAULT, "snd_config_search"));
+    static const auto errorText = reinterpret_cast<ErrorText>(::dlsym(RTLD_DEFAULT, "snd_strerror"));
+    static const auto config = reinterpret_cast<Config**>(::dlsym(RTLD_DEFAULT, "snd_config"));
+    if (!update || !search || !config)
+        return {};
+    if (const int error = update(); error < 0)
+        return QStringLiteral("ALSA's configuration cannot be read: %1")
+            .arg(errorText ? QString::fromLocal8Bit(errorText(error)) : QString::number(error));
+    Config* device = nullptr;
+    if (!*config || search(*config, "pcm.default", &device) < 0)
+        return QStringLiteral("ALSA's configuration cannot be read (it names no default device)");
+#endif
+    return {};
+}
+
 QString errorText(PaError error)
 {
     QString text = QString::fromLocal8Bit(Pa_GetErrorText(error));
@@ -334,6 +364,8 @@ private:
 
     Result open()
     {
+        if (const QString problem = alsaConfigurationProblem(); !problem.isEmpty())
+            return Result::failure(QStringLiteral("no sound output device: %1").arg(problem));
         PaError error = Pa_Initialize();
         if (error != paNoError)
             return Result::failure(errorText(error));
@@ -648,7 +680,7 @@ QStringList portAudioOutputNames()
         QStringList names;
         {
             std::lock_guard pa(paMutex());
-            if (Pa_Initialize() == paNoError) {
+            if (alsaConfigurationProblem().isEmpty() && Pa_Initialize() == paNoError) {
                 for (const OutputDevice& device : listOutputDevices())
                     names.append(device.name);
                 Pa_Terminate();

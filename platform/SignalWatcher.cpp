@@ -23,12 +23,19 @@ const char* SignalWatcher::signalName(int signalNumber)
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
+#include <csignal>
+#include <ctime>
 #include <fcntl.h>
+#include <thread>
 #include <unistd.h>
 
 namespace {
 
 int pipeEnds[2] = {-1, -1};
+// The deadline thread's own pipe: a signal's number wakes it, 0 lets it go.
+int deadlineEnds[2] = {-1, -1};
+std::thread deadline;
+volatile std::sig_atomic_t deadlineWoken = 0;
 volatile std::sig_atomic_t caught = 0;
 struct sigaction previousInterrupt {};
 struct sigaction previousTerminate {};
@@ -43,7 +50,35 @@ void onSignal(int number)
     caught = number;
     const unsigned char byte = static_cast<unsigned char>(number);
     [[maybe_unused]] const ssize_t written = ::write(pipeEnds[1], &byte, 1);
+    deadlineWoken = 1;
+    [[maybe_unused]] const ssize_t woken = ::write(deadlineEnds[1], &byte, 1);
     errno = savedErrno;
+}
+
+// Waits for the first signal; from it the program has the grace time to end
+// on its own, else the signal ends it as though it had no handler.
+void awaitDeadline(int readEnd)
+{
+    unsigned char number = 0;
+    ssize_t got;
+    do
+        got = ::read(readEnd, &number, 1);
+    while (got < 0 && errno == EINTR);
+    if (got != 1 || number == 0)
+        return;
+    timespec left{SignalWatcher::GraceMilliseconds / 1000, (SignalWatcher::GraceMilliseconds % 1000) * 1000000L};
+    while (::nanosleep(&left, &left) != 0 && errno == EINTR) {
+    }
+    ::signal(number, SIG_DFL);
+    ::raise(number);
+    ::_exit(128 + number);
+}
+
+void closeBoth(int ends[2])
+{
+    ::close(ends[0]);
+    ::close(ends[1]);
+    ends[0] = ends[1] = -1;
 }
 
 }  // namespace
@@ -56,6 +91,18 @@ SignalWatcher::SignalWatcher(QObject* parent) : QObject(parent)
         pipeEnds[0] = pipeEnds[1] = -1;
         return;
     }
+    // The deadline thread blocks on its end; the handler never does on its own.
+    if (::pipe2(deadlineEnds, O_CLOEXEC) != 0) {
+        deadlineEnds[0] = deadlineEnds[1] = -1;
+        closeBoth(pipeEnds);
+        return;
+    }
+    if (::fcntl(deadlineEnds[1], F_SETFL, O_NONBLOCK) != 0) {
+        closeBoth(deadlineEnds);
+        closeBoth(pipeEnds);
+        return;
+    }
+    deadlineWoken = 0;
     struct sigaction action {};
     action.sa_handler = onSignal;
     sigemptyset(&action.sa_mask);
@@ -63,15 +110,15 @@ SignalWatcher::SignalWatcher(QObject* parent) : QObject(parent)
     if (::sigaction(SIGINT, &action, &previousInterrupt) != 0
         || ::sigaction(SIGTERM, &action, &previousTerminate) != 0) {
         ::sigaction(SIGINT, &previousInterrupt, nullptr);
-        ::close(pipeEnds[0]);
-        ::close(pipeEnds[1]);
-        pipeEnds[0] = pipeEnds[1] = -1;
+        closeBoth(pipeEnds);
+        closeBoth(deadlineEnds);
         return;
     }
     // A closed terminal or a logout ends the program as SIGTERM does, unless
     // it was started to outlive them (nohup leaves SIGHUP ignored).
     watchingHangUp = ::sigaction(SIGHUP, nullptr, &previousHangUp) == 0 && previousHangUp.sa_handler != SIG_IGN
         && ::sigaction(SIGHUP, &action, nullptr) == 0;
+    deadline = std::thread(awaitDeadline, deadlineEnds[0]);
     notifier = new QSocketNotifier(pipeEnds[0], QSocketNotifier::Read, this);
     connect(notifier, &QSocketNotifier::activated, this, &SignalWatcher::readPipe);
 }
@@ -86,9 +133,16 @@ SignalWatcher::~SignalWatcher()
         ::sigaction(SIGHUP, &previousHangUp, nullptr);
     watchingHangUp = false;
     delete notifier;
-    ::close(pipeEnds[0]);
-    ::close(pipeEnds[1]);
-    pipeEnds[0] = pipeEnds[1] = -1;
+    if (deadlineWoken) {
+        // Counting down to the signal's end: the program ends before it, or by it.
+        deadline.detach();
+    } else {
+        const unsigned char letGo = 0;
+        [[maybe_unused]] const ssize_t written = ::write(deadlineEnds[1], &letGo, 1);
+        deadline.join();
+        closeBoth(deadlineEnds);
+    }
+    closeBoth(pipeEnds);
 }
 
 int SignalWatcher::caughtSignal()

@@ -10,6 +10,11 @@ class QWinEventNotifier;
 // end wakes the event loop. One watcher at a time; the previous handlers come
 // back when it is destroyed.
 //
+// A signal ends the program within a second whatever its threads do: a
+// thread of the watcher's own waits that long from the signal for the
+// program to end (the handler restarts whatever call it interrupted, so a
+// thread held up in one never sees the pipe), then ends it by the signal's
+// own default action.
 // On Windows the console's events stand for them: Ctrl+C and Ctrl+Break for
 // SIGINT, the console's close, a logoff and a shutdown for SIGTERM. The
 // handler (on a thread the system starts) only stores the number and sets an
@@ -28,6 +33,8 @@ public:
     static int caughtSignal();
     // "SIGINT", "SIGTERM" or "SIGHUP" for a number caughtSignal() gives.
     static const char* signalName(int signalNumber);
+    // How long from a signal the program has to end on its own.
+    static constexpr int GraceMilliseconds = 900;
 
 signals:
     void terminationRequested(int signalNumber);

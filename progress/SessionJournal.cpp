@@ -2,6 +2,9 @@
 
 #include "progress/CopyScore.h"
 
+#include <algorithm>
+#include <cstdio>
+
 namespace {
 
 QString modeName(SessionRecord::Mode mode)
@@ -24,7 +27,24 @@ SessionJournal::SessionJournal(ProgressModuleSource module, QString fileName, QO
 {
 }
 
-SessionJournal::~SessionJournal() = default;
+SessionJournal::~SessionJournal()
+{
+    // Nothing at closing waits on a locked history: what it never took is said.
+    if (const int sessions = sessionsNotWritten(); sessions > 0 || !NotWritten.empty()) {
+        const QString lost = QStringLiteral("dorvane-trainer: the session history could not be written: %1; %2 of this "
+                                            "run %3 not in it.\n")
+                                 .arg(History ? History->errorString() : ModuleProblem,
+                                      sessions == 1 ? QStringLiteral("1 session")
+                                                    : QStringLiteral("%1 sessions").arg(sessions),
+                                      sessions == 1 ? QStringLiteral("is") : QStringLiteral("are"));
+        if (sessions > 0)
+            std::fputs(lost.toLocal8Bit().constData(), stderr);
+        else
+            std::fputs("dorvane-trainer: the session history could not be written: a checked copy, drill or sending "
+                       "practice of this run is not in it.\n",
+                       stderr);
+    }
+}
 
 const ProgressModule* SessionJournal::module()
 {
@@ -37,18 +57,29 @@ const ProgressModule* SessionJournal::module()
     return Module;
 }
 
+int SessionJournal::sessionsNotWritten() const
+{
+    return int(std::count_if(NotWritten.cbegin(), NotWritten.cend(),
+                             [](const Pending& p) { return p.kind == Pending::Kind::Session; }));
+}
+
+bool SessionJournal::haveHistory()
+{
+    if (History)
+        return true;
+    const ProgressModule* progress = module();
+    if (!progress) {
+        reportFailure();
+        return false;
+    }
+    makeHistory(*progress);
+    return true;
+}
+
 bool SessionJournal::openHistory()
 {
-    if (FailureReported)
+    if (!haveHistory())
         return false;
-    if (!History) {
-        const ProgressModule* progress = module();
-        if (!progress) {
-            reportFailure();
-            return false;
-        }
-        makeHistory(*progress);
-    }
     if (History->open())
         return true;
     reportFailure();
@@ -57,7 +88,9 @@ bool SessionJournal::openHistory()
 
 HistoryStore* SessionJournal::historyForView()
 {
-    openHistory();
+    // A window that shows the history shows what was kept, too.
+    if (openHistory())
+        writePending();
     if (!History && module())
         makeHistory(*module());
     return History.get();
@@ -72,12 +105,71 @@ void SessionJournal::makeHistory(const ProgressModule& progress)
 
 void SessionJournal::reportFailure()
 {
-    if (FailureReported)
+    if (!History) {
+        if (ModuleFailureReported)
+            return;
+        ModuleFailureReported = true;
+        emit HistoryFailed(QStringLiteral("The session history cannot be used: %1.\n\nThe trainer carries on without it "
+                                          "and leaves the file as it is.")
+                               .arg(ModuleProblem));
         return;
-    FailureReported = true;
-    emit HistoryFailed(QStringLiteral("The session history cannot be used: %1.\n\nThe trainer carries on without it "
-                                      "and leaves the file as it is.")
-                           .arg(History ? History->errorString() : ModuleProblem));
+    }
+    if (Failing)
+        return;
+    Failing = true;
+    emit HistoryFailed(QStringLiteral("The session history cannot be used: %1.\n\nThe trainer carries on and keeps "
+                                      "what it has not written (sessions, checked copies, drills, sending practice): "
+                                      "it writes them once the history can be written again, at the latest when the "
+                                      "next session ends.")
+                           .arg(History->errorString()));
+}
+
+bool SessionJournal::writeOne(Pending& pending)
+{
+    switch (pending.kind) {
+    case Pending::Kind::Session: {
+        const qint64 id = History->addSession(pending.session);
+        if (id < 0)
+            return false;
+        if (pending.ordinal == EndedSessions)
+            LastSessionId = id;
+        if (!pending.check)
+            return true;
+        // Written, but not its check yet: that is what is left of it.
+        pending.kind = Pending::Kind::Check;
+        pending.sessionId = id;
+        return writeOne(pending);
+    }
+    case Pending::Kind::Check:
+        return History->storeCheck(pending.sessionId, pending.check->copy, pending.check->accuracy,
+                                   pending.check->tallies, pending.check->confusions);
+    case Pending::Kind::Drill:
+        return History->addDrill(pending.drill.finishedAt, pending.drill.characterWpm, pending.drill.items,
+                                 pending.drill.kind, pending.drill.medianMilliseconds) >= 0;
+    case Pending::Kind::SendingPractice:
+        return History->addSendingPractice(pending.practice) >= 0;
+    }
+    return false;
+}
+
+bool SessionJournal::writePending(bool* tried)
+{
+    if (NotWritten.empty())
+        return true;
+    if (!openHistory())
+        return false;
+    if (tried)
+        *tried = true;
+    while (!NotWritten.empty()) {
+        if (!writeOne(NotWritten.front())) {
+            reportFailure();
+            return false;
+        }
+        NotWritten.pop_front();
+    }
+    // Everything kept is in: a later failure is said again.
+    Failing = false;
+    return true;
 }
 
 PracticeEvidence SessionJournal::practiceEvidence(int sessions)
@@ -111,9 +203,12 @@ void SessionJournal::keepSession(const SessionRecord& record)
     LastSession = record;
     EndedSessions += 1;
     LastSessionId = -1;
-    if (!openHistory())
+    if (!haveHistory())
         return;
-    HistoryStore::Session session;
+    Pending pending;
+    pending.kind = Pending::Kind::Session;
+    pending.ordinal = EndedSessions;
+    HistoryStore::Session& session = pending.session;
     session.startedAt = record.startedAt;
     session.mode = modeName(record.mode);
     session.characterWpm = record.characterWpm;
@@ -123,42 +218,69 @@ void SessionJournal::keepSession(const SessionRecord& record)
     session.durationSeconds = record.durationSeconds;
     session.charactersSent = record.charactersSent;
     session.sentText = record.sentText;
-    LastSessionId = History->addSession(session);
-    if (LastSessionId < 0)
-        reportFailure();
-    emit HistoryChanged();
+    NotWritten.push_back(std::move(pending));
+    // A session's end is when what is kept is tried again, whatever failed before.
+    bool tried = false;
+    writePending(&tried);
+    if (tried)
+        emit HistoryChanged();
 }
 
 void SessionJournal::keepCheck(const QString& copy, const CopyScore& score)
 {
-    if (LastSessionId < 0 || !History || !History->isOpen())
+    if (!LastSession || !History)
         return;
-    QList<HistoryStore::CharacterTally> tallies;
+    Check check;
+    check.copy = copy;
+    check.accuracy = score.accuracy();
     for (auto it = score.counts().cbegin(); it != score.counts().cend(); ++it)
-        tallies.append({QString(it.key()), it.value().sent, it.value().right, it.value().wrong, it.value().missed});
-    QList<HistoryStore::Confusion> confusions;
+        check.tallies.append({QString(it.key()), it.value().sent, it.value().right, it.value().wrong, it.value().missed});
     for (auto it = score.confusions().cbegin(); it != score.confusions().cend(); ++it)
-        confusions.append({QString(it.key().first), QString(it.key().second), it.value()});
-    if (!History->storeCheck(LastSessionId, copy, score.accuracy(), tallies, confusions))
-        reportFailure();
-    emit HistoryChanged();
+        check.confusions.append({QString(it.key().first), QString(it.key().second), it.value()});
+    // The last session still kept takes its check along; a second check replaces the first.
+    for (Pending& pending : NotWritten)
+        if (pending.kind == Pending::Kind::Session && pending.ordinal == EndedSessions) {
+            pending.check = std::move(check);
+            return;
+        }
+    if (LastSessionId < 0)
+        return;
+    Pending pending;
+    pending.kind = Pending::Kind::Check;
+    pending.sessionId = LastSessionId;
+    pending.check = std::move(check);
+    NotWritten.push_back(std::move(pending));
+    bool tried = false;
+    if (!Failing)
+        writePending(&tried);
+    if (tried)
+        emit HistoryChanged();
 }
 
 void SessionJournal::keepDrill(const HistoryStore::Drill& drill)
 {
-    // A drill is kept only in a history already open: it never opens one.
-    if (!History || !History->isOpen())
+    // A drill is kept only in a history already asked for: it never opens one.
+    if (!History)
         return;
-    History->addDrill(drill.finishedAt, drill.characterWpm, drill.items, drill.kind, drill.medianMilliseconds);
-    emit HistoryChanged();
+    Pending pending;
+    pending.kind = Pending::Kind::Drill;
+    pending.drill = drill;
+    NotWritten.push_back(std::move(pending));
+    bool tried = false;
+    if (!Failing)
+        writePending(&tried);
+    if (tried)
+        emit HistoryChanged();
 }
 
 void SessionJournal::keepSendingPractice(const SendingPractice::Summary& practice)
 {
-    if (!openHistory())
+    if (!haveHistory())
         return;
     using Kind = KeyedInterval::Kind;
-    HistoryStore::SendingPractice record;
+    Pending pending;
+    pending.kind = Pending::Kind::SendingPractice;
+    HistoryStore::SendingPractice& record = pending.practice;
     record.startedAt = practice.startedAt;
     record.input = practice.input;
     record.durationSeconds = practice.seconds;
@@ -172,9 +294,7 @@ void SessionJournal::keepSendingPractice(const SendingPractice::Summary& practic
         record.spread[k] = m.spread;
         record.count[k] = m.count;
     }
-    if (History->addSendingPractice(record) < 0) {
-        reportFailure();
-        return;
-    }
-    emit HistoryChanged();
+    NotWritten.push_back(std::move(pending));
+    if (!Failing && writePending())
+        emit HistoryChanged();
 }

@@ -10,6 +10,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <deque>
 #include <memory>
 #include <optional>
 
@@ -19,10 +20,15 @@ class CopyScore;
 // check of its copy, each recognition drill and each sending practice, as
 // rows of the history, written here as they come. It opens the history the
 // first time one is needed, through the progress module, which it loads
-// then (so a start loads neither Qt SQL nor Qt Charts); when the module or
-// the history cannot be used it says so once per run (HistoryFailed) and the
-// trainer carries on without it. It also keeps the last ended session, the
-// one Check Copy scores.
+// then (so a start loads neither Qt SQL nor Qt Charts). Without the module
+// it says so once per run (HistoryFailed) and the trainer carries on
+// without a history. A history that cannot be opened or written (locked by
+// another program, a full disk) switches nothing off: what was not written
+// is kept, in the order it came, and written once the history can be
+// written again, tried at every session's end and when a window shows the
+// history; the failure is said once (HistoryFailed) until everything kept
+// has been written. It also keeps the last ended session, the one Check
+// Copy scores.
 class SessionJournal : public QObject {
     Q_OBJECT
 public:
@@ -36,8 +42,10 @@ public:
     const std::optional<SessionRecord>& lastSession() const { return LastSession; }
     // Sessions ended in this run: tells apart two sessions that sent the same text.
     int endedSessions() const { return EndedSessions; }
-    // The last session's row; -1 while it is not kept.
+    // The last session's row; -1 while it is not written.
     qint64 lastSessionId() const { return LastSessionId; }
+    // Sessions ended in this run that are kept to be written.
+    int sessionsNotWritten() const;
 
     // The progress module, loaded at the first call; null once it failed
     // (moduleProblem() says why).
@@ -45,8 +53,8 @@ public:
     const QString& moduleProblem() const { return ModuleProblem; }
     // The history store; null until it is first needed, and without the module.
     HistoryStore* history() const { return History.get(); }
-    // Opens the history; false when it cannot be used (said once per run)
-    // or has been found unusable before.
+    // Opens the history; false when it cannot be used (said once, as a
+    // failure to write is).
     bool openHistory();
     // The history for a window that shows it: opened as openHistory() does,
     // and made even when it does not open, so that the window can say so.
@@ -61,10 +69,14 @@ public:
     NewestRecognition newestRecognition(const QStringList& lesson, int limitMilliseconds) const;
 
 public slots:
-    // An ended session becomes the last one and a row of the history.
+    // An ended session becomes the last one and a row of the history, with
+    // whatever is still kept written before it.
     void keepSession(const SessionRecord& record);
-    // A checked copy of the last session, kept on its row.
+    // A checked copy of the last session, kept on its row. While the history
+    // cannot be written this, a drill and a sending practice are kept
+    // without being tried, so that nothing waits on the history meanwhile.
     void keepCheck(const QString& copy, const CopyScore& score);
+    // Kept only once the history has been asked for: a drill never opens it.
     void keepDrill(const HistoryStore::Drill& drill);
     void keepSendingPractice(const SendingPractice::Summary& practice);
 
@@ -75,7 +87,31 @@ signals:
     void HistoryFailed(const QString& text);
 
 private:
+    // A checked copy, as storeCheck takes it.
+    struct Check {
+        QString copy;
+        double accuracy = 0;
+        QList<HistoryStore::CharacterTally> tallies;
+        QList<HistoryStore::Confusion> confusions;
+    };
+    // What is kept until it is written, in the order it came.
+    struct Pending {
+        enum class Kind { Session, Check, Drill, SendingPractice } kind = Kind::Session;
+        HistoryStore::Session session;
+        int ordinal = 0;  // the session's place among those ended in this run
+        qint64 sessionId = -1;  // a check of a session written already
+        std::optional<Check> check;  // a session's check, or the check itself
+        HistoryStore::Drill drill;
+        HistoryStore::SendingPractice practice;
+    };
+
     void makeHistory(const ProgressModule& progress);
+    // The history made, through the module; false without the module (said).
+    bool haveHistory();
+    // Writes what is kept, in order, up to the first failure (said once);
+    // true when nothing is left. tried: the history opened and a write was tried.
+    bool writePending(bool* tried = nullptr);
+    bool writeOne(Pending& pending);
     void reportFailure();
 
     ProgressModuleSource ModuleSource;
@@ -84,7 +120,10 @@ private:
     const ProgressModule* Module = nullptr;
     QString ModuleProblem;
     std::unique_ptr<HistoryStore> History;
-    bool FailureReported = false;
+    bool ModuleFailureReported = false;
+    // The history could not be opened or written, and that has been said.
+    bool Failing = false;
+    std::deque<Pending> NotWritten;
     std::optional<SessionRecord> LastSession;
     int EndedSessions = 0;
     qint64 LastSessionId = -1;

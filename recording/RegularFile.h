@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 
+class QFile;
 class QIODevice;
 
 // Every file the trainer writes of its own (recordings, copy texts, lessons,
@@ -66,5 +67,12 @@ std::int64_t sizeOf(int handle);
 // on either (Windows refuses to rename an open file). Gives the system's
 // reason when it failed, nothing when it succeeded.
 QString replace(const QString& from, const QString& to);
+// Files the trainer reads by a name it was given (over the socket, by a
+// drop, from a dialog or on the command line) are opened the same way: only
+// a regular file is read (a symbolic link to one is followed), a device is
+// never opened at all, and nothing is opened in a way that could wait for a
+// writer. "" when file is open for reading, else why not ("Not a regular
+// file" for a FIFO, a device or a socket).
+QString openForReading(QFile& file, const QString& fileName);
 
 }  // namespace RegularFile

@@ -12,6 +12,14 @@ int storedSessionMinutes(const TrainerSettings& settings)
     return std::clamp(settings.session(), TrainerSettings::SessionMinimum, TrainerSettings::SessionMaximum);
 }
 
+// The starting pause up to the dialog's 60 seconds: a stored value beyond it
+// counts as 60 for the countdown, the fading it turns and a render alike.
+// Zero or less stays as it is: no countdown.
+int storedPause(const TrainerSettings& settings)
+{
+    return qMin(settings.pause(), TrainerSettings::PauseMaximum);
+}
+
 }  // namespace
 
 int LessonSettings::itemOrDefault(int item, int count, int defaultItem)
@@ -79,7 +87,7 @@ LessonSettings::Values LessonSettings::fromStore(const TrainerSettings& settings
     v.wordFilter = settings.wordFilter();
     v.maxWordLength = settings.maxWordLength();
     v.sessionMinutes = storedSessionMinutes(settings);
-    v.pause = settings.pause();
+    v.pause = storedPause(settings);
     v.commonWordsSize = settings.commonWordsSize();
     v.speedDitherSize = settings.speedDitherSize();
     v.straightKeyFist = settings.straightKeyFist();
@@ -203,7 +211,7 @@ LessonSettings::Values LessonSettings::values() const
 {
     Values v = values_;
     v.sessionMinutes = sessionMinutes();
-    v.pause = settings_.pause();
+    v.pause = storedPause(settings_);
     v.commonWordsSize = settings_.commonWordsSize();
     return v;
 }
@@ -217,5 +225,5 @@ SessionParameters LessonSettings::parameters() const
 
 int LessonSettings::countdownSeconds() const
 {
-    return qMin(settings_.pause(), TrainerSettings::PauseMaximum);
+    return storedPause(settings_);
 }

@@ -56,7 +56,7 @@ public:
         int maxWordLength = TrainerSettings::MaxWordLengthDefault;  // as stored
         // The session length, in the range of the dialog's field.
         int sessionMinutes = TrainerSettings::SessionDefault;
-        // As stored: each user of the pause keeps it to its own range.
+        // Up to the dialog's 60: a stored value beyond it counts as 60.
         int pause = TrainerSettings::PauseDefault;  // seconds before random groups
         int commonWordsSize = TrainerSettings::CommonWordsSizeDefault;  // as stored
         // Read when the trainer starts.

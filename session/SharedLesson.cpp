@@ -1,5 +1,6 @@
 #include "session/SharedLesson.h"
 
+#include "recording/RegularFile.h"
 #include "session/LessonSettings.h"
 
 #include <QCryptographicHash>
@@ -10,6 +11,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -100,6 +102,46 @@ QByteArray SharedLesson::checksum(const QByteArray& bytes)
     return QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex();
 }
 
+SharedLesson::FileChecksum SharedLesson::checksumOfFile(const QString& path, qint64 maximumBytes)
+{
+    FileChecksum result;
+    const auto tooLarge = [&result, maximumBytes](qint64 size) {
+        result.tooLarge = true;
+        result.reason = size > 0 ? QStringLiteral("it is too large (%1 MB); files of up to %2 MB are read")
+                                       .arg((size + 1024 * 1024 - 1) / (1024 * 1024))
+                                       .arg(maximumBytes / (1024 * 1024))
+                                 : QStringLiteral("it is too large; files of up to %1 MB are read")
+                                       .arg(maximumBytes / (1024 * 1024));
+        return result;
+    };
+    QFile file;
+    if (const QString error = RegularFile::openForReading(file, path); !error.isEmpty()) {
+        result.reason = error;
+        return result;
+    }
+    if (file.size() > maximumBytes)
+        return tooLarge(file.size());
+    // In pieces up to the limit and one byte past it: a file may grow after it was measured.
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    QByteArray piece(1 << 16, Qt::Uninitialized);
+    qint64 total = 0;
+    for (;;) {
+        const qint64 got = file.read(piece.data(), qMin<qint64>(piece.size(), maximumBytes + 1 - total));
+        if (got < 0) {
+            result.reason = file.errorString();
+            return result;
+        }
+        if (got == 0)
+            break;
+        total += got;
+        if (total > maximumBytes)
+            return tooLarge(0);
+        hash.addData(QByteArrayView(piece.constData(), got));
+    }
+    result.checksum = hash.result().toHex();
+    return result;
+}
+
 QByteArray SharedLesson::toText() const
 {
     QByteArray text = "# A Dorvane trainer lesson: the same session, sample for sample, on every trainer.\n";
@@ -151,14 +193,24 @@ SharedLesson::Parsed SharedLesson::parse(const QByteArray& text)
         if (!haveFormat) {
             if (key != "format")
                 return refused(QStringLiteral("it does not start with its format; it is not a lesson file"));
+            // Digits (with a sign) are a number, however many; only a
+            // number from 1 to the largest int is a format.
+            const qsizetype signs = value.startsWith('-') || value.startsWith('+') ? 1 : 0;
+            bool digits = value.size() > signs;
+            for (qsizetype i = signs; i < value.size() && digits; ++i)
+                digits = value.at(i) >= '0' && value.at(i) <= '9';
+            if (!digits)
+                return refused(QStringLiteral("its format \"%1\" is not a number").arg(QString::fromLatin1(value)));
             bool ok = false;
             const int format = value.toInt(&ok);
             if (!ok || format < 1)
-                return refused(QStringLiteral("its format \"%1\" is not a number").arg(QString::fromLatin1(value)));
+                return refused(QStringLiteral("its format \"%1\" is out of range (formats are whole numbers from 1 "
+                                              "to %2)").arg(QString::fromLatin1(value)).arg(std::numeric_limits<int>::max()));
             if (format > FormatVersion)
                 return refused(QStringLiteral("it was written by a newer trainer (lesson format %1; this trainer reads "
                                               "format %2)").arg(format).arg(FormatVersion));
             haveFormat = true;
+            seen.insert(key);
             continue;
         }
         if (key != "user character" && seen.contains(key))
@@ -253,9 +305,9 @@ SharedLesson::Parsed SharedLesson::parse(const QByteArray& text)
 
 SharedLesson::Parsed SharedLesson::read(const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return refused(QStringLiteral("it cannot be read: %1").arg(file.errorString()));
+    QFile file;
+    if (const QString error = RegularFile::openForReading(file, path); !error.isEmpty())
+        return refused(QStringLiteral("it cannot be read: %1").arg(error));
     if (file.size() > MaximumFileBytes)
         return refused(QStringLiteral("it is larger than a lesson file can be"));
     const QByteArray text = file.read(MaximumFileBytes + 1);
@@ -264,22 +316,28 @@ SharedLesson::Parsed SharedLesson::read(const QString& path)
     return parse(text);
 }
 
-QString SharedLesson::locateSource(const QString& lessonPath, const QString& dataFolder, QString* refusal) const
+QString SharedLesson::locateSource(const QString& lessonPath, const QString& dataFolder, qint64 maximumBytes,
+                                   QString* refusal) const
 {
     QStringList candidates{QFileInfo(lessonPath).dir().filePath(sourceName)};
     if (!dataFolder.isEmpty())
         candidates << QDir(dataFolder).filePath(sourceName);
     bool found = false;
+    QString tooLarge;
     for (const QString& candidate : candidates) {
-        QFile file(candidate);
-        if (!QFileInfo(candidate).isFile() || !file.open(QIODevice::ReadOnly))
+        const FileChecksum read = checksumOfFile(candidate, maximumBytes);
+        if (read.tooLarge && tooLarge.isEmpty())
+            tooLarge = read.reason;
+        if (read.checksum.isEmpty())
             continue;
         found = true;
-        if (checksum(file.readAll()) == sourceChecksum)
+        if (read.checksum == sourceChecksum)
             return candidate;
     }
+    // A file too large to be read cannot be the one the lesson was made with.
     *refusal = found ? QStringLiteral("its %1 %2 differs from the one the lesson was made with (its checksum does not match)")
                            .arg(sourceWord(source), sourceName)
+             : !tooLarge.isEmpty() ? QStringLiteral("its %1 %2 cannot be used: %3").arg(sourceWord(source), sourceName, tooLarge)
                      : QStringLiteral("its %1 %2 is missing; put it beside the lesson file").arg(sourceWord(source), sourceName);
     return QString();
 }

@@ -53,10 +53,21 @@ struct SharedLesson {
 
     // For a named source: the file beside the lesson file, else in the
     // folder given (the word lists' or contacts'), with the same checksum.
-    // Its path, or empty with the refusal set.
-    QString locateSource(const QString& lessonPath, const QString& dataFolder, QString* refusal) const;
+    // A file larger than maximumBytes (the text files' own limit) is not
+    // read at all. Its path, or empty with the refusal set.
+    QString locateSource(const QString& lessonPath, const QString& dataFolder, qint64 maximumBytes,
+                         QString* refusal) const;
 
     static QByteArray checksum(const QByteArray& bytes);
+    // A file's checksum, hashed as it is read in pieces; none (with the
+    // reason) for a file that cannot be read or holds more than maximumBytes,
+    // which is measured before anything is read.
+    struct FileChecksum {
+        QByteArray checksum;  // empty when there is none
+        bool tooLarge = false;
+        QString reason;
+    };
+    static FileChecksum checksumOfFile(const QString& path, qint64 maximumBytes);
     static QString sourceWord(Source source);
 };
 

@@ -1,5 +1,7 @@
 #include "sources/PlainTextFile.h"
 
+#include "recording/RegularFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -83,10 +85,13 @@ ReadResult read(const QString& path, qint64 maximumBytes, const Cancellation* ca
                            .arg((info.size() + 1024 * 1024 - 1) / (1024 * 1024))
                            .arg(maximumBytes / (1024 * 1024)));
 
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return failure(Status::Unreadable,
-                       QStringLiteral("Cannot open file \"%1\". %2").arg(shown(path), file.errorString()));
+    QFile file;
+    if (const QString error = RegularFile::openForReading(file, path); !error.isEmpty()) {
+        // Replaced by a pipe or a device since it was looked at: never waited on.
+        if (!QFileInfo(path).isFile())
+            return failure(Status::NotAFile, QStringLiteral("\"%1\" is not a file.").arg(shown(path)));
+        return failure(Status::Unreadable, QStringLiteral("Cannot open file \"%1\". %2").arg(shown(path), error));
+    }
     // Read in pieces until the end: a file may have grown since it was
     // measured, and files under /proc report no size at all.
     constexpr qint64 Piece = 1 << 16;

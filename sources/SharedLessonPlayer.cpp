@@ -35,7 +35,7 @@ QString SharedLessonPlayer::PlayLessonFile(const QString& fileName, const QStrin
             : QDir(listFolder).filePath(lesson.source == SharedLesson::Source::WordList ? ProgramFolder::WordFolderName
                                                                                         : ProgramFolder::QsoFolderName);
         QString refusal;
-        sourcePath = lesson.locateSource(fileName, folder, &refusal);
+        sourcePath = lesson.locateSource(fileName, folder, PlainTextFile::MaximumBytes, &refusal);
         if (sourcePath.isEmpty())
             return refuse(refusal);
     }
@@ -127,13 +127,13 @@ SharedLesson SharedLessonPlayer::CurrentLesson(SharedLesson settings,
         break;
     }
     if (lesson.source != SharedLesson::Source::RandomGroups) {
-        QFile file(LastSource.path);
-        if (!file.open(QIODevice::ReadOnly) || file.size() > PlainTextFile::MaximumBytes) {
-            *problem = QStringLiteral("%1 cannot be read: %2").arg(LastSource.path, file.errorString());
+        const SharedLesson::FileChecksum read = SharedLesson::checksumOfFile(LastSource.path, PlainTextFile::MaximumBytes);
+        if (read.checksum.isEmpty()) {
+            *problem = QStringLiteral("%1 cannot be read: %2").arg(LastSource.path, read.reason);
             return lesson;
         }
         lesson.sourceName = QFileInfo(LastSource.path).fileName();
-        lesson.sourceChecksum = SharedLesson::checksum(file.readAll());
+        lesson.sourceChecksum = read.checksum;
     }
     lesson.seed = QRandomGenerator::global()->generate();
     const CharacterTable& table = Session.characterTable();

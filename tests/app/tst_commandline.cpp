@@ -4,6 +4,7 @@
 #include "platform/LocalControl.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLocalSocket>
 #include <QTemporaryDir>
@@ -13,6 +14,7 @@
 #include <csignal>
 #include <memory>
 
+#include <fcntl.h>
 #include <poll.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -102,6 +104,8 @@ private slots:
     void clientAgainstControlServer();
     void runningTrainer_data();
     void runningTrainer();
+    void pathsThatCouldWaitAreRefusedAtOnce_data();
+    void pathsThatCouldWaitAreRefusedAtOnce();
     void twoTrainersAtOnceOpenOneWindow();
 
 private:
@@ -623,6 +627,78 @@ void TestCommandLine::runningTrainer()
     result = TrainerProcess::run({"--stop"}, env);
     QCOMPARE(result.exitCode, 1);
     QCOMPARE(result.standardError, QStringLiteral("No Dorvane trainer is running.\n"));
+}
+
+void TestCommandLine::pathsThatCouldWaitAreRefusedAtOnce_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("name");  // in the test's folder; "fifo" and "link" are made
+    QTest::addColumn<QString>("reason");  // ends the refusal; empty: any refusal
+    const QString notRegular = QStringLiteral("it cannot be read: Not a regular file");
+    QTest::newRow("lesson, a FIFO") << "lesson" << "fifo.lesson" << "fifo.lesson cannot be played: " + notRegular;
+    QTest::newRow("lesson, a link to a FIFO") << "lesson" << "link.lesson" << "link.lesson cannot be played: " + notRegular;
+    QTest::newRow("lesson, a device") << "lesson" << "/dev/zero" << "zero cannot be played: " + notRegular;
+    QTest::newRow("text, a FIFO") << "play" << "fifo.txt" << QString();
+    QTest::newRow("recording, a FIFO") << "record" << "fifo.wav" << "fifo.wav is not a regular file";
+}
+
+// Whatever a path over the socket names, the answer comes at once: a FIFO
+// no writer opens, or a device, is refused without being waited on, and the
+// trainer goes on taking requests and ends at once on SIGTERM.
+void TestCommandLine::pathsThatCouldWaitAreRefusedAtOnce()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+    QTemporaryDir runtime;
+    QTemporaryDir config;
+    QTemporaryDir files;
+    const bool device = name.startsWith('/');
+    const QString path = device ? name : files.filePath(name);
+    const QString fifo = device ? QString() : files.filePath(name.startsWith("link") ? "fifo.lesson" : name);
+    if (!device)
+        QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    if (name.startsWith("link"))
+        QVERIFY(QFile::link(fifo, path));
+    const QProcessEnvironment env =
+        TrainerProcess::environment(config.path(), runtime.path(), "offscreen", "virtual-fast");
+    const QString socket = runtime.filePath(LocalControl::SocketName);
+    QProcess trainer;
+    trainer.setProcessEnvironment(env);
+    trainer.start(TrainerProcess::binary(), QStringList{});
+    QVERIFY2(trainer.waitForStarted(), qPrintable(trainer.errorString()));
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(socket), 20000);
+    QVERIFY(LocalControl::send(socket, QString(), 10000).status == Status::Accepted);
+
+    QElapsedTimer answered;
+    answered.start();
+    const LocalControl::Reply reply = LocalControl::send(socket, command + ' ' + path, 3000);
+    const qint64 took = answered.elapsed();
+    const LocalControl::Reply next = LocalControl::send(socket, QStringLiteral("stop"), 3000);
+    // A trainer held up on the FIFO is let go by a writer that comes and goes.
+    if (reply.status == Status::NoAnswer && !device) {
+        const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0)
+            ::close(writer);
+    }
+    QElapsedTimer ending;
+    ending.start();
+    QCOMPARE(::kill(pid_t(trainer.processId()), SIGTERM), 0);
+    const bool ended = trainer.waitForFinished(20000);
+    const qint64 endedAfter = ending.elapsed();
+    QCOMPARE(reply.status, Status::Refused);
+    QVERIFY2(reason.isEmpty() || reply.text.endsWith(reason), qPrintable(reply.text));
+    QVERIFY2(took < 2000, qPrintable(QString::number(took)));
+    QCOMPARE(next.status, Status::Accepted);
+    QVERIFY(ended);
+    QVERIFY2(endedAfter < 2000, qPrintable(QString::number(endedAfter)));
+    QCOMPARE(trainer.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(trainer.exitCode(), 0);
+    if (!device) {
+        struct stat status {};
+        QCOMPARE(::stat(QFile::encodeName(fifo).constData(), &status), 0);
+        QVERIFY(S_ISFIFO(status.st_mode));
+    }
 }
 
 // The loser of the race for the socket hands on to the winner and exits;

@@ -55,7 +55,7 @@ private slots:
     void refusedLessonWritesNothing();
 
 private:
-    TrainerProcess::Result render(const QStringList& arguments) const;
+    TrainerProcess::Result render(const QStringList& arguments, int timeoutMs = LongWait) const;
     void storeSettings(const QByteArray& setup) const;
     QString historyFile() const { return data.filePath("Pardune Morse Trainer/history.sqlite"); }
 
@@ -71,13 +71,13 @@ void TestPracticeRender::initTestCase()
     writeFile(files.filePath("lesson.txt"), "cq cq de test\n");
 }
 
-TrainerProcess::Result TestPracticeRender::render(const QStringList& arguments) const
+TrainerProcess::Result TestPracticeRender::render(const QStringList& arguments, int timeoutMs) const
 {
     QProcessEnvironment env = TrainerProcess::environment(config.path(), runtime.path(), QString(), "portaudio");
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("QT_QPA_PLATFORM"));
     env.insert(QStringLiteral("XDG_DATA_HOME"), data.path());
-    return TrainerProcess::run(QStringList{"--render"} + arguments, env, files.path(), LongWait);
+    return TrainerProcess::run(QStringList{"--render"} + arguments, env, files.path(), timeoutMs);
 }
 
 void TestPracticeRender::storeSettings(const QByteArray& setup) const
@@ -240,6 +240,14 @@ void TestPracticeRender::lessonWithATextFile()
     result = render({"qso3.wav", "--lesson", "class/qso.lesson"});
     QCOMPARE(result.exitCode, 1);
     QVERIFY2(result.standardError.contains("text file qso.txt differs"), qPrintable(result.standardError));
+    // Far larger than a text file may be (6 GB, taking no space): refused
+    // from its size, without reading it.
+    QVERIFY(QFile::resize(files.filePath("class/qso.txt"), qint64(6) << 30));
+    result = render({"qso3.wav", "--lesson", "class/qso.lesson"}, 10000);
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(result.standardError.contains("text file qso.txt cannot be used: it is too large (6144 MB); files of up "
+                                           "to 32 MB are read"),
+             qPrintable(result.standardError));
     QFile::remove(files.filePath("class/qso.txt"));
     result = render({"qso3.wav", "--lesson", "class/qso.lesson"});
     QCOMPARE(result.exitCode, 1);

@@ -28,7 +28,9 @@
 
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/types.h>
+#include <unistd.h>
 
 using Action = CommandLine::Action;
 using Source = CommandLine::Source;
@@ -75,6 +77,8 @@ private slots:
     void copyTextIsWhatTheAudioSays();
     void sameSeedSameFile();
     void stationsRenderTheSameEveryTime();
+    void pauseBeyondTheDialogRendersAsItsTop_data();
+    void pauseBeyondTheDialogRendersAsItsTop();
     void mp3RenderIsTheSameLesson();
     void renderEqualsCapturedSession();
     void failuresLeaveNoFile_data();
@@ -84,6 +88,10 @@ private slots:
     void lessonLongerThanAWavFileHoldsIsRefused();
     void aFifoInPlaceOfTheOutputIsLeftAlone_data();
     void aFifoInPlaceOfTheOutputIsLeftAlone();
+    void aReadOnlyOutputIsLeftAlone_data();
+    void aReadOnlyOutputIsLeftAlone();
+    void aCopyTextLinkedToAnythingButAFileIsNotCalledWritten_data();
+    void aCopyTextLinkedToAnythingButAFileIsNotCalledWritten();
     void aFileSizeLimitEndsTheRenderAndLeavesNothing_data();
     void aFileSizeLimitEndsTheRenderAndLeavesNothing();
 
@@ -373,6 +381,31 @@ void TestRender::stationsRenderTheSameEveryTime()
     }
 }
 
+void TestRender::pauseBeyondTheDialogRendersAsItsTop_data()
+{
+    QTest::addColumn<QByteArray>("pause");
+    QTest::newRow("one above") << QByteArray("61");
+    QTest::newRow("a thousand") << QByteArray("1000");
+    QTest::newRow("a hundred million") << QByteArray("100000000");
+    QTest::newRow("largest int") << QByteArray("2147483647");
+}
+
+// The countdown's seconds turn the fading before the first character: a
+// stored pause beyond the dialog's 60 renders as 60 does, and costs no more.
+void TestRender::pauseBeyondTheDialogRendersAsItsTop()
+{
+    QFETCH(QByteArray, pause);
+    const QByteArray setup = "Letters=6\nQSB=1\nNoise%20Level=1\n";
+    storeSettings(setup + "Pause=60\n");
+    const TrainerProcess::Result top = render({"top.wav", "--minutes", "1", "--seed", "21"});
+    QVERIFY2(top.exitCode == 0, qPrintable(top.standardError));
+    storeSettings(setup + "Pause=" + pause + "\n");
+    const TrainerProcess::Result beyond = render({"beyond.wav", "--minutes", "1", "--seed", "21"});
+    QVERIFY2(beyond.exitCode == 0, qPrintable(beyond.standardError));
+    QVERIFY(readAll(files.filePath("beyond.wav")) == readAll(files.filePath("top.wav")));
+    QCOMPARE(readAll(files.filePath("beyond.txt")), readAll(files.filePath("top.txt")));
+}
+
 void TestRender::mp3RenderIsTheSameLesson()
 {
     const QString decoder = QStandardPaths::findExecutable(QStringLiteral("mpg123"));
@@ -560,6 +593,76 @@ void TestRender::aFifoInPlaceOfTheOutputIsLeftAlone()
     const QDir::Filters everything = QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot;
     QCOMPARE(QDir(folder.path()).entryList(everything), QStringList{fifo});
     QVERIFY(!QFileInfo(folder.filePath(fifo)).isFile());
+}
+
+void TestRender::aReadOnlyOutputIsLeftAlone_data()
+{
+    QTest::addColumn<QString>("out");
+    QTest::addColumn<QString>("readOnly");
+    QTest::newRow("wav") << "ro.wav" << "ro.wav";
+    QTest::newRow("mp3") << "ro.mp3" << "ro.mp3";
+    QTest::newRow("copy text") << "ro.wav" << "ro.txt";
+}
+
+// A file marked read-only in OUT's place or the copy's is neither replaced
+// nor written: the render is refused before it starts, whoever runs it.
+void TestRender::aReadOnlyOutputIsLeftAlone()
+{
+    QFETCH(QString, out);
+    QFETCH(QString, readOnly);
+    if (out.endsWith(".mp3") && !QLibrary(QStringLiteral("libmp3lame.so.0")).load())
+        QSKIP("the LAME encoder library is not installed");
+    storeSettings("Letters=2\n");
+    QTemporaryDir folder;
+    const QString path = folder.filePath(readOnly);
+    writeFile(path, "old\n");
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const TrainerProcess::Result result =
+        TrainerProcess::run({"--render", folder.filePath(out), "--minutes", "1"}, learner(), folder.path(), LongWait);
+    QCOMPARE(result.exitStatus, QProcess::NormalExit);
+    QCOMPARE(result.exitCode, 1);
+    QCOMPARE(result.standardError, QString("Cannot write %1: Existing file %1 is not writable\n").arg(path));
+    QVERIFY2(result.standardOutput.isEmpty(), qPrintable(result.standardOutput));
+    QCOMPARE(readAll(path), QByteArray("old\n"));
+    const QFile::Permissions userBits = QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+    QCOMPARE(QFileInfo(path).permissions() & ~userBits, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{readOnly});
+}
+
+void TestRender::aCopyTextLinkedToAnythingButAFileIsNotCalledWritten_data()
+{
+    QTest::addColumn<QString>("target");  // what y.txt links to
+    QTest::newRow("a FIFO") << "fifo";
+    QTest::newRow("a device") << "device";
+}
+
+// y.txt, a link to a FIFO or a device: the summary never says the copy text
+// was written there, the render fails, and nothing takes the target's place.
+void TestRender::aCopyTextLinkedToAnythingButAFileIsNotCalledWritten()
+{
+    QFETCH(QString, target);
+    storeSettings("Letters=2\n");
+    QTemporaryDir folder;
+    QString end = folder.filePath(target);
+    if (target == "fifo") {
+        QCOMPARE(::mkfifo(QFile::encodeName(end).constData(), 0600), 0);
+    } else if (::mknod(QFile::encodeName(end).constData(), S_IFCHR | 0666, makedev(1, 3)) != 0) {
+        // A user makes no device of their own, and cannot replace the system's.
+        if (::geteuid() == 0)
+            QSKIP("no device can be made here");
+        end = QStringLiteral("/dev/null");
+    }
+    QVERIFY(QFile::link(end, folder.filePath("y.txt")));
+    const TrainerProcess::Result result =
+        TrainerProcess::run({"--render", folder.filePath("y.wav"), "--minutes", "1"}, learner(), folder.path(), LongWait);
+    QCOMPARE(result.exitStatus, QProcess::NormalExit);
+    QCOMPARE(result.exitCode, 1);
+    QVERIFY2(!result.standardOutput.contains("Wrote"), qPrintable(result.standardOutput));
+    QVERIFY2(result.standardError.contains(folder.filePath("y.txt")), qPrintable(result.standardError));
+    struct stat status {};
+    QCOMPARE(::stat(QFile::encodeName(end).constData(), &status), 0);
+    QVERIFY(target == "fifo" ? S_ISFIFO(status.st_mode) : S_ISCHR(status.st_mode));
+    QVERIFY(!QFileInfo::exists(folder.filePath("y.wav")));
 }
 
 void TestRender::aFileSizeLimitEndsTheRenderAndLeavesNothing_data()

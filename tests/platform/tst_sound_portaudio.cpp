@@ -142,6 +142,8 @@ private slots:
     void chosenDeviceIsHeardAndAGoneOneFallsBack();
     void aBufferAfterAnIdlePauseIsHeardWhole();
     void openWithoutServerFailsQuickly();
+    void unreadableAlsaConfigurationGivesNoSound_data();
+    void unreadableAlsaConfigurationGivesNoSound();
     void openOnAServerThatNeverAnswersGivesUp();
 
 private:
@@ -468,6 +470,44 @@ void TestSoundPortAudio::openWithoutServerFailsQuickly()
     qInfo("open without a server: %s", qPrintable(result.message));
     QVERIFY(!result.message.isEmpty());
     QVERIFY(!device->isOpen());
+}
+
+void TestSoundPortAudio::unreadableAlsaConfigurationGivesNoSound_data()
+{
+    QTest::addColumn<QByteArray>("configPath");
+    QTest::newRow("no such file") << QByteArray("/nonexistent");
+    QTest::newRow("an empty file") << QByteArray("empty");
+}
+
+// ALSA's configuration that cannot be read leaves PortAudio no device at
+// all, which it does not survive: the open and the device list say "no
+// sound" instead, and with the configuration back it is read again.
+void TestSoundPortAudio::unreadableAlsaConfigurationGivesNoSound()
+{
+    QFETCH(QByteArray, configPath);
+    if (configPath == "empty") {
+        QFile empty(dir_.filePath(QStringLiteral("empty.conf")));
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+        configPath = QFile::encodeName(empty.fileName());
+    }
+    const QByteArray before = qgetenv("ALSA_CONFIG_PATH");
+    qputenv("ALSA_CONFIG_PATH", configPath);
+    std::unique_ptr<Device> device = createDevice(QStringLiteral("portaudio"));
+    QObject window;
+    const Result result = device->openWindow(&window);
+    const QStringList listed = backend(QStringLiteral("portaudio"))->devices();
+    if (before.isEmpty())
+        qunsetenv("ALSA_CONFIG_PATH");
+    else
+        qputenv("ALSA_CONFIG_PATH", before);
+    QVERIFY(!result);
+    QVERIFY2(result.message.startsWith("no sound output device: ALSA's configuration cannot be read"),
+             qPrintable(result.message));
+    QVERIFY(!device->isOpen());
+    QVERIFY(listed.isEmpty());
+    // The daemon is gone by now (see above): the open fails, for that reason alone.
+    const Result again = createDevice(QStringLiteral("portaudio"))->openWindow(&window);
+    QVERIFY2(!again.message.contains("ALSA"), qPrintable(again.message));
 }
 
 // A socket that takes the connection and never says a word: the start must

@@ -1,7 +1,8 @@
 // The session journal without a window: every ended session, checked copy,
 // drill and sending practice becomes its row of the history; the history is
-// opened through the progress module at its first need, and a history or a
-// module that cannot be used is reported once per run and left as it is.
+// opened through the progress module at its first need; a module that cannot
+// be used is reported once per run, and a history that cannot be written is
+// reported once, left as it is, and given what was kept once it can be.
 #include "history/SessionHistory.h"
 #include "keying/FistStatistics.h"
 #include "progress/CopyScore.h"
@@ -111,8 +112,9 @@ private slots:
     void moduleLoadedOnceAtFirstNeed();
     void missingModuleReportedOnceAndNothingWritten();
     void checkedCopyUpdatesTheSessionsRow();
-    void failedWriteReportedOnce_data();
-    void failedWriteReportedOnce();
+    void failedWriteKeptAndWrittenOnceItCanBe_data();
+    void failedWriteKeptAndWrittenOnceItCanBe();
+    void unopenedHistoryKeptUntilItOpens();
     void brokenFileReportedAndLeftAsItIs();
     void drillKeptOnlyInAnOpenHistory();
     void sendingPracticeKeptWithItsFist();
@@ -268,22 +270,30 @@ void SessionJournalTest::checkedCopyUpdatesTheSessionsRow()
     QCOMPARE(history.session(first).copyText, QString("kmk mk"));
 }
 
-void SessionJournalTest::failedWriteReportedOnce_data()
+void SessionJournalTest::failedWriteKeptAndWrittenOnceItCanBe_data()
 {
     // Which write finds the history locked first.
     QTest::addColumn<QString>("first");
     QTest::newRow("a session") << "session";
     QTest::newRow("a check") << "check";
     QTest::newRow("a sending practice") << "practice";
+    QTest::newRow("a drill") << "drill";
 }
 
-void SessionJournalTest::failedWriteReportedOnce()
+// A write that fails (another program holds the history's lock) switches
+// nothing off: what is not written is kept and written, in the order it
+// came, at the next session's end once the lock has gone; the failure is
+// said once, and again only after everything was written.
+void SessionJournalTest::failedWriteKeptAndWrittenOnceItCanBe()
 {
     QFETCH(QString, first);
     SessionJournal journal(linkedModule(), fileName);
     QSignalSpy failed(&journal, &SessionJournal::HistoryFailed);
+    const HistoryStore::Drill drill{QDateTime(QDate(2024, 3, 11), QTime(20, 0)), 25, {{"k", 3, 2, 640}},
+                                    DrillKind::Characters, 640};
     journal.keepSession(endedSession("km "));
-    QVERIFY(journal.lastSessionId() > 0);
+    const qint64 firstId = journal.lastSessionId();
+    QVERIFY(firstId > 0);
     {
         WriteLock lock(fileName);
         QVERIFY(lock.locked());
@@ -292,30 +302,91 @@ void SessionJournalTest::failedWriteReportedOnce()
             QCOMPARE(journal.lastSessionId(), qint64(-1));
         } else if (first == "check") {
             journal.keepCheck("km", CopyScore::score("km ", "km"));
-        } else {
+        } else if (first == "practice") {
             journal.keepSendingPractice(keyedPractice());
+        } else {
+            journal.keepDrill(drill);
         }
         QCOMPARE(failed.count(), 1);
         QVERIFY2(failed[0][0].toString().contains("could not be kept"), qPrintable(failed[0][0].toString()));
         QVERIFY(failed[0][0].toString().startsWith("The session history cannot be used: "));
+        QVERIFY2(failed[0][0].toString().contains("keeps what it has not written"), qPrintable(failed[0][0].toString()));
+        QVERIFY(failed[0][0].toString().contains("at the latest when the next session ends"));
+        QCOMPARE(journal.sessionsNotWritten(), first == "session" ? 1 : 0);
 
-        // Nothing more is tried, said, or waited for on the lock.
+        // Meanwhile a check, a sending practice and a drill are kept, neither
+        // tried nor waited for on the lock, and nothing more is said.
         QElapsedTimer timer;
         timer.start();
-        journal.keepSession(endedSession("rs "));
+        journal.keepCheck(first == "session" ? "mk" : "km", CopyScore::score(first == "session" ? "mk " : "km ", "km"));
         journal.keepSendingPractice(keyedPractice());
+        journal.keepDrill(drill);
         QVERIFY2(timer.elapsed() < 1000, qPrintable(QString::number(timer.elapsed())));
+        QCOMPARE(failed.count(), 1);
+
+        // A session's end tries again; with the lock still held it is kept too.
+        journal.keepSession(endedSession("rs "));
         QCOMPARE(journal.lastSessionId(), qint64(-1));
-        QVERIFY(!journal.openHistory());
+        QCOMPARE(failed.count(), 1);
+        QCOMPARE(journal.sessionsNotWritten(), first == "session" ? 2 : 1);
     }
-    // Not even once the lock has gone: the rest of the run goes without history.
+    // The lock has gone: the next session's end writes all that was kept, and itself.
     journal.keepSession(endedSession("sr "));
-    QCOMPARE(journal.lastSessionId(), qint64(-1));
+    QVERIFY(journal.lastSessionId() > firstId);
+    QCOMPARE(journal.sessionsNotWritten(), 0);
+    QCOMPARE(failed.count(), 1);
+
+    SessionHistory history(fileName);
+    QVERIFY(history.open());
+    QStringList sent;
+    for (const HistoryStore::ProgressPoint& point : history.progress())
+        sent << history.session(point.id).sentText;
+    const QStringList expected = first == "session" ? QStringList{"km ", "mk ", "rs ", "sr "}
+                                                    : QStringList{"km ", "rs ", "sr "};
+    QCOMPARE(sent, expected);
+    // The check is on the row of the session it checked.
+    const HistoryStore::ProgressPoint checked = history.progress().at(first == "session" ? 1 : 0);
+    QVERIFY(checked.checked);
+    QCOMPARE(history.session(checked.id).copyText, first == "session" ? QString("mk") : QString("km"));
+    QCOMPARE(history.sendingPractices().size(), first == "practice" ? 2 : 1);
+    QCOMPARE(history.latestDrills().size(), 1);
+    QCOMPARE(history.latestDrills().at(0).attempts, 3);
+    QCOMPARE(history.recognitionTimes("k").size(), first == "drill" ? 2 : 1);
+
+    // Everything written, a new failure is said again.
+    {
+        WriteLock lock(fileName);
+        QVERIFY(lock.locked());
+        journal.keepSession(endedSession("kk "));
+    }
+    QCOMPARE(failed.count(), 2);
+    QCOMPARE(journal.sessionsNotWritten(), 1);
+}
+
+// A history that cannot even be opened (marked read-only) keeps the
+// sessions too, and takes them once it can be written.
+void SessionJournalTest::unopenedHistoryKeptUntilItOpens()
+{
+    {
+        SessionJournal maker(linkedModule(), fileName);
+        QVERIFY(maker.openHistory());
+    }
+    QVERIFY(QFile::setPermissions(fileName, QFile::ReadOwner | QFile::ReadGroup));
+    SessionJournal journal(linkedModule(), fileName);
+    QSignalSpy failed(&journal, &SessionJournal::HistoryFailed);
+    journal.keepSession(endedSession("km "));
+    journal.keepSession(endedSession("mk "));
+    QCOMPARE(failed.count(), 1);
+    QVERIFY2(failed[0][0].toString().contains("is read-only"), qPrintable(failed[0][0].toString()));
+    QCOMPARE(journal.sessionsNotWritten(), 2);
+    QVERIFY(QFile::setPermissions(fileName, QFile::ReadOwner | QFile::WriteOwner));
+    journal.keepSession(endedSession("rs "));
+    QCOMPARE(journal.sessionsNotWritten(), 0);
+    QVERIFY(journal.lastSessionId() > 0);
     QCOMPARE(failed.count(), 1);
     SessionHistory history(fileName);
     QVERIFY(history.open());
-    QCOMPARE(history.progress().size(), 1);
-    QVERIFY(history.sendingPractices().isEmpty());
+    QCOMPARE(history.progress().size(), 3);
 }
 
 void SessionJournalTest::brokenFileReportedAndLeftAsItIs()

@@ -62,6 +62,8 @@ private slots:
     void sessionLengthFollowsTheStoreUntilTheDialogIsMade();
     void countdownKeptToTheDialogsRange_data();
     void countdownKeptToTheDialogsRange();
+    void pauseBeyondTheDialogKeptToItsTop_data();
+    void pauseBeyondTheDialogKeptToItsTop();
 };
 
 // One stored value each; every other parameter keeps its first-run default.
@@ -214,7 +216,7 @@ void LessonSettingsTest::otherStoredValues()
     store("Callback", 2);  // any number but 0 is on
     store("Use MFJ", 1);
     store("Chirp", 1);
-    store("Pause", 75);  // as stored: each user keeps it to its range
+    store("Pause", 75);  // beyond the dialog's 60: counts as 60
     store("Word Filter", 5);
     store("Max Word Length", 7);
     store("Common Words Size", 2);
@@ -224,7 +226,7 @@ void LessonSettingsTest::otherStoredValues()
     QVERIFY(values.useCallbacks);
     QVERIFY(values.useMfjOrder);
     QVERIFY(values.chirp);
-    QCOMPARE(values.pause, 75);
+    QCOMPARE(values.pause, 60);
     QCOMPARE(values.wordFilter, quint32(5));
     QCOMPARE(values.maxWordLength, 7);
     QCOMPARE(values.commonWordsSize, 2);
@@ -359,6 +361,38 @@ void LessonSettingsTest::countdownKeptToTheDialogsRange()
     store("Pause", stored);
     TrainerSettings settings;
     LessonSettings lesson(settings);
+    QCOMPARE(lesson.countdownSeconds(), seconds);
+}
+
+void LessonSettingsTest::pauseBeyondTheDialogKeptToItsTop_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<int>("seconds");
+    QTest::newRow("the top") << "60" << 60;
+    QTest::newRow("one above") << "61" << 60;
+    QTest::newRow("a thousand") << "1000" << 60;
+    QTest::newRow("a hundred million") << "100000000" << 60;
+    QTest::newRow("largest int") << "2147483647" << 60;
+    QTest::newRow("beyond an int") << "2147483648" << 60;
+    QTest::newRow("in range") << "7" << 7;
+}
+
+// Every reader of the stored pause (the window's lesson, the renderer's
+// values, the countdown) gets the same seconds, never more than 60.
+void LessonSettingsTest::pauseBeyondTheDialogKeptToItsTop()
+{
+    QFETCH(QString, stored);
+    QFETCH(int, seconds);
+    {
+        IniFile ini;
+        ini.WriteString("Setup", "Pause", stored);
+        ini.Flush();
+    }
+    TrainerSettings settings;
+    QCOMPARE(LessonSettings::fromStore(settings).pause, seconds);
+    LessonSettings lesson(settings);
+    lesson.load();
+    QCOMPARE(lesson.values().pause, seconds);
     QCOMPARE(lesson.countdownSeconds(), seconds);
 }
 

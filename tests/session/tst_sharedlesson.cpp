@@ -5,9 +5,19 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <atomic>
+#include <cerrno>
 #include <cstring>
+#include <thread>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
+
+// The largest text file read in these tests.
+constexpr qint64 Limit = 1024 * 1024;
 
 SharedLesson sample()
 {
@@ -54,6 +64,10 @@ private slots:
     void refused_data();
     void refused();
     void sourceFileFoundAndChecked();
+    void fileChecksumReadInPieces_data();
+    void fileChecksumReadInPieces();
+    void whatIsNotAFileIsRefusedWithoutWaiting_data();
+    void whatIsNotAFileIsRefusedWithoutWaiting();
 };
 
 void TestSharedLesson::roundTrip()
@@ -99,6 +113,13 @@ void TestSharedLesson::refused_data()
     QTest::newRow("unknown entry") << good + "volume = 11\n" << "unknown entry \"volume\"";
     QTest::newRow("missing entry") << replaced(good, "pitch = 640\n", "") << "no \"pitch\" entry";
     QTest::newRow("twice") << good + "pitch = 640\n" << "a second time";
+    QTest::newRow("format twice") << replaced(good, "format = 1\n", "format = 1\nformat = 1\n")
+                                  << "line 3 gives \"format\" a second time";
+    QTest::newRow("format of letters") << replaced(good, "format = 1", "format = one") << "format \"one\" is not a number";
+    QTest::newRow("format below one") << replaced(good, "format = 1", "format = -1") << "format \"-1\" is out of range";
+    QTest::newRow("format zero") << replaced(good, "format = 1", "format = 0") << "format \"0\" is out of range";
+    QTest::newRow("format beyond an int") << replaced(good, "format = 1", "format = 2147483648")
+                                          << "format \"2147483648\" is out of range";
     QTest::newRow("out of range") << replaced(good, "pitch = 640", "pitch = 9000") << "from 350 to 1500";
     QTest::newRow("not a speed offered") << replaced(good, "character wpm = 30", "character wpm = 31") << "speeds";
     QTest::newRow("weights of another lesson") << replaced(good, "weights = 100 200 300 400", "weights = 1 2")
@@ -139,15 +160,120 @@ void TestSharedLesson::sourceFileFoundAndChecked()
         file.write(bytes);
     };
     QString refusal;
-    QVERIFY(lesson.locateSource(lessonPath, dir.filePath("data"), &refusal).isEmpty());
+    QVERIFY(lesson.locateSource(lessonPath, dir.filePath("data"), Limit, &refusal).isEmpty());
     QVERIFY2(refusal.contains("text.txt is missing"), qPrintable(refusal));
     write(dir.filePath("data/text.txt"), "cq de test\n");
-    QCOMPARE(lesson.locateSource(lessonPath, dir.filePath("data"), &refusal), dir.filePath("data/text.txt"));
+    QCOMPARE(lesson.locateSource(lessonPath, dir.filePath("data"), Limit, &refusal), dir.filePath("data/text.txt"));
     write(dir.filePath("text.txt"), "cq de tset\n");  // beside the lesson, but another text
     refusal.clear();
-    QCOMPARE(lesson.locateSource(lessonPath, dir.filePath("data"), &refusal), dir.filePath("data/text.txt"));
-    QVERIFY(lesson.locateSource(lessonPath, QString(), &refusal).isEmpty());
+    QCOMPARE(lesson.locateSource(lessonPath, dir.filePath("data"), Limit, &refusal), dir.filePath("data/text.txt"));
+    QVERIFY(lesson.locateSource(lessonPath, QString(), Limit, &refusal).isEmpty());
     QVERIFY2(refusal.contains("differs"), qPrintable(refusal));
+
+    // A file beside the lesson over the limit is not read, and says so when
+    // nothing else is found; the one in the folder is still found.
+    QFile big(dir.filePath("text.txt"));
+    QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(Limit + 1));
+    big.close();
+    QCOMPARE(lesson.locateSource(lessonPath, dir.filePath("data"), Limit, &refusal), dir.filePath("data/text.txt"));
+    refusal.clear();
+    QVERIFY(lesson.locateSource(lessonPath, QString(), Limit, &refusal).isEmpty());
+    QVERIFY2(refusal.contains("text file text.txt cannot be used: it is too large (2 MB); files of up to 1 MB"),
+             qPrintable(refusal));
+}
+
+void TestSharedLesson::fileChecksumReadInPieces_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::addColumn<bool>("tooLarge");
+    QTest::newRow("empty") << 0 << false;
+    QTest::newRow("one byte") << 1 << false;
+    QTest::newRow("one piece") << 65536 << false;
+    QTest::newRow("a piece and a byte") << 65537 << false;
+    QTest::newRow("at the limit") << int(Limit) << false;
+    QTest::newRow("a byte over") << int(Limit) + 1 << true;
+    QTest::newRow("far over") << 5 * int(Limit) << true;
+}
+
+// The checksum of a file read in pieces is the checksum of its bytes; a file
+// over the limit has none.
+void TestSharedLesson::fileChecksumReadInPieces()
+{
+    QFETCH(int, size);
+    QFETCH(bool, tooLarge);
+    QTemporaryDir dir;
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char('a' + (i * 7 + i / 251) % 26);
+    const QString path = dir.filePath("text.txt");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), qint64(size));
+    file.close();
+    const SharedLesson::FileChecksum read = SharedLesson::checksumOfFile(path, Limit);
+    QCOMPARE(read.tooLarge, tooLarge);
+    if (tooLarge) {
+        QVERIFY(read.checksum.isEmpty());
+        QVERIFY2(read.reason.startsWith("it is too large ("), qPrintable(read.reason));
+    } else {
+        QCOMPARE(read.checksum, SharedLesson::checksum(bytes));
+    }
+    const SharedLesson::FileChecksum missing = SharedLesson::checksumOfFile(dir.filePath("none.txt"), Limit);
+    QVERIFY(missing.checksum.isEmpty() && !missing.tooLarge && !missing.reason.isEmpty());
+}
+
+void TestSharedLesson::whatIsNotAFileIsRefusedWithoutWaiting_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("FIFO") << "fifo" << "it cannot be read: Not a regular file";
+    QTest::newRow("link to a FIFO") << "link" << "it cannot be read: Not a regular file";
+    QTest::newRow("device") << "device" << "it cannot be read: Not a regular file";
+    QTest::newRow("folder") << "folder" << "it cannot be read: " + QString::fromLocal8Bit(std::strerror(EISDIR));
+}
+
+// A lesson file, or its text file, that is a FIFO (no writer ever comes), a
+// device or a folder: refused at once, nothing opened that could wait.
+void TestSharedLesson::whatIsNotAFileIsRefusedWithoutWaiting()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath("pipe");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    QString path = dir.filePath("class.lesson");
+    if (kind == "fifo")
+        path = fifo;
+    else if (kind == "link")
+        QVERIFY(QFile::link(fifo, path));
+    else if (kind == "device")
+        path = QStringLiteral("/dev/zero");
+    else
+        QVERIFY(QDir(dir.path()).mkdir("class.lesson"));
+
+    // On a thread of its own: a reader stuck on the FIFO is let go by a
+    // writer that comes and goes, so that a failure ends.
+    SharedLesson::Parsed parsed;
+    SharedLesson::FileChecksum source;
+    std::atomic<bool> done = false;
+    std::thread reader([&] {
+        parsed = SharedLesson::read(path);
+        source = SharedLesson::checksumOfFile(path, Limit);
+        done = true;
+    });
+    const bool inTime = QTest::qWaitFor([&] { return done.load(); }, 5000);
+    while (!done) {
+        const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+        if (writer >= 0)
+            ::close(writer);
+        QTest::qWait(10);
+    }
+    reader.join();
+    QVERIFY2(inTime, "the reading waited");
+    QVERIFY(!parsed.lesson);
+    QCOMPARE(parsed.refusal, reason);
+    QVERIFY(source.checksum.isEmpty() && !source.tooLarge);
+    QCOMPARE("it cannot be read: " + source.reason, reason);
 }
 
 QTEST_APPLESS_MAIN(TestSharedLesson)

@@ -7,6 +7,7 @@
 #include "session/LessonSession.h"
 #include "signal/MorseCode.h"
 #include "signal/RandomNumber.h"
+#include "sources/PlainTextFile.h"
 #include "sources/SharedLessonPlayer.h"
 #include "store/TrainerSettings.h"
 
@@ -139,6 +140,8 @@ void TestSharedLessonPlayer::refusals_data()
     QTest::newRow("newer trainer") << "newer" << "class.lesson cannot be played: it was written by a newer trainer"
                                    << false;
     QTest::newRow("text file missing") << "missing" << "text.txt is missing" << false;
+    QTest::newRow("text file too large") << "huge" << "text.txt cannot be used: it is too large (33 MB); files of up to 32 MB"
+                                         << false;
     QTest::newRow("no sound output") << "silent" << "No sound output is open." << false;
     QTest::newRow("characters of other settings") << "characters" << "are not the ones its settings make" << true;
 }
@@ -157,7 +160,12 @@ void TestSharedLessonPlayer::refusals()
     p.soundReady = setUp != "silent";
     if (setUp == "newer")
         writeFile(path, lesson.toText().replace("format = 1", "format = 2"));
-    if (setUp == "missing") {
+    if (setUp == "huge") {
+        // Beside the lesson, a byte over the text files' limit (no space taken).
+        QFile huge(folder.filePath("text.txt"));
+        QVERIFY(huge.open(QIODevice::WriteOnly) && huge.resize(PlainTextFile::MaximumBytes + 1));
+    }
+    if (setUp == "missing" || setUp == "huge") {
         lesson.source = SharedLesson::Source::TextFile;
         lesson.sourceName = "text.txt";
         lesson.sourceChecksum = SharedLesson::checksum("cq\n");
@@ -176,6 +184,7 @@ void TestSharedLessonPlayer::refusals()
     QCOMPARE(p.ended->count(), endsLesson ? 1 : 0);
     if (setUp == "busy")
         p.stop();
+    QFile::remove(folder.filePath("text.txt"));
 }
 
 // The lesson's own characters and settings while it plays, whatever the
@@ -262,16 +271,20 @@ void TestSharedLessonPlayer::currentLessonNamesWhatLastPlayed_data()
     QTest::addColumn<bool>("sampleContact");
     QTest::addColumn<bool>("readable");
     QTest::addColumn<int>("source");  // SharedLesson::Source
+    QTest::addColumn<qint64>("size");  // of the played file; 0: its own lines
     QTest::newRow("random groups") << int(SessionRecord::Mode::RandomGroups) << false << true
-                                   << int(SharedLesson::Source::RandomGroups);
+                                   << int(SharedLesson::Source::RandomGroups) << qint64(0);
     QTest::newRow("text file") << int(SessionRecord::Mode::TextFile) << false << true
-                               << int(SharedLesson::Source::TextFile);
+                               << int(SharedLesson::Source::TextFile) << qint64(0);
     QTest::newRow("word list") << int(SessionRecord::Mode::WordList) << false << true
-                               << int(SharedLesson::Source::WordList);
+                               << int(SharedLesson::Source::WordList) << qint64(0);
     QTest::newRow("sample contact") << int(SessionRecord::Mode::WordList) << true << true
-                                    << int(SharedLesson::Source::SampleContact);
+                                    << int(SharedLesson::Source::SampleContact) << qint64(0);
     QTest::newRow("file gone") << int(SessionRecord::Mode::TextFile) << false << false
-                               << int(SharedLesson::Source::TextFile);
+                               << int(SharedLesson::Source::TextFile) << qint64(0);
+    // Grown past the text files' limit since it played: not read, and named.
+    QTest::newRow("file grown too large") << int(SessionRecord::Mode::TextFile) << false << false
+                                          << int(SharedLesson::Source::TextFile) << PlainTextFile::MaximumBytes + 1;
 }
 
 void TestSharedLessonPlayer::currentLessonNamesWhatLastPlayed()
@@ -280,10 +293,13 @@ void TestSharedLessonPlayer::currentLessonNamesWhatLastPlayed()
     QFETCH(bool, sampleContact);
     QFETCH(bool, readable);
     QFETCH(int, source);
+    QFETCH(qint64, size);
     const QString path = folder.filePath("played.txt");
     QFile::remove(path);
-    if (readable)
+    if (readable || size > 0)
         writeFile(path, "the\nquick\n");
+    if (size > 0)
+        QVERIFY(QFile::resize(path, size));
     Player p;
     p->notePlayed({SessionRecord::Mode(mode), sampleContact, path});
     QCOMPARE(p->lastPlayed().path, path);
@@ -300,6 +316,8 @@ void TestSharedLessonPlayer::currentLessonNamesWhatLastPlayed()
     QCOMPARE(int(lesson.source), source);
     if (!readable) {
         QVERIFY2(problem.startsWith(path + " cannot be read: "), qPrintable(problem));
+        if (size > 0)
+            QVERIFY2(problem.endsWith(": it is too large (33 MB); files of up to 32 MB are read"), qPrintable(problem));
         QCOMPARE(asked, 0);
         return;
     }
