@@ -4,13 +4,13 @@
 #include "app/TDorvaneMainForm.h"
 
 #include "about/AboutText.h"
-#include "about/TAboutForm.h"
+#include "about/window/TAboutForm.h"
 #include "alphabet/MorseEntry.h"
-#include "alphabet/TDefineMorseForm.h"
+#include "alphabet/window/TDefineMorseForm.h"
 #include "audio/WindowMessage.h"
 #include "progress/ResultsAnnouncer.h"
 #include "session/LessonSession.h"
-#include "settings/TConfigureForm.h"
+#include "settings/window/TConfigureForm.h"
 #include "signal/MorseCode.h"
 #include "soundoutput/SoundOutputState.h"
 #include "sources/ProgramFolder.h"
@@ -145,33 +145,33 @@ void TDorvaneMainForm::FormShow()
 
 void TDorvaneMainForm::restorePlacement()
 {
-    TrainerSettings& ini = trainer_.settings();
+    TrainerSettings& settings = trainer_.settings();
     const QRect current = normalGeometry().isValid() ? normalGeometry() : geometry();
     // Stored values may be anything: kept to what a window can be, and the
     // sizes worked out in 64 bits.
     static constexpr qint64 Limit = QWIDGETSIZE_MAX;
     auto coordinate = [](qint64 value) { return int(std::clamp(value, -Limit, Limit)); };
     auto extent = [](qint64 value) { return int(std::clamp<qint64>(value, 1, Limit)); };
-    const int left = coordinate(ini.formLeft(current.left()));
-    const int top = coordinate(ini.formTop(current.top()));
-    const qint64 right = ini.formRight(left + current.width());
-    const qint64 bottom = ini.formBottom(top + current.height());
+    const int left = coordinate(settings.formLeft(current.left()));
+    const int top = coordinate(settings.formTop(current.top()));
+    const qint64 right = settings.formRight(left + current.width());
+    const qint64 bottom = settings.formBottom(top + current.height());
     TWindowPlacement::place(this, QRect(QPoint(left, top), QSize(extent(right - left), extent(bottom - top))));
-    if (ini.formMaximized())
+    if (settings.formMaximized())
         setWindowState(windowState() | Qt::WindowMaximized);
 }
 
 void TDorvaneMainForm::savePlacement()
 {
-    TrainerSettings& ini = trainer_.settings();
+    TrainerSettings& settings = trainer_.settings();
     // Qt places a window by its client rectangle, so that is what is kept.
     const QRect rect = isMaximized() || isMinimized() ? normalGeometry() : geometry();
-    ini.setFormMaximized(isMaximized());
-    ini.setFormLeft(rect.left());
-    ini.setFormTop(rect.top());
-    ini.setFormRight(rect.left() + rect.width());
-    ini.setFormBottom(rect.top() + rect.height());
-    ini.setFormSaved(true);
+    settings.setFormMaximized(isMaximized());
+    settings.setFormLeft(rect.left());
+    settings.setFormTop(rect.top());
+    settings.setFormRight(rect.left() + rect.width());
+    settings.setFormBottom(rect.top() + rect.height());
+    settings.setFormSaved(true);
 }
 
 void TDorvaneMainForm::closeEvent(QCloseEvent* event)
@@ -198,13 +198,13 @@ void TDorvaneMainForm::FormClose()
         return;
     trainer_.beginClosing();
     savePlacement();
-    TrainerSettings& ini = trainer_.settings();
-    ini.setFontSize(Sent->font().pointSize());
+    TrainerSettings& settings = trainer_.settings();
+    settings.setFontSize(Sent->font().pointSize());
     trainer_.storeControls();
     // One write for the placement and the controls: each write of the store
     // waits for the disk twice (its lock and the file), which under load
     // costs a close hundreds of milliseconds.
-    if (!ini.flush()) {
+    if (!settings.flush()) {
         // Closing never waits for a person: a signal or a remote stop may be
         // what closes, and nobody may be there to answer a box.
         const QString text =

@@ -95,16 +95,16 @@ public:
     QMenu* QSOPopupMenu = nullptr;
     QMenu* File1 = nullptr;
     QAction* Setup1 = nullptr;
-    QAction* OpenLesson1 = nullptr;  // plays a lesson file with its own settings
-    QAction* SaveLesson1 = nullptr;  // writes the lesson as it stands
+    QAction* openLessonAction = nullptr;  // plays a lesson file with its own settings
+    QAction* saveLessonAction = nullptr;  // writes the lesson as it stands
     QAction* RecordAudioFile1 = nullptr;
     QAction* Exit1 = nullptr;
     QAction* About1 = nullptr;
-    QAction* CheckCopy1 = nullptr;  // "Check Copy", menu and toolbar
-    QAction* Progress1 = nullptr;   // "Progress", menu and toolbar
-    QAction* InstantRecognition1 = nullptr;  // "Instant Recognition", Progress menu
-    QAction* SendingPractice1 = nullptr;  // "Sending Practice", menu and toolbar
-    QAction* SendItBack1 = nullptr;       // "Send It Back", menu; on when Check Copy is
+    QAction* checkCopyAction = nullptr;  // "Check Copy", menu and toolbar
+    QAction* progressAction = nullptr;   // "Progress", menu and toolbar
+    QAction* instantRecognitionAction = nullptr;  // "Instant Recognition", Progress menu
+    QAction* sendingPracticeAction = nullptr;  // "Sending Practice", menu and toolbar
+    QAction* sendItBackAction = nullptr;       // "Send It Back", menu; on when Check Copy is
     QMenu* PopupMenu1 = nullptr;
     QAction* DecreadFontSize1 = nullptr;
     QAction* SingleWordsOnly1 = nullptr;
@@ -187,16 +187,16 @@ public slots:
     void CommonWordsClick();
     void DnDForm1DnDItem(const QString& item);
     void DnDForm1DnDFinish();
-    void SaveLesson1Click();
-    void OpenLesson1Click();
+    void saveLesson();
+    void openLesson();
     void ShowMp3RecordingHelp();
     // After a session: checking the copy, the progress window, the drill and
     // sending practice, over what the trainer's journal keeps.
-    void CheckCopy1Click();
-    void Progress1Click();
-    void InstantRecognition1Click();
-    void SendingPractice1Click();
-    void SendItBack1Click();
+    void openCheckCopy();
+    void openProgress();
+    void openInstantRecognition();
+    void openSendingPractice();
+    void sendItBack();
 
 signals:
     // The session has ended: the copy display holds the whole session.

@@ -99,22 +99,22 @@ void TDorvaneMainForm::buildMenus()
     File1 = menuBar()->addMenu("&File");
     Setup1 = File1->addAction("&Setup");
     File1->addSeparator();
-    SaveLesson1 = new QAction("Save &Lesson...", this);
-    SaveLesson1->setObjectName("SaveLesson1");
-    SaveLesson1->setToolTip("Write this lesson to a file that plays the same session on any trainer");
-    OpenLesson1 = new QAction("&Open Lesson...", this);
-    OpenLesson1->setObjectName("OpenLesson1");
-    OpenLesson1->setToolTip("Play a lesson file: the same session as the one who wrote it heard");
+    saveLessonAction = new QAction("Save &Lesson...", this);
+    saveLessonAction->setObjectName("saveLessonAction");
+    saveLessonAction->setToolTip("Write this lesson to a file that plays the same session on any trainer");
+    openLessonAction = new QAction("&Open Lesson...", this);
+    openLessonAction->setObjectName("openLessonAction");
+    openLessonAction->setToolTip("Play a lesson file: the same session as the one who wrote it heard");
     // Beside "Record Audio File", the other file a session makes.
-    File1->addActions({OpenLesson1, SaveLesson1});
+    File1->addActions({openLessonAction, saveLessonAction});
     RecordAudioFile1 = File1->addAction("Record Audio File");
     File1->addSeparator();
     Exit1 = File1->addAction("&Exit");
     About1 = menuBar()->addAction("About");
     connect(Setup1, &QAction::triggered, this, &TDorvaneMainForm::SetupButtonClick, Qt::QueuedConnection);
     connect(RecordAudioFile1, &QAction::triggered, this, [this] { RecordAudioFile1Click(); });
-    connect(SaveLesson1, &QAction::triggered, this, &TDorvaneMainForm::SaveLesson1Click);
-    connect(OpenLesson1, &QAction::triggered, this, &TDorvaneMainForm::OpenLesson1Click);
+    connect(saveLessonAction, &QAction::triggered, this, &TDorvaneMainForm::saveLesson);
+    connect(openLessonAction, &QAction::triggered, this, &TDorvaneMainForm::openLesson);
     connect(Exit1, &QAction::triggered, this, &TDorvaneMainForm::Exit1Click);
     connect(About1, &QAction::triggered, this, [this] { About1Click(); }, Qt::QueuedConnection);
 
@@ -135,44 +135,44 @@ void TDorvaneMainForm::buildMenus()
     // After a session: checking, progress, the drill and sending practice.
     QMenu* menu = menuBar()->addMenu("&Progress");
     menu->setObjectName("ProgressMenu");
-    CheckCopy1 = menu->addAction(ToolIcons::progress(QColor(0, 130, 120), QStringLiteral("\u2713")), "Check Copy");
-    CheckCopy1->setObjectName("CheckCopy1");
-    CheckCopy1->setToolTip("Type in what you copied and see how well you did");
-    CheckCopy1->setEnabled(false);
-    Progress1 = menu->addAction(ToolIcons::progress(QColor(70, 70, 160), QStringLiteral("\u2197")), "Progress");
-    Progress1->setObjectName("Progress1");
-    Progress1->setToolTip("Your sessions so far: accuracy and characters learnt");
+    checkCopyAction = menu->addAction(ToolIcons::progress(QColor(0, 130, 120), QStringLiteral("\u2713")), "Check Copy");
+    checkCopyAction->setObjectName("checkCopyAction");
+    checkCopyAction->setToolTip("Type in what you copied and see how well you did");
+    checkCopyAction->setEnabled(false);
+    progressAction = menu->addAction(ToolIcons::progress(QColor(70, 70, 160), QStringLiteral("\u2197")), "Progress");
+    progressAction->setObjectName("progressAction");
+    progressAction->setToolTip("Your sessions so far: accuracy and characters learnt");
     ToolBar1->addSeparator();
-    for (QAction* action : {CheckCopy1, Progress1}) {
+    for (QAction* action : {checkCopyAction, progressAction}) {
         ToolBar1->addAction(action);
         if (auto* button = qobject_cast<QToolButton*>(ToolBar1->widgetForAction(action)))
             button->setMinimumSize(48, 52);
     }
-    connect(CheckCopy1, &QAction::triggered, this, &TDorvaneMainForm::CheckCopy1Click);
-    connect(Progress1, &QAction::triggered, this, &TDorvaneMainForm::Progress1Click);
-    InstantRecognition1 = menu->addAction("&Instant Recognition");
-    InstantRecognition1->setObjectName("InstantRecognition1");
-    InstantRecognition1->setToolTip("A drill of the lesson's characters, one at a time, timed from their sound to your key");
-    connect(InstantRecognition1, &QAction::triggered, this, &TDorvaneMainForm::InstantRecognition1Click);
+    connect(checkCopyAction, &QAction::triggered, this, &TDorvaneMainForm::openCheckCopy);
+    connect(progressAction, &QAction::triggered, this, &TDorvaneMainForm::openProgress);
+    instantRecognitionAction = menu->addAction("&Instant Recognition");
+    instantRecognitionAction->setObjectName("instantRecognitionAction");
+    instantRecognitionAction->setToolTip("A drill of the lesson's characters, one at a time, timed from their sound to your key");
+    connect(instantRecognitionAction, &QAction::triggered, this, &TDorvaneMainForm::openInstantRecognition);
 
-    SendingPractice1 = menu->addAction(ToolIcons::key(), QStringLiteral("Sending Practice"));
-    SendingPractice1->setObjectName(QStringLiteral("SendingPractice1"));
-    SendingPractice1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
-    SendingPractice1->setShortcutContext(Qt::WindowShortcut);
-    SendingPractice1->setToolTip(QStringLiteral("Key with a straight key, a paddle or the keyboard and see how you send"));
-    ToolBar1->addAction(SendingPractice1);
-    if (auto* button = qobject_cast<QToolButton*>(ToolBar1->widgetForAction(SendingPractice1))) {
+    sendingPracticeAction = menu->addAction(ToolIcons::key(), QStringLiteral("Sending Practice"));
+    sendingPracticeAction->setObjectName(QStringLiteral("sendingPracticeAction"));
+    sendingPracticeAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    sendingPracticeAction->setShortcutContext(Qt::WindowShortcut);
+    sendingPracticeAction->setToolTip(QStringLiteral("Key with a straight key, a paddle or the keyboard and see how you send"));
+    ToolBar1->addAction(sendingPracticeAction);
+    if (auto* button = qobject_cast<QToolButton*>(ToolBar1->widgetForAction(sendingPracticeAction))) {
         button->setMinimumSize(48, 52);
         button->setAccessibleName(QStringLiteral("Sending Practice"));
-        button->setAccessibleDescription(SendingPractice1->toolTip() + QStringLiteral(" (Ctrl+K)"));
+        button->setAccessibleDescription(sendingPracticeAction->toolTip() + QStringLiteral(" (Ctrl+K)"));
     }
-    connect(SendingPractice1, &QAction::triggered, this, &TDorvaneMainForm::SendingPractice1Click);
+    connect(sendingPracticeAction, &QAction::triggered, this, &TDorvaneMainForm::openSendingPractice);
 
-    SendItBack1 = menu->addAction(QStringLiteral("Send It Back"));
-    SendItBack1->setObjectName(QStringLiteral("SendItBack1"));
-    SendItBack1->setToolTip(QStringLiteral("Key the session's text back and have it scored as a copy is"));
-    SendItBack1->setEnabled(CheckCopy1->isEnabled());
-    connect(SendItBack1, &QAction::triggered, this, &TDorvaneMainForm::SendItBack1Click);
+    sendItBackAction = menu->addAction(QStringLiteral("Send It Back"));
+    sendItBackAction->setObjectName(QStringLiteral("sendItBackAction"));
+    sendItBackAction->setToolTip(QStringLiteral("Key the session's text back and have it scored as a copy is"));
+    sendItBackAction->setEnabled(checkCopyAction->isEnabled());
+    connect(sendItBackAction, &QAction::triggered, this, &TDorvaneMainForm::sendItBack);
 }
 
 void TDorvaneMainForm::buildControls()

@@ -8,20 +8,20 @@
 #include "app/TDorvaneMainForm.h"
 
 #include "alphabet/MorseEntry.h"
-#include "app/TSendingPracticeForm.h"
+#include "keying/window/TSendingPracticeForm.h"
 #include "history/HistoryStore.h"
 #include "keying/MorseCodebook.h"
 #include "progress/ProgressModule.h"
 #include "progress/ResultSummary.h"
 #include "progress/ResultsAnnouncer.h"
 #include "progress/SessionJournal.h"
-#include "progress/TCheckCopyForm.h"
-#include "progress/TProgressForm.h"
-#include "progress/TRecognitionForm.h"
+#include "checking/window/TCheckCopyForm.h"
+#include "progress/window/TProgressForm.h"
+#include "practice/window/TRecognitionForm.h"
 #include "rig/RigKeying.h"
 #include "session/CharacterPreview.h"
 #include "session/LessonSession.h"
-#include "settings/TConfigureForm.h"
+#include "settings/window/TConfigureForm.h"
 #include "store/TrainerSettings.h"
 #include "widgets/AccessibleRoles.h"
 #include "widgets/LessonCharactersLabel.h"
@@ -57,7 +57,7 @@ void TDorvaneMainForm::ConnectProgress()
 {
     // Check Copy follows Start: off while a session runs.
     connect(toolActions_[0], &QAction::changed, this,
-            [this] { CheckCopy1->setEnabled(trainer_.journal().lastSession() && toolActions_[0]->isEnabled()); });
+            [this] { checkCopyAction->setEnabled(trainer_.journal().lastSession() && toolActions_[0]->isEnabled()); });
     // What the journal has written shows at once in an open progress window.
     SessionJournal* journal = &trainer_.journal();
     connect(journal, &SessionJournal::HistoryChanged, this, [this] {
@@ -68,7 +68,7 @@ void TDorvaneMainForm::ConnectProgress()
     connect(
         journal, &SessionJournal::HistoryFailed, this,
         [this](const QString& text) { ShowMessage("Session History", text); }, Qt::QueuedConnection);
-    connect(CheckCopy1, &QAction::changed, this, [this] { SendItBack1->setEnabled(CheckCopy1->isEnabled()); });
+    connect(checkCopyAction, &QAction::changed, this, [this] { sendItBackAction->setEnabled(checkCopyAction->isEnabled()); });
     // Sending practice reads and keys the rig port: it goes before the port
     // closes, its reading thread stopped and its lines dropped.
     connect(&trainer_.rigKeying(), &RigKeying::PortClosing, this, [this] {
@@ -129,7 +129,7 @@ TProgressForm* TDorvaneMainForm::progressForm() const
     return static_cast<TProgressForm*>(ProgressForm);
 }
 
-void TDorvaneMainForm::CheckCopy1Click()
+void TDorvaneMainForm::openCheckCopy()
 {
     SessionJournal& journal = trainer_.journal();
     const std::optional<SessionRecord>& ended = journal.lastSession();
@@ -165,7 +165,7 @@ void TDorvaneMainForm::CheckCopy1Click()
     CheckCopyForm->open();
 }
 
-void TDorvaneMainForm::Progress1Click()
+void TDorvaneMainForm::openProgress()
 {
     SessionJournal& journal = trainer_.journal();
     HistoryStore* history = journal.historyForView();
@@ -188,7 +188,7 @@ void TDorvaneMainForm::Progress1Click()
     dialog->activateWindow();
 }
 
-void TDorvaneMainForm::InstantRecognition1Click()
+void TDorvaneMainForm::openInstantRecognition()
 {
     // The drill plays on the sound output as a session does; not beside one.
     if (!trainer_.isIdle() || trainer_.closing())
@@ -218,16 +218,16 @@ void TDorvaneMainForm::InstantRecognition1Click()
     RecognitionForm->StartDrill(lesson);
 }
 
-void TDorvaneMainForm::SendItBack1Click()
+void TDorvaneMainForm::sendItBack()
 {
     const std::optional<SessionRecord>& ended = trainer_.journal().lastSession();
     if (!ended)
         return;
-    SendingPractice1Click();
+    openSendingPractice();
     SendingPracticeForm->SendBack(ended->sentText);
 }
 
-void TDorvaneMainForm::SendingPractice1Click()
+void TDorvaneMainForm::openSendingPractice()
 {
     if (!SendingPracticeForm)
         SendingPracticeForm =

@@ -4,9 +4,9 @@
 // on as they change, and the word-list and text-file starts.
 #include "app/TDorvaneMainForm.h"
 
-#include "progress/TCheckCopyForm.h"
+#include "checking/window/TCheckCopyForm.h"
 #include "session/LessonSession.h"
-#include "settings/TConfigureForm.h"
+#include "settings/window/TConfigureForm.h"
 #include "soundoutput/SoundOutputState.h"
 #include "sources/SharedLessonPlayer.h"
 #include "widgets/LessonCharactersLabel.h"
@@ -73,7 +73,7 @@ void TDorvaneMainForm::ConnectSession()
             [this](const QString& caption, const QString& text) { ShowMessage(caption, text); });
     // Kept by the trainer's journal first, then offered to be checked.
     connect(session, &LessonSession::Ended, this, [this] {
-        CheckCopy1->setEnabled(toolActions_[0]->isEnabled());
+        checkCopyAction->setEnabled(toolActions_[0]->isEnabled());
         if (CheckCopyForm && CheckCopyForm->isVisible())
             CheckCopyForm->close();
         HintPanel->setText(QStringLiteral("Ended: Check Copy scores your paper copy."));

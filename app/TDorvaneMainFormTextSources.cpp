@@ -8,7 +8,7 @@
 
 #include "platform/Mp3EncoderLibrary.h"
 #include "recorder/SessionRecorder.h"
-#include "recording/TMP3RecordingForm.h"
+#include "recording/window/TMP3RecordingForm.h"
 #include "signal/MorseCode.h"
 #include "soundoutput/SoundOutputState.h"
 #include "sources/ProgramFolder.h"
@@ -277,7 +277,7 @@ void TDorvaneMainForm::dropEvent(QDropEvent* event)
 // Shared lessons: Save Lesson writes the session as it stands to a lesson
 // file, Open Lesson plays one exactly as it was written.
 
-void TDorvaneMainForm::SaveLesson1Click()
+void TDorvaneMainForm::saveLesson()
 {
     QString problem;
     const SharedLesson lesson = trainer_.lessonToSave(&problem);
@@ -304,7 +304,7 @@ void TDorvaneMainForm::SaveLesson1Click()
                                        .arg(lesson.sourceName));
 }
 
-void TDorvaneMainForm::OpenLesson1Click()
+void TDorvaneMainForm::openLesson()
 {
     const QString fileName = trainer_.services().openLessonFile
                                  ? trainer_.services().openLessonFile(this)

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/TSendingPracticeForm.h"
+#include "keying/window/TSendingPracticeForm.h"
 #include "app/TrainerServices.h"
 #include "practice/CharacterWeights.h"
 #include "progress/ProgressModule.h"
-#include "progress/TRecognitionForm.h"
+#include "practice/window/TRecognitionForm.h"
 #include "session/LessonSettings.h"
 #include "session/SharedLesson.h"
 

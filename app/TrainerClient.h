@@ -2,7 +2,7 @@
 // What the program and its window module both do on the terminal and on the
 // remote-control socket before a window exists.
 
-#include "app/CommandLine.h"
+#include "commandline/CommandLine.h"
 #include "platform/LocalControl.h"
 
 #include <QString>

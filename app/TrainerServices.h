@@ -1,12 +1,12 @@
 #pragma once
 
-#include "about/TAboutForm.h"
-#include "app/TSendingPracticeForm.h"
+#include "about/window/TAboutForm.h"
+#include "keying/window/TSendingPracticeForm.h"
 #include "audio/WaveDevice.h"
 #include "progress/ProgressModule.h"
-#include "progress/TRecognitionForm.h"
+#include "practice/window/TRecognitionForm.h"
 #include "recording/Mp3Encoder.h"
-#include "settings/TConfigureForm.h"
+#include "settings/window/TConfigureForm.h"
 
 #include <QString>
 

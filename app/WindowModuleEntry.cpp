@@ -1,6 +1,6 @@
 // The window module's side: the window, its application object and the
 // remote control it answers, run for the program that loads the module.
-#include "app/CommandLine.h"
+#include "commandline/CommandLine.h"
 #include "app/TDorvaneMainForm.h"
 #include "app/Trainer.h"
 #include "app/TrainerClient.h"

@@ -1,5 +1,5 @@
-#include "app/CommandLine.h"
-#include "app/LessonRenderer.h"
+#include "commandline/CommandLine.h"
+#include "render/LessonRenderer.h"
 #include "app/TrainerClient.h"
 #include "app/WindowModule.h"
 #include "platform/LocalControl.h"

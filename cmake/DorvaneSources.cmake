@@ -126,14 +126,14 @@ set(DORVANE_CORE_SOURCES
   sources/TextLoader.cpp
   sources/TextSources.cpp
   sources/WordList.cpp
-  app/CommandLine.h
-  app/CommandLine.cpp
+  commandline/CommandLine.h
+  commandline/CommandLine.cpp
   about/AboutText.h
   about/AboutText.cpp
-  progress/CopyScore.h
-  progress/CopyScore.cpp
-  progress/LessonAdvice.h
-  progress/LessonAdvice.cpp
+  checking/CopyScore.h
+  checking/CopyScore.cpp
+  checking/LessonAdvice.h
+  checking/LessonAdvice.cpp
   progress/ResultSummary.h
   progress/ResultSummary.cpp
   platform/RigPortDevices.h
@@ -184,11 +184,11 @@ set(DORVANE_DEVICES_SOURCES
 set(DORVANE_PROGRESS_SOURCES
   history/SessionHistory.h
   history/SessionHistory.cpp
-  progress/TProgressForm.h
-  progress/TProgressForm.cpp
-  progress/TProgressFormSending.cpp
-  progress/TProgressFormPractice.cpp
-  progress/ProgressModuleEntry.cpp)
+  progress/window/TProgressForm.h
+  progress/window/TProgressForm.cpp
+  progress/window/TProgressFormSending.cpp
+  progress/window/TProgressFormPractice.cpp
+  progress/window/ProgressModuleEntry.cpp)
 # The code of the lower libraries the module uses, compiled into it once more
 # (position-independent) instead of being taken from the program.
 set(DORVANE_PROGRESS_MODULE_CORE_SOURCES
@@ -219,25 +219,25 @@ set(DORVANE_GUI_SOURCES
   widgets/TRadioGroup.cpp
   widgets/ToolIcons.cpp
   widgets/TWindowPlacement.cpp
-  alphabet/TDefineMorseForm.cpp
-  alphabet/TDefineMorseForm.h
-  recording/TMP3RecordingForm.cpp
-  recording/TMP3RecordingForm.h
-  settings/TConfigureForm.h
-  settings/TRigPortPicker.h
-  settings/TConfigureForm.cpp
-  settings/TConfigureFormAccessibility.cpp
-  settings/TConfigureFormSoundOutput.cpp
-  settings/TRigPortPicker.cpp
-  about/TAboutForm.cpp
-  about/TAboutForm.h
-  progress/TCheckCopyForm.h
-  progress/TCheckCopyForm.cpp
-  progress/TRecognitionForm.h
-  progress/TRecognitionForm.cpp
+  alphabet/window/TDefineMorseForm.cpp
+  alphabet/window/TDefineMorseForm.h
+  recording/window/TMP3RecordingForm.cpp
+  recording/window/TMP3RecordingForm.h
+  settings/window/TConfigureForm.h
+  settings/window/TRigPortPicker.h
+  settings/window/TConfigureForm.cpp
+  settings/window/TConfigureFormAccessibility.cpp
+  settings/window/TConfigureFormSoundOutput.cpp
+  settings/window/TRigPortPicker.cpp
+  about/window/TAboutForm.cpp
+  about/window/TAboutForm.h
+  checking/window/TCheckCopyForm.h
+  checking/window/TCheckCopyForm.cpp
+  practice/window/TRecognitionForm.h
+  practice/window/TRecognitionForm.cpp
   app/TDorvaneMainForm.h
-  app/TFistChart.h
-  app/TSendingPracticeForm.h
+  keying/window/TFistChart.h
+  keying/window/TSendingPracticeForm.h
   app/Trainer.h
   app/TrainerServices.h
   app/Trainer.cpp
@@ -246,14 +246,14 @@ set(DORVANE_GUI_SOURCES
   app/TDorvaneMainFormProgress.cpp
   app/TDorvaneMainFormSession.cpp
   app/TDorvaneMainFormTextSources.cpp
-  app/TFistChart.cpp
-  app/TSendingPracticeForm.cpp)
+  keying/window/TFistChart.cpp
+  keying/window/TSendingPracticeForm.cpp)
 # The program itself, over dorvane_core and dorvane_platform only.
 set(DORVANE_PROGRAM_SOURCES
-  app/LessonRenderer.h
+  render/LessonRenderer.h
   app/TrainerClient.h
   app/WindowModule.h
-  app/LessonRenderer.cpp
+  render/LessonRenderer.cpp
   app/WindowModule.cpp
   app/main.cpp)
 # The window's module, over dorvane_gui.

@@ -1,6 +1,6 @@
 #include "progress/ResultSummary.h"
 
-#include "progress/CopyScore.h"
+#include "checking/CopyScore.h"
 
 #include <algorithm>
 #include <cmath>

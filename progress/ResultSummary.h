@@ -1,7 +1,7 @@
 #pragma once
 
 #include "practice/RecognitionDrill.h"
-#include "progress/LessonAdvice.h"
+#include "checking/LessonAdvice.h"
 
 #include <QList>
 #include <QString>

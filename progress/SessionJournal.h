@@ -2,7 +2,7 @@
 
 #include "history/HistoryStore.h"
 #include "keying/SendingPractice.h"
-#include "progress/LessonAdvice.h"
+#include "checking/LessonAdvice.h"
 #include "progress/ProgressModule.h"
 #include "session/SessionRecord.h"
 

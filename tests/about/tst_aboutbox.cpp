@@ -1,7 +1,7 @@
 // The about box: its version text, the help page its link opens, and the
 // MP3 Recording button.
 #include "about/AboutText.h"
-#include "about/TAboutForm.h"
+#include "about/window/TAboutForm.h"
 
 #include <QFile>
 #include <QLabel>

@@ -1,12 +1,12 @@
 // The learner's own characters from the setup dialog to the sound, the setup
 // dialog's way out and character grid, the character editor's fields and the
 // about box from the main window's menu.
-#include "about/TAboutForm.h"
-#include "alphabet/TDefineMorseForm.h"
+#include "about/window/TAboutForm.h"
+#include "alphabet/window/TDefineMorseForm.h"
 #include "app/TDorvaneMainForm.h"
 #include "common/MainWindowTestSupport.h"
 #include "common/MorseBursts.h"
-#include "settings/TConfigureForm.h"
+#include "settings/window/TConfigureForm.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,4 +1,4 @@
-#include "app/CommandLine.h"
+#include "commandline/CommandLine.h"
 #include "common/Waits.h"
 #include "common/TrainerProcess.h"
 #include "platform/LocalControl.h"

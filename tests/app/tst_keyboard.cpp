@@ -3,7 +3,7 @@
 // controls in reading order, and the copy area can be selected and copied
 // but not changed.
 #include "common/MainWindowTestSupport.h"
-#include "settings/TConfigureForm.h"
+#include "settings/window/TConfigureForm.h"
 #include "widgets/TRadioGroup.h"
 
 #include <QAction>

@@ -4,7 +4,7 @@
 #include "app/TDorvaneMainForm.h"
 #include "widgets/TRadioGroup.h"
 #include "common/MainWindowTestSupport.h"
-#include "settings/TConfigureForm.h"
+#include "settings/window/TConfigureForm.h"
 
 #include <QAction>
 #include <QCheckBox>

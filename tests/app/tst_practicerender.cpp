@@ -1,6 +1,6 @@
 // Lessons rendered from the learner's history (--weak) and from shared
 // lesson files (--lesson), with the program run as a learner would run it.
-#include "app/CommandLine.h"
+#include "commandline/CommandLine.h"
 #include "common/TrainerProcess.h"
 #include "common/Waits.h"
 #include "history/SessionHistory.h"

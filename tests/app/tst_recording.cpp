@@ -7,8 +7,8 @@
 #include "common/Waits.h"
 #include "platform/WaveOut.h"
 #include "recorder/SessionRecorder.h"
-#include "recording/TMP3RecordingForm.h"
-#include "settings/TConfigureForm.h"
+#include "recording/window/TMP3RecordingForm.h"
+#include "settings/window/TConfigureForm.h"
 #include "widgets/TRadioGroup.h"
 
 #include <QCheckBox>

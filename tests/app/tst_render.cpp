@@ -1,7 +1,7 @@
 // Lessons rendered to a file: the options, and the program run as a learner
 // would run it, with no display, no sound card and no trainer.
 #include "alphabet/CharacterTable.h"
-#include "app/CommandLine.h"
+#include "commandline/CommandLine.h"
 #include "common/MorseBursts.h"
 #include "common/TrainerProcess.h"
 #include "common/Waits.h"

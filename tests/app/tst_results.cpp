@@ -12,10 +12,10 @@
 #include "platform/SpeechOutput.h"
 #include "progress/ResultSummary.h"
 #include "progress/ResultsAnnouncer.h"
-#include "progress/TCheckCopyForm.h"
-#include "progress/TRecognitionForm.h"
+#include "checking/window/TCheckCopyForm.h"
+#include "practice/window/TRecognitionForm.h"
 #include "session/CharacterPreview.h"
-#include "settings/TConfigureForm.h"
+#include "settings/window/TConfigureForm.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -88,7 +88,7 @@ ResultSummary ResultsTest::endAndCheck(Window& w)
     [&] { QTRY_VERIFY_WITH_TIMEOUT(w.trainer->session().sentCount() >= 12, LongWait); }();
     w->StopButtonClick();
     [&] { QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, LongWait); }();
-    w->CheckCopy1Click();
+    w->openCheckCopy();
     TCheckCopyForm* form = w->checkCopyForm();
     const QString sent = form->session().sentText;
     form->CopyEdit->setPlainText(sent.section(' ', 0, 0, QString::SectionSkipEmpty));
@@ -144,7 +144,7 @@ void ResultsTest::drillResultSpoken()
     const TRecognitionForm::Services drill = drillOnClock(clock);
     services().recognition = drill;
     Window w;
-    w->InstantRecognition1Click();
+    w->openInstantRecognition();
     TRecognitionForm* form = w->recognitionForm();
     std::vector<std::int16_t> period(2 * 256, 0);
     // Every item answered right as soon as its sound has been made.

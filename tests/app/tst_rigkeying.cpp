@@ -5,8 +5,8 @@
 #include "common/FakeSerialLines.h"
 #include "common/MainWindowTestSupport.h"
 #include "rig/RigKeying.h"
-#include "settings/TConfigureForm.h"
-#include "settings/TRigPortPicker.h"
+#include "settings/window/TConfigureForm.h"
+#include "settings/window/TRigPortPicker.h"
 #include "widgets/TRadioGroup.h"
 
 #include <QComboBox>

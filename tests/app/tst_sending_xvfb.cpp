@@ -2,7 +2,7 @@
 // Practice from the main window and keys "paris paris" at 15 wpm on the
 // Space bar through the X server (xdotool's XTEST key events), on the real
 // clock. The decoder is to read exactly what was keyed.
-#include "app/TSendingPracticeForm.h"
+#include "keying/window/TSendingPracticeForm.h"
 #include "common/MainWindowTestSupport.h"
 #include "common/PrivateXServer.h"
 #include "keying/KeyingFixture.h"
@@ -34,7 +34,7 @@ void SendingXvfbTest::parisParisAt15Wpm()
     TDorvaneMainForm main(trainer);
     main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&main));
-    main.SendingPractice1->trigger();
+    main.sendingPracticeAction->trigger();
     TSendingPracticeForm* form = main.sendingPracticeForm();
     QVERIFY(QTest::qWaitForWindowExposed(form));
     form->activateWindow();

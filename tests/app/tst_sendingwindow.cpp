@@ -1,13 +1,13 @@
 // The sending practice window on the offscreen platform, keyed from the
 // keyboard with a fake clock: the keys, the timer's work and what is shown.
-#include "app/TSendingPracticeForm.h"
-#include "app/TFistChart.h"
+#include "keying/window/TSendingPracticeForm.h"
+#include "keying/window/TFistChart.h"
 #include "common/MainWindowTestSupport.h"
 #include "keying/KeyingFixture.h"
 #include "progress/SessionJournal.h"
 #include "store/TrainerSettings.h"
 #include "history/SessionHistory.h"
-#include "progress/TProgressForm.h"
+#include "progress/window/TProgressForm.h"
 
 #include <QLineSeries>
 
@@ -170,12 +170,12 @@ private slots:
         Trainer trainer(MainWindowTest::services());
         TDorvaneMainForm main(trainer);
         main.show();
-        QVERIFY(main.SendingPractice1);
-        QVERIFY(main.SendItBack1);
-        QVERIFY(!main.SendItBack1->isEnabled());  // no session has ended yet
-        QVERIFY(main.ToolBar1->actions().contains(main.SendingPractice1));
-        QCOMPARE(main.SendingPractice1->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
-        main.SendingPractice1->trigger();
+        QVERIFY(main.sendingPracticeAction);
+        QVERIFY(main.sendItBackAction);
+        QVERIFY(!main.sendItBackAction->isEnabled());  // no session has ended yet
+        QVERIFY(main.ToolBar1->actions().contains(main.sendingPracticeAction));
+        QCOMPARE(main.sendingPracticeAction->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_K));
+        main.sendingPracticeAction->trigger();
         TSendingPracticeForm* form = main.sendingPracticeForm();
         QVERIFY(form);
         QVERIFY(QTest::qWaitForWindowExposed(form));
@@ -187,7 +187,7 @@ private slots:
         QVERIFY2(form->StatusLabel->text().contains(QStringLiteral("Rig Control Port")),
                  qPrintable(form->StatusLabel->text()));
         form->close();
-        main.SendingPractice1->trigger();
+        main.sendingPracticeAction->trigger();
         QCOMPARE(main.sendingPracticeForm(), form);
         QVERIFY(form->isVisible());
     }
@@ -242,7 +242,7 @@ private slots:
         Trainer trainer(MainWindowTest::services());
         TDorvaneMainForm main(trainer);
         main.show();
-        main.SendingPractice1->trigger();
+        main.sendingPracticeAction->trigger();
         TSendingPracticeForm* form = main.sendingPracticeForm();
         QVERIFY(QTest::qWaitForWindowExposed(form));
         form->SpeedSpin->setValue(20);  // where the decoder starts
@@ -262,7 +262,7 @@ private slots:
         QCOMPARE(kept[0].input, QStringLiteral("Straight key"));
         QCOMPARE(qRound(kept[0].wpm), 20);
         QCOMPARE(qRound(kept[0].mean[3] * 10), 20);  // the character spaces, in tenths of a unit
-        main.Progress1->trigger();
+        main.progressAction->trigger();
         QVERIFY(main.progressForm());
         QCOMPARE(main.progressForm()->SendingSpeedSeries->count(), 1);
         QCOMPARE(main.progressForm()->CharacterSpaceSeries->at(0).y(), kept[0].mean[3]);
@@ -270,7 +270,7 @@ private slots:
 
         // One still open when the trainer closes is kept as well, and the
         // window goes before the rig port it reads.
-        main.SendingPractice1->trigger();
+        main.sendingPracticeAction->trigger();
         const std::int64_t later = clock.time;
         for (const KeyEdge& edge : key.edges(QStringLiteral("e"), 20))
             keyboard.send(Qt::Key_Space, edge.down, later + edge.time);

@@ -6,7 +6,7 @@
 #include "widgets/TRadioGroup.h"
 #include "common/MainWindowTestSupport.h"
 #include "platform/WaveOut.h"
-#include "settings/TConfigureForm.h"
+#include "settings/window/TConfigureForm.h"
 
 #include <QCheckBox>
 #include <QComboBox>

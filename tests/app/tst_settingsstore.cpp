@@ -6,7 +6,7 @@
 #include "widgets/TRadioGroup.h"
 #include "common/MainWindowTestSupport.h"
 #include "rig/RigKeying.h"
-#include "settings/TConfigureForm.h"
+#include "settings/window/TConfigureForm.h"
 #include "signal/MorseCode.h"
 
 #include <QAction>

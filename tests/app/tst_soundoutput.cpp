@@ -1,7 +1,7 @@
 // The sound output choice: listed and stored by the setup dialog, taken by
 // the window at start and after setup, and a gone device reported once.
 #include "common/MainWindowTestSupport.h"
-#include "settings/TConfigureForm.h"
+#include "settings/window/TConfigureForm.h"
 
 #include <QComboBox>
 #include <QPushButton>

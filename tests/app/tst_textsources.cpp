@@ -5,7 +5,7 @@
 #include "app/TDorvaneMainForm.h"
 #include "common/MainWindowTestSupport.h"
 #include "platform/WaveOut.h"
-#include "settings/TConfigureForm.h"
+#include "settings/window/TConfigureForm.h"
 #include "sources/ProgramFolder.h"
 
 #include <QAction>

@@ -2,7 +2,7 @@
 // file with awkward bytes, prepared here and sent by the main window.
 #include "app/TDorvaneMainForm.h"
 #include "common/MainWindowTestSupport.h"
-#include "settings/TConfigureForm.h"
+#include "settings/window/TConfigureForm.h"
 #include "signal/RandomNumber.h"
 #include "sources/PlainTextFile.h"
 #include "sources/WordList.h"

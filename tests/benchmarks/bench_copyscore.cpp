@@ -3,7 +3,7 @@
 // check on the user-interface thread and should stay well under 100 ms.
 //
 //   build/tests/benchmarks/bench_copyscore --benchmark_repetitions=5
-#include "progress/CopyScore.h"
+#include "checking/CopyScore.h"
 
 #include <QRandomGenerator>
 

@@ -13,7 +13,7 @@
 
 #include "alphabet/LearningOrder.h"
 #include "platform/WaveOut.h"
-#include "progress/TRecognitionForm.h"
+#include "practice/window/TRecognitionForm.h"
 #include "signal/RandomNumber.h"
 #include "tests/common/PulseServer.h"
 

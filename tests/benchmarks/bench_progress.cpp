@@ -5,8 +5,8 @@
 //
 //   build/tests/benchmarks/bench_progress --benchmark_repetitions=5
 #include "history/SessionHistory.h"
-#include "progress/TCheckCopyForm.h"
-#include "progress/TProgressForm.h"
+#include "checking/window/TCheckCopyForm.h"
+#include "progress/window/TProgressForm.h"
 
 #include <QPlainTextEdit>
 

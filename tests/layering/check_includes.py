@@ -50,7 +50,9 @@ RANKS = {
 }
 # Every feature's window folder, one rank above the plain folders.
 WINDOW_RANK = 8
-# The program: the renderer, then the start, the main window and the wiring.
+# The program: its command line, the renderer, then the start, the main
+# window and the wiring.
+RANKS["commandline"] = 8
 RANKS["render"] = 9
 RANKS["app"] = 10
 

@@ -2,7 +2,7 @@
 // DSR, so it is refused, not pretended with; a real port is used only for
 // opening, closing and a wait that ends at once, and skipped when none is
 // usable. The window's side is checked with a source on a thread of its own.
-#include "app/TSendingPracticeForm.h"
+#include "keying/window/TSendingPracticeForm.h"
 #include "keying/KeyingFixture.h"
 #include "platform/RigPort.h"
 #include "platform/SerialKeyInput.h"

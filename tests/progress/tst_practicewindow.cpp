@@ -5,13 +5,13 @@
 #include "common/TrainerProcess.h"
 #include "common/Waits.h"
 #include "history/SessionHistory.h"
-#include "progress/LessonAdvice.h"
+#include "checking/LessonAdvice.h"
 #include "progress/SessionJournal.h"
-#include "progress/TProgressForm.h"
-#include "progress/TRecognitionForm.h"
-#include "progress/CopyScore.h"
+#include "progress/window/TProgressForm.h"
+#include "practice/window/TRecognitionForm.h"
+#include "checking/CopyScore.h"
 #include "session/SharedLesson.h"
-#include "settings/TConfigureForm.h"
+#include "settings/window/TConfigureForm.h"
 #include "signal/RandomNumber.h"
 #include "store/IniFile.h"
 #include "store/TrainerSettings.h"
@@ -109,7 +109,7 @@ void PracticeWindowTest::weakCharactersDrawnMoreWhenTicked()
     QVERIFY2(k > 0.37, qPrintable(QString::number(k)));
 
     // Progress shows the lesson's weights, the confused pair named.
-    w->Progress1Click();
+    w->openProgress();
     TProgressForm* progress = w->progressForm();
     QCOMPARE(progress->WeightTable->rowCount(), 4);
     QCOMPARE(progress->WeightTable->item(0, 0)->text(), QString("k"));
@@ -133,7 +133,7 @@ void PracticeWindowTest::savedLessonPlaysAsItsRender()
     MainWindowTest::services().saveLessonFile = [&dir](QWidget*) { return dir.filePath("class"); };
     Window w(Window::Clock::Real);  // the session on the played audio, as a render is
     MainWindowTest::services().saveLessonFile = {};
-    w->SaveLesson1Click();
+    w->saveLesson();
     const SharedLesson::Parsed parsed = SharedLesson::read(path);  // ".lesson" added to the name
     QVERIFY2(parsed.lesson, qPrintable(parsed.refusal));
     QCOMPARE(parsed.lesson->characters, QStringList({"k", "m", "r", "s", "u"}));
@@ -192,7 +192,7 @@ void PracticeWindowTest::drillTimesFromTheVoicesFrames()
     store("Letters", 2);
     Window w;
     MainWindowTest::services().recognition = {};
-    w->InstantRecognition1Click();
+    w->openInstantRecognition();
     TRecognitionForm* form = w->recognitionForm();
     QVERIFY(form && form->isVisible());
     QSignalSpy results(form, &TRecognitionForm::DrillFinished);
@@ -243,7 +243,7 @@ void PracticeWindowTest::drillTimesFromTheVoicesFrames()
                  qPrintable(QStringLiteral("%1 %2").arg(r.character).arg(r.medianMilliseconds)));
     form->close();
     // Charted in Progress, each character's latest median.
-    w->Progress1Click();
+    w->openProgress();
     QCOMPARE(w->progressForm()->RecognitionSet->count(), 2);
     QVERIFY(w->progressForm()->RecognitionChartView->isVisibleTo(w->progressForm()));
 }
@@ -264,7 +264,7 @@ void PracticeWindowTest::wordDrillTimedToTheFirstKey()
     MainWindowTest::services().recognition = drill;
     Window w(source.path());
     MainWindowTest::services().recognition = {};
-    w->InstantRecognition1Click();
+    w->openInstantRecognition();
     TRecognitionForm* form = w->recognitionForm();
     QVERIFY(form);
     form->SetKind(DrillKind::Words);
@@ -328,7 +328,7 @@ void PracticeWindowTest::wordDrillTimedToTheFirstKey()
     for (const SessionHistory::Recognition& r : kept)  // 0.3 s to the period the key came in
         QVERIFY2(r.medianMilliseconds >= 294 && r.medianMilliseconds <= 306, qPrintable(r.character));
     form->close();
-    w->Progress1Click();
+    w->openProgress();
     QVERIFY(!w->progressForm()->RecognitionChartView->isVisibleTo(w->progressForm()));
     QVERIFY2(w->progressForm()->DrillKindsLabel->text().contains(
                  QRegularExpression("short words: \\d+ % right, median time to the first key (29|30)\\d ms")),
@@ -350,7 +350,7 @@ void PracticeWindowTest::callSignsAndTheLimitInTheDrillWindow()
     list.close();
     Window w(source.path());
     MainWindowTest::services().recognition = {};
-    w->InstantRecognition1Click();
+    w->openInstantRecognition();
     TRecognitionForm* form = w->recognitionForm();
     QVERIFY(form);
     QCOMPARE(form->LimitSpin->value(), 800);
@@ -379,13 +379,13 @@ void PracticeWindowTest::callSignsAndTheLimitInTheDrillWindow()
     QCOMPARE(form->LimitSpin->value(), TrainerSettings::RecognitionLimitMinimum);
     QCOMPARE(TrainerSettings().recognitionLimit(), 200);
     form->LimitSpin->setValue(1200);
-    w->Progress1Click();
+    w->openProgress();
     QCOMPARE(w->progressForm()->LimitSeries->at(0).y(), 1200.0);
 
     // Words of a lesson that makes none: the reason, no drill.
     form->SetKind(DrillKind::Words);
     store("Letters", 2);
-    w->InstantRecognition1Click();
+    w->openInstantRecognition();
     QVERIFY(!form->drill());
     QVERIFY2(form->FeedbackLabel->text().contains("No word of 2 to 5 letters"), qPrintable(form->FeedbackLabel->text()));
 }
@@ -405,7 +405,7 @@ void PracticeWindowTest::drillOutlivesATableReload()
     MainWindowTest::services().recognition = drill;
     Window w;
     MainWindowTest::services().recognition = {};
-    w->InstantRecognition1Click();
+    w->openInstantRecognition();
     TRecognitionForm* form = w->recognitionForm();
     QVERIFY(form && form->drill());
     TConfigureForm* dialog = w->configureForm();

@@ -1,6 +1,6 @@
 // The result of a check or a drill in words: what is spoken, announced and
 // sent in Morse.
-#include "progress/CopyScore.h"
+#include "checking/CopyScore.h"
 #include "progress/ResultSummary.h"
 
 #include <QtTest>

@@ -5,7 +5,7 @@
 // reported once, left as it is, and given what was kept once it can be.
 #include "history/SessionHistory.h"
 #include "keying/FistStatistics.h"
-#include "progress/CopyScore.h"
+#include "checking/CopyScore.h"
 #include "progress/SessionJournal.h"
 
 #include <QElapsedTimer>

@@ -1,7 +1,7 @@
 // Accessible names and descriptions of the setup dialog's controls: the
 // spinners are named after their groups, a group without a hint of its own
 // is described by its control's, and a control without one by its group's.
-#include "settings/TConfigureForm.h"
+#include "settings/window/TConfigureForm.h"
 
 #include "widgets/AccessibleRoles.h"
 #include "widgets/TRadioGroup.h"

@@ -1,6 +1,6 @@
-#include "app/LessonRenderer.h"
+#include "render/LessonRenderer.h"
 
-#include "app/CommandLine.h"
+#include "commandline/CommandLine.h"
 #include "history/HistoryStore.h"
 #include "platform/Mp3EncoderLibrary.h"
 #include "platform/ProcessInfo.h"

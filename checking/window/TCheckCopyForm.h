@@ -1,7 +1,7 @@
 #pragma once
 
-#include "progress/CopyScore.h"
-#include "progress/LessonAdvice.h"
+#include "checking/CopyScore.h"
+#include "checking/LessonAdvice.h"
 
 #include <QDialog>
 #include <QPalette>

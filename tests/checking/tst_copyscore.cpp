@@ -1,4 +1,4 @@
-#include "progress/CopyScore.h"
+#include "checking/CopyScore.h"
 
 #include <QRandomGenerator>
 #include <QTest>

@@ -1,4 +1,4 @@
-#include "progress/TProgressForm.h"
+#include "progress/window/TProgressForm.h"
 
 #include "history/HistoryStore.h"
 #include "recording/RegularFile.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/CommandLine.h"
+#include "commandline/CommandLine.h"
 #include "sources/WordList.h"
 #include "platform/VirtualOutput.h"
 #include "recording/EncoderConfig.h"

@@ -1,4 +1,4 @@
-#include "settings/TConfigureForm.h"
+#include "settings/window/TConfigureForm.h"
 
 #include "alphabet/LearningOrder.h"
 #include "store/TrainerSettings.h"

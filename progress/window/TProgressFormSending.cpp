@@ -1,5 +1,5 @@
 // The progress window's chart of sending practices.
-#include "progress/TProgressForm.h"
+#include "progress/window/TProgressForm.h"
 
 #include "history/HistoryStore.h"
 

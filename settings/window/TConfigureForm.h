@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settings/TRigPortPicker.h"
+#include "settings/window/TRigPortPicker.h"
 #include "store/TrainerSettings.h"
 
 #include <QDialog>

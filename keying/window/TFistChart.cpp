@@ -1,4 +1,4 @@
-#include "app/TFistChart.h"
+#include "keying/window/TFistChart.h"
 
 #include <QPainter>
 

@@ -1,4 +1,4 @@
-#include "progress/TRecognitionForm.h"
+#include "practice/window/TRecognitionForm.h"
 
 #include "history/HistoryStore.h"
 #include "platform/WaveOut.h"

@@ -1,6 +1,6 @@
 // The progress window's practice part: the weight each lesson character is
 // drawn with when weak characters are practised more.
-#include "progress/TProgressForm.h"
+#include "progress/window/TProgressForm.h"
 
 #include "history/HistoryStore.h"
 

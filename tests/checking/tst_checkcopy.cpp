@@ -1,15 +1,15 @@
 // Checking the copy after a session: the lesson rule, the dialog's marks and
 // offer, the session kept in the history, the progress window and the
 // lesson's characters beside the count.
-#include "alphabet/TDefineMorseForm.h"
+#include "alphabet/window/TDefineMorseForm.h"
 #include "app/TDorvaneMainForm.h"
 #include "common/MainWindowTestSupport.h"
 #include "common/Waits.h"
 #include "history/SessionHistory.h"
-#include "progress/LessonAdvice.h"
+#include "checking/LessonAdvice.h"
 #include "progress/SessionJournal.h"
-#include "progress/TCheckCopyForm.h"
-#include "progress/TProgressForm.h"
+#include "checking/window/TCheckCopyForm.h"
+#include "progress/window/TProgressForm.h"
 #include "session/CharacterPreview.h"
 #include "widgets/LessonCharactersLabel.h"
 
@@ -286,7 +286,7 @@ void CheckCopyTest::clearedCopyAreaKeepsTheWholeSession()
     QCOMPARE(kept.sentText, sent);
     QVERIFY2(w->CopyText().size() < sent.size(), qPrintable(w->CopyText()));
     QVERIFY(sent.endsWith(w->CopyText()));
-    w->CheckCopy1Click();
+    w->openCheckCopy();
     w->checkCopyForm()->CopyEdit->setPlainText(sent);
     w->checkCopyForm()->CheckButtonClick();
     QCOMPARE(w->checkCopyForm()->score().errors(), 0);
@@ -300,10 +300,10 @@ void CheckCopyTest::sessionKeptCheckedAndCharted()
     MainWindowTest::services().progress.saveFile = [csv](QWidget*) { return csv; };
     Window w;
     MainWindowTest::services().progress = {};
-    QVERIFY(!w->CheckCopy1->isEnabled());
+    QVERIFY(!w->checkCopyAction->isEnabled());
     w->CharacterCountSpinEdit->setValue(5);
     runShortSession(w);
-    QVERIFY(w->CheckCopy1->isEnabled());
+    QVERIFY(w->checkCopyAction->isEnabled());
     QVERIFY(QFile::exists(SessionHistory::defaultFileName()));
     const QString sent = w->CopyText();
 
@@ -317,7 +317,7 @@ void CheckCopyTest::sessionKeptCheckedAndCharted()
     QVERIFY(!kept.checked);
 
     // A copy with two mistakes in a text of at least 30 characters passes.
-    w->CheckCopy1Click();
+    w->openCheckCopy();
     TCheckCopyForm* form = w->checkCopyForm();
     QVERIFY(form && form->isVisible());
     form->CopyEdit->setPlainText(copyWithMistakes(sent, 2));
@@ -340,11 +340,11 @@ void CheckCopyTest::sessionKeptCheckedAndCharted()
 
     // Check Copy is off while the next session runs, and the progress window charts both.
     w->StartButtonClick();
-    QVERIFY(!w->CheckCopy1->isEnabled());
+    QVERIFY(!w->checkCopyAction->isEnabled());
     w->StopButtonClick();
     QTRY_VERIFY_WITH_TIMEOUT(w.trainer->isIdle(), LongWait);
-    QTRY_VERIFY_WITH_TIMEOUT(w->CheckCopy1->isEnabled(), LongWait);
-    w->Progress1Click();
+    QTRY_VERIFY_WITH_TIMEOUT(w->checkCopyAction->isEnabled(), LongWait);
+    w->openProgress();
     TProgressForm* progress = w->progressForm();
     QVERIFY(progress && progress->isVisible());
     QCOMPARE(progress->CountSeries->count(), 2);
@@ -377,7 +377,7 @@ void CheckCopyTest::textSessionScoredWithoutOffer()
     QVERIFY(w->BeginTextFileSession({"cq de", "test"}));
     QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, LongWait);
     QCOMPARE(w.trainer->journal().history()->session(w.trainer->journal().lastSessionId()).mode, QString("Text file"));
-    w->CheckCopy1Click();
+    w->openCheckCopy();
     w->checkCopyForm()->CopyEdit->setPlainText("CQ DE TEST");
     w->checkCopyForm()->CheckButtonClick();
     QCOMPARE(w->checkCopyForm()->score().accuracy(), 100.0);
@@ -492,11 +492,11 @@ void CheckCopyTest::brokenHistoryReportedOnceAndKept()
     QCOMPARE(boxes().captions[0], QString("Session History"));
     QVERIFY(boxes().texts[0].contains(fileName));
     runShortSession(w);
-    w->CheckCopy1Click();  // checking still works, without history
+    w->openCheckCopy();  // checking still works, without history
     w->checkCopyForm()->CopyEdit->setPlainText(w->CopyText());
     w->checkCopyForm()->CheckButtonClick();
     QCOMPARE(w->checkCopyForm()->score().accuracy(), 100.0);
-    w->Progress1Click();
+    w->openProgress();
     QVERIFY(w->progressForm()->SummaryLabel->text().contains("not available"));
     QCoreApplication::processEvents();
     QCOMPARE(boxes().texts.size(), 1);
@@ -520,11 +520,11 @@ void CheckCopyTest::missingModuleReportedAndCopyStillChecked()
         QCOMPARE(boxes().captions[0], QString("Session History"));
         QVERIFY2(boxes().texts[0].contains(reason), qPrintable(boxes().texts[0]));
         QCOMPARE(w.trainer->journal().lastSessionId(), qint64(-1));
-        w->CheckCopy1Click();
+        w->openCheckCopy();
         w->checkCopyForm()->CopyEdit->setPlainText(w->CopyText());
         w->checkCopyForm()->CheckButtonClick();
         QCOMPARE(w->checkCopyForm()->score().accuracy(), 100.0);
-        w->Progress1Click();
+        w->openProgress();
         QCOMPARE(boxes().texts.size(), 2);
         QCOMPARE(boxes().captions[1], QString("Progress"));
         QVERIFY(boxes().texts[1].contains("not available") && boxes().texts[1].contains(reason));

@@ -1,6 +1,6 @@
 // The setup dialog's "Sound Output" choice: the output devices the sound
 // backend reports, the system default first, stored by name.
-#include "settings/TConfigureForm.h"
+#include "settings/window/TConfigureForm.h"
 
 #include "platform/WaveOut.h"
 #include "store/TrainerSettings.h"

@@ -1,4 +1,4 @@
-#include "progress/TCheckCopyForm.h"
+#include "checking/window/TCheckCopyForm.h"
 
 #include <QDialogButtonBox>
 #include <QFontDatabase>

@@ -1,4 +1,4 @@
-#include "settings/TRigPortPicker.h"
+#include "settings/window/TRigPortPicker.h"
 
 #include "widgets/TRadioGroup.h"
 

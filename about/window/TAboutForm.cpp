@@ -1,4 +1,4 @@
-#include "about/TAboutForm.h"
+#include "about/window/TAboutForm.h"
 
 #include "about/AboutText.h"
 #include "widgets/AccessibleRoles.h"

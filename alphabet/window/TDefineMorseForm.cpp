@@ -1,4 +1,4 @@
-#include "alphabet/TDefineMorseForm.h"
+#include "alphabet/window/TDefineMorseForm.h"
 
 #include "store/TrainerSettings.h"
 #include "widgets/BoldLabel.h"

@@ -1,6 +1,6 @@
-#include "progress/LessonAdvice.h"
+#include "checking/LessonAdvice.h"
 
-#include "progress/CopyScore.h"
+#include "checking/CopyScore.h"
 
 LessonAdvice adviseLesson(bool randomGroups, const CopyScore& score, int count, int maximum,
                           const NewestRecognition& newest)

@@ -1,7 +1,7 @@
 // The progress module's side: what it exports to the program that loads it.
 #include "history/SessionHistory.h"
 #include "progress/ProgressModule.h"
-#include "progress/TProgressForm.h"
+#include "progress/window/TProgressForm.h"
 
 namespace {
 

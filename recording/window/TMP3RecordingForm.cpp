@@ -1,4 +1,4 @@
-#include "recording/TMP3RecordingForm.h"
+#include "recording/window/TMP3RecordingForm.h"
 
 #include <QLabel>
 #include <QShowEvent>

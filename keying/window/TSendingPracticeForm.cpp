@@ -1,8 +1,8 @@
-#include "app/TSendingPracticeForm.h"
+#include "keying/window/TSendingPracticeForm.h"
 
-#include "app/TFistChart.h"
+#include "keying/window/TFistChart.h"
 #include "platform/RigPort.h"
-#include "progress/CopyScore.h"
+#include "checking/CopyScore.h"
 #include "platform/WaveOut.h"
 #include "store/TrainerSettings.h"
 
