@@ -56,4 +56,12 @@ add_custom_command(OUTPUT ${DORVANE_SETUP}
     ${CMAKE_CURRENT_LIST_DIR}/DorvaneWindowsInstallerFiles.cmake
   COMMENT "Making ${DORVANE_SETUP} with NSIS"
   VERBATIM)
-add_custom_target(installer DEPENDS ${DORVANE_SETUP})
+# Part of the build whenever the program is (tests/ then runs it under Wine).
+get_target_property(program_left_out dorvane-trainer EXCLUDE_FROM_ALL)
+if(program_left_out)
+  add_custom_target(installer DEPENDS ${DORVANE_SETUP})
+  set(DORVANE_INSTALLER_BUILT OFF)
+else()
+  add_custom_target(installer ALL DEPENDS ${DORVANE_SETUP})
+  set(DORVANE_INSTALLER_BUILT ON)
+endif()
