@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "history/HistoryStore.h"
 #include "platform/Mp3EncoderLibrary.h"
+#include "platform/ProcessInfo.h"
 #include "platform/SignalWatcher.h"
 #include "platform/VirtualOutput.h"
 #include "progress/ProgressModule.h"
@@ -10,6 +11,7 @@
 #include "recording/Mp3Stretches.h"
 #include "recording/Mp3Tag.h"
 #include "recording/Mp3Target.h"
+#include "recording/RegularFile.h"
 #include "recording/WavHeader.h"
 #include "sender/TCWSender.h"
 #include "session/LessonSession.h"
@@ -32,18 +34,12 @@
 #include <QTemporaryFile>
 #include <QTimer>
 
-#include <cerrno>
 #include <csignal>
 #include <cstdio>
-#include <cstring>
 #include <algorithm>
 #include <memory>
 #include <thread>
 #include <vector>
-
-#include <sys/resource.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -64,29 +60,11 @@ void say(FILE* stream, const QString& text)
     std::fflush(stream);
 }
 
-double cpuSeconds()
-{
-    rusage usage{};
-    getrusage(RUSAGE_SELF, &usage);
-    auto seconds = [](const timeval& t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
-    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
-}
-
 QString clock(std::int64_t milliseconds)
 {
     const std::int64_t seconds = milliseconds / 1000;
     return QString::asprintf("%02lld:%02lld", static_cast<long long>(seconds / 60),
                              static_cast<long long>(seconds % 60));
-}
-
-// Nothing at path, a regular file or a symbolic link (which the finished file
-// replaces as it would a file).
-bool isRegularOrMissing(const QString& path)
-{
-    struct stat status {};
-    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
-        return errno == ENOENT;
-    return S_ISREG(status.st_mode) || S_ISLNK(status.st_mode);
 }
 
 // Bytes of sample data the capture's header counts; -1 when it is not a
@@ -128,12 +106,16 @@ QString encodeCapture(const QString& wavPath, qint64 dataBytes, const QString& o
                       Mp3Stretches::Pipeline* stretches, qint64* outBytes)
 {
     const QFileInfo outInfo(out);
-    QTemporaryFile partial(outInfo.dir().filePath(QStringLiteral(".%1.XXXXXX").arg(outInfo.fileName())));
-    partial.setAutoRemove(false);
-    if (!partial.open())
-        return QStringLiteral("!") + partial.errorString();
-    const QString path = partial.fileName();
-    partial.close();
+    QString path;
+    {
+        // Gone before the file is written: its handle stays open until then
+        // (and Windows renames or removes no open file).
+        QTemporaryFile partial(outInfo.dir().filePath(QStringLiteral(".%1.XXXXXX").arg(outInfo.fileName())));
+        partial.setAutoRemove(false);
+        if (!partial.open())
+            return QStringLiteral("!") + partial.errorString();
+        path = partial.fileName();
+    }
     auto fail = [&path](const QString& reason) {
         QFile::remove(path);
         return reason;
@@ -345,7 +327,7 @@ LessonRenderer::Outcome LessonRenderer::prepareOutput()
     // A FIFO or a device in OUT's place (or the copy's) would be replaced by
     // the finished file, never written to: refused before anything is done.
     for (const QString& path : {out_, copyPath_}) {
-        if (!isRegularOrMissing(path)) {
+        if (!RegularFile::isRegularOrMissing(path)) {
             say(stderr, QStringLiteral("Cannot write %1: it is not a regular file (a FIFO or a device?)\n").arg(path));
             return 1;
         }
@@ -385,20 +367,8 @@ void LessonRenderer::setUpDevices()
         const int descriptor = captureReader_->handle();
         // Copied, not mapped: a file that is still growing could be cut short under a mapping.
         auto read = [descriptor](std::int64_t first, std::int64_t frames, std::int16_t* scratch) -> const std::int16_t* {
-            auto* into = reinterpret_cast<char*>(scratch);
-            std::size_t left = std::size_t(frames) * 4;
-            off_t at = off_t(WavHeaderBytes + first * 4);
-            while (left > 0) {
-                const ssize_t got = ::pread(descriptor, into, left, at);
-                if (got < 0 && errno == EINTR)
-                    continue;
-                if (got <= 0)
-                    return nullptr;
-                into += got;
-                left -= std::size_t(got);
-                at += got;
-            }
-            return scratch;
+            return RegularFile::readAt(descriptor, scratch, std::size_t(frames) * 4, WavHeaderBytes + first * 4)
+                ? scratch : nullptr;
         };
         const bool timed = source_ == CommandLine::Source::RandomGroups;
         const std::int64_t expected = timed ? lessonMilliseconds_ * 441 / 10 : 0;
@@ -410,9 +380,9 @@ void LessonRenderer::setUpDevices()
                                                               threads, stretch, expected, &interrupted);
         feedStretches_->setInterval(20);
         QObject::connect(feedStretches_.get(), &QTimer::timeout, [descriptor, this] {
-            struct stat status {};
-            if (::fstat(descriptor, &status) == 0 && status.st_size > WavHeaderBytes)
-                stretches_->grow((std::int64_t(status.st_size) - WavHeaderBytes) / 4);
+            const std::int64_t size = RegularFile::sizeOf(descriptor);
+            if (size > WavHeaderBytes)
+                stretches_->grow((size - WavHeaderBytes) / 4);
         });
         feedStretches_->start();
     }
@@ -534,7 +504,7 @@ void LessonRenderer::run()
     if (started_ && !failed_ && !interrupted()) {
         // Progress only for a person watching: a line rewritten in place.
         std::unique_ptr<QTimer> progress;
-        if (::isatty(STDERR_FILENO)) {
+        if (ProcessInfo::standardErrorIsTerminal()) {
             progress = std::make_unique<QTimer>();
             progress->setInterval(100);
             const bool timed = source_ == CommandLine::Source::RandomGroups;
@@ -582,6 +552,11 @@ bool LessonRenderer::captureFailed()
 
 void LessonRenderer::discard()
 {
+    // Its readers go first: Windows removes no file that is still open.
+    feedStretches_->stop();
+    stretches_.reset();
+    captureReader_->close();
+    partial_.reset();  // which removes the capture
     QFile::remove(partialPath_);
 }
 
@@ -590,10 +565,7 @@ int LessonRenderer::interruptedExit()
     discard();
     const int number = SignalWatcher::caughtSignal();
     say(stderr, QStringLiteral("Interrupted by %1: nothing was written to %2.\n")
-                    .arg(QString::fromLatin1(number == SIGINT    ? "SIGINT"
-                                             : number == SIGHUP ? "SIGHUP"
-                                                                : "SIGTERM"),
-                         out_));
+                    .arg(QString::fromLatin1(SignalWatcher::signalName(number)), out_));
     return 128 + number;
 }
 
@@ -655,18 +627,24 @@ LessonRenderer::Outcome LessonRenderer::write()
 
     if (interrupted())
         return interruptedExit();
+    // One line end on every system: the same bytes as on Linux.
     QSaveFile copy(copyPath_);
-    if (!copy.open(QIODevice::WriteOnly | QIODevice::Text) || copy.write(copyText_.toLatin1() + '\n') < 0
+    if (!copy.open(QIODevice::WriteOnly) || copy.write(copyText_.toLatin1() + '\n') < 0
         || !copy.commit()) {
         discard();
         say(stderr, QStringLiteral("Cannot write %1: %2\n").arg(copyPath_, copy.errorString()));
         return 1;
     }
+    // A temporary file keeps its handle until it is gone; Windows renames no open file.
+    if (partial_) {
+        partial_->setAutoRemove(false);
+        partial_.reset();
+    }
     QFile::setPermissions(partialPath_, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
-    if (std::rename(QFile::encodeName(partialPath_).constData(), QFile::encodeName(out_).constData()) != 0) {
+    if (const QString reason = RegularFile::replace(partialPath_, out_); !reason.isEmpty()) {
         discard();
         QFile::remove(copyPath_);
-        say(stderr, QStringLiteral("Cannot write %1: %2\n").arg(out_, QString::fromLocal8Bit(std::strerror(errno))));
+        say(stderr, QStringLiteral("Cannot write %1: %2\n").arg(out_, reason));
         return 1;
     }
     return std::nullopt;
@@ -675,7 +653,7 @@ LessonRenderer::Outcome LessonRenderer::write()
 int LessonRenderer::report()
 {
     const double seconds = wallClock_.elapsed() / 1000.0;
-    const double cpu = cpuSeconds();
+    const double cpu = ProcessInfo::cpuSeconds();
     say(stdout, QStringLiteral("Wrote %1 (%2 of audio, %3 MB) and %4 in %5 s, %6 s of CPU\n")
                     .arg(out_, clock(played_), QString::number(outBytes_ / 1e6, 'f', 1), copyPath_,
                          QString::number(seconds, 'f', 2), QString::number(cpu, 'f', 2)));

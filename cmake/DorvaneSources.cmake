@@ -141,6 +141,7 @@ set(DORVANE_PLATFORM_SOURCES
   platform/LocalControl.h
   platform/Mp3EncoderLibrary.h
   platform/PrivateModule.h
+  platform/ProcessInfo.h
   platform/SignalWatcher.h
   platform/SoundBackend.h
   platform/SpeechOutput.h
@@ -148,6 +149,7 @@ set(DORVANE_PLATFORM_SOURCES
   platform/LocalControl.cpp
   platform/Mp3EncoderLibrary.cpp
   platform/PrivateModule.cpp
+  platform/ProcessInfo.cpp
   platform/SignalWatcher.cpp
   platform/SoundBackend.cpp
   platform/SpeechOutput.cpp

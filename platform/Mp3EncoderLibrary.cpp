@@ -153,7 +153,7 @@ bool configure(const LameApi& api, lame_global_flags* flags, const std::uint8_t*
     check(api.setWriteVbrTag(flags, field(F::WriteVbrHeader) ? 1 : 0));
     check(api.setNoReservoir(flags, field(F::NoReservoir) ? 1 : 0));
     if (field(F::EnableVbr)) {
-        const std::uint8_t method = record[F::VbrMethod];
+        const std::uint32_t method = field(F::VbrMethod);
         const vbr_mode vbr = method == 4 ? vbr_abr : method == 1 ? vbr_rh : vbr_default;
         check(api.setVbr(flags, vbr));
         check(api.setVbrQuality(flags, int(field(F::VbrQuality))));

@@ -2,9 +2,27 @@
 
 #include <QSocketNotifier>
 
+#include <csignal>
+
+#ifdef Q_OS_WIN
+#include <QWinEventNotifier>
+
+#include <atomic>
+
+#include <windows.h>
+#endif
+
+const char* SignalWatcher::signalName(int signalNumber)
+{
+#ifdef SIGHUP
+    if (signalNumber == SIGHUP)
+        return "SIGHUP";
+#endif
+    return signalNumber == SIGINT ? "SIGINT" : "SIGTERM";
+}
+
 #ifdef Q_OS_UNIX
 #include <cerrno>
-#include <csignal>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -88,7 +106,67 @@ void SignalWatcher::readPipe()
     }
 }
 
-#else  // No POSIX signals to watch; the console's close is left to the system.
+#elif defined(Q_OS_WIN)
+
+namespace {
+
+std::atomic<int> caught{0};
+// Made once and kept for the run: a handler still running when the watcher
+// goes may set it.
+HANDLE requested = nullptr;
+bool watching = false;
+
+BOOL WINAPI onConsoleEvent(DWORD event)
+{
+    const bool closing = event == CTRL_CLOSE_EVENT || event == CTRL_LOGOFF_EVENT || event == CTRL_SHUTDOWN_EVENT;
+    if (!closing && event != CTRL_C_EVENT && event != CTRL_BREAK_EVENT)
+        return FALSE;
+    caught = closing ? SIGTERM : SIGINT;
+    ::SetEvent(requested);
+    // The process ends when this returns from a close (or some seconds
+    // after it came): the program's own exit ends this thread first.
+    if (closing)
+        ::Sleep(INFINITE);
+    return TRUE;
+}
+
+}  // namespace
+
+SignalWatcher::SignalWatcher(QObject* parent) : QObject(parent)
+{
+    if (watching)
+        return;  // another watcher is active
+    if (!requested)
+        requested = ::CreateEventW(nullptr, FALSE, FALSE, nullptr);
+    if (!requested || !::SetConsoleCtrlHandler(onConsoleEvent, TRUE))
+        return;
+    watching = true;
+    notifier = new QWinEventNotifier(requested, this);
+    connect(notifier, &QWinEventNotifier::activated, this, &SignalWatcher::readPipe);
+}
+
+SignalWatcher::~SignalWatcher()
+{
+    if (!notifier)
+        return;
+    ::SetConsoleCtrlHandler(onConsoleEvent, FALSE);
+    delete notifier;
+    watching = false;
+}
+
+int SignalWatcher::caughtSignal()
+{
+    return caught;
+}
+
+// The event is reset as it is taken: one request for all that came meanwhile.
+void SignalWatcher::readPipe()
+{
+    if (const int number = caught)
+        emit terminationRequested(number);
+}
+
+#else  // No signals to watch.
 
 SignalWatcher::SignalWatcher(QObject* parent) : QObject(parent) {}
 SignalWatcher::~SignalWatcher() = default;

@@ -23,7 +23,7 @@ EncoderConfig EncoderConfig::forRecording()
     config.set32(EnableVbr, 0);
     config.set32(VbrQuality, 0);
     config.set32(VbrAbrBps, 0);
-    config.set8(VbrMethod, NoVbrMethod);
+    config.set32(VbrMethod, NoVbrMethod);
     config.set32(NoReservoir, 1);
     return config;
 }

@@ -5,13 +5,13 @@
 #include <cstdint>
 
 // The encoder's configuration record: 328 bytes, little-endian, every byte
-// zero but the fields set. The VBR method is one byte, so the field after it
-// sits unaligned at offset 81.
+// zero but the fields set; packed, as lame_enc.dll reads it (its fields are
+// four bytes each up to the bit reservoir's; the rest it copies and ignores).
 class EncoderConfig {
 public:
     static constexpr std::size_t Size = 328;
     static constexpr std::uint32_t LameConfigKind = 256;
-    static constexpr std::uint8_t NoVbrMethod = 0xFF;
+    static constexpr std::uint32_t NoVbrMethod = 0xFFFFFFFF;  // -1
     static constexpr std::uint32_t MonoMode = 3;  // a Mode value
 
     // Byte offsets of the fields.
@@ -36,8 +36,8 @@ public:
         EnableVbr = 68,
         VbrQuality = 72,
         VbrAbrBps = 76,
-        VbrMethod = 80,   // one byte
-        NoReservoir = 81,  // four bytes, unaligned
+        VbrMethod = 80,  // -1 none, 1 old (rh), 4 ABR
+        NoReservoir = 84,
         // Our own, in the reserved bytes that other encoders leave alone:
         // the highest frequency kept, in hertz (0: the encoder's choice).
         Lowpass = 320,
@@ -51,7 +51,6 @@ public:
     const std::uint8_t* data() const { return bytes_.data(); }
     const std::array<std::uint8_t, Size>& bytes() const { return bytes_; }
     void set32(std::size_t offset, std::uint32_t value);
-    void set8(std::size_t offset, std::uint8_t value) { bytes_[offset] = value; }
 
     // Reading a record handed over as raw bytes, as the encoder does.
     static std::uint32_t read32(const std::uint8_t* record, std::size_t offset);

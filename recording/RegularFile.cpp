@@ -2,13 +2,17 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <cstdio>
+
 #ifdef _WIN32
 #include <io.h>
+#include <windows.h>
 #else
 #include <unistd.h>
 #endif
@@ -42,6 +46,64 @@ void close(int handle)
 
 #ifdef _WIN32
 
+bool isRegularOrMissing(const QString& path)
+{
+    const auto* wide = reinterpret_cast<const wchar_t*>(path.utf16());
+    const DWORD attributes = ::GetFileAttributesW(wide);
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD error = ::GetLastError();
+        return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+    }
+    // A link (a reparse point) is replaced; a folder or a device is not a file.
+    if (attributes & FILE_ATTRIBUTE_REPARSE_POINT)
+        return true;
+    return !(attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE));
+}
+
+bool readAt(int handle, void* into, std::size_t size, std::int64_t offset)
+{
+    const auto file = reinterpret_cast<HANDLE>(::_get_osfhandle(handle));
+    if (file == INVALID_HANDLE_VALUE)
+        return false;
+    auto* at = static_cast<char*>(into);
+    while (size > 0) {
+        OVERLAPPED position{};
+        position.Offset = DWORD(std::uint64_t(offset));
+        position.OffsetHigh = DWORD(std::uint64_t(offset) >> 32);
+        const DWORD want = DWORD(std::min<std::size_t>(size, 1u << 30));
+        DWORD got = 0;
+        if (!::ReadFile(file, at, want, &got, &position) || got == 0)
+            return false;
+        at += got;
+        size -= got;
+        offset += got;
+    }
+    return true;
+}
+
+std::int64_t sizeOf(int handle)
+{
+    const auto file = reinterpret_cast<HANDLE>(::_get_osfhandle(handle));
+    LARGE_INTEGER size{};
+    if (file == INVALID_HANDLE_VALUE || !::GetFileSizeEx(file, &size))
+        return -1;
+    return size.QuadPart;
+}
+
+QString replace(const QString& from, const QString& to)
+{
+    if (::MoveFileExW(reinterpret_cast<const wchar_t*>(from.utf16()), reinterpret_cast<const wchar_t*>(to.utf16()),
+                      MOVEFILE_REPLACE_EXISTING))
+        return {};
+    const DWORD error = ::GetLastError();
+    wchar_t* text = nullptr;
+    ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                     nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+    const QString reason = text ? QString::fromWCharArray(text).trimmed() : QStringLiteral("error %1").arg(error);
+    ::LocalFree(text);
+    return reason;
+}
+
 Created create(const QString& fileName)
 {
     const auto* wide = reinterpret_cast<const wchar_t*>(fileName.utf16());
@@ -56,6 +118,43 @@ Created create(const QString& fileName)
 }
 
 #else
+
+bool isRegularOrMissing(const QString& path)
+{
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return errno == ENOENT;
+    return S_ISREG(status.st_mode) || S_ISLNK(status.st_mode);
+}
+
+bool readAt(int handle, void* into, std::size_t size, std::int64_t offset)
+{
+    auto* at = static_cast<char*>(into);
+    while (size > 0) {
+        const ssize_t got = ::pread(handle, at, size, off_t(offset));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        at += got;
+        size -= std::size_t(got);
+        offset += got;
+    }
+    return true;
+}
+
+std::int64_t sizeOf(int handle)
+{
+    struct stat status {};
+    return ::fstat(handle, &status) == 0 ? std::int64_t(status.st_size) : -1;
+}
+
+QString replace(const QString& from, const QString& to)
+{
+    if (std::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) == 0)
+        return {};
+    return errorText(errno);
+}
 
 Created create(const QString& fileName)
 {

@@ -28,7 +28,7 @@ namespace {
 const char* const ConfigFixture =
     "00010000 01000000 48010000 44ac0000 00000000 01000000 20000000 00000000"
     "00000000 01000000 00000000 00000000 01000000 01000000 01000000 01000000"
-    "00000000 00000000 00000000 00000000 ff 01000000";
+    "00000000 00000000 00000000 00000000 ffffffff 01000000";
 
 
 QByteArray readAll(const QString& path)
@@ -81,7 +81,7 @@ private slots:
 void RecordingTargetsTest::configRecordMatchesTheFixture()
 {
     const QByteArray expected =
-        QByteArray::fromHex(QByteArray(ConfigFixture).replace(' ', "")) + QByteArray(243, '\0');
+        QByteArray::fromHex(QByteArray(ConfigFixture).replace(' ', "")) + QByteArray(240, '\0');
     QCOMPARE(expected.size(), 328);
     const EncoderConfig config = EncoderConfig::forRecording();
     const auto& built = config.bytes();
@@ -95,6 +95,14 @@ void RecordingTargetsTest::configRecordMatchesTheFixture()
     QCOMPARE(target.open("/x/lesson1.mp3", std::move(sink)), Mp3Target::OpenResult::Opened);
     QCOMPARE(Fake::config.toHex(' '), expected.toHex(' '));
     QCOMPARE(EncoderConfig::read32(built.data(), EncoderConfig::NoReservoir), 1u);
+    // lame_enc.dll's packed record: the VBR method a four-byte enum at 80
+    // (-1, none), the bit reservoir's switch at 84, its strict ISO switch
+    // and quality word (88, 92) zero.
+    QCOMPARE(EncoderConfig::read32(built.data(), EncoderConfig::VbrMethod), 0xFFFFFFFFu);
+    QCOMPARE(int(EncoderConfig::VbrMethod), 80);
+    QCOMPARE(int(EncoderConfig::NoReservoir), 84);
+    QCOMPARE(EncoderConfig::read32(built.data(), 88), 0u);
+    QCOMPARE(EncoderConfig::read32(built.data(), 92), 0u);
 }
 
 void RecordingTargetsTest::tagFields_data()
