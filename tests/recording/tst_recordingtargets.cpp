@@ -251,9 +251,18 @@ void RecordingTargetsTest::failedWriteIsReportedOnceAtTheEnd()
     QTemporaryDir dir;
     targets.armWav(dir.filePath("gone.wav"));
     targets.record(values.data(), 64);
+#ifdef Q_OS_WIN
+    // Windows removes no file that is open: the recording keeps it and
+    // finishes it whole.
+    QVERIFY(!QFile::remove(dir.filePath("gone.wav")));
+    targets.record(values.data(), 64);
+    QVERIFY(targets.end().isEmpty());
+    QCOMPARE(readAll(dir.filePath("gone.wav")).size(), 46 + 128);
+#else
     QVERIFY(QFile::remove(dir.filePath("gone.wav")));
     targets.record(values.data(), 64);
     QVERIFY(targets.end().contains("removed"));
+#endif
 
     // A WAV file that could not be made at all stays silent, as it always was.
     targets.armWav(dir.filePath("missing/x.wav"));
