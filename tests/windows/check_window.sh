@@ -8,7 +8,7 @@
 # file's text. Closed as Windows closes a program (WM_CLOSE), it leaves its
 # settings in the registry under HKEY_CURRENT_USER\Software\Pardune Software\
 # Dorvane Morse Trainer: the value set before it ran and the window's place
-# (FormState).
+# (FormState); the session history is in the user's application-data folder.
 #
 # Usage: check_window.sh SETUP.EXE WINE_RUN BASE_PREFIX WORK_FOLDER DECODER
 set -euo pipefail
@@ -102,4 +102,7 @@ wine reg query 'HKCU\Software\Pardune Software\Dorvane Morse Trainer' /s > "$wor
 grep -q 'Letters *REG_DWORD *0x28' "$work/settings.txt" || fail "Setup\\Letters is not kept: $(cat "$work/settings.txt")"
 grep -q 'Dorvane Morse Trainer\\FormState' "$work/settings.txt" || fail "no FormState: $(cat "$work/settings.txt")"
 grep -q 'Saved *REG_SZ *1' "$work/settings.txt" || fail "FormState\\Saved is not 1"
+# The session history lives in the user's application-data folder.
+history=$WINEPREFIX/drive_c/users/${USER:-$(id -un)}/AppData/Roaming/"Pardune Morse Trainer"/history.sqlite
+[ -s "$history" ] || fail "no session history in the application-data folder"
 echo "PASS: the window showed, played \"$text\" through Wine's sound and left its settings in the registry"
