@@ -92,7 +92,11 @@ qint64 capturedBytes(const QString& path)
 EncoderConfig lessonEncoderConfig(bool noise)
 {
     EncoderConfig config = EncoderConfig::forRecording();
+#ifndef _WIN32
+    // (lame_enc.dll takes one channel's samples in mono mode, and the capture
+    // holds two: on Windows the lesson stays joint stereo.)
     config.set32(EncoderConfig::Mode, EncoderConfig::MonoMode);
+#endif
     if (!noise)
         config.set32(EncoderConfig::Lowpass, 3000);
     return config;

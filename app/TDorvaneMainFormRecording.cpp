@@ -66,7 +66,8 @@ void TDorvaneMainForm::ConnectRecording()
 void TDorvaneMainForm::LookForMp3EncoderHook()
 {
     const bool found = Recorder->lookForEncoder(Services.encoderLookup);
-    MP3RecordingForm->SetEncoderFound(found, QString::fromLatin1(Mp3EncoderLibrary::DefaultFileName));
+    MP3RecordingForm->SetEncoderFound(found, QString::fromLatin1(Mp3EncoderLibrary::DefaultFileName),
+                                      Recorder->encoderProblem());
     if (found && WaveSaveDialog) {
         WaveSaveDialog->setNameFilters({WavFilter, Mp3Filter});
         WaveSaveDialog->selectNameFilter(Mp3Filter);

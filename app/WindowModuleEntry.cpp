@@ -5,6 +5,7 @@
 #include "app/TrainerClient.h"
 #include "app/WindowModule.h"
 #include "platform/LocalControl.h"
+#include "platform/WindowMessageFilter.h"
 #include "platform/SignalWatcher.h"
 
 #include <QApplication>
@@ -131,9 +132,11 @@ int runTrainer(int& argc, char** argv, const CommandLine& commandLine, const QSt
         }
     }
 
+    WindowMessageFilter windowMessages;  // 1034 and 1044 from other programs (Windows)
     try {
         window = std::make_unique<TDorvaneMainForm>(services);
         window->show();
+        windowMessages.watch(window.get(), quintptr(window->winId()));
         // show() has run the first showing; what was asked for comes right
         // after it, so that it is queued ahead of any request on the socket.
         const QString command = commandLine.windowCommand();

@@ -146,6 +146,7 @@ set(DORVANE_PLATFORM_SOURCES
   platform/SoundBackend.h
   platform/SpeechOutput.h
   platform/VirtualOutput.h
+  platform/WindowMessageFilter.h
   platform/LocalControl.cpp
   platform/Mp3EncoderLibrary.cpp
   platform/PrivateModule.cpp
@@ -154,6 +155,7 @@ set(DORVANE_PLATFORM_SOURCES
   platform/SoundBackend.cpp
   platform/SpeechOutput.cpp
   platform/VirtualOutput.cpp
+  platform/WindowMessageFilter.cpp
   progress/ProgressModule.h
   progress/ProgressModule.cpp
   progress/ResultsAnnouncer.h

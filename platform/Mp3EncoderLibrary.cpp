@@ -2,7 +2,10 @@
 
 #include "recording/EncoderConfig.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QStringList>
 
 #include <cstring>
 
@@ -268,16 +271,46 @@ Mp3Encoder::Result writeVbrHeader(const char*)
 }  // namespace
 #endif
 
-std::unique_ptr<Mp3EncoderLibrary> Mp3EncoderLibrary::load(const QString& fileName)
+std::unique_ptr<Mp3EncoderLibrary> Mp3EncoderLibrary::load(const QString& givenName, QString* problem)
 {
+    if (problem)
+        problem->clear();
     std::unique_ptr<Mp3EncoderLibrary> library(new Mp3EncoderLibrary);
 #ifdef _WIN32
-    library->handle_ = LoadLibraryW(reinterpret_cast<LPCWSTR>(fileName.utf16()));
+    // Only the one beside the program, never one found on the search path.
+    const QString fileName = givenName.isEmpty()
+        ? QDir(QCoreApplication::applicationDirPath()).filePath(QString::fromLatin1(DefaultFileName))
+        : givenName;
+    const QString nativeName = QDir::toNativeSeparators(fileName);
+    if (QDir::isAbsolutePath(fileName) && !QFile::exists(fileName))
+        return nullptr;
+    // A file that is no DLL, or one whose own DLLs are missing, fails here
+    // without a box from the system.
+    DWORD previousMode = 0;
+    ::SetThreadErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX, &previousMode);
+    library->handle_ = LoadLibraryExW(reinterpret_cast<LPCWSTR>(nativeName.utf16()), nullptr,
+                                      QDir::isAbsolutePath(fileName) ? LOAD_WITH_ALTERED_SEARCH_PATH : 0);
+    const DWORD error = ::GetLastError();
+    ::SetThreadErrorMode(previousMode, nullptr);
+    if (!library->handle_) {
+        if (problem && error != ERROR_MOD_NOT_FOUND) {
+            wchar_t* text = nullptr;
+            ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                             nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
+            const QString reason = text ? QString::fromWCharArray(text).trimmed() : QStringLiteral("error %1").arg(error);
+            ::LocalFree(text);
+            *problem = QStringLiteral("%1 could not be loaded (%2)").arg(nativeName, reason);
+        } else if (problem && QFile::exists(fileName)) {
+            *problem = QStringLiteral("%1 could not be loaded (a library it needs is missing)").arg(nativeName);
+        }
+        return nullptr;
+    }
 #else
+    const QString fileName = givenName.isEmpty() ? QString::fromLatin1(DefaultFileName) : givenName;
     library->handle_ = dlopen(QFile::encodeName(fileName).constData(), RTLD_NOW | RTLD_LOCAL);
-#endif
     if (!library->handle_)
         return nullptr;
+#endif
 #ifndef _WIN32
     if (!apiLoaded) {
         LameApi api;
@@ -287,7 +320,24 @@ std::unique_ptr<Mp3EncoderLibrary> Mp3EncoderLibrary::load(const QString& fileNa
         }
     }
 #endif
+    if (problem && !library->entryPoints().complete())
+        *problem = QStringLiteral("%1 lacks the entry points %2")
+#ifdef _WIN32
+                       .arg(nativeName, library->missingEntryPoints());
+#else
+                       .arg(fileName, library->missingEntryPoints());
+#endif
     return library;
+}
+
+QString Mp3EncoderLibrary::missingEntryPoints() const
+{
+    QStringList missing;
+    for (const char* name : {Mp3Encoder::InitStreamName, Mp3Encoder::EncodeChunkName, Mp3Encoder::DeinitStreamName,
+                             Mp3Encoder::CloseStreamName, Mp3Encoder::VersionName, Mp3Encoder::WriteVbrHeaderName})
+        if (!entryPoint(name))
+            missing << QString::fromLatin1(name);
+    return missing.join(QStringLiteral(", "));
 }
 
 Mp3EncoderLibrary::~Mp3EncoderLibrary()

@@ -42,8 +42,10 @@ struct SpeechApi {
 std::optional<SpeechApi> loadApi(const QString& library, QString* why)
 {
 #ifdef _WIN32
+    // Windows has no speech-dispatcher, and its own speech (SAPI) is not
+    // used by the trainer: results are shown and sent in Morse only.
     Q_UNUSED(library);
-    *why = QStringLiteral("speech-dispatcher is not available on this system");
+    *why = QStringLiteral("the trainer has no speech output on Windows");
     return std::nullopt;
 #else
     void* handle = dlopen(library.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
@@ -183,7 +185,11 @@ QString SpeechOutput::stateText() const
 {
     switch (state_) {
     case State::NoLibrary:
+#ifdef _WIN32
+        return QStringLiteral("Results cannot be spoken: %1 (Windows speech, SAPI, is not used).").arg(detail_);
+#else
         return QStringLiteral("Results cannot be spoken: speech-dispatcher is not installed (%1).").arg(detail_);
+#endif
     case State::NotConnected:
     case State::Ready:
         return QStringLiteral("Results are spoken through speech-dispatcher.");

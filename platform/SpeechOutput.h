@@ -5,7 +5,8 @@
 
 #include <memory>
 
-// Speaks short texts through speech-dispatcher. Its client library is loaded
+// Speaks short texts through speech-dispatcher (on Windows nothing is said,
+// and state() tells so). Its client library is loaded
 // at run time, as the MP3 encoder's is: without it, or without a speech
 // server, nothing is said and state() tells why.
 //

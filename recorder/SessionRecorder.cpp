@@ -46,7 +46,7 @@ bool SessionRecorder::lookForEncoder(const EncoderLookup& lookup)
     if (lookup) {
         encoder = lookup();
     } else {
-        library_ = Mp3EncoderLibrary::load();
+        library_ = Mp3EncoderLibrary::load(QString(), &encoderProblem_);
         if (library_)
             encoder = library_->entryPoints();
     }

@@ -45,6 +45,9 @@ public:
     // (Mp3EncoderLibrary::DefaultFileName). True when MP3 can be offered.
     bool lookForEncoder(const EncoderLookup& lookup = {});
     bool mp3Available() const { return targets_.mp3Available(); }
+    // Why a library that is there cannot be used (it failed to load, or
+    // lacks entry points); empty when it is used or there is none.
+    QString encoderProblem() const { return encoderProblem_; }
 
     // Arms as the save dialog does: the name as chosen, the kind its filter
     // gives. sessionUnderWay: a session runs or is being made ready, and takes
@@ -86,6 +89,7 @@ private:
     CopyText copyText_;
     // The library outlives the targets, whose encoder calls go into it.
     std::unique_ptr<Mp3EncoderLibrary> library_;
+    QString encoderProblem_;
     RecordingTargets targets_;
     QString armedWav_;  // the armed targets' files, "" when none
     QString armedMp3_;

@@ -8,7 +8,8 @@
 namespace Mp3Encoder {
 
 using Result = std::uint32_t;
-using Stream = unsigned long;
+// A pointer's size: lame_enc.dll hands out a pointer.
+using Stream = std::uintptr_t;
 
 enum : Result {
     Success = 0,
@@ -21,9 +22,23 @@ enum : Result {
 };
 
 // A short description of the encoder, filled by Version.
+#ifdef _WIN32
+// lame_enc.dll's own record, packed: 265 bytes.
+#pragma pack(push, 1)
+struct VersionInfo {
+    std::uint8_t dllMajor, dllMinor, major, minor, day, month;
+    std::uint16_t year;
+    char homepage[129];
+    std::uint8_t alphaLevel, betaLevel, mmxEnabled;
+    std::uint8_t reserved[125];
+};
+#pragma pack(pop)
+static_assert(sizeof(VersionInfo) == 265);
+#else
 struct VersionInfo {
     char text[64];
 };
+#endif
 
 using InitStream = Result (*)(const std::uint8_t* config, std::uint32_t* samplesPerChunk,
                               std::uint32_t* outputBufferBytes, Stream* stream);

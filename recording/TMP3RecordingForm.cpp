@@ -74,14 +74,17 @@ TMP3RecordingForm::TMP3RecordingForm(QWidget* parent) : QDialog(parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void TMP3RecordingForm::SetEncoderFound(bool found, const QString& libraryName)
+void TMP3RecordingForm::SetEncoderFound(bool found, const QString& libraryName, const QString& problem)
 {
     const QString library = libraryName.isEmpty() ? QStringLiteral("the LAME encoder library") : libraryName;
     FoundLabel->setText(found ? QStringLiteral("The encoder library (%1) was found: MP3 recording is offered.")
                                     .arg(library)
-                              : QStringLiteral("The encoder library (%1) was not found: only WAV recording is "
-                                               "offered.")
-                                    .arg(library));
+                        : !problem.isEmpty()
+                            ? QStringLiteral("The encoder library cannot be used: %1. Only WAV recording is offered.")
+                                  .arg(problem)
+                            : QStringLiteral("The encoder library (%1) was not found: only WAV recording is "
+                                             "offered.")
+                                  .arg(library));
     FoundLabel->setAccessibleName(FoundLabel->text());
 }
 

@@ -21,7 +21,8 @@ public:
     static QString ExplanationText();
     // What the look-up at the first showing of the window found: the line
     // under the heading says whether MP3 recording is offered now.
-    void SetEncoderFound(bool found, const QString& libraryName);
+    // problem: why a library that is there cannot be used (empty: none is there).
+    void SetEncoderFound(bool found, const QString& libraryName, const QString& problem = QString());
     // Shown modally, centred over `over` (the about box it is asked from);
     // null: over the owner.
     int ExecOver(QWidget* over);
