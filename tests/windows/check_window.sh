@@ -10,9 +10,15 @@
 # Dorvane Morse Trainer: the value set before it ran and the window's place
 # (FormState); the session history is in the user's application-data folder.
 #
-# Usage: check_window.sh SETUP.EXE WINE_RUN BASE_PREFIX WORK_FOLDER DECODER
+# Started again without a file, it takes window messages from another
+# program (CLIENT, which finds the window by its caption and posts them):
+# 1034 starts a session, whose Morse reaches the sink, and 1044 stops it,
+# after which the sink stays silent.
+#
+# Usage: check_window.sh SETUP.EXE WINE_RUN BASE_PREFIX WORK_FOLDER DECODER CLIENT.EXE DLL_PATH
+#   DLL_PATH: the folders (colon-separated) of the DLLs CLIENT.EXE needs
 set -euo pipefail
-setup=$1 wine_run=$2 base=$3 work=$4 decoder=$5
+setup=$1 wine_run=$2 base=$3 work=$4 decoder=$5 client=$6 client_dll_path=$7
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 for tool in Xvfb xdotool import pulseaudio pactl parec; do
@@ -105,4 +111,34 @@ grep -q 'Saved *REG_SZ *1' "$work/settings.txt" || fail "FormState\\Saved is not
 # The session history lives in the user's application-data folder.
 history=$WINEPREFIX/drive_c/users/${USER:-$(id -un)}/AppData/Roaming/"Pardune Morse Trainer"/history.sqlite
 [ -s "$history" ] || fail "no session history in the application-data folder"
-echo "PASS: the window showed, played \"$text\" through Wine's sound and left its settings in the registry"
+
+# Window messages from another program. The stored lesson: random groups of
+# all the characters, started at once (no delay).
+parec --device=dorvane_null.monitor --format=s16le --rate=44100 --channels=2 --raw > "$work/messages.raw" &
+recorder=$!
+pids+=($recorder)
+WINEPATH= wine "$program" >"$work/program-messages.log" 2>&1 &
+pids+=($!)
+post() { "$wine_run" --prefix="$base" --dll-path="$client_dll_path" "$client" --wait 30 "$@"; }
+heard() { python3 "$decoder" "$work/messages.raw" 25; }
+post 1034 >/dev/null || fail "1034 could not be posted: $(cat "$work/program-messages.log")"
+playing=""
+for _ in $(seq 100); do
+  playing=$(heard)
+  [ ${#playing} -ge 5 ] && break
+  sleep 0.2
+done
+[ ${#playing} -ge 5 ] || fail "1034 started no session: the sink held \"$playing\""
+import -window root "$work/window-1034.png"
+post 1044 >/dev/null || fail "1044 could not be posted"
+sleep 1.5
+stopped=$(heard)
+sleep 3
+after=$(heard)
+import -window root "$work/window-1044.png"
+[ "$after" = "$stopped" ] || fail "1044 did not stop the session: \"$stopped\" grew to \"$after\""
+echo "1034 started a session (\"$playing\" heard), 1044 stopped it (\"$after\" in all)"
+wine taskkill /IM dorvane-trainer.exe >/dev/null
+settle
+kill "$recorder" 2>/dev/null || true
+echo "PASS: the window showed, played \"$text\" through Wine's sound, left its settings in the registry, and took 1034 and 1044"
