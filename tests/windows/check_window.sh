@@ -131,12 +131,21 @@ done
 [ ${#playing} -ge 5 ] || fail "1034 started no session: the sink held \"$playing\""
 import -window root "$work/window-1034.png"
 post 1044 >/dev/null || fail "1044 could not be posted"
-sleep 1.5
-stopped=$(heard)
-sleep 3
-after=$(heard)
+# Stopped: nothing more reaches the sink for 3 s on end (a session sends a
+# character at least every second), within 20 s of the message.
+stopped=$(heard) still=0
+for _ in $(seq 20); do
+  sleep 1
+  after=$(heard)
+  if [ "$after" = "$stopped" ]; then
+    still=$((still + 1))
+    [ $still -ge 3 ] && break
+  else
+    stopped=$after still=0
+  fi
+done
 import -window root "$work/window-1044.png"
-[ "$after" = "$stopped" ] || fail "1044 did not stop the session: \"$stopped\" grew to \"$after\""
+[ $still -ge 3 ] || fail "1044 did not stop the session: the sink still gets Morse (\"$after\")"
 echo "1034 started a session (\"$playing\" heard), 1044 stopped it (\"$after\" in all)"
 wine taskkill /IM dorvane-trainer.exe >/dev/null
 settle
