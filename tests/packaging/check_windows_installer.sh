@@ -29,10 +29,10 @@ uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Dorvane 
 settings_key='HKCU\Software\Pardune Software\Dorvane Morse Trainer\Setup'
 history=$WINEPREFIX/drive_c/users/${USER:-$(id -un)}/AppData/Roaming/"Pardune Morse Trainer"/history.sqlite
 
-started=$(date +%s.%N)
+started=$(date +%s%N)
 wine "$setup" /S || fail "the installer failed ($?)"
 settle
-echo "installed in $(echo "$(date +%s.%N) - $started" | bc) s"
+echo "installed in $(( ($(date +%s%N) - started) / 1000000 )) ms"
 
 for file in dorvane-trainer.exe uninstall.exe libdorvane-window.dll libdorvane-progress.dll \
   Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6Network.dll Qt6Sql.dll Qt6Charts.dll libportaudio-2.dll \

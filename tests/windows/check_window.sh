@@ -76,7 +76,7 @@ printf '%s\n' "$text" > "$WINEPREFIX/drive_c/lesson.txt"
 
 parec --device=dorvane_null.monitor --format=s16le --rate=44100 --channels=2 --raw > "$work/monitor.raw" &
 pids+=($!)
-started=$(date +%s.%N)
+started=$(date +%s%N)
 WINEPATH= wine "$program" 'C:\lesson.txt' >"$work/program.log" 2>&1 &
 pids+=($!)
 window=""
@@ -85,7 +85,7 @@ for _ in $(seq 300); do
   sleep 0.1
 done
 [ -n "$window" ] || fail "no window: $(cat "$work/program.log")"
-echo "window shown $(echo "$(date +%s.%N) - $started" | bc) s after the start"
+echo "window shown $(( ($(date +%s%N) - started) / 1000000 )) ms after the start"
 
 # 25 wpm (the stored speed's default): the text takes some 8 s.
 heard=""
