@@ -4,11 +4,49 @@
 
 #include <QDir>
 
+#ifdef Q_OS_WIN
+#include <string>
+#include <vector>
+
+#include <windows.h>
+#endif
+
 namespace AboutText {
+
+#ifdef Q_OS_WIN
+bool readFileVersion(const QString& path, FileVersion* version)
+{
+    const std::wstring name = QDir::toNativeSeparators(path).toStdWString();
+    DWORD handle = 0;
+    const DWORD size = GetFileVersionInfoSizeW(name.c_str(), &handle);
+    if (size == 0)
+        return false;
+    std::vector<char> block(size);
+    if (!GetFileVersionInfoW(name.c_str(), 0, size, block.data()))
+        return false;
+    void* value = nullptr;
+    UINT length = 0;
+    if (!VerQueryValueW(block.data(), L"\\", &value, &length) || length < sizeof(VS_FIXEDFILEINFO))
+        return false;
+    const auto* fixed = static_cast<const VS_FIXEDFILEINFO*>(value);
+    if (fixed->dwSignature != 0xFEEF04BD)
+        return false;
+    version->mostSignificant = fixed->dwFileVersionMS;
+    version->leastSignificant = fixed->dwFileVersionLS;
+    return true;
+}
+#endif
 
 FileVersion programFileVersion()
 {
     FileVersion version;
+#ifdef Q_OS_WIN
+    wchar_t program[MAX_PATH + 1] = {};
+    const DWORD length = GetModuleFileNameW(nullptr, program, MAX_PATH);
+    if (length > 0 && length < MAX_PATH
+        && readFileVersion(QString::fromWCharArray(program, int(length)), &version))
+        return version;
+#endif
     version.mostSignificant = quint32(DORVANE_VERSION_MAJOR) << 16 | quint32(DORVANE_VERSION_MINOR);
     version.leastSignificant = quint32(DORVANE_VERSION_PATCH) << 16 | quint32(DORVANE_VERSION_TWEAK);
     return version;

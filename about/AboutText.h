@@ -13,8 +13,17 @@ struct FileVersion {
     quint32 leastSignificant = 0;  // release << 16 | build
 };
 
-// The program's own file version, as the build gives it (9.1.8.0).
+// The program's own file version (9.1.8.0). On Windows it is read from the
+// version information of the program file (dorvane-trainer.exe), the build's
+// numbers standing in when the file has none (a test program); elsewhere it
+// is the build's numbers.
 FileVersion programFileVersion();
+
+#ifdef Q_OS_WIN
+// The fixed file version of a Windows program or DLL's version information;
+// false when the file cannot be read or carries none.
+bool readFileVersion(const QString& path, FileVersion* version);
+#endif
 
 // "Version major.minor.release", each taken as a signed 16-bit number; the
 // build number is not shown.

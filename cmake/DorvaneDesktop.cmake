@@ -40,6 +40,24 @@ list(APPEND DORVANE_ICON_FILES ${DORVANE_APP_ICON_PNGS})
 qt_add_resources(dorvane_gui dorvane_icons PREFIX /icons BASE ${CMAKE_BINARY_DIR}/icons
   FILES ${DORVANE_ICON_FILES})
 
+# On Windows the program file carries the program icon (an .ico of those
+# sizes, made by ImageMagick's convert) and its version information, compiled
+# by windres from packaging/windows/dorvane-trainer.rc.in.
+if(WIN32)
+  enable_language(RC)
+  find_program(DORVANE_IMAGEMAGICK_CONVERT convert REQUIRED)
+  set(DORVANE_ICO ${CMAKE_BINARY_DIR}/icons/dorvane-trainer.ico)
+  add_custom_command(OUTPUT ${DORVANE_ICO}
+    COMMAND ${DORVANE_IMAGEMAGICK_CONVERT} ${DORVANE_APP_ICON_PNGS} ${DORVANE_ICO}
+    DEPENDS ${DORVANE_APP_ICON_PNGS} VERBATIM)
+  configure_file(${DORVANE_PACKAGING}/windows/dorvane-trainer.rc.in
+    ${CMAKE_BINARY_DIR}/generated/dorvane-trainer.rc @ONLY)
+  # windres reads the icon when it compiles the script: the icon is made first.
+  set_source_files_properties(${CMAKE_BINARY_DIR}/generated/dorvane-trainer.rc PROPERTIES
+    OBJECT_DEPENDS ${DORVANE_ICO})
+  target_sources(dorvane-trainer PRIVATE ${CMAKE_BINARY_DIR}/generated/dorvane-trainer.rc ${DORVANE_ICO})
+endif()
+
 # The rest is the Linux desktop's and Debian's: none of it is built for Windows.
 if(WIN32)
   return()

@@ -18,6 +18,9 @@ private slots:
     void showsTheBuildVersionAndTheHelp();
     void linkOpensTheShippedHelpPage();
     void mp3ButtonAsksForTheMp3Help();
+#ifdef Q_OS_WIN
+    void versionComesFromTheProgramFile();
+#endif
 };
 
 void AboutBoxTest::versionText_data()
@@ -86,6 +89,29 @@ void AboutBoxTest::mp3ButtonAsksForTheMp3Help()
     QCOMPARE(asked.count(), 1);
     QVERIFY(about.isVisible());  // the box stays open under the MP3 help
 }
+
+#ifdef Q_OS_WIN
+void AboutBoxTest::versionComesFromTheProgramFile()
+{
+    // The trainer's own file carries the version information the box shows.
+    AboutText::FileVersion version;
+    const QString program = QStringLiteral(DORVANE_BINARY_DIR "/dorvane-trainer.exe");
+    QVERIFY2(AboutText::readFileVersion(program, &version), qPrintable(program));
+    QCOMPARE(version.mostSignificant, 0x00090001u);
+    QCOMPARE(version.leastSignificant, 0x00080000u);
+    QCOMPARE(AboutText::versionText(version), QString("Version 9.1.8"));
+
+    // A file without it, or none at all, gives nothing; this test program has
+    // none, and the box shows the build's numbers.
+    AboutText::FileVersion untouched{1, 2};
+    QVERIFY(!AboutText::readFileVersion(QCoreApplication::applicationFilePath(), &untouched));
+    QVERIFY(!AboutText::readFileVersion(QStringLiteral(DORVANE_BINARY_DIR "/no-such-program.exe"), &untouched));
+    QCOMPARE(untouched.mostSignificant, 1u);
+    QCOMPARE(untouched.leastSignificant, 2u);
+    QCOMPARE(AboutText::programFileVersion().mostSignificant, 0x00090001u);
+    QCOMPARE(AboutText::programFileVersion().leastSignificant, 0x00080000u);
+}
+#endif
 
 QTEST_MAIN(AboutBoxTest)
 #include "tst_aboutbox.moc"
