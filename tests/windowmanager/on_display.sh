@@ -31,12 +31,13 @@ openbox)
   XDG_CONFIG_HOME="$fds/config" openbox --sm-disable >/dev/null 2>&1 &
   wm=$!
   # Managing: the root window names the window manager's check window.
-  for _ in $(seq 100); do
+  # A loaded machine may take a while to start it.
+  for _ in $(seq 300); do
     xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
     sleep 0.1
   done
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
-    { echo "openbox did not take over the display" >&2; exit 1; }
+    { echo "openbox did not take over the display within 30 seconds" >&2; exit 1; }
   ;;
 *)
   echo "usage: on_display.sh xvfb|openbox PROGRAM [ARGS...]" >&2
