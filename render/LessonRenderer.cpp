@@ -484,8 +484,9 @@ LessonRenderer::Outcome LessonRenderer::prepareCharacters()
         if (!QFileInfo::exists(historyFile)) {
             say(stderr, QStringLiteral("No session history yet: every character keeps its usual weight.\n"));
         } else if (const ProgressModule* module = ProgressModule::load(&problem)) {
+            // Read as it is: a render never migrates, journals or otherwise writes the history.
             const std::unique_ptr<HistoryStore> history = module->history(historyFile);
-            if (history->open())
+            if (history->openForReading())
                 evidence = history->practiceEvidence(CharacterWeights::RecentSessions);
             else
                 say(stderr, QStringLiteral("No history for weak characters: %1\n").arg(history->errorString()));
