@@ -326,7 +326,8 @@ LessonRenderer::Outcome LessonRenderer::readLesson()
         storedValues_.sessionMinutes = minutes;
     lesson_.parameters = LessonSettings::parametersOf(storedValues_);
     lesson_.displayDelay = LessonSettings::displayDelay(storedValues_.displayDelayItem);
-    lesson_.useCallbacks = storedValues_.useCallbacks;
+    // Window mode whatever "Callback" says, so that a seeded render is the same file each time.
+    lesson_.useCallbacks = false;
     lesson_.useMfjOrder = storedValues_.useMfjOrder;
     lesson_.chirp = storedValues_.chirp;
     lesson_.characterCount = storedValues_.characterCount;
