@@ -8,6 +8,7 @@
 
 #include "platform/Mp3EncoderLibrary.h"
 #include "recorder/SessionRecorder.h"
+#include "recording/RegularFile.h"
 #include "recording/window/TMP3RecordingForm.h"
 #include "signal/MorseCode.h"
 #include "soundoutput/SoundOutputState.h"
@@ -28,7 +29,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
-#include <QSaveFile>
 #include <QSpinBox>
 #include <QStatusBar>
 #include <QTextEdit>
@@ -293,9 +293,11 @@ void TDorvaneMainForm::saveLesson()
         return;
     if (QFileInfo(fileName).suffix().compare(QLatin1String(SharedLesson::Suffix), Qt::CaseInsensitive) != 0)
         fileName += QStringLiteral(".") + QLatin1String(SharedLesson::Suffix);
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly) || file.write(lesson.toText()) < 0 || !file.commit()) {
-        ShowMessage("Save Lesson", QStringLiteral("%1 cannot be written: %2").arg(fileName, file.errorString()));
+    const QByteArray text = lesson.toText();
+    const QString error =
+        RegularFile::save(fileName, [&text](QIODevice& file) { return file.write(text) == text.size(); });
+    if (!error.isEmpty()) {
+        ShowMessage("Save Lesson", QStringLiteral("%1 cannot be written: %2").arg(fileName, error));
         return;
     }
     if (lesson.source != SharedLesson::Source::RandomGroups)

@@ -169,6 +169,9 @@ Trainer::~Trainer()
 
 QString Trainer::settingsSetAside() const
 {
+    if (!IniFile_->StoreRefusal().isEmpty())
+        return IniFile_->StoreRefusal()
+            + QStringLiteral(". The settings start from their defaults and are kept for this run only.");
     if (!IniFile_->SetAsideFile().isEmpty())
         return QStringLiteral("The settings could not be read and start from their defaults. "
                               "The unreadable file was kept as %1.").arg(IniFile_->SetAsideFile());

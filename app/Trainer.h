@@ -65,7 +65,7 @@ public:
 
     const TrainerServices& services() const { return Services; }
     // Why the settings start from their defaults, when the stored ones could
-    // not be read; empty when they were.
+    // not be read or their store is no regular file; empty when they were read.
     QString settingsSetAside() const;
     TrainerSettings& settings() const { return *Settings; }
     RandomNumber& random() const { return *Random; }

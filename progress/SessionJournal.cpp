@@ -80,8 +80,12 @@ bool SessionJournal::openHistory()
 {
     if (!haveHistory())
         return false;
-    if (History->open())
+    if (History->open()) {
+        // What opening did of its own (a damaged file kept aside), said once.
+        if (const QString notice = History->takeNotice(); !notice.isEmpty())
+            emit HistoryFailed(notice);
         return true;
+    }
     reportFailure();
     return false;
 }

@@ -83,7 +83,9 @@ public slots:
 signals:
     // A row has been written, or its writing tried: what shows the history reads it again.
     void HistoryChanged();
-    // The history cannot be used, as the text of a box; once per run.
+    // The history cannot be used, as the text of a box; once per run. Also
+    // what opening the history did of its own that the user is told (a
+    // damaged file kept aside and a new one started), once.
     void HistoryFailed(const QString& text);
 
 private:

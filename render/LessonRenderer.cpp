@@ -326,7 +326,8 @@ LessonRenderer::Outcome LessonRenderer::readLesson()
         storedValues_.sessionMinutes = minutes;
     lesson_.parameters = LessonSettings::parametersOf(storedValues_);
     lesson_.displayDelay = LessonSettings::displayDelay(storedValues_.displayDelayItem);
-    lesson_.useCallbacks = storedValues_.useCallbacks;
+    // Window mode whatever "Callback" says, so that a seeded render is the same file each time.
+    lesson_.useCallbacks = false;
     lesson_.useMfjOrder = storedValues_.useMfjOrder;
     lesson_.chirp = storedValues_.chirp;
     lesson_.characterCount = storedValues_.characterCount;
@@ -484,8 +485,9 @@ LessonRenderer::Outcome LessonRenderer::prepareCharacters()
         if (!QFileInfo::exists(historyFile)) {
             say(stderr, QStringLiteral("No session history yet: every character keeps its usual weight.\n"));
         } else if (const ProgressModule* module = ProgressModule::load(&problem)) {
+            // Read as it is: a render never migrates, journals or otherwise writes the history.
             const std::unique_ptr<HistoryStore> history = module->history(historyFile);
-            if (history->open())
+            if (history->openForReading())
                 evidence = history->practiceEvidence(CharacterWeights::RecentSessions);
             else
                 say(stderr, QStringLiteral("No history for weak characters: %1\n").arg(history->errorString()));

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -143,6 +144,22 @@ void TestPracticeRender::weakCharacterIsSentMore()
     QVERIFY2(weak > 0.48 && weak < 0.62, qPrintable(QString::number(weak)));
     QVERIFY2(shareOf(readAll(files.filePath("weak.txt")), 's') > 0.19, "the newest keeps its share");
     QCOMPARE(readAll(historyFile()), historyBefore);
+
+    // A history marked read-only is read all the same, and left as it is,
+    // with nothing made beside it.
+    QVERIFY(QFile::setPermissions(historyFile(), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    const auto besideHistory = [this] {
+        return QDir(QFileInfo(historyFile()).absolutePath())
+            .entryList(QDir::NoDotAndDotDot | QDir::AllEntries | QDir::Hidden);
+    };
+    const QStringList historyFolder = besideHistory();
+    result = render({"readonly.wav", "--minutes", "2", "--seed", "9", "--weak"});
+    QVERIFY2(result.exitCode == 0, qPrintable(result.standardError));
+    QVERIFY2(!result.standardError.contains("No history"), qPrintable(result.standardError));
+    QVERIFY(readAll(files.filePath("readonly.wav")) == readAll(files.filePath("weak.wav")));
+    QCOMPARE(readAll(historyFile()), historyBefore);
+    QCOMPARE(besideHistory(), historyFolder);
+    QVERIFY(QFile::setPermissions(historyFile(), QFile::ReadOwner | QFile::WriteOwner));
 
     // The stored box does the same as --weak.
     storeSettings("Letters=4\nSpeed=7\nWeak%20Characters%20First=1\n");

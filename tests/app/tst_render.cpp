@@ -327,6 +327,13 @@ void TestRender::sameSeedSameFile()
             QVERIFY(wav == first);
     }
     QCOMPARE(readAll(files.filePath("one.txt")), readAll(files.filePath("two.txt")));
+    // Stored callback notifications render the same lesson.
+    storeSettings("Letters=12\nSpeed=3\nNoise%20Level=3\nQSB=1\nPitch%20Dither=1\nSpeed%20Step=1\n"
+                  "Straight%20Key=1\nVariable%20Weighting=1\nChirp=1\nCallback=1\n");
+    const TrainerProcess::Result callback = render({"callback.wav", "--minutes", "1", "--seed", "11"});
+    QVERIFY2(callback.exitCode == 0, qPrintable(callback.standardError));
+    QVERIFY(readAll(files.filePath("callback.wav")) == first);
+    QCOMPARE(readAll(files.filePath("callback.txt")), readAll(files.filePath("one.txt")));
     const TrainerProcess::Result other = render({"three.wav", "--minutes", "1", "--seed", "12"});
     QCOMPARE(other.exitCode, 0);
     QVERIFY(readAll(files.filePath("three.wav")) != first);

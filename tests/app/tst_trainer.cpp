@@ -12,9 +12,17 @@
 #include "sources/TextSources.h"
 #include "store/TrainerSettings.h"
 
+#include "store/IniFile.h"
+
+#include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 using namespace MainWindowTest;
 
@@ -33,6 +41,7 @@ private slots:
     void endedSessionIsKeptAndANewOneWithdrawsTheResult();
     void storedControlsAreReadBackAtTheNextStart();
     void textSourcesStartNothingWithoutAWindow();
+    void aStoreThatIsNoFileIsSaidAtTheStart();
 };
 
 void TrainerTest::endedSessionIsKeptAndANewOneWithdrawsTheResult()
@@ -115,6 +124,29 @@ void TrainerTest::textSourcesStartNothingWithoutAWindow()
     QVERIFY(trainer.isIdle());
     QCOMPARE(trainer.session().sentCount(), 0);
     trainer.shutDown();
+}
+
+// A FIFO in the settings' place is neither read nor written: the start says
+// so, beside the report of a store set aside.
+void TrainerTest::aStoreThatIsNoFileIsSaidAtTheStart()
+{
+#ifdef Q_OS_UNIX
+    const QString path = IniFile::StorePath();
+    QFile::remove(path);
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    {
+        Trainer trainer(services());
+        QCOMPARE(trainer.settingsSetAside(),
+                 path + " is not a regular file. The settings start from their defaults and are kept for this run "
+                        "only.");
+        trainer.shutDown();
+    }
+    QVERIFY(QFileInfo(path).exists() && !QFileInfo(path).isFile());
+    QFile::remove(path);
+#else
+    QSKIP("needs FIFOs");
+#endif
 }
 
 QTEST_MAIN(TrainerTest)

@@ -29,6 +29,10 @@
 #include <QChartView>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 using namespace MainWindowTest;
 
 Q_DECLARE_METATYPE(LessonAdvice)
@@ -130,7 +134,8 @@ void PracticeWindowTest::savedLessonPlaysAsItsRender()
     store("Session", 1);
     QTemporaryDir dir;
     const QString path = dir.filePath("class.lesson");
-    MainWindowTest::services().saveLessonFile = [&dir](QWidget*) { return dir.filePath("class"); };
+    QString saveAs = dir.filePath("class");
+    MainWindowTest::services().saveLessonFile = [&saveAs](QWidget*) { return saveAs; };
     Window w(Window::Clock::Real);  // the session on the played audio, as a render is
     MainWindowTest::services().saveLessonFile = {};
     w->saveLesson();
@@ -180,6 +185,18 @@ void PracticeWindowTest::savedLessonPlaysAsItsRender()
     QVERIFY(w.trainer->textSources().PlayLessonFile(newer.fileName()).contains("newer trainer"));
     QVERIFY(!w.trainer->lessonPlayer().playsLesson());
     QVERIFY(boxes().texts.isEmpty());
+
+#ifdef Q_OS_UNIX
+    // A FIFO in the lesson's place is neither written nor replaced: the box says why.
+    const QString fifo = dir.filePath("pipe.lesson");
+    QCOMPARE(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    saveAs = fifo;
+    w->saveLesson();
+    QCOMPARE(boxes().texts, QStringList{fifo + " cannot be written: Not a regular file"});
+    struct stat status {};
+    QCOMPARE(::lstat(QFile::encodeName(fifo).constData(), &status), 0);
+    QVERIFY(S_ISFIFO(status.st_mode));
+#endif
 }
 
 void PracticeWindowTest::drillTimesFromTheVoicesFrames()

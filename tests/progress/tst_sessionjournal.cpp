@@ -2,7 +2,8 @@
 // drill and sending practice becomes its row of the history; the history is
 // opened through the progress module at its first need; a module that cannot
 // be used is reported once per run, and a history that cannot be written is
-// reported once, left as it is, and given what was kept once it can be.
+// reported once, left as it is, and given what was kept once it can be; a
+// damaged history kept aside and started anew is said once.
 #include "history/SessionHistory.h"
 #include "keying/FistStatistics.h"
 #include "checking/CopyScore.h"
@@ -116,6 +117,7 @@ private slots:
     void failedWriteKeptAndWrittenOnceItCanBe();
     void unopenedHistoryKeptUntilItOpens();
     void brokenFileReportedAndLeftAsItIs();
+    void damagedFileKeptAsideIsSaidOnce();
     void drillKeptOnlyInAnOpenHistory();
     void sendingPracticeKeptWithItsFist();
 
@@ -411,6 +413,42 @@ void SessionJournalTest::brokenFileReportedAndLeftAsItIs()
     QCOMPARE(failed.count(), 1);
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), garbage);
+}
+
+// A history that fails SQLite's check is kept aside and a new one started:
+// the journal says so once, as a box, and writes on into the new one.
+void SessionJournalTest::damagedFileKeptAsideIsSaidOnce()
+{
+    {
+        SessionHistory history(fileName);
+        QVERIFY2(history.open(), qPrintable(history.errorString()));
+        QVERIFY(history.addSession(SessionHistory::Session{}) > 0);
+    }
+    QFile file(fileName);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QByteArray bytes = file.readAll();
+    QVERIFY(bytes.size() >= 2 * 4096);
+    for (int i = 4096 + 8; i < 2 * 4096 - 96; i += 5)  // the second page, past its header
+        bytes[i] = char((i * 31) & 0xff);
+    QVERIFY(file.seek(0));
+    QCOMPARE(file.write(bytes), bytes.size());
+    file.close();
+
+    SessionJournal journal(linkedModule(), fileName);
+    QSignalSpy failed(&journal, &SessionJournal::HistoryFailed);
+    journal.keepSession(endedSession("km "));
+    QCOMPARE(failed.count(), 1);
+    const QString notice = failed[0][0].toString();
+    QVERIFY2(notice.contains(fileName) && notice.contains(fileName + ".damaged"), qPrintable(notice));
+    QVERIFY(journal.lastSessionId() > 0);
+    journal.keepSession(endedSession("mk "));
+    QVERIFY(journal.openHistory());
+    QCOMPARE(failed.count(), 1);
+    QCOMPARE(journal.sessionsNotWritten(), 0);
+    QCOMPARE(journal.history()->progress().size(), 2);
+    QFile aside(fileName + ".damaged");
+    QVERIFY(aside.open(QIODevice::ReadOnly));
+    QCOMPARE(aside.readAll(), bytes);
 }
 
 void SessionJournalTest::drillKeptOnlyInAnOpenHistory()
