@@ -59,6 +59,15 @@ TDorvaneMainForm::TDorvaneMainForm(Trainer& trainer, QWidget* parent) : QMainWin
     // after a session are made at their first showing.
 }
 
+// The feature windows end while this window is whole: a sending practice or
+// a drill they finish then is kept by the journal, whose signals this window
+// follows, and not told to a window already half gone.
+TDorvaneMainForm::~TDorvaneMainForm()
+{
+    delete SendingPracticeForm;
+    delete RecognitionForm;
+}
+
 // Loading at creation, in its fixed order: a stored value that differs from
 // the control's raises the control's handler, as a click would.
 void TDorvaneMainForm::FormCreate()

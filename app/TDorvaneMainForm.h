@@ -46,6 +46,7 @@ class TDorvaneMainForm : public QMainWindow {
     Q_OBJECT
 public:
     explicit TDorvaneMainForm(Trainer& trainer, QWidget* parent = nullptr);
+    ~TDorvaneMainForm() override;
 
     // Commands from the local socket: "start", "stop", "play <file>",
     // "record <file>", "lesson <file>". Empty when accepted, else the reason.
