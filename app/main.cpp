@@ -9,11 +9,58 @@
 
 #include <cstdio>
 
+#ifdef Q_OS_WIN
+#include <io.h>
+#include <windows.h>
+#endif
+
 using TrainerClient::finish;
 using TrainerClient::print;
 
+#ifdef Q_OS_WIN
+namespace {
+
+// Whether a standard handle names something to write to: a file, a pipe or
+// a console the program was given.
+bool standardHandleValid(DWORD which)
+{
+    const HANDLE handle = ::GetStdHandle(which);
+    return handle && handle != INVALID_HANDLE_VALUE && ::GetFileType(handle) != FILE_TYPE_UNKNOWN;
+}
+
+// Opens a standard stream that has no handle on the console.
+void openOnConsole(DWORD which, FILE* stream)
+{
+    if (!std::freopen("CONOUT$", "w", stream))
+        return;
+    ::SetStdHandle(which, reinterpret_cast<HANDLE>(::_get_osfhandle(::_fileno(stream))));
+}
+
+// The program is a Windows GUI program, so that started from the Start menu
+// it opens no console beside its window. Started from a console, it takes
+// that console: its command line prints there, and the console's Ctrl+C,
+// Ctrl+Break and close reach the signal watcher. Output redirected to a file
+// or a pipe keeps its handle.
+void attachParentConsole()
+{
+    const bool output = standardHandleValid(STD_OUTPUT_HANDLE);
+    const bool error = standardHandleValid(STD_ERROR_HANDLE);
+    if (!::AttachConsole(ATTACH_PARENT_PROCESS))
+        return;
+    if (!output)
+        openOnConsole(STD_OUTPUT_HANDLE, stdout);
+    if (!error)
+        openOnConsole(STD_ERROR_HANDLE, stderr);
+}
+
+}  // namespace
+#endif
+
 int main(int argc, char** argv)
 {
+#ifdef Q_OS_WIN
+    attachParentConsole();
+#endif
     // Settings name their organisation and program themselves; this is the
     // title message boxes and the desktop show, and it names the data folder
     // (the session history): set once for the window, a render and a client
