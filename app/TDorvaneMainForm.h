@@ -239,6 +239,7 @@ private:
     void ConnectSession();  // once, from the constructor
     void ShowRunning(bool running, bool startOffered);
     void ModeSpinEditChange();
+    bool PrepareTextSession();  // the guard and set-up word lists and text files share
     void LoadCharacterTable();
     void BuildCharacterList();
     void ShowTextSources(bool shown);

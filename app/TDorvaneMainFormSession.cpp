@@ -221,9 +221,12 @@ void TDorvaneMainForm::BuildCharacterList()
 
 // Word-list and text-file starts.
 
-bool TDorvaneMainForm::BeginWordListSession(const QStringList& entries, bool oneEntryOnly)
+// A word list or a text file begins only from idle, once the window has been
+// shown, with the whole table in the lesson (the text sources rely on it,
+// position for position) and on an open sound output; the lesson is then made
+// whole and the session given the controls.
+bool TDorvaneMainForm::PrepareTextSession()
 {
-    // The text sources rely on the lesson holding the whole table, position for position.
     if (!trainer_.isIdle() || trainer_.closing() || !FirstShowDone ||
         CharacterCountSpinEdit->value() != CharacterCountSpinEdit->maximum())
         return false;
@@ -232,6 +235,13 @@ bool TDorvaneMainForm::BeginWordListSession(const QStringList& entries, bool one
     trainer_.includeWholeLesson(CharacterCountSpinEdit->value());
     ModeSpinEditChange();
     trainer_.passParameters();
+    return true;
+}
+
+bool TDorvaneMainForm::BeginWordListSession(const QStringList& entries, bool oneEntryOnly)
+{
+    if (!PrepareTextSession())
+        return false;
     switch (trainer_.session().BeginWordList(entries, oneEntryOnly)) {
     case LessonSession::Begun::Empty:
         Sent->setFocus();
@@ -249,16 +259,10 @@ bool TDorvaneMainForm::BeginWordListSession(const QStringList& entries, bool one
 
 bool TDorvaneMainForm::BeginTextFileSession(const QStringList& lines)
 {
-    if (!trainer_.isIdle() || trainer_.closing() || !FirstShowDone || lines.isEmpty() ||
-        CharacterCountSpinEdit->value() != CharacterCountSpinEdit->maximum())
-        return false;
-    if (!trainer_.soundOutput().ready(nullptr))
-        return false;
     // The lesson is made whole before the session takes it; nothing of the
     // session's own state depends on the lesson until it begins sending.
-    trainer_.includeWholeLesson(CharacterCountSpinEdit->value());
-    ModeSpinEditChange();
-    trainer_.passParameters();
+    if (lines.isEmpty() || !PrepareTextSession())
+        return false;
     return trainer_.session().BeginTextFile(lines);
 }
 

@@ -224,6 +224,11 @@ void TestRegularFile::targetFollowsLinksToTheirEnd_data()
 
 void TestRegularFile::targetFollowsLinksToTheirEnd()
 {
+#ifndef Q_OS_UNIX
+    // QFile::link makes a shell shortcut on Windows, a file of its own and no
+    // symbolic link: there is no chain to follow.
+    QSKIP("symbolic links of a Unix file system");
+#endif
     QFETCH(QString, name);
     QFETCH(QString, path);
     QFETCH(bool, refused);
