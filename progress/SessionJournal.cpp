@@ -222,12 +222,8 @@ void SessionJournal::keepSession(const SessionRecord& record)
     session.durationSeconds = record.durationSeconds;
     session.charactersSent = record.charactersSent;
     session.sentText = record.sentText;
-    NotWritten.push_back(std::move(pending));
     // A session's end is when what is kept is tried again, whatever failed before.
-    bool tried = false;
-    writePending(&tried);
-    if (tried)
-        emit HistoryChanged();
+    keepAndWrite(std::move(pending), true);
 }
 
 void SessionJournal::keepCheck(const QString& copy, const CopyScore& score)
@@ -253,9 +249,16 @@ void SessionJournal::keepCheck(const QString& copy, const CopyScore& score)
     pending.kind = Pending::Kind::Check;
     pending.sessionId = LastSessionId;
     pending.check = std::move(check);
+    keepAndWrite(std::move(pending), false);
+}
+
+// Kept after whatever is not yet written, then written as far as it can be;
+// evenWhileFailing tries again though the last write failed.
+void SessionJournal::keepAndWrite(Pending pending, bool evenWhileFailing)
+{
     NotWritten.push_back(std::move(pending));
     bool tried = false;
-    if (!Failing)
+    if (evenWhileFailing || !Failing)
         writePending(&tried);
     if (tried)
         emit HistoryChanged();
@@ -269,12 +272,7 @@ void SessionJournal::keepDrill(const HistoryStore::Drill& drill)
     Pending pending;
     pending.kind = Pending::Kind::Drill;
     pending.drill = drill;
-    NotWritten.push_back(std::move(pending));
-    bool tried = false;
-    if (!Failing)
-        writePending(&tried);
-    if (tried)
-        emit HistoryChanged();
+    keepAndWrite(std::move(pending), false);
 }
 
 void SessionJournal::keepSendingPractice(const SendingPractice::Summary& practice)

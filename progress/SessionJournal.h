@@ -113,6 +113,7 @@ private:
     // Writes what is kept, in order, up to the first failure (said once);
     // true when nothing is left. tried: the history opened and a write was tried.
     bool writePending(bool* tried = nullptr);
+    void keepAndWrite(Pending pending, bool evenWhileFailing);
     bool writeOne(Pending& pending);
     void reportFailure();
 
