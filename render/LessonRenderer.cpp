@@ -369,6 +369,11 @@ LessonRenderer::Outcome LessonRenderer::prepareOutput()
             say(stderr, QStringLiteral("Cannot write %1: it is not a regular file (a FIFO or a device?)\n").arg(path));
             return 1;
         }
+        // A link of that name is followed: what it ends in must be a file too.
+        if (const QString refusal = RegularFile::target(path).error; !refusal.isEmpty()) {
+            say(stderr, QStringLiteral("Cannot write %1: %2\n").arg(path, refusal));
+            return 1;
+        }
         if (const QString refusal = readOnlyRefusal(path); !refusal.isEmpty()) {
             say(stderr, refusal);
             return 1;

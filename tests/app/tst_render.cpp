@@ -638,16 +638,21 @@ void TestRender::aReadOnlyOutputIsLeftAlone()
 
 void TestRender::aCopyTextLinkedToAnythingButAFileIsNotCalledWritten_data()
 {
-    QTest::addColumn<QString>("target");  // what y.txt links to
-    QTest::newRow("a FIFO") << "fifo";
-    QTest::newRow("a device") << "device";
+    QTest::addColumn<QString>("target");  // what the name links to
+    QTest::addColumn<QString>("linked");  // y.txt, the copy text, or y.wav, the audio
+    QTest::newRow("copy text to a FIFO") << "fifo" << "y.txt";
+    QTest::newRow("copy text to a device") << "device" << "y.txt";
+    QTest::newRow("audio to a FIFO") << "fifo" << "y.wav";
+    QTest::newRow("audio to a device") << "device" << "y.wav";
 }
 
-// y.txt, a link to a FIFO or a device: the summary never says the copy text
-// was written there, the render fails, and nothing takes the target's place.
+// y.txt or y.wav, a link to a FIFO or a device: the summary never says the
+// file was written there, the render fails, and nothing takes the target's
+// place or the link's.
 void TestRender::aCopyTextLinkedToAnythingButAFileIsNotCalledWritten()
 {
     QFETCH(QString, target);
+    QFETCH(QString, linked);
     storeSettings("Letters=2\n");
     QTemporaryDir folder;
     QString end = folder.filePath(target);
@@ -659,17 +664,20 @@ void TestRender::aCopyTextLinkedToAnythingButAFileIsNotCalledWritten()
             QSKIP("no device can be made here");
         end = QStringLiteral("/dev/null");
     }
-    QVERIFY(QFile::link(end, folder.filePath("y.txt")));
+    QVERIFY(QFile::link(end, folder.filePath(linked)));
     const TrainerProcess::Result result =
         TrainerProcess::run({"--render", folder.filePath("y.wav"), "--minutes", "1"}, learner(), folder.path(), LongWait);
     QCOMPARE(result.exitStatus, QProcess::NormalExit);
     QCOMPARE(result.exitCode, 1);
     QVERIFY2(!result.standardOutput.contains("Wrote"), qPrintable(result.standardOutput));
-    QVERIFY2(result.standardError.contains(folder.filePath("y.txt")), qPrintable(result.standardError));
+    QVERIFY2(result.standardError.contains(folder.filePath(linked)), qPrintable(result.standardError));
     struct stat status {};
     QCOMPARE(::stat(QFile::encodeName(end).constData(), &status), 0);
     QVERIFY(target == "fifo" ? S_ISFIFO(status.st_mode) : S_ISCHR(status.st_mode));
-    QVERIFY(!QFileInfo::exists(folder.filePath("y.wav")));
+    if (linked == "y.wav")
+        QVERIFY(QFileInfo(folder.filePath("y.wav")).isSymLink());
+    else
+        QVERIFY(!QFileInfo::exists(folder.filePath("y.wav")));
 }
 
 void TestRender::aFileSizeLimitEndsTheRenderAndLeavesNothing_data()
