@@ -67,19 +67,6 @@ QString clock(std::int64_t milliseconds)
                              static_cast<long long>(seconds % 60));
 }
 
-// Where a write through path lands: the end of the chain of symbolic links it
-// names (path itself when it names none); empty for a chain that never ends.
-QString linkEnd(const QString& path)
-{
-    QFileInfo info(path);
-    for (int links = 0; info.isSymLink(); ++links) {
-        if (links == 40)
-            return {};
-        info.setFile(info.symLinkTarget());
-    }
-    return info.filePath();
-}
-
 // Why an existing file at path is not to be replaced: it is read-only, to
 // this user or by its own permissions (marked so, whoever runs the program).
 // Empty when it may be written. OUT and its copy text are treated alike.
@@ -685,10 +672,9 @@ LessonRenderer::Outcome LessonRenderer::write()
     }
     // The copy text goes to the end of its name's links: the summary names it
     // as written only when that is a regular file, or a new one.
-    if (const QString landing = linkEnd(copyPath_); landing.isEmpty() || !RegularFile::isRegularOrMissing(landing)) {
+    if (const QString refusal = RegularFile::target(copyPath_).error; !refusal.isEmpty()) {
         discard();
-        say(stderr, QStringLiteral("Cannot write %1: %2 is not a regular file\n")
-                        .arg(copyPath_, landing.isEmpty() ? copyPath_ : landing));
+        say(stderr, QStringLiteral("Cannot write %1: %2\n").arg(copyPath_, refusal));
         return 1;
     }
     // One line end on every system: the same bytes as on Linux.
