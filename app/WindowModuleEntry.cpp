@@ -1,6 +1,8 @@
 // The window module's side: the window, its application object and the
 // remote control it answers, run for the program that loads the module.
 #include "commandline/CommandLine.h"
+#include "language/InterfaceLanguage.h"
+#include "sources/ProgramFolder.h"
 #include "app/TDorvaneMainForm.h"
 #include "app/Trainer.h"
 #include "app/TrainerClient.h"
@@ -91,6 +93,8 @@ int runTrainer(int& argc, char** argv, const CommandLine& commandLine, const QSt
                const QString& folderError)
 {
     TrainerApplication app(argc, argv);
+    InterfaceLanguage::install(app, InterfaceLanguage::storedChoice(),
+                               InterfaceLanguage::translationsFolder(ProgramFolder::dataFolder()));
     QApplication::setApplicationVersion(CommandLine::versionText());
     // Ties the window to its launcher and icon (Wayland app id, task bars).
     QGuiApplication::setDesktopFileName(QStringLiteral("net.pardune.DorvaneTrainer"));

@@ -2,7 +2,9 @@
 #include "render/LessonRenderer.h"
 #include "app/TrainerClient.h"
 #include "app/WindowModule.h"
+#include "language/InterfaceLanguage.h"
 #include "platform/LocalControl.h"
+#include "sources/ProgramFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -76,6 +78,8 @@ int main(int argc, char** argv)
     {
         // Talking to a running trainer needs no display.
         QCoreApplication client(argc, argv);
+        InterfaceLanguage::install(client, InterfaceLanguage::storedChoice(),
+                                   InterfaceLanguage::translationsFolder(ProgramFolder::dataFolder()));
         commandLine = CommandLine::parse(QCoreApplication::arguments(), QDir::currentPath());
         render = commandLine.action() == CommandLine::Action::Render;
         if (!render && !commandLine.asksRunningTrainer())

@@ -134,7 +134,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION hamradio)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "${DORVANE_PLUGIN_DEPENDS}")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libmp3lame0")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libmp3lame0, qt6-translations-l10n")
 # speech-dispatcher's client speaks results when it is there (loaded at run time).
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "pulseaudio | pipewire-pulse, libspeechd2")
 set(CPACK_STRIP_FILES ON)

@@ -24,6 +24,8 @@ set(DORVANE_CORE_SOURCES
   store/TrainerSettings.h
   store/IniFile.cpp
   store/TrainerSettings.cpp
+  language/InterfaceLanguage.h
+  language/InterfaceLanguage.cpp
   alphabet/CharacterTable.h
   alphabet/LearningOrder.h
   alphabet/MorseDefinitions.h
@@ -228,6 +230,7 @@ set(DORVANE_GUI_SOURCES
   settings/window/TConfigureForm.cpp
   settings/window/TConfigureFormAccessibility.cpp
   settings/window/TConfigureFormSoundOutput.cpp
+  settings/window/TConfigureFormLanguage.cpp
   settings/window/TRigPortPicker.cpp
   about/window/TAboutForm.cpp
   about/window/TAboutForm.h

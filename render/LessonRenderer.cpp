@@ -2,6 +2,7 @@
 
 #include "commandline/CommandLine.h"
 #include "history/HistoryStore.h"
+#include "language/InterfaceLanguage.h"
 #include "platform/Mp3EncoderLibrary.h"
 #include "platform/ProcessInfo.h"
 #include "platform/SignalWatcher.h"
@@ -250,6 +251,8 @@ void LessonRenderer::startApplication(int& argc, char** argv)
         qputenv("QT_NO_GLIB", glibChoice);
     else
         qunsetenv("QT_NO_GLIB");
+    InterfaceLanguage::install(*app_, InterfaceLanguage::storedChoice(),
+                               InterfaceLanguage::translationsFolder(ProgramFolder::dataFolder()));
     // SIGINT, SIGTERM and SIGHUP end the render at once; nothing it wrote is
     // left behind.
     signalWatcher_ = std::make_unique<SignalWatcher>();

@@ -73,6 +73,39 @@ QString IniFile::StorePath()
 #endif
 }
 
+QString IniFile::PeekString(const QString& section, const QString& name)
+{
+    const QString path = StorePath();
+    if (path.isEmpty()) {
+        // The registry keeps no parsed copy behind.
+        const auto settings = openStore();
+        return settings->value(section + QLatin1Char('/') + name).toString();
+    }
+    if (!refusalOf(path).isEmpty())
+        return {};
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    // The settings store is small; a huge file is not one of ours.
+    const QList<QByteArray> lines = file.read(1 << 20).split('\n');
+    bool inSection = false;
+    for (QByteArray line : lines) {
+        line = line.trimmed();
+        if (line.startsWith('[')) {
+            inSection = line == '[' + section.toUtf8() + ']';
+            continue;
+        }
+        const qsizetype equals = line.indexOf('=');
+        if (!inSection || equals < 0 || line.left(equals).trimmed() != name.toUtf8())
+            continue;
+        QByteArray value = line.mid(equals + 1).trimmed();
+        if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"'))
+            value = value.mid(1, value.size() - 2);
+        return QString::fromUtf8(value);
+    }
+    return {};
+}
+
 IniFile::IniFile() : storeRefusal_(refusalOf(StorePath()))
 {
     if (!storeRefusal_.isEmpty())

@@ -46,6 +46,11 @@ public:
     // The user's store on this system, "" where it is not a file.
     static QString StorePath();
 
+    // One plain value of the store, read without opening it as the settings
+    // do: nothing is written, moved aside or cached for a later IniFile (an
+    // unreadable store is still found unreadable by the one that follows).
+    static QString PeekString(const QString& section, const QString& name);
+
     // Process-wide: from now on writes are kept in memory for this process
     // and read back from there; the store itself is left as it is, an
     // unreadable one included. For runs that must not disturb the trainer's

@@ -195,6 +195,13 @@ public:
     QString soundOutput() const;
     void setSoundOutput(const QString& name);
 
+    // The interface's language: empty for the desktop's, else a language
+    // code ("en", "de", "es"). Read when the program starts.
+    QString language() const;
+    void setLanguage(const QString& code);
+    static const QString LanguageSection;  // where it is stored, for reading it before the store is opened
+    static const QString LanguageKey;
+
     // The main window's placement, in screen coordinates of its normal
     // rectangle. The edges have no fixed default: the caller gives the
     // window's current one. The flags are stored as the text "0" or "1".

@@ -207,6 +207,7 @@ void TConfigureForm::buildGeneralPage(TRigPortPicker::Services rigPortServices)
     page->addWidget(StraightKeyFistRadioGroup, 3, 1);
     buildSoundOutputGroup(page, 4);
     buildResultsGroup(page, 5);
+    buildLanguageGroup(page, 6);
 }
 
 void TConfigureForm::buildResultsGroup(QGridLayout* page, int row)
@@ -332,6 +333,7 @@ void TConfigureForm::FormShow()
     WordFilter = filter;
     RigPortPicker->Load(*Settings_);
     LoadSoundOutput();
+    LoadLanguage();
 }
 
 void TConfigureForm::ShowCharacterBoxes(int count)
@@ -407,6 +409,7 @@ void TConfigureForm::OkayButtonClick()
     Settings_->setMaxWordLength(WordLengthSpinEdit->value());
     RigPortPicker->Store(*Settings_);
     StoreSoundOutput();
+    StoreLanguage();
     Settings_->flush();
     accepting_ = true;
     accept();

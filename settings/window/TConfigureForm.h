@@ -96,6 +96,7 @@ public:
     QComboBox* SoundOutputComboBox = nullptr;  // "Sound Output": item data is the stored name
     // The device chosen in the list: "" for the system default.
     QString SoundOutput() const;
+    QComboBox* LanguageComboBox = nullptr;  // "Language": item data is the stored code
 
 public slots:
     void OkayButtonClick();
@@ -132,6 +133,10 @@ private:
     void buildResultsGroup(QGridLayout* page, int row);
     void LoadSoundOutput();
     void StoreSoundOutput();
+    // The "Language" group (TConfigureFormLanguage.cpp).
+    void buildLanguageGroup(QGridLayout* page, int row);
+    void LoadLanguage();
+    void StoreLanguage();
     // Accessible names and descriptions (TConfigureFormAccessibility.cpp).
     void DescribeControls();
 

@@ -24,6 +24,8 @@ RANKS = {
     "store": 0,
     # Controls shared by every form.
     "widgets": 1,
+    # The interface's language: its translations and its locale.
+    "language": 1,
     "alphabet": 2,
     "signal": 3,
     "sender": 4,
