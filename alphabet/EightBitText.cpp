@@ -107,11 +107,6 @@ Held::Held(const CharacterTable& table)
     }
 }
 
-int codeOf(char32_t c)
-{
-    return c <= 0xFF ? int(c) : -1;
-}
-
 QString plainForm(char32_t c)
 {
     if (c < 128)

@@ -37,7 +37,10 @@ private:
 // A character's 8-bit code: its Latin-1 position, -1 above U+00FF.
 // (Windows-1252's letters in 0x80..0x9F are not among them: the learner's
 // own characters are stored in Latin-1, where those bytes are controls.)
-int codeOf(char32_t c);
+inline int codeOf(char32_t c)
+{
+    return c <= 0xFF ? int(c) : -1;
+}
 
 // A character as plain text: an accented letter its base letter ("é" "e",
 // "Ö" "O"), a letter of two its two ("ß" "ss", "Æ" "AE"), typographic
