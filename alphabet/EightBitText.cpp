@@ -116,13 +116,13 @@ QString plainForm(char32_t c)
     if (isMark(c))
         return {};
     // A decomposition (canonical, or of a ligature, a wide or a superscript
-    // form) made of plain parts: "é" is "e" and a mark, "ﬁ" is "fi", "½"
+    // form) made of plain pieces: "é" is "e" and a mark, "ﬁ" is "fi", "½"
     // is "1", a fraction slash and "2".
-    const QString parts = QChar::decomposition(c);
-    if (!parts.isEmpty()) {
+    const QString pieces = QChar::decomposition(c);
+    if (!pieces.isEmpty()) {
         QString plain;
-        for (qsizetype i = 0; i < parts.size();)
-            plain += plainForm(next(parts, i));
+        for (qsizetype i = 0; i < pieces.size();)
+            plain += plainForm(next(pieces, i));
         if (isAscii(plain))
             return plain;
     }

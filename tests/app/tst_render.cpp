@@ -331,7 +331,7 @@ void TestRender::unicodeTextIsSentAsItsLetters_data()
                                    << QByteArray("Gr\xC3\xBC\xC3\x9F" "e aus K\xC3\xB6ln\n") << true
                                    << QByteArray("gr\xFCsse aus koln");
     // The same letters in Latin-1 are sent as they always were: a letter
-    // the table has no code for parts the words.
+    // the table has no code for splits the words.
     const QByteArray latin1 = "Gr\xFC\xDF" "e aus K\xF6ln\n";
     QTest::newRow("latin-1") << text << latin1 << false << QByteArray("gr e aus k ln");
     QTest::newRow("latin-1, the learner's letter") << text << latin1 << true << QByteArray("gr\xFC e aus k ln");
