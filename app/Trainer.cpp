@@ -136,6 +136,7 @@ Trainer::Trainer(TrainerServices services, QObject* parent)
         settings.commonWordsSize = Settings->commonWordsSize();
         return settings;
     };
+    window.heldCharacters = [this] { return EightBitText::Held(Session->characterTable()); };
     window.beginWordList = [this](const QStringList& entries, bool oneEntryOnly) {
         return View_.beginWordList && View_.beginWordList(entries, oneEntryOnly);
     };
@@ -247,8 +248,9 @@ TRecognitionForm::Lesson Trainer::drillLesson() const
         lesson.alphabet.push_back(table.at(i));
     // Words come from the word list chosen for word sessions.
     const QString wordFile = Sources->resolvedChoice(TextSources::List::Words);
-    lesson.wordLines = [wordFile](QString* problem) {
-        const PlainTextFile::ReadResult read = PlainTextFile::read(wordFile, RecognitionWordListBytes);
+    const EightBitText::Held held(table);
+    lesson.wordLines = [wordFile, held](QString* problem) {
+        const PlainTextFile::ReadResult read = PlainTextFile::read(wordFile, RecognitionWordListBytes, nullptr, held);
         if (!read.ok())
             *problem = QStringLiteral("The word list cannot be used for the drill: %1").arg(read.reason);
         return read.lines;

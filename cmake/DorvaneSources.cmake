@@ -27,10 +27,12 @@ set(DORVANE_CORE_SOURCES
   language/InterfaceLanguage.h
   language/InterfaceLanguage.cpp
   alphabet/CharacterTable.h
+  alphabet/EightBitText.h
   alphabet/LearningOrder.h
   alphabet/MorseDefinitions.h
   alphabet/MorseEntry.h
   alphabet/CharacterTable.cpp
+  alphabet/EightBitText.cpp
   alphabet/LearningOrder.cpp
   alphabet/MorseDefinitions.cpp
   signal/MixKernel.h

@@ -509,7 +509,8 @@ void LessonRenderer::run()
                 refusal_ = QStringLiteral("the lesson holds no character");
             break;
         case CommandLine::Source::TextFile: {
-            const PlainTextFile::ReadResult file = PlainTextFile::readForPlaying(sourcePath_);
+            const PlainTextFile::ReadResult file = PlainTextFile::readForPlaying(
+                sourcePath_, PlainTextFile::MaximumBytes, nullptr, EightBitText::Held(session_->characterTable()));
             if (!file.ok()) {
                 reportProblem(QStringLiteral("Error"), file.reason);
                 break;
@@ -525,7 +526,8 @@ void LessonRenderer::run()
             const QString path = sourcePath_;
             if (!path.isEmpty() && QFileInfo::exists(path)) {
                 const WordList::Settings words = lesson_.words;
-                const WordList::Prepared prepared = WordList::prepareFile(path, !sampleContact, words, *random_);
+                const WordList::Prepared prepared = WordList::prepareFile(
+                    path, !sampleContact, words, *random_, EightBitText::Held(session_->characterTable()));
                 if (prepared.status != PlainTextFile::Status::Ok) {
                     reportProblem(QStringLiteral("Error"), prepared.reason);
                 } else {

@@ -1,5 +1,6 @@
 #include "session/LessonSession.h"
 
+#include "alphabet/EightBitText.h"
 #include "audio/WindowMessage.h"
 #include "recording/RecordingTargets.h"
 #include "signal/MorseCode.h"
@@ -105,9 +106,10 @@ int LessonSession::NextItem()
 
 std::uint8_t LessonSession::MapCharacter(QChar character) const
 {
-    if (character.unicode() > 255)
+    const int code = EightBitText::codeOf(character.unicode());
+    if (code < 0)
         return NoCharacter;
-    return CharacterTable_.LookUpCharacter(static_cast<unsigned char>(character.unicode()));
+    return CharacterTable_.LookUpCharacter(static_cast<unsigned char>(code));
 }
 
 int LessonSession::NextWordListItem()

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace PlainTextFile {
 
 namespace {
@@ -28,9 +30,10 @@ bool isTextControl(unsigned char byte)
     return byte == '\t' || byte == '\n' || byte == '\v' || byte == '\f' || byte == '\r';
 }
 
-}  // namespace
-
-QStringList splitLines(QByteArrayView bytes, const Cancellation* cancellation)
+// Splits at CR LF, CR or LF, each line made by makeLine(data, size). In
+// UTF-8 neither byte is ever part of another character.
+template <typename MakeLine>
+QStringList splitInto(QByteArrayView bytes, const Cancellation* cancellation, MakeLine makeLine)
 {
     QStringList lines;
     const char* const data = bytes.data();
@@ -43,7 +46,7 @@ QStringList splitLines(QByteArrayView bytes, const Cancellation* cancellation)
             ++i;
             continue;
         }
-        lines.append(QString::fromLatin1(data + start, i - start));
+        lines.append(makeLine(data + start, i - start));
         if ((lines.size() & 0xFFFF) == 0)
             Cancellation::check(cancellation);
         ++i;
@@ -52,8 +55,37 @@ QStringList splitLines(QByteArrayView bytes, const Cancellation* cancellation)
         start = i;
     }
     if (start < size)
-        lines.append(QString::fromLatin1(data + start, size - start));
+        lines.append(makeLine(data + start, size - start));
     return lines;
+}
+
+// Lines of valid UTF-8, without a byte order mark, as the table's 8-bit text.
+QStringList utf8Lines(QByteArrayView bytes, const EightBitText::Held& held, const Cancellation* cancellation)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        bytes = bytes.sliced(3);
+    return splitInto(bytes, cancellation, [&held](const char* data, qsizetype size) {
+        return EightBitText::fromUnicode(QString::fromUtf8(data, size), held);
+    });
+}
+
+}  // namespace
+
+QStringList splitLines(QByteArrayView bytes, const Cancellation* cancellation)
+{
+    return splitInto(bytes, cancellation,
+                     [](const char* data, qsizetype size) { return QString::fromLatin1(data, size); });
+}
+
+bool isUtf8(QByteArrayView bytes)
+{
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 128; });
+    return !ascii && bytes.isValidUtf8();
+}
+
+QStringList decodeLines(QByteArrayView bytes, const EightBitText::Held& held, const Cancellation* cancellation)
+{
+    return isUtf8(bytes) ? utf8Lines(bytes, held, cancellation) : splitLines(bytes, cancellation);
 }
 
 bool looksLikeText(QByteArrayView bytes)
@@ -69,7 +101,8 @@ bool looksLikeText(QByteArrayView bytes)
     return controls * 10 <= bytes.size();
 }
 
-ReadResult read(const QString& path, qint64 maximumBytes, const Cancellation* cancellation)
+ReadResult read(const QString& path, qint64 maximumBytes, const Cancellation* cancellation,
+                const EightBitText::Held& held)
 {
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists())
@@ -120,13 +153,15 @@ ReadResult read(const QString& path, qint64 maximumBytes, const Cancellation* ca
 
     ReadResult result;
     result.status = Status::Ok;
-    result.lines = splitLines(bytes, cancellation);
+    result.utf8 = isUtf8(bytes);
+    result.lines = result.utf8 ? utf8Lines(bytes, held, cancellation) : splitLines(bytes, cancellation);
     return result;
 }
 
-ReadResult readForPlaying(const QString& path, qint64 maximumBytes, const Cancellation* cancellation)
+ReadResult readForPlaying(const QString& path, qint64 maximumBytes, const Cancellation* cancellation,
+                          const EightBitText::Held& held)
 {
-    ReadResult result = read(path, maximumBytes, cancellation);
+    ReadResult result = read(path, maximumBytes, cancellation, held);
     if (!result.ok())
         return result;
     for (const QString& line : std::as_const(result.lines)) {

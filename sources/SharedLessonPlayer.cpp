@@ -61,7 +61,8 @@ QString SharedLessonPlayer::PlayLessonFile(const QString& fileName, const QStrin
         started = Session.Start(lesson.pause);
         break;
     case SharedLesson::Source::TextFile: {
-        const PlainTextFile::ReadResult file = PlainTextFile::readForPlaying(sourcePath);
+        const PlainTextFile::ReadResult file = PlainTextFile::readForPlaying(
+            sourcePath, PlainTextFile::MaximumBytes, nullptr, EightBitText::Held(Session.characterTable()));
         if (!file.ok()) {
             EndSharedLesson();
             return refuse(file.reason);
@@ -76,7 +77,8 @@ QString SharedLessonPlayer::PlayLessonFile(const QString& fileName, const QStrin
         words.wordFilter = lesson.wordFilter;
         words.maxWordLength = lesson.maxWordLength;
         words.commonWordsSize = lesson.commonWordsSize;
-        const WordList::Prepared prepared = WordList::prepareFile(sourcePath, !contact, words, seeded);
+        const WordList::Prepared prepared =
+            WordList::prepareFile(sourcePath, !contact, words, seeded, EightBitText::Held(Session.characterTable()));
         if (prepared.status != PlainTextFile::Status::Ok) {
             EndSharedLesson();
             return refuse(prepared.reason);

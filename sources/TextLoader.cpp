@@ -28,9 +28,10 @@ bool TextLoader::isQuick(const QString& path)
 TextLoader::Result TextLoader::load(const Request& request, const Cancellation* cancellation)
 {
     if (request.kind != Kind::TextFile)
-        return WordList::readAndFilter(request.path, request.kind == Kind::Words, request.settings, cancellation);
+        return WordList::readAndFilter(request.path, request.kind == Kind::Words, request.settings, cancellation,
+                                       request.held);
     PlainTextFile::ReadResult file =
-        PlainTextFile::readForPlaying(request.path, PlainTextFile::MaximumBytes, cancellation);
+        PlainTextFile::readForPlaying(request.path, PlainTextFile::MaximumBytes, cancellation, request.held);
     Result result;
     result.status = file.status;
     result.reason = std::move(file.reason);

@@ -24,6 +24,7 @@ public:
         QString path;
         Kind kind = Kind::TextFile;
         WordList::Settings settings;  // for Words
+        EightBitText::Held held;      // the codes above 127 the sending table holds
     };
 
     // status and reason as the file was read; entries are the prepared

@@ -34,6 +34,11 @@ bool TextSources::wholeLesson() const
     return Window_.characterCount() == Window_.characterCountMaximum();
 }
 
+EightBitText::Held TextSources::held() const
+{
+    return Window_.heldCharacters ? Window_.heldCharacters() : EightBitText::Held();
+}
+
 // Words and sample contacts.
 
 QList<TextSources::MenuEntry> TextSources::menuEntries(List list) const
@@ -107,7 +112,7 @@ void TextSources::playSource()
     const bool oneEntryOnly = OneEntryOnly;
     const QString path = SourcePath;
     const TextLoader::Request request{SourcePath, isWordFile ? TextLoader::Kind::Words : TextLoader::Kind::Contacts,
-                                      settings};
+                                      settings, held()};
     LoadThen(request, [this, isWordFile, settings, oneEntryOnly, path](TextLoader::Result prepared, bool) {
         WordList::finishPrepared(prepared, isWordFile, settings, Random);
         if (prepared.status != PlainTextFile::Status::Ok) {
@@ -190,7 +195,7 @@ QString TextSources::LoadAndPlay(const QString& fileName, bool showRefusal)
         return noSound;
     }
     // Read before the controls change, so that a refused file leaves the window idle.
-    const TextLoader::Request request{fileName, TextLoader::Kind::TextFile, {}};
+    const TextLoader::Request request{fileName, TextLoader::Kind::TextFile, {}, held()};
     return LoadThen(request, [this, showRefusal, fileName](TextLoader::Result file, bool later) {
         if (file.status != PlainTextFile::Status::Ok) {
             if (showRefusal)

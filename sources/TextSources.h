@@ -44,8 +44,11 @@ public:
         std::function<bool(QString* reason)> soundReady;
         // The word-list settings of the setup dialog as they stand.
         std::function<WordList::Settings()> wordSettings;
-        // Session starts with prepared entries (Latin-1, one QChar per byte);
-        // true when the session began.
+        // The codes above 127 the session's character table holds, for files
+        // in UTF-8 (EightBitText); unset, the built-in characters' (none).
+        std::function<EightBitText::Held()> heldCharacters;
+        // Session starts with prepared entries (the table's 8-bit text, one
+        // QChar per code); true when the session began.
         std::function<bool(const QStringList& entries, bool oneEntryOnly)> beginWordList;
         std::function<bool(const QStringList& lines)> beginTextFile;
     };
@@ -120,6 +123,7 @@ signals:
 
 private:
     bool wholeLesson() const;
+    EightBitText::Held held() const;
     QString LoadAndPlay(const QString& fileName, bool showRefusal);
     // Loads a file and hands the result to use: at once for a small file
     // (use's answer is returned), else from the loader's thread when it is

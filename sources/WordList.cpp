@@ -191,9 +191,11 @@ QStringList prepareContacts(const QStringList& lines)
 }
 
 Prepared readAndFilter(const QString& path, bool isWordFile, const Settings& settings,
-                       const Cancellation* cancellation)
+                       const Cancellation* cancellation, const EightBitText::Held& held)
 {
-    PlainTextFile::ReadResult file = PlainTextFile::read(path, PlainTextFile::MaximumBytes, cancellation);
+    // Letters are brought to the table's text before the filter sees them:
+    // "Äpfel" is filtered, sorted and counted as "Apfel" is.
+    PlainTextFile::ReadResult file = PlainTextFile::read(path, PlainTextFile::MaximumBytes, cancellation, held);
     Prepared prepared;
     prepared.status = file.status;
     prepared.reason = file.reason;
@@ -226,9 +228,9 @@ void finishPrepared(Prepared& prepared, bool isWordFile, const Settings& setting
 }
 
 Prepared prepareFile(const QString& path, bool isWordFile, const Settings& settings,
-                     const RandomNumber& random)
+                     const RandomNumber& random, const EightBitText::Held& held)
 {
-    Prepared prepared = readAndFilter(path, isWordFile, settings);
+    Prepared prepared = readAndFilter(path, isWordFile, settings, nullptr, held);
     finishPrepared(prepared, isWordFile, settings, random);
     return prepared;
 }

@@ -67,16 +67,17 @@ struct Prepared {
 
 // Reads and prepares one file: a word list when isWordFile, else contacts.
 // A file that leaves nothing to send (blank, or no word through the filter)
-// is Status::Empty with its reason.
+// is Status::Empty with its reason. held: as for PlainTextFile::read, the
+// codes above 127 of the table that sends the entries.
 Prepared prepareFile(const QString& path, bool isWordFile, const Settings& settings,
-                     const RandomNumber& random);
+                     const RandomNumber& random, const EightBitText::Held& held = {});
 
 // prepareFile in two halves. The first reads and filters, and may run on
 // any thread; the random cap (a word list with a "Common Words Size") is
 // left to the second, on the thread that owns the random source. With a
 // cancellation, the first throws Cancellation::Cancelled once it is raised.
 Prepared readAndFilter(const QString& path, bool isWordFile, const Settings& settings,
-                       const Cancellation* cancellation = nullptr);
+                       const Cancellation* cancellation = nullptr, const EightBitText::Held& held = {});
 void finishPrepared(Prepared& prepared, bool isWordFile, const Settings& settings, const RandomNumber& random);
 
 }  // namespace WordList

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cstring>
+
 namespace {
 
 QByteArray readAll(const QString& path)
@@ -52,6 +54,7 @@ private slots:
     void weakCharacterIsSentMore();
     void lessonFileRendersTheSameEverywhere();
     void lessonWithATextFile();
+    void lessonWithAUnicodeTextAndItsOwnLetter();
     void refusedLessonWritesNothing_data();
     void refusedLessonWritesNothing();
 
@@ -190,6 +193,17 @@ SharedLesson teachersLesson()
     return lesson;
 }
 
+// A text is sent with the whole table.
+QStringList wholeTable()
+{
+    QStringList characters;
+    for (const char* c : {"k", "m", "r", "s", "u", "a", "p", "t", "l", "o", "w", "i", ".", "n", "j", "e", "f", "0",
+                          "y", "v", ",", "g", "5", "/", "q", "9", "z", "h", "3", "8", "b", "?", "4", "2", "7", "c",
+                          "1", "d", "6", "x"})
+        characters << c;
+    return characters;
+}
+
 const QByteArray TeachersSettings =
     "Letters=6\nSpeed=3\nNoise%20Level=2\nQSB=1\nPitch%20Dither=1\nSpeed%20Step=1\nPitch=650\nPause=2\nSession=1\n";
 
@@ -237,12 +251,7 @@ void TestPracticeRender::lessonWithATextFile()
     lesson.source = SharedLesson::Source::TextFile;
     lesson.sourceName = "qso.txt";
     lesson.sourceChecksum = SharedLesson::checksum(text);
-    // A text is sent with the whole table.
-    lesson.characters.clear();
-    for (const char* c : {"k", "m", "r", "s", "u", "a", "p", "t", "l", "o", "w", "i", ".", "n", "j", "e", "f", "0",
-                          "y", "v", ",", "g", "5", "/", "q", "9", "z", "h", "3", "8", "b", "?", "4", "2", "7", "c",
-                          "1", "d", "6", "x"})
-        lesson.characters << c;
+    lesson.characters = wholeTable();
     writeFile(files.filePath("class/qso.lesson"), lesson.toText());
     QDir(config.path()).removeRecursively();
     TrainerProcess::Result result = render({"qso1.wav", "--lesson", "class/qso.lesson"});
@@ -270,6 +279,29 @@ void TestPracticeRender::lessonWithATextFile()
     QCOMPARE(result.exitCode, 1);
     QVERIFY2(result.standardError.contains("qso.txt is missing"), qPrintable(result.standardError));
     QVERIFY(!QFileInfo::exists(files.filePath("qso3.wav")));
+}
+
+// A text in UTF-8 is read for the lesson's table: its own letter is sent as
+// that letter on a trainer that has none, the rest as their base letters.
+void TestPracticeRender::lessonWithAUnicodeTextAndItsOwnLetter()
+{
+    QVERIFY(QDir(files.path()).mkpath("german"));
+    const QByteArray text = "Gr\xC3\xBC\xC3\x9F" "e aus K\xC3\xB6ln\n";
+    writeFile(files.filePath("german/gruss.txt"), text);
+    SharedLesson lesson = teachersLesson();
+    lesson.source = SharedLesson::Source::TextFile;
+    lesson.sourceName = "gruss.txt";
+    lesson.sourceChecksum = SharedLesson::checksum(text);
+    MorseEntry own{};
+    own.display[0] = '\xFC';
+    std::strcpy(own.code, "..--");
+    lesson.userCharacters = {own};
+    lesson.characters = wholeTable() << QStringLiteral("\u00FC");
+    writeFile(files.filePath("german/gruss.lesson"), lesson.toText());
+    QDir(config.path()).removeRecursively();
+    const TrainerProcess::Result result = render({"gruss.wav", "--lesson", "german/gruss.lesson"});
+    QVERIFY2(result.exitCode == 0, qPrintable(result.standardError));
+    QCOMPARE(readAll(files.filePath("gruss.txt")).trimmed(), QByteArray("gr\xFCsse aus koln"));
 }
 
 void TestPracticeRender::refusedLessonWritesNothing_data()

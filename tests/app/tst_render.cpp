@@ -75,6 +75,8 @@ private slots:
     void rendersLessonWithoutDisturbingAnything();
     void rendersWithoutAnyWindowSystem();
     void copyTextIsWhatTheAudioSays();
+    void unicodeTextIsSentAsItsLetters_data();
+    void unicodeTextIsSentAsItsLetters();
     void sameSeedSameFile();
     void stationsRenderTheSameEveryTime();
     void pauseBeyondTheDialogRendersAsItsTop_data();
@@ -309,6 +311,43 @@ void TestRender::copyTextIsWhatTheAudioSays()
     }
     QVERIFY2(decoded.size() > 100, decoded.constData());
     QCOMPARE(decoded, readAll(files.filePath("heard.txt")).trimmed());
+}
+
+void TestRender::unicodeTextIsSentAsItsLetters_data()
+{
+    QTest::addColumn<QStringList>("source");
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("ownLetter");   // the learner has given u diaeresis a code
+    QTest::addColumn<QByteArray>("copy");  // the copy text as written, in Latin-1
+    const QByteArray utf8 = "Gr\xC3\xBC\xC3\x9F" "e aus K\xC3\xB6ln \xE2\x80\x93 it\xE2\x80\x99s \xE2\x80\x9C"
+                            "fine\xE2\x80\x9D\n";
+    const QStringList text{"hello.txt"};
+    QTest::newRow("utf-8") << text << utf8 << false << QByteArray("grusse aus koln it s fine");
+    QTest::newRow("utf-8, the learner's letter") << text << utf8 << true << QByteArray("gr\xFCsse aus koln it s fine");
+    QTest::newRow("utf-8, byte order mark and crlf")
+        << text << QByteArray("\xEF\xBB\xBFNa\xC3\xAFve caf\xC3\xA9\r\n\xE2\x80\xA6 73\r\n") << false
+        << QByteArray("naive cafe ... 73");
+    QTest::newRow("utf-8 contact") << QStringList{"--qso", "hello.txt"}
+                                   << QByteArray("Gr\xC3\xBC\xC3\x9F" "e aus K\xC3\xB6ln\n") << true
+                                   << QByteArray("gr\xFCsse aus koln");
+    // The same letters in Latin-1 are sent as they always were: a letter
+    // the table has no code for splits the words.
+    const QByteArray latin1 = "Gr\xFC\xDF" "e aus K\xF6ln\n";
+    QTest::newRow("latin-1") << text << latin1 << false << QByteArray("gr e aus k ln");
+    QTest::newRow("latin-1, the learner's letter") << text << latin1 << true << QByteArray("gr\xFC e aus k ln");
+}
+
+void TestRender::unicodeTextIsSentAsItsLetters()
+{
+    QFETCH(QStringList, source);
+    QFETCH(QByteArray, text);
+    QFETCH(bool, ownLetter);
+    QFETCH(QByteArray, copy);
+    storeSettings(ownLetter ? "Speed=2\n[MorseLetter1]\nContent=..--\nDisplay=\xC3\xBC\n" : "Speed=2\n");
+    writeFile(files.filePath("hello.txt"), text);
+    const TrainerProcess::Result result = render(QStringList{"greeting.wav", "--seed", "5"} + source);
+    QVERIFY2(result.exitCode == 0, qPrintable(result.standardError));
+    QCOMPARE(readAll(files.filePath("greeting.txt")).trimmed(), copy);
 }
 
 void TestRender::sameSeedSameFile()

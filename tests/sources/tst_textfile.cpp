@@ -8,7 +8,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-// Reading text files to play: line splitting, binary detection, refusals.
+// Reading text files to play: line splitting, UTF-8 or 8-bit text, binary
+// detection, refusals.
 class TestTextFile : public QObject {
     Q_OBJECT
 
@@ -16,6 +17,10 @@ private slots:
     void splitting_data();
     void splitting();
     void highBytesAreLatin1();
+    void utf8Detection_data();
+    void utf8Detection();
+    void decoding_data();
+    void decoding();
     void textDetection_data();
     void textDetection();
     void reading_data();
@@ -75,6 +80,75 @@ void TestTextFile::highBytesAreLatin1()
     QCOMPARE(lines.at(1).at(0).unicode(), ushort(0xA0));
 }
 
+void TestTextFile::utf8Detection_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<bool>("utf8");
+    QTest::newRow("empty") << QByteArray() << false;
+    QTest::newRow("ascii reads the same either way") << QByteArray("CQ DE W1AW\r\n") << false;
+    QTest::newRow("two-byte letters") << QByteArray("Gr\xC3\xBC\xC3\x9F" "e") << true;
+    QTest::newRow("three-byte punctuation") << QByteArray("it\xE2\x80\x99s") << true;
+    QTest::newRow("four-byte character") << QByteArray("\xF0\x9F\x98\x80") << true;
+    QTest::newRow("byte order mark") << QByteArray("\xEF\xBB\xBF" "CQ") << true;
+    QTest::newRow("latin-1 letters") << QByteArray("Gr\xFC\xDF" "e") << false;
+    QTest::newRow("windows-1252 quotes") << QByteArray("\x93" "fine\x94") << false;
+    QTest::newRow("cut short") << QByteArray("Gr\xC3") << false;
+    QTest::newRow("overlong slash") << QByteArray("\xC0\xAF") << false;
+    QTest::newRow("surrogate") << QByteArray("\xED\xA0\x80") << false;
+    QTest::newRow("beyond U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << false;
+}
+
+void TestTextFile::utf8Detection()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(bool, utf8);
+    QCOMPARE(PlainTextFile::isUtf8(bytes), utf8);
+}
+
+void TestTextFile::decoding_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("held");  // the learner's own characters
+    QTest::addColumn<bool>("utf8");
+    QTest::addColumn<QStringList>("lines");
+    const QByteArray greeting = "Gr\xC3\xBC\xC3\x9F" "e aus K\xC3\xB6ln \xE2\x80\x93 it\xE2\x80\x99s \xE2\x80\x9C" "fine\xE2\x80\x9D\n";
+    QTest::newRow("utf-8") << greeting << QString() << true
+                           << QStringList{QStringLiteral("Grusse aus Koln - it's \"fine\"")};
+    QTest::newRow("utf-8, the learner's u diaeresis") << greeting << QStringLiteral("\u00FC") << true
+                                                      << QStringList{QStringLiteral("Gr\u00FCsse aus Koln - it's \"fine\"")};
+    QTest::newRow("utf-8, byte order mark, crlf")
+        << QByteArray("\xEF\xBB\xBF" "na\xC3\xAFve\r\ncaf\xC3\xA9\r\n") << QString() << true
+        << QStringList{"naive", "cafe"};
+    // The same letters in 8-bit text: each byte its character, held or not, as ever.
+    QTest::newRow("latin-1") << QByteArray("Gr\xFC\xDF" "e aus K\xF6ln\n") << QString() << false
+                             << QStringList{QStringLiteral("Gr\u00FC\u00DF" "e aus K\u00F6ln")};
+    QTest::newRow("latin-1, the learner's u diaeresis") << QByteArray("Gr\xFC\xDF" "e\n") << QStringLiteral("\u00FC")
+                                                        << false << QStringList{QStringLiteral("Gr\u00FC\u00DF" "e")};
+    QTest::newRow("windows-1252 quotes") << QByteArray("\x93" "fine\x94") << QString() << false
+                                         << QStringList{QStringLiteral("\u0093" "fine\u0094")};
+    QTest::newRow("utf-8 and a latin-1 byte") << QByteArray("K\xC3\xB6ln \xFC") << QString() << false
+                                              << QStringList{QStringLiteral("K\u00C3\u00B6ln \u00FC")};
+    QTest::newRow("ascii") << QByteArray("CQ ^KN\n73") << QStringLiteral("\u00FC") << false
+                           << QStringList{"CQ ^KN", "73"};
+}
+
+void TestTextFile::decoding()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, held);
+    QFETCH(bool, utf8);
+    QFETCH(QStringList, lines);
+    EightBitText::Held codes;
+    for (const QChar c : held)
+        codes.insert(c.unicode());
+    const PlainTextFile::ReadResult result =
+        PlainTextFile::read(write("decoded.txt", bytes), PlainTextFile::MaximumBytes, nullptr, codes);
+    QVERIFY2(result.ok(), qPrintable(result.reason));
+    QCOMPARE(result.utf8, utf8);
+    QCOMPARE(result.lines, lines);
+    QCOMPARE(PlainTextFile::decodeLines(bytes, codes), lines);
+}
+
 void TestTextFile::textDetection_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -106,6 +180,10 @@ void TestTextFile::reading_data()
     QTest::newRow("NUL bytes") << QByteArray("CQ\0CQ\n", 6) << int(PlainTextFile::Status::NotText) << 0;
     QTest::newRow("binary") << QByteArray("\x7f" "ELF\x02\x01\x01\0\0\0\0\0\0\0\0\0\x03\0\x3e\0", 20)
                             << int(PlainTextFile::Status::NotText) << 0;
+    QTest::newRow("utf-8 with NUL bytes") << QByteArray("Gr\xC3\xBC\0\0\0\0\0\0\n", 11)
+                                          << int(PlainTextFile::Status::NotText) << 0;
+    QTest::newRow("binary that is not utf-8") << QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16)
+                                              << int(PlainTextFile::Status::NotText) << 0;
     QTest::newRow("only a line end") << QByteArray("\r\n") << int(PlainTextFile::Status::Ok) << 1;
     QTest::newRow("empty") << QByteArray() << int(PlainTextFile::Status::Ok) << 0;
 }

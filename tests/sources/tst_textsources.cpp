@@ -64,6 +64,7 @@ struct Flow {
     bool soundReady = true;
     bool begins = true;
     WordList::Settings words;
+    EightBitText::Held held;  // the learner's own characters above 127
 
     QList<Begun> begun;
     TrainerSettings settings;
@@ -86,6 +87,7 @@ struct Flow {
         window.characterCountMaximum = [this] { return characterCountMaximum; };
         window.soundReady = [this](QString* reason) { return sound(reason); };
         window.wordSettings = [this] { return words; };
+        window.heldCharacters = [this] { return held; };
         window.beginWordList = [this](const QStringList& entries, bool oneEntryOnly) {
             begun.append({entries, true, oneEntryOnly});
             return begins;
@@ -247,11 +249,21 @@ void TestTextSources::smallFilesStartAtOnce_data()
     QTest::addColumn<int>("source");  // 0 text file, 1 word list, 2 contacts
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QStringList>("entries");
-    QTest::newRow("text file") << 0 << QByteArray("CQ CQ\n\nDE") << QStringList{"CQ CQ", "", "DE"};
-    QTest::newRow("word list") << 1 << QByteArray("dog\r\ncat\r\n  emu  \r\ncat\r\n") << QStringList{"cat", "dog", "emu"};
+    QTest::addColumn<QString>("held");  // the learner's own characters, for UTF-8
+    QTest::newRow("text file") << 0 << QByteArray("CQ CQ\n\nDE") << QStringList{"CQ CQ", "", "DE"} << QString();
+    QTest::newRow("word list") << 1 << QByteArray("dog\r\ncat\r\n  emu  \r\ncat\r\n") << QStringList{"cat", "dog", "emu"}
+                               << QString();
     // Contacts line by line as they stand, trimmed.
     QTest::newRow("contacts") << 2 << QByteArray(" CQ DE K1ABC K\r\n\r\nQRZ?\r\n")
-                              << QStringList{"CQ DE K1ABC K", "", "QRZ?"};
+                              << QStringList{"CQ DE K1ABC K", "", "QRZ?"} << QString();
+    // In UTF-8, for the table the window's session sends with.
+    const QByteArray greeting = "Gr\xC3\xBC\xC3\x9F" "e aus K\xC3\xB6ln \xE2\x80\x93 73\n";
+    QTest::newRow("text file in utf-8") << 0 << greeting << QStringList{"Grusse aus Koln - 73"} << QString();
+    QTest::newRow("text file in utf-8, the learner's u diaeresis")
+        << 0 << greeting << QStringList{QStringLiteral("Gr\u00FCsse aus Koln - 73")} << QStringLiteral("\u00FC");
+    QTest::newRow("word list in utf-8") << 1 << QByteArray("M\xC3\xBC" "ller\r\nStra\xC3\x9F" "e\r\n")
+                                        << QStringList{QStringLiteral("M\u00FCller"), "Strasse"} << QStringLiteral("\u00FC");
+    QTest::newRow("contacts in utf-8") << 2 << greeting << QStringList{"Grusse aus Koln - 73"} << QString();
 }
 
 void TestTextSources::smallFilesStartAtOnce()
@@ -259,11 +271,14 @@ void TestTextSources::smallFilesStartAtOnce()
     QFETCH(int, source);
     QFETCH(QByteArray, content);
     QFETCH(QStringList, entries);
+    QFETCH(QString, held);
     const QString sub = source == 0 ? QString() : source == 1 ? "Word Files/" : "QSO Files/";
     const QString path = folder.filePath(sub + "small.txt");
     writeFile(path, content);
 
     Flow flow(folder.path());
+    for (const QChar c : held)
+        flow.held.insert(c.unicode());
     Shown shown(flow.sources.get());
     if (source == 0)
         QCOMPARE(flow->PlayTextFile(path), QString());

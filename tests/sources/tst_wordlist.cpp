@@ -250,6 +250,19 @@ void TestWordList::prepareFile_data()
         << true << int(PlainTextFile::Status::Ok) << QStringList{"apple", "Apple", "bird", "zebra"};
     QTest::newRow("contacts, cr only") << QByteArray("CQ DE G4NTP\r\rTNX 73\r") << false
                                        << int(PlainTextFile::Status::Ok) << QStringList{"CQ DE G4NTP", "", "TNX 73"};
+    // Letters of UTF-8 are filtered, sorted and counted as their plain forms:
+    // "Ecole" and "école" are one word, "Straße" is seven letters.
+    QTest::newRow("words in utf-8")
+        << QByteArray("Stra\xC3\x9F" "e\n\xC3\x84pfel\n\xC3\x89" "cole\n\xC3\xA9" "cole\nFu\xC3\x9F\n")
+        << true << int(PlainTextFile::Status::Ok) << QStringList{"Apfel", "Ecole", "Fuss", "Strasse"};
+    // The same in 8-bit text: as they stand, as ever.
+    QTest::newRow("words in latin-1") << QByteArray("Stra\xDF" "e\n\xC4pfel\n\xC9" "cole\n\xE9" "cole\n")
+                                      << true << int(PlainTextFile::Status::Ok)
+                                      << QStringList{QStringLiteral("Stra\u00DF" "e"), QStringLiteral("\u00C4pfel"),
+                                                     QStringLiteral("\u00C9" "cole")};
+    QTest::newRow("contacts in utf-8")
+        << QByteArray("TNX FER QSO \xE2\x80\x93 73 \xE2\x80\x9EGr\xC3\xBC\xC3\x9F" "e\xE2\x80\x9C\r\n")
+        << false << int(PlainTextFile::Status::Ok) << QStringList{"TNX FER QSO - 73 \"Grusse\""};
     const int empty = int(PlainTextFile::Status::Empty);
     QTest::newRow("empty word file") << QByteArray() << true << empty << QStringList{};
     QTest::newRow("word file of blanks") << QByteArray(" \r\n\t\n") << true << empty << QStringList{};
