@@ -281,9 +281,12 @@ void Pipeline::dispatchLocked()
         pushed = true;
     }
     // None left for the stretches waiting: a batch, once nothing encodes.
-    if (aheadOpened_ && !opening_ && !ready_.empty() && free_.empty() && busy_ == 0 && jobs_.empty()) {
+    // While the audio still grows, the encoders waiting for it top theirs up
+    // too, so that the stretches to come seldom wait for a batch.
+    const bool wanted = !ready_.empty() ? free_.empty() : !planned_ && free_.size() < batch_ / 2;
+    if (aheadOpened_ && !opening_ && wanted && busy_ == 0 && jobs_.empty()) {
         opening_ = true;
-        const std::size_t count = planned_ ? std::min(batch_, ready_.size()) : batch_;
+        const std::size_t count = planned_ ? std::min(batch_, ready_.size()) : batch_ - free_.size();
         jobs_.push_back([this, count] {
             openBatch(count);
             std::lock_guard lock(mutex_);
