@@ -276,6 +276,8 @@ void Pipeline::dispatchLocked()
                 ready_.push_back(s);
             } else {
                 s->done = true;
+                ++finished_;
+                idle_.notify_all();
             }
         });
         pushed = true;
@@ -310,7 +312,17 @@ void Pipeline::run(std::function<void()> job)
 void Pipeline::waitIdle()
 {
     std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return aheadOpened_ && busy_ == 0 && jobs_.empty() && ready_.empty() && !opening_; });
+    auto idle = [this] { return aheadOpened_ && busy_ == 0 && jobs_.empty() && ready_.empty() && !opening_; };
+    // The writer is handed each stretch as it is done meanwhile: what waits
+    // for the rest is not held.
+    while (write_ && !idle()) {
+        const std::uint64_t finished = finished_;
+        idle_.wait(lock, [&] { return idle() || finished_ != finished; });
+        lock.unlock();
+        writeFinal();
+        lock.lock();
+    }
+    idle_.wait(lock, idle);
 }
 
 const Reader& Pipeline::reader()

@@ -153,6 +153,7 @@ private:
     std::deque<Stretch*> ready_;  // planned, waiting for an encoder
     int busy_ = 0;
     int retried_ = 0;
+    std::uint64_t finished_ = 0;  // stretches done so far
     bool opening_ = false;
     bool aheadOpened_ = false;
     bool quitting_ = false;

@@ -424,6 +424,10 @@ void LessonRenderer::setUpDevices()
     captureReader_ = std::make_unique<QFile>(partialPath_);
     feedStretches_ = std::make_unique<QTimer>();
     if (mp3_) {
+        // Each stretch's encoder takes large blocks on one thread or another,
+        // and gives them back when it is done: kept in pools they would grow
+        // with the lesson.
+        ProcessInfo::giveLargeBlocksBack();
         const QFileInfo outInfo(out_);
         {
             // Closed before the sink opens it: Windows renames or removes no open file.
