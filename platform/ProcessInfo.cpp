@@ -3,6 +3,10 @@
 #include <cstdint>
 #include <cstdio>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #ifdef _WIN32
 #include <io.h>
 #include <windows.h>
@@ -48,5 +52,14 @@ bool standardErrorIsTerminal()
 }
 
 #endif
+
+void giveLargeBlocksBack()
+{
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, 128 * 1024);
+    // A few pools for all the threads, not eight for each core.
+    mallopt(M_ARENA_MAX, 4);
+#endif
+}
 
 }  // namespace ProcessInfo

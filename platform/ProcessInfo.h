@@ -10,4 +10,11 @@ double cpuSeconds();
 // where a person may be watching.
 bool standardErrorIsTerminal();
 
+// Large blocks (128 KiB and more) are taken from the system and given back
+// when freed, however many threads allocate them: the C library would
+// otherwise raise that size as such blocks are freed and keep them in a pool
+// for each thread; and the threads share a few pools. (Only where the C
+// library is glibc; elsewhere nothing.)
+void giveLargeBlocksBack();
+
 }  // namespace ProcessInfo

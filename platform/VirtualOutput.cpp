@@ -42,12 +42,22 @@ constexpr int WavHeaderBytes = WavHeader::Size;
 std::mutex failureMutex;
 QString failurePath;  // the capture the failure below belongs to
 CaptureFailure lastFailure;
+std::int64_t lastWritten = 0;  // bytes of audio that capture has written
 
 void publishFailure(const QString& path, const CaptureFailure& failure)
 {
     std::lock_guard lock(failureMutex);
     failurePath = path;
     lastFailure = failure;
+    if (!failure.failed)
+        lastWritten = 0;
+}
+
+void publishWritten(const QString& path, std::int64_t bytes)
+{
+    std::lock_guard lock(failureMutex);
+    if (failurePath == path)
+        lastWritten = bytes;
 }
 
 // The mixed output as a 16-bit stereo WAV file. Frames are gathered in memory
@@ -141,6 +151,7 @@ public:
             return;
         }
         dataBytes_ += bytes;
+        publishWritten(path_, std::int64_t(dataBytes_));
         errno = 0;
         if (!writeHeader())
             fail(CaptureFailure{true, false, writeError()});
@@ -501,6 +512,12 @@ CaptureFailure captureFailure(const QString& path)
 {
     std::lock_guard lock(failureMutex);
     return failurePath == path ? lastFailure : CaptureFailure{};
+}
+
+std::int64_t captureWritten(const QString& path)
+{
+    std::lock_guard lock(failureMutex);
+    return failurePath == path ? lastWritten : 0;
 }
 
 Result acquireVirtualOutput(const VirtualOutputConfig& config, std::shared_ptr<OutputEngine>& engine)

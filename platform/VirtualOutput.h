@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 
 namespace WaveOut {
@@ -33,6 +34,11 @@ struct CaptureFailure {
 // The failure of the last capture to `path` that the process started; not
 // failed while every block so far reached the file.
 CaptureFailure captureFailure(const QString& path);
+
+// Bytes of audio (after the header) that the last capture to `path` that the
+// process started has written to the file: a reader of the file finds them
+// there, and they do not change.
+std::int64_t captureWritten(const QString& path);
 
 // The running shared output, started with `config` when none runs. A device
 // opened while it runs joins it whatever its own configuration; the capture

@@ -172,6 +172,7 @@ struct Pipeline::Stretch {
     std::int64_t keepCount = -1;  // -1: to the end
     bool early = false;  // read before the audio was complete
     bool started = false;
+    bool done = false;  // encoded, and not waiting to be encoded again (under the mutex)
     std::uint64_t hash = 0;
     QByteArray bytes;
     bool ok = false;
@@ -188,12 +189,12 @@ Pipeline::Pipeline(const Mp3Encoder::EntryPoints& encoder, const EncoderConfig& 
 {
     if (threads <= 0)
         threads = int(std::max(1u, std::thread::hardware_concurrency()));
-    std::size_t ahead = std::size_t(threads);
+    batch_ = std::size_t(threads) * StretchesPerThread;
+    firstBatch_ = batch_;
     if (expectedFrames > 0)
-        ahead = std::size_t((expectedFrames + DecodedDelay) / FrameSamples / stretchStreamFrames_ + 1);
-    for (std::size_t k = 0; k < ahead; ++k)
-        ahead_.push_back(std::make_unique<Encoder>());
-    threads = int(std::min<std::size_t>(std::size_t(threads), ahead));
+        firstBatch_ = std::min<std::size_t>(
+            batch_, std::size_t((expectedFrames + DecodedDelay) / FrameSamples / stretchStreamFrames_ + 1));
+    threads = int(std::min<std::size_t>(std::size_t(threads), firstBatch_));
     for (int t = 0; t < threads; ++t)
         threads_.emplace_back([this, t] { work(t == 0); });
 }
@@ -208,7 +209,7 @@ Pipeline::~Pipeline()
     wake_.notify_all();
     for (std::thread& t : threads_)
         t.join();
-    for (auto& e : ahead_)
+    for (auto& e : encoders_)
         e->close(encoder_);
 }
 
@@ -216,11 +217,11 @@ void Pipeline::work(bool opensAhead)
 {
     if (opensAhead) {
         learnSilentFrames();
-        for (auto& e : ahead_)
-            e->openWith(encoder_, config_);
+        openBatch(firstBatch_);
         {
             std::lock_guard lock(mutex_);
             aheadOpened_ = true;
+            dispatchLocked();
         }
         wake_.notify_all();
         idle_.notify_all();
@@ -237,9 +238,66 @@ void Pipeline::work(bool opensAhead)
         job();
         lock.lock();
         --busy_;
+        dispatchLocked();
         if (busy_ == 0 && jobs_.empty())
             idle_.notify_all();
     }
+}
+
+void Pipeline::openBatch(std::size_t count)
+{
+    std::vector<std::unique_ptr<Encoder>> batch;
+    for (std::size_t i = 0; i < count; ++i) {
+        batch.push_back(std::make_unique<Encoder>());
+        batch.back()->openWith(encoder_, config_);
+    }
+    std::lock_guard lock(mutex_);
+    for (auto& e : batch) {
+        free_.push_back(e.get());
+        encoders_.push_back(std::move(e));
+    }
+}
+
+void Pipeline::dispatchLocked()
+{
+    bool pushed = false;
+    while (!opening_ && !ready_.empty() && !free_.empty()) {
+        Stretch* s = ready_.front();
+        ready_.pop_front();
+        Encoder* e = free_.back();
+        free_.pop_back();
+        s->started = true;
+        jobs_.push_back([this, s, e] {
+            encodeStretch(*s, *e);
+            std::lock_guard lock(mutex_);
+            if (s->retry && !s->encodeSilence) {
+                s->encodeSilence = true;
+                ++retried_;
+                ready_.push_back(s);
+            } else {
+                s->done = true;
+                ++finished_;
+                idle_.notify_all();
+            }
+        });
+        pushed = true;
+    }
+    // None left for the stretches waiting: a batch, once nothing encodes.
+    // While the audio still grows, the encoders waiting for it top theirs up
+    // too, so that the stretches to come seldom wait for a batch.
+    const bool wanted = !ready_.empty() ? free_.empty() : !planned_ && free_.size() < batch_ / 2;
+    if (aheadOpened_ && !opening_ && wanted && busy_ == 0 && jobs_.empty()) {
+        opening_ = true;
+        const std::size_t count = planned_ ? std::min(batch_, ready_.size()) : batch_ - free_.size();
+        jobs_.push_back([this, count] {
+            openBatch(count);
+            std::lock_guard lock(mutex_);
+            opening_ = false;
+        });
+        pushed = true;
+    }
+    if (pushed)
+        wake_.notify_all();
 }
 
 void Pipeline::run(std::function<void()> job)
@@ -254,7 +312,17 @@ void Pipeline::run(std::function<void()> job)
 void Pipeline::waitIdle()
 {
     std::unique_lock lock(mutex_);
-    idle_.wait(lock, [this] { return aheadOpened_ && busy_ == 0 && jobs_.empty(); });
+    auto idle = [this] { return aheadOpened_ && busy_ == 0 && jobs_.empty() && ready_.empty() && !opening_; };
+    // The writer is handed each stretch as it is done meanwhile: what waits
+    // for the rest is not held.
+    while (write_ && !idle()) {
+        const std::uint64_t finished = finished_;
+        idle_.wait(lock, [&] { return idle() || finished_ != finished; });
+        lock.unlock();
+        writeFinal();
+        lock.lock();
+    }
+    idle_.wait(lock, idle);
 }
 
 const Reader& Pipeline::reader()
@@ -484,6 +552,7 @@ std::int64_t Pipeline::cutNear(std::int64_t ideal, std::int64_t after, std::int6
 
 void Pipeline::plan(std::int64_t available, bool complete)
 {
+    std::vector<Stretch*> planned;
     for (;;) {
         const std::int64_t ideal = std::int64_t(cuts_.size()) * stretchStreamFrames_;
         // The search around the cut and the two frames the stretch before it runs on.
@@ -499,8 +568,9 @@ void Pipeline::plan(std::int64_t available, bool complete)
         s->keepCount = cut - previous;
         // Past the last frame kept, far enough for the encoder to have made it.
         s->last = s->first + (s->keepFrom + s->keepCount + 2) * FrameSamples;
-        s->early = !complete;
+        s->early = !complete && s->last > settled_;
         cuts_.push_back(cut);
+        planned.push_back(s.get());
         stretches_.push_back(std::move(s));
     }
     if (complete) {
@@ -508,21 +578,72 @@ void Pipeline::plan(std::int64_t available, bool complete)
         s->first = cuts_.size() == 1 ? 0 : (cuts_.back() - LeadFrames) * FrameSamples;
         s->keepFrom = cuts_.size() == 1 ? 0 : LeadFrames;
         s->last = available;
+        planned.push_back(s.get());
         stretches_.push_back(std::move(s));
     }
-    // Those with an encoder opened ahead start at once.
-    for (std::size_t k = 0; k < std::min(stretches_.size(), ahead_.size()); ++k) {
-        Stretch& s = *stretches_[k];
-        if (!s.started) {
-            s.started = true;
-            run([this, &s, &e = *ahead_[k]] { encodeStretch(s, e); });
-        }
-    }
+    std::lock_guard lock(mutex_);
+    planned_ = planned_ || complete;
+    ready_.insert(ready_.end(), planned.begin(), planned.end());
+    dispatchLocked();
 }
 
-void Pipeline::grow(std::int64_t frames)
+void Pipeline::writeTo(Writer write)
 {
+    write_ = std::move(write);
+}
+
+void Pipeline::grow(std::int64_t frames, bool settled)
+{
+    if (settled)
+        settled_ = std::max(settled_, frames);
     plan(frames, false);
+    writeFinal();
+}
+
+// Appends the frames of the stretch's output that cover the stretch; false
+// when its output is not whole frames or holds too few.
+bool Pipeline::keptFrames(const Stretch& s, QByteArray& into) const
+{
+    const std::vector<int> lengths = frameLengths(s.bytes);
+    if (lengths.empty())
+        return false;
+    const std::int64_t end = s.keepCount < 0 ? std::int64_t(lengths.size()) : s.keepFrom + s.keepCount;
+    if (end > std::int64_t(lengths.size()) || s.keepFrom > end)
+        return false;
+    qsizetype from = 0;
+    for (std::int64_t i = 0; i < s.keepFrom; ++i)
+        from += lengths[std::size_t(i)];
+    qsizetype size = 0;
+    for (std::int64_t i = s.keepFrom; i < end; ++i)
+        size += lengths[std::size_t(i)];
+    into.append(s.bytes.constData() + from, size);
+    return true;
+}
+
+// Hands the writer each stretch that is final, in order, and lets go of its
+// bytes; stops at the first that is not (or failed). False once a write failed.
+bool Pipeline::writeFinal()
+{
+    if (!write_)
+        return true;
+    QByteArray kept;
+    while (!writeFailed_ && written_ < stretches_.size()) {
+        Stretch& s = *stretches_[written_];
+        {
+            std::lock_guard lock(mutex_);
+            if (!s.done || s.early || !s.ok || s.changed)
+                break;
+        }
+        kept.clear();
+        if (!keptFrames(s, kept))
+            break;
+        if (!write_(kept.constData(), kept.size()))
+            writeFailed_ = true;
+        copied_ += s.copied;
+        s.bytes = QByteArray();
+        ++written_;
+    }
+    return !writeFailed_;
 }
 
 Result Pipeline::finish(std::int64_t frames, Reader complete)
@@ -536,30 +657,6 @@ Result Pipeline::finish(std::int64_t frames, Reader complete)
     }
     plan(frames, true);
     waitIdle();
-    // Stretches past the encoders opened ahead, and those whose audio changed
-    // after it was read, each with an encoder of its own, opened while nothing
-    // encodes.
-    std::vector<std::unique_ptr<Encoder>> own;
-    auto encodeAgain = [&](const std::vector<Stretch*>& list) {
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            own.push_back(std::make_unique<Encoder>());
-            own.back()->openWith(encoder_, config_);
-        }
-        for (std::size_t i = 0; i < list.size(); ++i) {
-            list[i]->started = true;
-            list[i]->changed = false;
-            run([this, s = list[i], &e = *own[i]] { encodeStretch(*s, e); });
-        }
-        waitIdle();
-        for (auto& e : own)
-            e->close(encoder_);
-        own.clear();
-    };
-    std::vector<Stretch*> late;
-    for (auto& s : stretches_)
-        if (!s->started)
-            late.push_back(s.get());
-    encodeAgain(late);
     // What was read before the audio was complete is read again.
     for (auto& stretch : stretches_) {
         if (!stretch->early)
@@ -571,6 +668,7 @@ Result Pipeline::finish(std::int64_t frames, Reader complete)
                 hash.add(values, n * 2);
                 return !(stop_ && stop_());
             });
+            std::lock_guard lock(mutex_);
             s.changed = !read || hash.value() != s.hash;
             s.early = false;
         });
@@ -578,31 +676,33 @@ Result Pipeline::finish(std::int64_t frames, Reader complete)
     waitIdle();
     if (stop_ && stop_())
         return result;
-    std::vector<Stretch*> changed;
-    for (auto& s : stretches_) {
-        s->encodeSilence = s->encodeSilence || s->retry;
-        if (s->changed || s->retry)
-            changed.push_back(s.get());
+    // Those whose audio changed after it was read, each with an encoder of its own.
+    {
+        std::lock_guard lock(mutex_);
+        for (auto& s : stretches_) {
+            if (!s->changed)
+                continue;
+            ++result.redone;
+            s->changed = false;
+            s->done = false;
+            ready_.push_back(s.get());
+        }
+        result.redone += retried_;
+        dispatchLocked();
     }
-    result.redone = int(changed.size());
-    encodeAgain(changed);
+    waitIdle();
 
-    for (const auto& s : stretches_) {
-        const std::vector<int> lengths = frameLengths(s->bytes);
-        if (!s->ok || s->changed || lengths.empty())
+    const bool writing = bool(write_);
+    writeFinal();
+    if (writeFailed_ || (writing && written_ < stretches_.size()))
+        return result;
+    for (std::size_t k = writing ? stretches_.size() : 0; k < stretches_.size(); ++k) {
+        const Stretch& s = *stretches_[k];
+        if (!s.ok || !keptFrames(s, result.frames))
             return result;
-        const std::int64_t end = s->keepCount < 0 ? std::int64_t(lengths.size()) : s->keepFrom + s->keepCount;
-        if (end > std::int64_t(lengths.size()) || s->keepFrom > end)
-            return result;
-        qsizetype from = 0;
-        for (std::int64_t i = 0; i < s->keepFrom; ++i)
-            from += lengths[std::size_t(i)];
-        qsizetype size = 0;
-        for (std::int64_t i = s->keepFrom; i < end; ++i)
-            size += lengths[std::size_t(i)];
-        result.frames.append(s->bytes.constData() + from, size);
-        result.copied += s->copied;
+        copied_ += s.copied;
     }
+    result.copied = copied_;
     result.stretches = int(stretches_.size());
     result.ok = true;
     return result;
@@ -638,8 +738,7 @@ Result encode(const Mp3Encoder::EntryPoints& encoder, const EncoderConfig& confi
         return {};
     if (threads <= 0)
         threads = int(std::max(1u, std::thread::hardware_concurrency()));
-    const std::int64_t count = std::clamp<std::int64_t>(frames / (std::int64_t(minimumSeconds) * SampleRate), 1,
-                                                        std::int64_t(threads) * StretchesPerThread);
+    const std::int64_t count = std::max<std::int64_t>(frames / (std::int64_t(minimumSeconds) * SampleRate), 1);
     const std::int64_t streamFrames = (frames + DecodedDelay) / FrameSamples;
     const std::int64_t stretch = (streamFrames + count - 1) / count * FrameSamples;
     Pipeline pipeline(

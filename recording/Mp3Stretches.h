@@ -39,7 +39,9 @@ namespace Mp3Stretches {
 
 // Frames before a cut that an encoder is given ahead of its stretch.
 constexpr int LeadFrames = 2;
-// Stretches made for each thread at most (when the audio is long enough).
+// Encoders opened at a time for each thread: opening one sets up tables the
+// library shares between its encoders, so they are opened while nothing
+// encodes, a batch at a time.
 constexpr int StretchesPerThread = 4;
 // Samples (per channel) by which a decoder's output lags the encoder's input.
 constexpr int DecodedDelay = 576 + 529;
@@ -60,6 +62,9 @@ struct Result {
     bool ok = false;
 };
 
+// Takes the next bytes of the stream, in order; false when they could not be kept.
+using Writer = std::function<bool(const char* data, qsizetype size)>;
+
 // Gives `frames` stereo frames of the audio from frame `first` on: a pointer
 // into the audio itself, or `scratch` (room for that many) filled; null when
 // they cannot be read.
@@ -67,10 +72,12 @@ using Reader = std::function<const std::int16_t*(std::int64_t first, std::int64_
 
 // Encodes audio that is still being written: each stretch starts on the
 // threads as soon as the audio it needs (and the quiet place of its cut) is
-// there, and the rest once the audio is complete. What grow() is told is only
-// a hint: a stretch read before finish() is read again at the end and, if its
-// audio changed in the meantime, encoded again, so the stream is always that
-// of the complete audio.
+// there, and the rest once the audio is complete. The cuts depend on the
+// audio and the stretch length only, never on the threads: any number of
+// threads gives the same bytes. What grow() is told is a hint unless it is
+// said to be settled: a stretch read from unsettled audio before finish() is
+// read again at the end and, if its audio changed in the meantime, encoded
+// again, so the stream is always that of the complete audio.
 class Pipeline {
 public:
     // stretchFrames: the length of a stretch, in frames; expectedFrames: how
@@ -84,8 +91,13 @@ public:
     Pipeline(const Pipeline&) = delete;
     Pipeline& operator=(const Pipeline&) = delete;
 
-    // The audio holds at least `frames` frames now.
-    void grow(std::int64_t frames);
+    // From now on (before any grow()) the stream goes to `write` as each
+    // stretch of it is final, in order, and is not kept: finish() gives no
+    // frames. Called on the thread that calls grow() and finish().
+    void writeTo(Writer write);
+    // The audio holds at least `frames` frames now; settled: and they will
+    // not change any more. Hands what is final to the writer.
+    void grow(std::int64_t frames, bool settled = false);
     // The audio is complete with `frames` frames: encodes what is left and
     // joins the stream. `complete`, when given, reads the complete audio from
     // then on (say, mapped, where the growing audio could only be copied).
@@ -103,6 +115,12 @@ private:
     void encodeStretch(Stretch& s, Encoder& e);
     void learnSilentFrames();
     const Reader& reader();
+    // Under the mutex: the stretches waiting for an encoder given one each,
+    // and a batch of encoders opened once nothing encodes and none is left.
+    void dispatchLocked();
+    void openBatch(std::size_t count);
+    bool keptFrames(const Stretch& s, QByteArray& into) const;
+    bool writeFinal();
 
     Mp3Encoder::EntryPoints encoder_;
     EncoderConfig config_;
@@ -114,17 +132,29 @@ private:
     std::int64_t stretchStreamFrames_;
     std::vector<std::unique_ptr<Stretch>> stretches_;
     std::vector<std::int64_t> cuts_{0};
-    // Encoders opened before any encoding, one after the other (opening one
-    // sets up tables the library shares between them): stretch k takes the
-    // k-th. Stretches past them are opened for when nothing encodes.
-    std::vector<std::unique_ptr<Encoder>> ahead_;
+    std::int64_t settled_ = 0;  // frames of the audio that no longer change
+    bool planned_ = false;  // every stretch is planned
     std::vector<std::int16_t> cutScratch_;
+    Writer write_;
+    std::size_t written_ = 0;  // stretches handed to the writer
+    bool writeFailed_ = false;
+    std::int64_t copied_ = 0;  // silent frames copied in the stretches joined so far
 
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable idle_;
     std::deque<std::function<void()>> jobs_;
+    // Encoders are opened in batches of batch_, one after the other, while
+    // nothing encodes; each encodes one stretch and is closed.
+    std::size_t batch_ = 1;
+    std::size_t firstBatch_ = 1;
+    std::vector<std::unique_ptr<Encoder>> encoders_;  // every one opened, closed once used
+    std::vector<Encoder*> free_;  // opened, not yet used
+    std::deque<Stretch*> ready_;  // planned, waiting for an encoder
     int busy_ = 0;
+    int retried_ = 0;
+    std::uint64_t finished_ = 0;  // stretches done so far
+    bool opening_ = false;
     bool aheadOpened_ = false;
     bool quitting_ = false;
     std::vector<std::thread> threads_;
@@ -132,7 +162,7 @@ private:
 
 // All of the audio at once: frames: stereo frames at `samples`; threads: at
 // most this many at once (0: one per core); stretches of at least
-// minimumSeconds each, up to StretchesPerThread for each thread.
+// minimumSeconds each, cut alike whatever the threads.
 Result encode(const Mp3Encoder::EntryPoints& encoder, const EncoderConfig& config, const std::int16_t* samples,
               std::int64_t frames, int threads = 0, int minimumSeconds = 20, bool (*stop)() = nullptr,
               Silence silence = Silence::Copied);

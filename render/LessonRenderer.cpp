@@ -114,65 +114,90 @@ EncoderConfig lessonEncoderConfig(bool noise)
     return config;
 }
 
-// Encodes the complete capture at wavPath into a temporary MP3 file beside
-// out, tagged with out's name. Gives that file's name, "!" and the reason when
-// it could not be written, or nothing when the encoder failed.
+// An MP3 lesson is cut into stretches of 20 seconds, each cut moved to where
+// it is quietest within a few seconds: the same cuts, and so the same bytes,
+// on every machine; the cores only decide how many are encoded at once.
+constexpr std::int64_t StretchFrames = 20 * 44100;
+
+// The threads that encode an MP3 lesson: one per core, or as many as
+// DORVANE_RENDER_THREADS says (1 or more).
+int encoderThreads()
+{
+    bool ok = false;
+    const int chosen = qEnvironmentVariableIntValue("DORVANE_RENDER_THREADS", &ok);
+    if (ok && chosen > 0)
+        return chosen;
+    return int(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+// The stretches of an MP3 lesson, read from the capture open as `descriptor`
+// and written to `sink` in order as each is final, so that neither the
+// capture nor the stream is held in memory. expectedFrames: the lesson's
+// length when it is known (0 when not).
+std::unique_ptr<Mp3Stretches::Pipeline> lessonStretches(const Mp3Encoder::EntryPoints& encoder,
+                                                        const EncoderConfig& config, int descriptor,
+                                                        std::int64_t expectedFrames, ByteSink* sink)
+{
+    // Copied, not mapped: a mapping of the whole capture would be as large.
+    auto read = [descriptor](std::int64_t first, std::int64_t frames, std::int16_t* scratch) -> const std::int16_t* {
+        return RegularFile::readAt(descriptor, scratch, std::size_t(frames) * 4, WavHeaderBytes + first * 4) ? scratch
+                                                                                                               : nullptr;
+    };
+    auto stretches = std::make_unique<Mp3Stretches::Pipeline>(encoder, config, read, encoderThreads(), StretchFrames,
+                                                              expectedFrames, &interrupted);
+    stretches->writeTo([sink](const char* data, qsizetype size) { return sink->write(data, std::size_t(size)); });
+    return stretches;
+}
+
+// Finishes the MP3 lesson from the complete capture at wavPath into the
+// temporary file at path beside out (which `stretches`, when given, has been
+// writing to through `sink`), tagged with out's name. Gives that file's name,
+// "!" and the reason when it could not be written, or nothing when the
+// encoder failed; the file is gone then.
 QString encodeCapture(const QString& wavPath, qint64 dataBytes, const QString& out,
                       const Mp3Encoder::EntryPoints& encoder, const EncoderConfig& config,
-                      Mp3Stretches::Pipeline* stretches, qint64* outBytes)
+                      Mp3Stretches::Pipeline* stretches, const QString& path, std::unique_ptr<FileSink>& sink,
+                      qint64* outBytes)
 {
-    const QFileInfo outInfo(out);
-    QString path;
-    {
-        // Gone before the file is written: its handle stays open until then
-        // (and Windows renames or removes no open file).
-        QTemporaryFile partial(outInfo.dir().filePath(QStringLiteral(".%1.XXXXXX").arg(outInfo.fileName())));
-        partial.setAutoRemove(false);
-        if (!partial.open())
-            return QStringLiteral("!") + partial.errorString();
-        path = partial.fileName();
-    }
-    auto fail = [&path](const QString& reason) {
+    auto fail = [&path, &sink](const QString& reason) {
+        sink.reset();  // Windows removes no file that is still open
         QFile::remove(path);
         return reason;
     };
-
+    if (!sink || !sink->isOpen())
+        return fail(QStringLiteral("!") + (sink ? sink->errorString() : QString()));
     QFile wav(wavPath);
     if (!wav.open(QIODevice::ReadOnly) || !wav.seek(WavHeaderBytes))
         return fail(QStringLiteral("!") + wav.errorString());
-    auto sink = std::make_unique<FileSink>(path);
-    if (!sink->isOpen())
-        return fail(QStringLiteral("!") + sink->errorString());
 
     // On every core at once, in stretches cut in the silence and joined
-    // frame for frame (most of them encoded while the lesson was rendered);
-    // one encoder after the other only where that fails.
-    const uchar* mapped = wav.map(WavHeaderBytes, dataBytes);
-    if (mapped && quintptr(mapped) % 2 != 0) {
-        wav.unmap(const_cast<uchar*>(mapped));
-        mapped = nullptr;
+    // frame for frame (most of them encoded and written while the lesson was
+    // rendered); one encoder after the other only where that fails.
+    std::unique_ptr<Mp3Stretches::Pipeline> own;
+    if (!stretches) {
+        own = lessonStretches(encoder, config, wav.handle(), dataBytes / 4, sink.get());
+        stretches = own.get();
     }
-    if (stretches || mapped) {
-        const auto* samples = reinterpret_cast<const std::int16_t*>(mapped);
-        Mp3Stretches::Reader complete;
-        if (samples)
-            complete = [samples](std::int64_t first, std::int64_t, std::int16_t*) { return samples + 2 * first; };
-        const Mp3Stretches::Result encoded = stretches
-            ? stretches->finish(dataBytes / 4, std::move(complete))
-            : Mp3Stretches::encode(encoder, config, samples, dataBytes / 4, 0, 20, &interrupted);
-        if (mapped)
-            wav.unmap(const_cast<uchar*>(mapped));
-        if (interrupted())
-            return fail(QStringLiteral("!interrupted"));
-        if (encoded.ok) {
-            const auto tag = Mp3Tag::build(out);
-            if (!sink->write(encoded.frames.constData(), std::size_t(encoded.frames.size()))
-                || !sink->write(tag.data(), tag.size()) || !sink->close())
-                return fail(QStringLiteral("!") + sink->errorString());
-            *outBytes = QFileInfo(path).size();
-            return path;
-        }
+    const Mp3Stretches::Result encoded = stretches->finish(dataBytes / 4);
+    own.reset();
+    if (interrupted())
+        return fail(QStringLiteral("!interrupted"));
+    if (!sink->errorString().isEmpty())
+        return fail(QStringLiteral("!") + sink->errorString());
+    if (encoded.ok) {
+        const auto tag = Mp3Tag::build(out);
+        if (!sink->write(tag.data(), tag.size()) || !sink->close())
+            return fail(QStringLiteral("!") + sink->errorString());
+        sink.reset();
+        *outBytes = QFileInfo(path).size();
+        return path;
     }
+    // Started again, in a file emptied.
+    sink = std::make_unique<FileSink>(path);
+    if (!sink->isOpen())
+        return fail(QStringLiteral("!") + sink->errorString());
+    if (!wav.seek(WavHeaderBytes))
+        return fail(QStringLiteral("!") + wav.errorString());
     Mp3Target target(encoder, config);
     if (target.open(out, std::move(sink)) != Mp3Target::OpenResult::Opened)
         return fail(QString());
@@ -396,30 +421,35 @@ void LessonRenderer::setUpDevices()
     output_.capturePath = partialPath_;
     lessonMilliseconds_ = std::int64_t(lesson_.parameters.sessionMinutes) * 60000;
     encoderConfig_ = lessonEncoderConfig(lesson_.parameters.noiseItem > 0);
-    // An MP3 lesson is encoded while it is rendered: each stretch as soon as
-    // the capture holds its audio (its size tells how far it has got).
+    // An MP3 lesson is encoded while it is rendered, each stretch as soon as
+    // the capture has written its audio, and written to its own temporary
+    // file beside OUT as soon as it and those before it are encoded.
     captureReader_ = std::make_unique<QFile>(partialPath_);
     feedStretches_ = std::make_unique<QTimer>();
-    if (mp3_ && captureReader_->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
-        const int descriptor = captureReader_->handle();
-        // Copied, not mapped: a file that is still growing could be cut short under a mapping.
-        auto read = [descriptor](std::int64_t first, std::int64_t frames, std::int16_t* scratch) -> const std::int16_t* {
-            return RegularFile::readAt(descriptor, scratch, std::size_t(frames) * 4, WavHeaderBytes + first * 4)
-                ? scratch : nullptr;
-        };
+    if (mp3_) {
+        // Each stretch's encoder takes large blocks on one thread or another,
+        // and gives them back when it is done: kept in pools they would grow
+        // with the lesson.
+        ProcessInfo::giveLargeBlocksBack();
+        const QFileInfo outInfo(out_);
+        {
+            // Closed before the sink opens it: Windows renames or removes no open file.
+            QTemporaryFile partial(outInfo.dir().filePath(QStringLiteral(".%1.XXXXXX").arg(outInfo.fileName())));
+            partial.setAutoRemove(false);
+            if (partial.open())
+                mp3Path_ = partial.fileName();
+        }
+        if (!mp3Path_.isEmpty())
+            mp3Sink_ = std::make_unique<FileSink>(mp3Path_);
+    }
+    if (mp3Sink_ && mp3Sink_->isOpen() && captureReader_->open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
         const bool timed = source_ == CommandLine::Source::RandomGroups;
         const std::int64_t expected = timed ? lessonMilliseconds_ * 441 / 10 : 0;
-        const int threads = int(std::max(1u, std::thread::hardware_concurrency()));
-        // Stretches of at least 20 s, a few for each core.
-        const std::int64_t stretch = std::max<std::int64_t>(
-            20 * 44100, expected > 0 ? expected / (threads * Mp3Stretches::StretchesPerThread) : 60 * 44100);
-        stretches_ = std::make_unique<Mp3Stretches::Pipeline>(encoderLibrary_->entryPoints(), encoderConfig_, read,
-                                                              threads, stretch, expected, &interrupted);
+        stretches_ = lessonStretches(encoderLibrary_->entryPoints(), encoderConfig_, captureReader_->handle(),
+                                     expected, mp3Sink_.get());
         feedStretches_->setInterval(20);
-        QObject::connect(feedStretches_.get(), &QTimer::timeout, [descriptor, this] {
-            const std::int64_t size = RegularFile::sizeOf(descriptor);
-            if (size > WavHeaderBytes)
-                stretches_->grow((size - WavHeaderBytes) / 4);
+        QObject::connect(feedStretches_.get(), &QTimer::timeout, [this] {
+            stretches_->grow(WaveOut::captureWritten(partialPath_) / 4, true);
         });
         feedStretches_->start();
     }
@@ -598,6 +628,10 @@ void LessonRenderer::discard()
     captureReader_->close();
     partial_.reset();  // which removes the capture
     QFile::remove(partialPath_);
+    mp3Sink_.reset();
+    if (!mp3Path_.isEmpty())
+        QFile::remove(mp3Path_);
+    mp3Path_.clear();
 }
 
 int LessonRenderer::interruptedExit()
@@ -647,7 +681,9 @@ LessonRenderer::Outcome LessonRenderer::write()
     outBytes_ = dataBytes + WavHeaderBytes;
     if (mp3_) {
         const QString encoded = encodeCapture(partialPath_, dataBytes, out_, encoderLibrary_->entryPoints(),
-                                              encoderConfig_, stretches_.get(), &outBytes_);
+                                              encoderConfig_, stretches_.get(), mp3Path_, mp3Sink_, &outBytes_);
+        // Removed already when it failed; else it is the file to put in OUT's place.
+        mp3Path_.clear();
         discard();
         if (interrupted()) {
             if (!encoded.startsWith(QLatin1Char('!')))

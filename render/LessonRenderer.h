@@ -15,6 +15,7 @@
 #include <memory>
 #include <optional>
 
+class FileSink;
 class LessonSession;
 class Mp3EncoderLibrary;
 class QCoreApplication;
@@ -112,6 +113,9 @@ private:
     EncoderConfig encoderConfig_;
     // The capture read for the stretches: closed only after they are done.
     std::unique_ptr<QFile> captureReader_;
+    // The MP3 lesson's own temporary file beside OUT, written as it is encoded.
+    QString mp3Path_;
+    std::unique_ptr<FileSink> mp3Sink_;
     std::unique_ptr<Mp3Stretches::Pipeline> stretches_;
     std::unique_ptr<QTimer> feedStretches_;
     std::unique_ptr<RandomNumber> random_;

@@ -20,7 +20,9 @@
 #include <QTest>
 #include <QThread>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdlib>
 #include <csignal>
 #include <cstring>
 #include <memory>
@@ -82,6 +84,8 @@ private slots:
     void pauseBeyondTheDialogRendersAsItsTop_data();
     void pauseBeyondTheDialogRendersAsItsTop();
     void mp3RenderIsTheSameLesson();
+    void mp3RenderIsTheSameFileOnAnyNumberOfCores_data();
+    void mp3RenderIsTheSameFileOnAnyNumberOfCores();
     void renderEqualsCapturedSession();
     void failuresLeaveNoFile_data();
     void failuresLeaveNoFile();
@@ -495,6 +499,65 @@ void TestRender::mp3RenderIsTheSameLesson()
                                                         .arg(decodedFrames).arg(wavFrames)));
     QVERIFY(wavFrames >= 60 * 44100);
     QCOMPARE(readAll(files.filePath("lesson.txt")).isEmpty(), false);
+}
+
+void TestRender::mp3RenderIsTheSameFileOnAnyNumberOfCores_data()
+{
+    QTest::addColumn<QByteArray>("setup");
+    // With noise every frame is encoded; without it the gaps are copied silence.
+    QTest::newRow("noise") << QByteArray("Letters=8\nNoise%20Level=2\n");
+    QTest::newRow("digital silence between the characters") << QByteArray("Letters=8\nNoise%20Level=0\n");
+}
+
+// The stretches are cut by the audio alone: one thread, a few, or one per
+// core (each encoder taking a few stretches in turn) write the same bytes,
+// one whole stream of frames as long as the lesson.
+void TestRender::mp3RenderIsTheSameFileOnAnyNumberOfCores()
+{
+    QFETCH(QByteArray, setup);
+    if (!QLibrary(QStringLiteral("libmp3lame.so.0")).load())
+        QSKIP("the LAME encoder library is not installed");
+    storeSettings(setup);
+    QByteArray first;
+    for (const QString threads : {"1", "3", "", "16"}) {
+        // The same name in a folder of its own: the tag carries the name.
+        const QString folder = files.filePath("cores" + threads);
+        QVERIFY(QDir().mkpath(folder));
+        QProcessEnvironment env = learner();
+        if (!threads.isEmpty())
+            env.insert(QStringLiteral("DORVANE_RENDER_THREADS"), threads);
+        const TrainerProcess::Result result = TrainerProcess::run(
+            {"--render", "lesson.mp3", "--minutes", "3", "--seed", "11"}, env, folder, LongWait);
+        QVERIFY2(result.exitCode == 0, qPrintable(result.standardError));
+        const QByteArray mp3 = readAll(QDir(folder).filePath("lesson.mp3"));
+        if (first.isEmpty()) {
+            first = mp3;
+            // MPEG-1 layer III frames from the first byte to the tag, three minutes of them.
+            qsizetype at = 0;
+            int frames = 0;
+            for (; at + 4 <= mp3.size() - 128 && quint8(mp3.at(at)) == 0xff && (quint8(mp3.at(at + 1)) & 0xfe) == 0xfa;
+                 ++frames)
+                at += 144 * 32000 / 44100 + ((quint8(mp3.at(at + 2)) >> 1) & 1);
+            QCOMPARE(at, mp3.size() - 128);
+            QCOMPARE(mp3.mid(at, 3), QByteArray("TAG"));
+            QVERIFY2(std::abs(frames * 1152 - 180 * 44100) < 60 * 44100, qPrintable(QString::number(frames)));
+            const QString decoder = QStandardPaths::findExecutable(QStringLiteral("mpg123"));
+            if (!decoder.isEmpty()) {
+                QProcess decode;
+                decode.start(decoder, {"-q", "-s", QDir(folder).filePath("lesson.mp3")});
+                QVERIFY(decode.waitForFinished(60000));
+                QCOMPARE(decode.exitCode(), 0);
+                QCOMPARE(decode.readAllStandardOutput().size() / 2 / 1152, qsizetype(frames));
+            }
+            continue;
+        }
+        QVERIFY2(mp3 == first, qPrintable(QStringLiteral("%1 threads: %2 bytes against %3, from byte %4 on")
+                                              .arg(threads.isEmpty() ? QStringLiteral("one a core") : threads)
+                                              .arg(mp3.size())
+                                              .arg(first.size())
+                                              .arg(std::mismatch(mp3.begin(), mp3.begin() + std::min(mp3.size(), first.size()),
+                                                                 first.begin()).first - mp3.begin())));
+    }
 }
 
 void TestRender::renderEqualsCapturedSession()

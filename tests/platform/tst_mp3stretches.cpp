@@ -98,6 +98,8 @@ private slots:
     void stretchesJoinIntoTheOneEncodersStream();
     void audioGrownInStepsGivesTheStreamOfTheWhole_data();
     void audioGrownInStepsGivesTheStreamOfTheWhole();
+    void settledAudioIsWrittenAsItIsEncodedAlikeOnAnyThreads_data();
+    void settledAudioIsWrittenAsItIsEncodedAlikeOnAnyThreads();
     void silenceCopiedInWholeCyclesIsTheEncodedStream_data();
     void silenceCopiedInWholeCyclesIsTheEncodedStream();
     void silenceCopiedFrameByFrameDecodesAsEncoded();
@@ -236,6 +238,72 @@ void TestMp3Stretches::audioGrownInStepsGivesTheStreamOfTheWhole()
     QCOMPARE(result.redone, changesAfterRead ? 1 : 0);
     QCOMPARE(result.stretches, reference.stretches);
     QVERIFY(result.frames == reference.frames);
+}
+
+void TestMp3Stretches::settledAudioIsWrittenAsItIsEncodedAlikeOnAnyThreads_data()
+{
+    QTest::addColumn<int>("threads");
+    QTest::addColumn<bool>("silent");
+    // Fifteen stretches: one thread opens its encoders four at a time, two eight.
+    QTest::newRow("one thread") << 1 << false;
+    QTest::newRow("two threads") << 2 << false;
+    QTest::newRow("five threads") << 5 << false;
+    QTest::newRow("one thread, silent gaps") << 1 << true;
+    QTest::newRow("five threads, silent gaps") << 5 << true;
+}
+
+// Audio said to be settled as it grows is encoded once and handed to the
+// writer in order while it still grows; whatever the threads, the bytes are
+// those of the complete audio encoded at once.
+void TestMp3Stretches::settledAudioIsWrittenAsItIsEncodedAlikeOnAnyThreads()
+{
+    QFETCH(int, threads);
+    QFETCH(bool, silent);
+    const auto library = Mp3EncoderLibrary::load();
+    if (!library || !library->entryPoints().complete())
+        QSKIP("libmp3lame.so.0 is not installed");
+    EncoderConfig config = EncoderConfig::forRecording();
+    config.set32(EncoderConfig::Mode, EncoderConfig::MonoMode);
+    const std::vector<std::int16_t> audio = silent ? silentLesson(75) : lesson(75);
+    const std::int64_t frames = std::int64_t(audio.size() / 2);
+    const std::int64_t stretch = 5 * 44100;
+    const auto direct = [&](std::int64_t first, std::int64_t, std::int16_t*) { return audio.data() + 2 * first; };
+
+    Mp3Stretches::Pipeline atOnce(library->entryPoints(), config, direct, 16, stretch, frames);
+    const Mp3Stretches::Result reference = atOnce.finish(frames);
+    QVERIFY(reference.ok);
+    QVERIFY2(reference.stretches >= 14, qPrintable(QString::number(reference.stretches)));
+
+    // Reads past what was said to be there fail the test.
+    std::atomic<std::int64_t> there{0};
+    std::atomic<bool> readPast{false};
+    auto read = [&](std::int64_t first, std::int64_t count, std::int16_t*) -> const std::int16_t* {
+        if (first + count > there)
+            readPast = true;
+        return audio.data() + 2 * first;
+    };
+    Mp3Stretches::Pipeline grown(library->entryPoints(), config, read, threads, stretch, frames);
+    QByteArray written;
+    grown.writeTo([&](const char* data, qsizetype size) {
+        written.append(data, size);
+        return true;
+    });
+    for (std::int64_t at = 0; at < frames * 2 / 3; at = std::min(frames, at + 3 * 44100)) {
+        there = at;
+        grown.grow(at, true);
+    }
+    // The first stretches reach the writer before the audio is complete.
+    QTRY_VERIFY((grown.grow(there, true), !written.isEmpty()));
+    there = frames;
+    const Mp3Stretches::Result result = grown.finish(frames);
+    QVERIFY(result.ok);
+    QVERIFY(!readPast);
+    QCOMPARE(result.redone, 0);
+    QVERIFY(result.frames.isEmpty());
+    QCOMPARE(result.stretches, reference.stretches);
+    QCOMPARE(result.copied, reference.copied);
+    QCOMPARE(written.size(), reference.frames.size());
+    QVERIFY(written == reference.frames);
 }
 
 void TestMp3Stretches::silenceCopiedInWholeCyclesIsTheEncodedStream_data()
