@@ -51,8 +51,10 @@ QString DesktopRequests::handle(const QString& command, const QString& argument)
             trainer_.services().messageBox(caption, refusal);
             return;
         }
-        // Without a loop of its own, so that the socket is still served while it stands.
-        auto* box = new QMessageBox(QMessageBox::Warning, caption, refusal, QMessageBox::Ok, &window_);
+        // Without a loop of its own, so that the socket is still served while
+        // it stands; over the setup dialog when that holds the window.
+        QWidget* over = QApplication::activeModalWidget();
+        auto* box = new QMessageBox(QMessageBox::Warning, caption, refusal, QMessageBox::Ok, over ? over : &window_);
         box->setAttribute(Qt::WA_DeleteOnClose);
         box->show();
     });

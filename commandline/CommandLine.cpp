@@ -106,8 +106,8 @@ CommandLine CommandLine::parse(const QStringList& arguments, const QString& work
     parser.addOption(lessonOption);
     const QCommandLineOption helpOption = parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("FILE"),
-        QStringLiteral("A text file to play in Morse, in the running trainer "
-                       "or in one started for it."),
+        QStringLiteral("A text file to play in Morse, or a lesson file, in the running trainer "
+                       "(brought to the front) or in one started for it."),
         QStringLiteral("[FILE]"));
     addHiddenToolkitOptions(parser);
 
