@@ -1,19 +1,21 @@
 // The window module's side: the window, its application object and the
 // remote control it answers, run for the program that loads the module.
 #include "commandline/CommandLine.h"
-#include "language/InterfaceLanguage.h"
-#include "sources/ProgramFolder.h"
+#include "app/DesktopRequests.h"
 #include "app/TDorvaneMainForm.h"
 #include "app/Trainer.h"
 #include "app/TrainerClient.h"
 #include "app/WindowModule.h"
+#include "language/InterfaceLanguage.h"
 #include "platform/LocalControl.h"
 #include "platform/WindowMessageFilter.h"
 #include "platform/SignalWatcher.h"
+#include "sources/ProgramFolder.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QMessageBox>
+#include <QPointer>
 #include <QThread>
 
 #include <exception>
@@ -105,6 +107,7 @@ int runTrainer(int& argc, char** argv, const CommandLine& commandLine, const QSt
     // The trainer outlives its window.
     std::unique_ptr<Trainer> trainer;
     std::unique_ptr<TDorvaneMainForm> window;
+    QPointer<DesktopRequests> desktop;  // the window's own, made with it
     bool closing = false;
     SignalWatcher signalWatcher;
     QObject::connect(&signalWatcher, &SignalWatcher::terminationRequested, &app, [&] {
@@ -118,10 +121,10 @@ int runTrainer(int& argc, char** argv, const CommandLine& commandLine, const QSt
 
     // Listen before the window exists, so that two trainers started at once
     // cannot both open; requests wait in the socket until the event loop runs.
-    LocalControlServer control([&window](const QString& command, const QString& argument) {
-        if (!window)
+    LocalControlServer control([&desktop](const QString& command, const QString& argument) {
+        if (!desktop)
             return QStringLiteral("the trainer is starting");
-        return window->RemoteCommand(command, argument);
+        return desktop->handle(command, argument);
     });
     if (!socketPath.isEmpty()) {
         switch (control.listen(socketPath)) {
@@ -143,13 +146,14 @@ int runTrainer(int& argc, char** argv, const CommandLine& commandLine, const QSt
     try {
         trainer = std::make_unique<Trainer>(services);
         window = std::make_unique<TDorvaneMainForm>(*trainer);
+        desktop = new DesktopRequests(*window, *trainer);
         window->show();
         windowMessages.watch(window.get(), quintptr(window->winId()));
         // show() has run the first showing; what was asked for comes right
         // after it, so that it is queued ahead of any request on the socket.
         const QString command = commandLine.windowCommand();
         if (!command.isEmpty() && !closing) {
-            const QString reason = window->RemoteCommand(command, commandLine.windowArgument());
+            const QString reason = desktop->handle(command, commandLine.windowArgument());
             if (!reason.isEmpty())
                 print(stderr, QStringLiteral("Refused: %1\n").arg(reason));
         }

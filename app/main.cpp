@@ -85,6 +85,12 @@ int main(int argc, char** argv)
         if (!render && !commandLine.asksRunningTrainer())
             return finish(commandLine.immediate());
         if (!render) {
+#ifdef Q_OS_WIN
+            // Only the program in the foreground, as this one just launched
+            // is, may hand the foreground on: the running trainer is to
+            // come to the front when asked.
+            ::AllowSetForegroundWindow(ASFW_ANY);
+#endif
             socketPath = LocalControl::socketPath(&folderError);
             outcome = TrainerClient::askRunningTrainer(commandLine, socketPath, folderError);
         }

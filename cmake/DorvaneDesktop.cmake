@@ -37,6 +37,20 @@ foreach(size IN LISTS DORVANE_APP_ICON_SIZES)
 endforeach()
 list(APPEND DORVANE_ICON_FILES ${DORVANE_APP_ICON_PNGS})
 
+# The lesson files' icon, in the same sizes, for the desktop's file managers.
+if(NOT WIN32)
+  set(DORVANE_LESSON_ICON application-x-dorvane-lesson)
+  set(DORVANE_LESSON_ICON_PNGS "")
+  foreach(size IN LISTS DORVANE_APP_ICON_SIZES)
+    set(png ${CMAKE_BINARY_DIR}/icons/lesson-${size}.png)
+    dorvane_render_icon(${DORVANE_PACKAGING}/icons/${DORVANE_LESSON_ICON}.svg ${size} ${png})
+    list(APPEND DORVANE_LESSON_ICON_PNGS ${png})
+    install(FILES ${png} DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/mimetypes
+      RENAME ${DORVANE_LESSON_ICON}.png)
+  endforeach()
+  add_custom_target(dorvane_lesson_icons ALL DEPENDS ${DORVANE_LESSON_ICON_PNGS})
+endif()
+
 qt_add_resources(dorvane_gui dorvane_icons PREFIX /icons BASE ${CMAKE_BINARY_DIR}/icons
   FILES ${DORVANE_ICON_FILES})
 
@@ -67,6 +81,12 @@ install(FILES ${DORVANE_PACKAGING}/icons/dorvane-trainer.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps RENAME ${DORVANE_APP_ID}.svg)
 install(FILES ${DORVANE_PACKAGING}/${DORVANE_APP_ID}.desktop
   DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+# Lesson files as a type of their own, which the launcher opens; Debian's
+# shared-mime-info and hicolor-icon-theme update their caches by trigger.
+install(FILES ${DORVANE_PACKAGING}/${DORVANE_APP_ID}.mime.xml
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/mime/packages RENAME ${DORVANE_APP_ID}.xml)
+install(FILES ${DORVANE_PACKAGING}/icons/${DORVANE_LESSON_ICON}.svg
+  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/mimetypes)
 # The project's web page, named in the AppStream metainfo.
 set(DORVANE_HOMEPAGE "https://example.org/dorvane-trainer"
   CACHE STRING "The web page the AppStream metainfo names")

@@ -246,6 +246,8 @@ set(DORVANE_GUI_SOURCES
   app/Trainer.h
   app/TrainerServices.h
   app/Trainer.cpp
+  app/DesktopRequests.h
+  app/DesktopRequests.cpp
   app/TDorvaneMainForm.cpp
   app/TDorvaneMainFormLayout.cpp
   app/TDorvaneMainFormProgress.cpp

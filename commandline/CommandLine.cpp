@@ -106,8 +106,8 @@ CommandLine CommandLine::parse(const QStringList& arguments, const QString& work
     parser.addOption(lessonOption);
     const QCommandLineOption helpOption = parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("FILE"),
-        QStringLiteral("A text file to play in Morse, in the running trainer "
-                       "or in one started for it."),
+        QStringLiteral("A text file to play in Morse, or a lesson file, in the running trainer "
+                       "(brought to the front) or in one started for it."),
         QStringLiteral("[FILE]"));
     addHiddenToolkitOptions(parser);
 
@@ -121,7 +121,7 @@ CommandLine CommandLine::parse(const QStringList& arguments, const QString& work
     }
     if (parser.isSet(versionOption)) {
         result.chosen = Action::ShowVersion;
-        result.text = versionText();
+        result.text = versionMessage();
         return result;
     }
 
@@ -285,6 +285,18 @@ QString CommandLine::versionText()
         .arg(DORVANE_VERSION_PATCH);
 }
 
+QString CommandLine::versionMessage()
+{
+    // As GNU programs give it: the name and the version on the first line,
+    // for scripts; then who holds the rights and under what terms.
+    return QStringLiteral("dorvane-trainer %1\n"
+                          "Copyright (C) 2006-2026 Pardune Software\n"
+                          "License: proprietary. The program is given free of charge; Pardune Software\n"
+                          "keep every right to it, its word lists, sample contacts and help page.\n"
+                          "There is NO WARRANTY, to the extent permitted by law.")
+        .arg(versionText());
+}
+
 bool CommandLine::asksRunningTrainer() const
 {
     return chosen == Action::Run || chosen == Action::Start || chosen == Action::Stop
@@ -294,12 +306,14 @@ bool CommandLine::asksRunningTrainer() const
 QString CommandLine::request() const
 {
     switch (chosen) {
+    case Action::Run:
+        return QStringLiteral("show");
     case Action::Start:
         return QStringLiteral("start");
     case Action::Stop:
         return QStringLiteral("stop");
     case Action::Play:
-        return QStringLiteral("play ") + file;
+        return QStringLiteral("open ") + file;
     case Action::Record:
         return QStringLiteral("record ") + file;
     case Action::PlayLesson:
@@ -315,7 +329,7 @@ QString CommandLine::windowCommand() const
     case Action::Start:
         return QStringLiteral("start");
     case Action::Play:
-        return QStringLiteral("play");
+        return QStringLiteral("open");
     case Action::Record:
         return QStringLiteral("record");
     case Action::PlayLesson:

@@ -45,9 +45,10 @@ public:
     QString message() const { return text; }   // help, version or error text
     int errorStatus() const { return status; }
 
-    // The line for a running trainer: "start", "stop", "play <path>",
-    // "record <path>"; "" for
-    // Run (only ask whether one answers) and for actions that ask nothing.
+    // The line for a running trainer: "show" for Run (the running window is
+    // brought to the front), "start", "stop", "open <path>" for FILE (played
+    // as a file dropped on the window, the window brought to the front),
+    // "record <path>", "lesson <path>"; "" for actions that ask nothing.
     QString request() const;
     bool asksRunningTrainer() const;
 
@@ -60,7 +61,10 @@ public:
     Outcome immediate() const;
     Outcome decide(Peer peer, const QString& reason = QString()) const;
 
+    // The version alone ("9.1.8"), and what --version prints: the program's
+    // name and version, then the copyright and licence lines.
     static QString versionText();
+    static QString versionMessage();
 
     // --seed N, for Render and for a trainer started now.
     bool hasSeed() const { return seeded; }

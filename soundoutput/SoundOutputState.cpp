@@ -89,7 +89,7 @@ bool SoundOutputState::ready(QString* reason)
         return true;
     }
     if (reason)
-        *reason = QStringLiteral("no sound output (%1)").arg(problem_);
+        *reason = QStringLiteral("no sound output (%1). %2").arg(problem_, WaveOut::openFailureAdvice());
     return false;
 }
 

@@ -147,7 +147,7 @@ void TestCommandLine::parse_data()
     QTest::addColumn<int>("errorStatus");
     QTest::addColumn<QString>("messagePart");
 
-    QTest::newRow("plain") << QStringList{} << Action::Run << "" << 0 << "";
+    QTest::newRow("plain") << QStringList{} << Action::Run << "show" << 0 << "";
     QTest::newRow("start") << QStringList{"--start"} << Action::Start << "start" << 0 << "";
     QTest::newRow("stop") << QStringList{"--stop"} << Action::Stop << "stop" << 0 << "";
     QTest::newRow("single dash") << QStringList{"-stop"} << Action::Stop << "stop" << 0 << "";
@@ -159,10 +159,10 @@ void TestCommandLine::parse_data()
     QTest::newRow("toolkit options") << QStringList{"-platform", "offscreen", "-reverse", "--stop"}
                                      << Action::Stop << "stop" << 0 << "";
     QTest::newRow("relative file") << QStringList{"lesson.txt"} << Action::Play
-                                   << "play " + lessonPath << 0 << "";
+                                   << "open " + lessonPath << 0 << "";
     QTest::newRow("dotted file") << QStringList{"./folder/../lesson.txt"} << Action::Play
-                                 << "play " + lessonPath << 0 << "";
-    QTest::newRow("absolute file") << QStringList{lessonPath} << Action::Play << "play " + lessonPath << 0 << "";
+                                 << "open " + lessonPath << 0 << "";
+    QTest::newRow("absolute file") << QStringList{lessonPath} << Action::Play << "open " + lessonPath << 0 << "";
     QTest::newRow("unknown option") << QStringList{"--bogus"} << Action::Invalid << "" << 2 << "bogus";
     QTest::newRow("start and stop") << QStringList{"--start", "--stop"} << Action::Invalid << "" << 2
                                     << "together";
@@ -201,8 +201,18 @@ void TestCommandLine::parse()
     const CommandLine::Outcome outcome = commandLine.immediate();
     QCOMPARE(outcome.openWindow, false);
     QCOMPARE(outcome.exitStatus, errorStatus);
-    if (action == Action::ShowVersion)
-        QCOMPARE(outcome.standardOutput, QStringLiteral("9.1.8\n"));
+    if (action == Action::ShowVersion) {
+        // As GNU programs give it: the name and the version first, then the
+        // rights, the licence and the warranty, each on a line of its own.
+        const QStringList lines = outcome.standardOutput.split('\n');
+        QCOMPARE(lines.first(), QStringLiteral("dorvane-trainer 9.1.8"));
+        QVERIFY2(lines.at(1).startsWith("Copyright (C) 2006-") && lines.at(1).endsWith(" Pardune Software"),
+                 qPrintable(lines.at(1)));
+        QVERIFY(lines.at(2).startsWith("License: "));
+        QVERIFY(outcome.standardOutput.endsWith("There is NO WARRANTY, to the extent permitted by law.\n"));
+        for (const QString& line : lines)
+            QVERIFY2(line.size() <= 79, qPrintable(line));
+    }
     if (action == Action::Invalid)
         QVERIFY(outcome.standardError.endsWith('\n') && outcome.standardOutput.isEmpty());
 }
@@ -243,10 +253,10 @@ void TestCommandLine::decide_data()
     QTest::newRow("stop, hung") << stop << Peer::NoAnswer << "" << false << 1 << "" << silent << "";
     QTest::newRow("stop, no folder") << stop << Peer::Unreachable << "bad folder" << false << 1 << ""
                                      << "Cannot reach a running trainer: bad folder\n" << "";
-    QTest::newRow("play, none") << play << Peer::NoneRunning << "" << true << 0 << "" << "" << "play";
-    QTest::newRow("play, ok") << play << Peer::Accepted << "" << false << 0 << "" << "" << "play";
+    QTest::newRow("play, none") << play << Peer::NoneRunning << "" << true << 0 << "" << "" << "open";
+    QTest::newRow("play, ok") << play << Peer::Accepted << "" << false << 0 << "" << "" << "open";
     QTest::newRow("play, refused") << play << Peer::Refused << "not supported" << false << 1 << ""
-                                   << "Refused: not supported\n" << "play";
+                                   << "Refused: not supported\n" << "open";
     const QStringList record{"--record", "/tmp/x.ogg"};
     QTest::newRow("record, none") << record << Peer::NoneRunning << "" << true << 0 << "" << "" << "record";
     QTest::newRow("record, refused") << record << Peer::Refused << "a recording name must end in .wav or .mp3"
@@ -274,7 +284,7 @@ void TestCommandLine::decide()
     QCOMPARE(outcome.standardOutput, standardOutput);
     QCOMPARE(outcome.standardError, standardError);
     QCOMPARE(commandLine.windowCommand(), windowCommand);
-    QCOMPARE(commandLine.windowArgument(), windowCommand == "play" ? lessonPath : windowCommand == "record" ? QString("/tmp/x.ogg") : QString());
+    QCOMPARE(commandLine.windowArgument(), windowCommand == "open" ? lessonPath : windowCommand == "record" ? QString("/tmp/x.ogg") : QString());
 }
 
 void TestCommandLine::checkPrivateFolder_data()
@@ -541,7 +551,7 @@ void TestCommandLine::clientAgainstControlServer()
     const QString path = runtime.filePath(LocalControl::SocketName);
     LocalControlServer server([this](const QString& c, const QString& a) -> QString {
         handle(c, a);
-        return c == QLatin1String("play") ? QStringLiteral("not today") : QString();
+        return c == QLatin1String("open") ? QStringLiteral("not today") : QString();
     });
     QCOMPARE(server.listen(path), LocalControlServer::ListenResult::Listening);
 
@@ -553,10 +563,11 @@ void TestCommandLine::clientAgainstControlServer()
         QString calls;
     };
     const Case cases[] = {
-        {{"lesson.txt"}, 1, "", "Refused: not today\n", "play|" + lessonPath + ";"},
+        {{"lesson.txt"}, 1, "", "Refused: not today\n", "open|" + lessonPath + ";"},
         {{"--stop"}, 0, "", "", "stop|;"},
         {{"--start"}, 0, "", "", "start|;"},
-        {{}, 0, "A Dorvane trainer is already running.\n", "", ""},
+        // A second plain start asks the running one to come to the front.
+        {{}, 0, "A Dorvane trainer is already running.\n", "", "show|;"},
     };
     for (const Case& c : cases) {
         handlerCalls.clear();

@@ -507,7 +507,8 @@ void SessionTest::withoutSoundOutputNothingStarts()
     QVERIFY(w->ToolButton3->isEnabled());
     QVERIFY(!w->ToolButton4->isEnabled());
     // Asked from the command line: refused with the reason, no box.
-    QVERIFY2(w->RemoteCommand("start", {}).startsWith("no sound output ("), qPrintable(w->RemoteCommand("start", {})));
+    const QString refusal = w->RemoteCommand("start", {});
+    QVERIFY2(refusal.startsWith("no sound output (") && refusal.contains("DORVANE_AUDIO=virtual"), qPrintable(refusal));
     pump();
     QVERIFY(w.trainer->isIdle());
     QCOMPARE(boxes().captions.size(), 2);

@@ -1,10 +1,14 @@
 // The tray on a real X11 tray host: the test brings up its own Xvfb with
 // trayer docked in it. Minimising hides the window to the tray, a click on
 // the tray icon brings it back with the showing steps run, and the icon's
-// hint follows the last group sent.
+// hint follows the last group sent. A second launch's request brings the
+// window back from the tray and gives it the focus, and a session that ends
+// while it is there is told in the tray icon's message.
+#include "app/DesktopRequests.h"
 #include "common/MainWindowTestSupport.h"
 #include "common/PrivateXServer.h"
 
+#include <QLabel>
 #include <QSystemTrayIcon>
 #include <QWindow>
 #include <QtTest>
@@ -24,6 +28,8 @@ private slots:
     void init();
     void minimiseHidesToTheTrayAndAClickBringsItBack();
     void hintShowsTheLastGroup();
+    void showRequestBringsItBackFromTheTray();
+    void sessionEndedInTheTrayIsToldThere();
 };
 
 void TrayTest::init()
@@ -91,6 +97,63 @@ void TrayTest::hintShowsTheLastGroup()
     QVERIFY2(words.contains(trainer.session().trayHint()), qPrintable(trainer.session().trayHint() + " | " + w.CopyText()));
 }
 
+void TrayTest::showRequestBringsItBackFromTheTray()
+{
+    Trainer trainer(MainWindowTest::services());
+    TDorvaneMainForm w(trainer);
+    DesktopRequests desktop(w, trainer);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTRY_VERIFY_WITH_TIMEOUT(!w.TrayIcon1->geometry().isEmpty(), 10000);
+    w.showMinimized();
+    QTRY_VERIFY(!w.isVisible());
+    QWidget other;  // another program's window has the focus meanwhile
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    other.activateWindow();
+    QTRY_COMPARE(QApplication::activeWindow(), &other);
+
+    QCOMPARE(desktop.handle(QStringLiteral("show"), {}), QString());
+    QTRY_VERIFY(w.isVisible());
+    QVERIFY(!w.isMinimized());
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTRY_COMPARE(QApplication::activeWindow(), &w);
+}
+
+void TrayTest::sessionEndedInTheTrayIsToldThere()
+{
+    store("Pause", 0);
+    Trainer trainer(MainWindowTest::services());
+    TDorvaneMainForm w(trainer);
+    DesktopRequests desktop(w, trainer);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    QTRY_VERIFY_WITH_TIMEOUT(!w.TrayIcon1->geometry().isEmpty(), 10000);
+    QVERIFY(QSystemTrayIcon::supportsMessages());
+    w.StartButtonClick();
+    QTRY_VERIFY_WITH_TIMEOUT(!trainer.session().trayHint().isEmpty(), 20000);
+    w.showMinimized();
+    QTRY_VERIFY(!w.isVisible());
+    QCOMPARE(desktop.handle(QStringLiteral("stop"), {}), QString());  // as --stop from a script
+
+    // The tray's own balloon here; a desktop with a notification service shows it there.
+    QWidget* balloon = nullptr;
+    const auto findBalloon = [&balloon] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (widget->isVisible() && QByteArray(widget->metaObject()->className()) == "QBalloonTip")
+                balloon = widget;
+        }
+        return balloon != nullptr;
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(findBalloon(), 20000);
+    QVERIFY(trainer.isIdle());
+    QStringList said;
+    for (const QLabel* label : balloon->findChildren<QLabel*>())
+        said << label->text();
+    QVERIFY2(said.contains(QStringLiteral("Session ended")), qPrintable(said.join(" | ")));
+    QVERIFY2(said.join(' ').contains(QStringLiteral("Check Copy scores your paper copy.")), qPrintable(said.join(" | ")));
+    QVERIFY(!w.isVisible());  // told, not brought back
+}
 
 // An X server and a tray host of the test's own, whatever platform ctest set.
 int main(int argc, char** argv)

@@ -5,9 +5,12 @@
 # Usage: check_install.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
+top=$(cd "$(dirname "$0")/../.." && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 id=net.pardune.DorvaneTrainer
+lesson_type=application/x-dorvane-lesson
+lesson_icon=application-x-dorvane-lesson
 failures=0
 fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
 check() { local what=$1; shift; "$@" || fail "$what"; }
@@ -70,22 +73,70 @@ for f in "bin/dorvane-trainer" "$moduledir/$module" "$moduledir/$window" \
   "share/applications/$id.desktop" \
   "share/metainfo/$id.metainfo.xml" \
   "share/icons/hicolor/scalable/apps/$id.svg" \
+  "share/mime/packages/$id.xml" "share/icons/hicolor/scalable/mimetypes/$lesson_icon.svg" \
   "share/man/man1/dorvane-trainer.1.gz"; do
   [ -f "$prefix/$f" ] || fail "not installed: $f"
 done
 for size in 16 22 24 32 48 64 128 256; do
-  png=$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png
-  [ "$(identify -format '%wx%h' "$png" 2>/dev/null)" = "${size}x${size}" ] || fail "icon $png is not ${size}x${size}"
+  for png in "$prefix/share/icons/hicolor/${size}x${size}/apps/$id.png" \
+    "$prefix/share/icons/hicolor/${size}x${size}/mimetypes/$lesson_icon.png"; do
+    [ "$(identify -format '%wx%h' "$png" 2>/dev/null)" = "${size}x${size}" ] || fail "icon $png is not ${size}x${size}"
+  done
 done
 
 echo "== launcher and metainfo"
-check "desktop-file-validate" desktop-file-validate "$prefix/share/applications/$id.desktop"
+# Valid, and without a warning (a hint is no warning).
+if ! desktop-file-validate "$prefix/share/applications/$id.desktop" >"$work/validate.txt" 2>&1 \
+  || grep -E "(warning|error):" "$work/validate.txt"; then
+  fail "desktop-file-validate"
+fi
 check "appstreamcli validate" appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml"
-grep -qx 'Categories=Education;HamRadio;' "$prefix/share/applications/$id.desktop" || fail "launcher categories"
+grep -qx 'Categories=Education;AudioVideo;Audio;HamRadio;' "$prefix/share/applications/$id.desktop" || fail "launcher categories"
+grep -qx "MimeType=$lesson_type;" "$prefix/share/applications/$id.desktop" || fail "the launcher does not open lesson files"
+grep -qx 'Exec=dorvane-trainer %f' "$prefix/share/applications/$id.desktop" || fail "the launcher does not pass the file"
+grep -q "<mediatype>$lesson_type</mediatype>" "$prefix/share/metainfo/$id.metainfo.xml" \
+  || fail "metainfo does not name the lesson files' type"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$prefix/share/metainfo/$id.metainfo.xml" \
   || fail "metainfo does not name the launcher"
 
 grep -q '<url type="homepage">https\?://[^<]' "$prefix/share/metainfo/$id.metainfo.xml" || fail "metainfo lacks its web page"
+
+echo "== lesson files' type"
+# The type validates and is built into a MIME database of its own, beside
+# the system's types; the desktop then names it for a lesson file (by its
+# name, and by its first line without one) and the launcher as its handler.
+mime=$work/mime-data
+mkdir -p "$mime/mime/packages" "$mime/applications"
+check "xmllint" xmllint --noout "$prefix/share/mime/packages/$id.xml"
+cp /usr/share/mime/packages/freedesktop.org.xml "$prefix/share/mime/packages/$id.xml" "$mime/mime/packages/"
+if ! update-mime-database -V "$mime/mime" >"$work/mime.txt" 2>&1 || grep -iE "warning|error|invalid" "$work/mime.txt"; then
+  fail "update-mime-database"
+fi
+grep -q "^$lesson_type:\*\.lesson$" "$mime/mime/globs" || fail "no glob *.lesson for $lesson_type"
+grep -q "^$lesson_type:$lesson_icon$" "$mime/mime/icons" 2>/dev/null \
+  || grep -q "^$lesson_type:text-x-generic$" "$mime/mime/generic-icons" || fail "the lesson type names no icon"
+cp "$prefix/share/applications/$id.desktop" "$mime/applications/"
+update-desktop-database "$mime/applications" || fail "update-desktop-database"
+grep -q "^$lesson_type=$id.desktop;" "$mime/applications/mimeinfo.cache" || fail "the launcher is not the lesson files' handler"
+printf '# A Dorvane trainer lesson: the same session, sample for sample, on every trainer.\nformat = 1\n' \
+  >"$work/class.lesson"
+cp "$work/class.lesson" "$work/class-without-suffix"
+if command -v gio >/dev/null; then
+  for file in "$work/class.lesson" "$work/class-without-suffix"; do
+    type=$(XDG_DATA_HOME=$mime XDG_DATA_DIRS=$mime gio info -a standard::content-type "$file" |
+      sed -n 's/^ *standard::content-type: //p')
+    [ "$type" = "$lesson_type" ] || fail "gio calls $(basename "$file") $type"
+  done
+  # The launcher's TryExec finds the installed program on the PATH.
+  PATH=$prefix/bin:$PATH XDG_CONFIG_HOME=$mime XDG_DATA_HOME=$mime XDG_DATA_DIRS=$mime gio mime "$lesson_type" \
+    >"$work/handler.txt" 2>&1 || true
+  grep -q "^Default application.*: $id.desktop$" "$work/handler.txt" \
+    || fail "gio mime does not open $lesson_type with the launcher: $(cat "$work/handler.txt")"
+fi
+if command -v xdg-mime >/dev/null; then
+  type=$(XDG_DATA_HOME=$mime XDG_DATA_DIRS=$mime xdg-mime query filetype "$work/class.lesson" 2>/dev/null || true)
+  [ "$type" = "$lesson_type" ] || fail "xdg-mime calls class.lesson $type"
+fi
 
 echo "== man page"
 page=$(MANWIDTH=80 man -P cat -l "$prefix/share/man/man1/dorvane-trainer.1.gz" 2>"$work/man.err") || fail "man -l"
@@ -101,6 +152,13 @@ man --warnings -P cat -l "$prefix/share/man/man1/dorvane-trainer.1.gz" 2>&1 >/de
 echo "== installed program"
 version=$("$prefix/bin/dorvane-trainer" --version)
 [ "$version" = "$(cd "$build" && ./dorvane-trainer --version)" ] && [ -n "$version" ] || fail "installed --version: $version"
+# As GNU has it: the name and the version, then the rights as the package's
+# copyright file states them, the licence and the warranty.
+project_version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=\([0-9]*\.[0-9]*\.[0-9]*\).*/\1/p' "$build/CMakeCache.txt")
+[ "$(head -n1 <<<"$version")" = "dorvane-trainer $project_version" ] || fail "--version's first line: $version"
+rights=$(sed -n 's/^Copyright: //p' "$top/packaging/copyright")
+grep -qx "Copyright (C) $rights" <<<"$version" || fail "--version does not give the copyright \"$rights\": $version"
+grep -q "^License: " <<<"$version" && grep -q "NO WARRANTY" <<<"$version" || fail "--version lacks the licence or warranty"
 module_loads "$prefix/bin/dorvane-trainer" || fail "the installed program does not load its module"
 readelf -d "$prefix/bin/dorvane-trainer" | grep -qiE "libQt6(Charts|Sql)" && fail "the program links Qt Charts or Qt SQL itself"
 # A render, a client request, --help and --version start without the window's libraries.
@@ -118,6 +176,7 @@ else
   for f in "./usr/bin/dorvane-trainer" "./usr/share/applications/$id.desktop" \
     "./usr/share/metainfo/$id.metainfo.xml" "./usr/share/icons/hicolor/scalable/apps/$id.svg" \
     "./usr/share/icons/hicolor/48x48/apps/$id.png" "./usr/share/man/man1/dorvane-trainer.1.gz" \
+    "./usr/share/mime/packages/$id.xml" "./usr/share/icons/hicolor/scalable/mimetypes/$lesson_icon.svg" \
     "./usr/share/dorvane-trainer/Word Files/1000 Common Words.txt" \
     "./usr/share/doc/dorvane-trainer/copyright" "./usr/share/doc/dorvane-trainer/changelog.gz" \
     "./usr/$moduledir/$module" "./usr/$moduledir/$window"; do
@@ -144,6 +203,8 @@ else
     tags='^(E|W): '
     [ "${DORVANE_EXPECT_HARDENING:-0}" = 1 ] && tags="$tags|hardening-"
     grep -E "$tags" "$work/lintian.txt" && fail "lintian"
+    # The program's own data is overridden with its reason, file by file.
+    grep "package-contains-documentation-outside-usr-share-doc" "$work/lintian.txt" && fail "lintian: data taken for documentation"
   else
     fail "lintian is not installed (scripts/test installs it)"
   fi

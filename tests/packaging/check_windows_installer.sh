@@ -49,7 +49,9 @@ grep -q 'UninstallString.*uninstall.exe' "$work/uninstall-key.txt" || fail "Add/
 # Only the installed folder and Windows' own: WINEPATH names nothing else.
 printed=$(WINEPATH= wine "$folder/dorvane-trainer.exe" --version | tr -d '\r') ||
   fail "the installed program failed"
-[ "$printed" = "${version%.*}" ] || fail "--version printed \"$printed\""
+# The name and the version first, the copyright and licence after them.
+[ "$(head -n1 <<<"$printed")" = "dorvane-trainer ${version%.*}" ] && grep -q "^Copyright (C) " <<<"$printed" ||
+  fail "--version printed \"$printed\""
 x86_64-w64-mingw32-windres -i "$folder/dorvane-trainer.exe" -O rc > "$work/resources.rc" ||
   fail "the program file's resources cannot be read"
 grep -Eq "FILEVERSION +${version//./, }" "$work/resources.rc" || fail "no file version $version"

@@ -113,7 +113,8 @@ void SoundOutputStateTest::aFailedOpeningIsToldAndTriedAgain()
 
     QString reason;
     QVERIFY(!f.state.ready(&reason));
-    QCOMPARE(reason, QString("no sound output (no sound output device)"));
+    // Refused on the command line with the advice the box gives.
+    QCOMPARE(reason, "no sound output (no sound output device). " + advice);
     QCOMPARE(f.device.openings, 2);
     QCOMPARE(f.messages.size(), 1);
     f.state.tellNotReady();
