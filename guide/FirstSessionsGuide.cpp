@@ -56,7 +56,7 @@ QString FirstSessionsGuide::text() const
 
 QString FirstSessionsGuide::hideText() const
 {
-    if (Step_ != Step::Copy && Step_ != Step::Copying)
+    if (!shown() || (Step_ != Step::Copy && Step_ != Step::Copying))
         return {};
     if (DisplayDelayItem == HideItem)
         return QStringLiteral("The text stays hidden until the session is over (Display Delay \"Hide\"), so "
