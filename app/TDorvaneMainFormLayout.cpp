@@ -38,6 +38,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <tuple>
 #include <utility>
 
 void TDorvaneMainForm::buildToolBar()
@@ -367,9 +368,7 @@ void TDorvaneMainForm::buildControls()
     LessonLabel = new LessonCharactersLabel(CharacterCountSpinEdit);
     LessonLabel->setObjectName("LessonLabel");
     // Their texts are their accessible names, so each change is announced.
-    HintPanel = notes->hint();
-    ResultsNotice = notes->results();
-    RecordingPanel = notes->recording();
+    std::tie(HintPanel, ResultsNotice, RecordingPanel) = notes->lines();
     HintPanel->setText(LaunchHint());
 
     TrayIcon1 = new QSystemTrayIcon(ToolIcons::program(), this);

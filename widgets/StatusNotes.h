@@ -3,6 +3,8 @@
 #include <QString>
 #include <QWidget>
 
+#include <tuple>
+
 class QLabel;
 
 // Lines under the main window's copy area, each shown whole: wrapped to the
@@ -18,6 +20,8 @@ public:
     QLabel* hint() const { return Hint; }
     QLabel* results() const { return Results; }
     QLabel* recording() const { return Recording; }
+    // The three, in that order.
+    std::tuple<QLabel*, QLabel*, QLabel*> lines() const { return {Hint, Results, Recording}; }
 
     // The recording's line: its text whole, its details as tooltip and
     // description; none hides it.
