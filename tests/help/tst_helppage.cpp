@@ -85,8 +85,8 @@ void HelpPageTest::windowShowsThePageOrSaysItIsMissing()
     QCOMPARE(form->windowTitle(), QString("Dorvane Method Trainer Help"));
     QVERIFY(form->NoteLabel->text().startsWith("No web browser opened the help page"));
     const QString shown = form->Browser->toPlainText();
-    for (const char* part : {"Your first session", "90", "Hide", "Check Copy", "Keys"})
-        QVERIFY2(shown.contains(QLatin1String(part)), part);
+    for (const char* words : {"Your first session", "90", "Hide", "Check Copy", "Keys"})
+        QVERIFY2(shown.contains(QLatin1String(words)), words);
     // It fits a 1024x768 screen with room for its frame.
     QVERIFY(form->frameGeometry().width() <= 1024 && form->frameGeometry().height() <= 740);
     // Asked again, the same window comes back; Esc closes it.
