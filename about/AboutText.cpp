@@ -169,7 +169,7 @@ QString helpText()
         "\n"
         "The keys: F5 Start, Esc Stop, F6 Words, F7 QSO's,\n"
         "Ctrl+O Text File, Ctrl+R Record Audio File, Ctrl+,\n"
-        "Setup, F1 About, Ctrl+Q Finish. Tab moves between\n"
+        "Setup, F1 Help, Ctrl+Q Finish. Tab moves between\n"
         "the controls and the arrow keys within a group.\n"
         "\n"
         "No sound? Choose the sound card under \"Sound\n"

@@ -433,7 +433,7 @@ TConfigureForm* TDorvaneMainForm::configureForm()
 TAboutForm* TDorvaneMainForm::aboutForm()
 {
     if (!AboutForm) {
-        AboutForm = new TAboutForm(this, trainer_.services().about);
+        AboutForm = new TAboutForm(this, trainer_.aboutServices());
         AboutForm->HelpPage = AboutText::helpPagePath(ProgramFolder::dataFolder());
         connect(AboutForm, &TAboutForm::Mp3RecordingRequested, this, &TDorvaneMainForm::ShowMp3RecordingHelp);
     }

@@ -100,6 +100,8 @@ public:
     QAction* saveLessonAction = nullptr;  // writes the lesson as it stands
     QAction* RecordAudioFile1 = nullptr;
     QAction* Exit1 = nullptr;
+    QMenu* HelpMenu = nullptr;
+    QAction* HelpAction = nullptr;  // "Help", F1: the help page, in the browser or in the program
     QAction* About1 = nullptr;
     QAction* checkCopyAction = nullptr;  // "Check Copy", menu and toolbar
     QAction* progressAction = nullptr;   // "Progress", menu and toolbar
@@ -142,15 +144,14 @@ public:
     QCheckBox* WeightingCheckBox = nullptr;
     QTextEdit* Sent = nullptr;  // the copy area
     QStatusBar* StatusBar1 = nullptr;
-    // In the status bar beside the count: how to begin, what to do after a
-    // session, the code of a character heard; then the result of the last
-    // check or drill, hidden until one.
+    // Under the copy area, each whole (StatusNotes): how to begin, what to do
+    // after a session, the code of a character heard; the result of the last
+    // check or drill, hidden until one; where the armed recording goes, then
+    // where the finished one and its copy text were saved.
     QLabel* HintPanel = nullptr;
     QLabel* ResultsNotice = nullptr;
-    // Permanent, at the right: where the armed recording goes, then where the
-    // finished one and its copy text were saved; "No sound output", shown
-    // while no device is open. Made when first needed.
     QLabel* RecordingPanel = nullptr;
+    // Permanent in the status bar: "No sound output", shown while no device is open. Made when first needed.
     QLabel* SoundPanel = nullptr;
     QSystemTrayIcon* TrayIcon1 = nullptr;
     // Record Audio File's save dialog (made at its first use) and the MP3 help.

@@ -6,10 +6,13 @@
 // their accessible name, so that each change is announced.
 #include "app/TDorvaneMainForm.h"
 
+#include "guide/window/FirstSessionsGuidePanel.h"
+#include "help/HelpPageOpener.h"
 #include "store/TrainerSettings.h"
 #include "widgets/AccessibleRoles.h"
 #include "widgets/LessonCharactersLabel.h"
 #include "widgets/PagedSpinBox.h"
+#include "widgets/StatusNotes.h"
 #include "widgets/TRadioGroup.h"
 #include "widgets/ToolIcons.h"
 
@@ -35,6 +38,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <tuple>
 #include <utility>
 
 void TDorvaneMainForm::buildToolBar()
@@ -110,13 +114,11 @@ void TDorvaneMainForm::buildMenus()
     RecordAudioFile1 = File1->addAction("Record Audio File");
     File1->addSeparator();
     Exit1 = File1->addAction("&Exit");
-    About1 = menuBar()->addAction("About");
     connect(Setup1, &QAction::triggered, this, &TDorvaneMainForm::SetupButtonClick, Qt::QueuedConnection);
     connect(RecordAudioFile1, &QAction::triggered, this, [this] { RecordAudioFile1Click(); });
     connect(saveLessonAction, &QAction::triggered, this, &TDorvaneMainForm::saveLesson);
     connect(openLessonAction, &QAction::triggered, this, &TDorvaneMainForm::openLesson);
     connect(Exit1, &QAction::triggered, this, &TDorvaneMainForm::Exit1Click);
-    connect(About1, &QAction::triggered, this, [this] { About1Click(); }, Qt::QueuedConnection);
 
     PopupMenu1 = new QMenu(this);
     DecreadFontSize1 = PopupMenu1->addAction("Select Font");
@@ -173,6 +175,14 @@ void TDorvaneMainForm::buildMenus()
     sendItBackAction->setToolTip(QStringLiteral("Key the session's text back and have it scored as a copy is"));
     sendItBackAction->setEnabled(checkCopyAction->isEnabled());
     connect(sendItBackAction, &QAction::triggered, this, &TDorvaneMainForm::sendItBack);
+
+    // Last, as desktops place it: the help page, the guide (added with its panel) and About.
+    HelpMenu = menuBar()->addMenu("&Help");
+    HelpAction = HelpMenu->addAction("&Help");
+    HelpMenu->addSeparator();
+    About1 = HelpMenu->addAction("About");
+    connect(HelpAction, &QAction::triggered, &trainer_.helpPage(), &HelpPageOpener::open);
+    connect(About1, &QAction::triggered, this, [this] { About1Click(); }, Qt::QueuedConnection);
 }
 
 void TDorvaneMainForm::buildControls()
@@ -331,12 +341,20 @@ void TDorvaneMainForm::buildControls()
     // grow the window for as long as the session runs.
     Sent->setUndoRedoEnabled(false);
     Sent->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // It takes the height the controls, the guide and the notes leave.
+    Sent->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
     Sent->setToolTip("Right-Click here for options.");
     Sent->setContextMenuPolicy(Qt::CustomContextMenu);
     QFont copyFont("Arial", 10);
     copyFont.setBold(true);
     Sent->setFont(copyFont);
     column->addWidget(Sent, 1);
+    // Under the copy area, after it in reading order: the guide, then the notes.
+    auto* guide = new FirstSessionsGuidePanel(trainer_.guide(), central);
+    column->addWidget(guide);
+    HelpMenu->insertAction(HelpMenu->actions().value(1), guide->menuAction());
+    auto* notes = new StatusNotes(central);
+    column->addWidget(notes);
     column->addWidget(hiddenButtons);
     connect(Sent, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         TrayIcon1Click();
@@ -349,24 +367,9 @@ void TDorvaneMainForm::buildControls()
 
     LessonLabel = new LessonCharactersLabel(CharacterCountSpinEdit);
     LessonLabel->setObjectName("LessonLabel");
-    // Beside the count: how to begin, what to do after a session, the code of
-    // a character heard. Its text is its accessible name, so it is announced.
-    HintPanel = new QLabel(StatusBar1);
-    HintPanel->setObjectName("HintPanel");
-    HintPanel->setAccessibleDescription("What to do next");
-    // Its own font: the count beside it is set large and bold once characters are sent.
-    HintPanel->setFont(QApplication::font());
-    StatusBar1->addWidget(HintPanel, 2);
+    // Their texts are their accessible names, so each change is announced.
+    std::tie(HintPanel, ResultsNotice, RecordingPanel) = notes->lines();
     HintPanel->setText(LaunchHint());
-    ResultsNotice = new QLabel(StatusBar1);
-    ResultsNotice->setObjectName("ResultsNotice");
-    ResultsNotice->setAccessibleDescription("The result of the last check or drill");
-    ResultsNotice->setFont(QApplication::font());
-    // A long result is cut off rather than widening the window; the tooltip holds all of it.
-    ResultsNotice->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    AccessibleRoles::makeNotice(ResultsNotice);
-    StatusBar1->addWidget(ResultsNotice, 2);
-    ResultsNotice->hide();
 
     TrayIcon1 = new QSystemTrayIcon(ToolIcons::program(), this);
     setWindowIcon(TrayIcon1->icon());
@@ -425,7 +428,7 @@ void TDorvaneMainForm::SetUpKeyboardAndAccessibility()
     toolActions_[6]->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));      // Finish
     Setup1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Comma));           // the menu item shows it
     RecordAudioFile1->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    About1->setShortcut(QKeySequence(Qt::Key_F1));
+    HelpAction->setShortcut(QKeySequence(Qt::Key_F1));
     for (QAction* action : toolActions_)
         action->setShortcutContext(Qt::WindowShortcut);
     // Shift+F6 and Shift+F7 open the Words and QSO's file menus, which

@@ -3,8 +3,9 @@
 // end of a check or a drill told without the screen (the results announcer
 // speaks it and sends it in Morse, the window shows its notice, which screen
 // readers announce); and guidance for a learner: how to begin, what to do
-// when a session has ended, and any character of the lesson (or one being
-// defined) to listen to, with its dots and dashes in the status line.
+// when a session has ended (the guide's answers too), any character of the
+// lesson (or one being defined) to listen to, with its dots and dashes in the
+// status line, and the help page shown in the program when no browser opens it.
 #include "app/TDorvaneMainForm.h"
 
 #include "alphabet/MorseEntry.h"
@@ -16,6 +17,9 @@
 #include "progress/ResultsAnnouncer.h"
 #include "progress/SessionJournal.h"
 #include "checking/window/TCheckCopyForm.h"
+#include "guide/FirstSessionsGuide.h"
+#include "help/HelpPageOpener.h"
+#include "help/window/THelpForm.h"
 #include "progress/window/TProgressForm.h"
 #include "practice/window/TRecognitionForm.h"
 #include "rig/RigKeying.h"
@@ -27,6 +31,7 @@
 #include "widgets/LessonCharactersLabel.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QSpinBox>
@@ -89,6 +94,12 @@ void TDorvaneMainForm::ConnectProgress()
             PlayCharacter(lesson.at(index + 1));
     });
 
+    // The guide's "Hide" is the list's own item, chosen as the learner would.
+    connect(&trainer_.guide(), &FirstSessionsGuide::HideChosen, this,
+            [this] { DisplayDelayComboBox->setCurrentIndex(FirstSessionsGuide::HideItem); });
+    connect(&trainer_.helpPage(), &HelpPageOpener::ShowInProgram, this,
+            [this](const QString& page) { THelpForm::ShowFor(this, page); });
+
     ResultsAnnouncer* announcer = &trainer_.resultsAnnouncer();
     connect(announcer, &ResultsAnnouncer::NoticeShown, this,
             [this](const QString& text) { AccessibleRoles::announce(ResultsNotice, text); });
@@ -142,6 +153,7 @@ void TDorvaneMainForm::openCheckCopy()
             const TCheckCopyForm::Session& checked = CheckCopyForm->session();
             trainer_.resultsAnnouncer().announce(
                 ResultSummary::fromCheck(score, CheckCopyForm->advice(), checked.randomGroups, checked.newest));
+            trainer_.guide().copyChecked(CheckCopyForm->advice());
         });
         connect(CheckCopyForm, &TCheckCopyForm::AddNextCharacter, this, [this] {
             // As the spinner's own arrow does; its change handler follows.

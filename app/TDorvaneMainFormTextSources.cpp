@@ -15,6 +15,7 @@
 #include "sources/ProgramFolder.h"
 #include "sources/SharedLessonPlayer.h"
 #include "sources/TextSources.h"
+#include "widgets/StatusNotes.h"
 #include "widgets/SteadyLabel.h"
 #include "widgets/TRadioGroup.h"
 
@@ -150,28 +151,11 @@ void TDorvaneMainForm::ConnectTextSources()
         trainer_.passParameters();
     });
 
-    // Recording: the status line, with its folder cut from its start when there is no room.
+    // Recording: its line under the copy area, whole.
     MP3RecordingForm = new TMP3RecordingForm(this);
     SessionRecorder* recorder = &trainer_.recorder();
     connect(recorder, &SessionRecorder::StatusChanged, this, [this](const RecordingStatus& status) {
-        if (!RecordingPanel) {
-            RecordingPanel = new QLabel(StatusBar1);
-            RecordingPanel->setObjectName("RecordingPanel");
-            RecordingPanel->setTextFormat(Qt::PlainText);
-            // Its own font: the status bar's grows once a session counts, and
-            // the cut below is measured in this one.
-            RecordingPanel->setFont(font());
-            StatusBar1->addPermanentWidget(RecordingPanel);
-        }
-        const QString text = status.text();
-        // A long folder is cut from its start, so the file names stay whole.
-        const QFontMetrics metrics = RecordingPanel->fontMetrics();
-        const int room = qMax(120, width() / 2 - metrics.horizontalAdvance(status.lead + status.tail));
-        RecordingPanel->setText(status.lead + metrics.elidedText(status.folder, Qt::ElideLeft, room) + status.tail);
-        RecordingPanel->setToolTip(status.details);
-        RecordingPanel->setAccessibleName(text);
-        RecordingPanel->setAccessibleDescription(status.details);
-        RecordingPanel->setVisible(!text.isEmpty());
+        StatusNotes::showRecording(RecordingPanel, status.text(), status.details);
     });
     connect(recorder, &SessionRecorder::ErrorDue, this, [this](const QString& caption, const QString& text) {
         if (!trainer_.closing())

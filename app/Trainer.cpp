@@ -1,5 +1,8 @@
 #include "app/Trainer.h"
 
+#include "about/AboutText.h"
+#include "guide/FirstSessionsGuide.h"
+#include "help/HelpPageOpener.h"
 #include "platform/SerialKeyInput.h"
 #include "platform/WaveOut.h"
 #include "progress/ResultsAnnouncer.h"
@@ -12,12 +15,14 @@
 #include "signal/RandomNumber.h"
 #include "soundoutput/SoundOutputState.h"
 #include "sources/PlainTextFile.h"
+#include "sources/ProgramFolder.h"
 #include "sources/SharedLessonPlayer.h"
 #include "sources/TextSources.h"
 #include "store/IniFile.h"
 #include "store/TrainerSettings.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QMessageBox>
 
@@ -158,6 +163,14 @@ Trainer::Trainer(TrainerServices services, QObject* parent)
                                        Lesson.values().useCallbacks);
         },
         [this] { return Session->deviceOpen(); });
+
+    Guide = std::make_unique<FirstSessionsGuide>(*Settings, Lesson.values().displayDelayItem,
+                                                 Lesson.values().characterCount);
+    connect(Session.get(), &LessonSession::RunningChanged, Guide.get(), &FirstSessionsGuide::sessionRunningChanged);
+    connect(Session.get(), &LessonSession::Ended, Guide.get(), &FirstSessionsGuide::sessionEnded);
+    Help = std::make_unique<HelpPageOpener>(
+        AboutText::helpPagePath(ProgramFolder::dataFolder()),
+        Services.openHelpPage ? Services.openHelpPage : [](const QUrl& url) { return QDesktopServices::openUrl(url); });
 }
 
 Trainer::~Trainer()
@@ -189,6 +202,10 @@ bool Trainer::isIdle() const
 void Trainer::controlChanged(LessonSettings::Control control, int value)
 {
     Lesson.controlChanged(control, value);
+    if (control == LessonSettings::Control::DisplayDelay)
+        Guide->displayDelayChanged(value);
+    else if (control == LessonSettings::Control::CharacterCount)
+        Guide->characterCountChanged(value);
     if (control != LessonSettings::Control::CharacterCount && control != LessonSettings::Control::DisplayDelay)
         passParameters();
 }
@@ -286,6 +303,14 @@ SharedLesson Trainer::lessonToSave(QString* problem)
     if (values.weakFirst)
         weakWeights = [this] { return weakCharacterWeights(); };
     return Lessons->CurrentLesson(settings, weakWeights, problem);
+}
+
+TAboutForm::Services Trainer::aboutServices() const
+{
+    TAboutForm::Services services = Services.about;
+    if (!services.openUrl)
+        services.openUrl = [help = Help.get()](const QUrl&) { help->open(); };
+    return services;
 }
 
 TSendingPracticeForm::Services Trainer::sendingPracticeServices() const

@@ -16,6 +16,8 @@
 #include <memory>
 
 class CharacterPreview;
+class FirstSessionsGuide;
+class HelpPageOpener;
 class IniFile;
 class LessonSession;
 class RandomNumber;
@@ -81,6 +83,12 @@ public:
     SessionRecorder& recorder() const { return *Recorder; }
     RigKeying& rigKeying() const { return *Rig; }
     SoundOutputState& soundOutput() const { return *SoundOutput; }
+    // The guide through the first sessions, following the session and the controls.
+    FirstSessionsGuide& guide() const { return *Guide; }
+    // The help page: in the desktop's browser, else in the program.
+    HelpPageOpener& helpPage() const { return *Help; }
+    // The about box's services: its link opens the help page as the Help menu does.
+    TAboutForm::Services aboutServices() const;
 
     // Idle: no countdown, no session, no buffer of an earlier session still
     // out, and no file being loaded for one.
@@ -147,6 +155,8 @@ private:
     std::unique_ptr<SessionRecorder> Recorder;
     std::unique_ptr<RigKeying> Rig;
     std::unique_ptr<SoundOutputState> SoundOutput;
+    std::unique_ptr<FirstSessionsGuide> Guide;
+    std::unique_ptr<HelpPageOpener> Help;
     View View_;
     bool Closing = false;
     bool ShutDown = false;

@@ -54,6 +54,9 @@ struct TrainerServices {
     // box's web link, the progress window's export dialog and boxes.
     TConfigureForm::Services setup;
     TAboutForm::Services about;
+    // Opens the help page in the desktop's browser; false when none opened
+    // it, and the program shows it. Empty: the desktop's default action.
+    std::function<bool(const QUrl& url)> openHelpPage;
     ProgressWindow::Services progress;
     TRecognitionForm::Services recognition;
     // The sending practice window's sidetone device, serial key lines and clock.

@@ -6,7 +6,7 @@
 #
 # T*.h are forms and components and may use the GUI modules; the ones named in
 # DORVANE_CORE_COMPONENT_HEADERS are components that stay QtCore-only.
-set(DORVANE_CORE_HEADER_FOLDERS audio store alphabet signal sender recording history session platform soundoutput progress sources recorder rig checking commandline render)
+set(DORVANE_CORE_HEADER_FOLDERS audio store alphabet signal sender recording history session platform soundoutput progress sources recorder rig checking guide help commandline render)
 set(DORVANE_CORE_COMPONENT_HEADERS sender/TCWSender.h)
 
 function(dorvane_header_check target)

@@ -134,6 +134,10 @@ set(DORVANE_CORE_SOURCES
   commandline/CommandLine.cpp
   about/AboutText.h
   about/AboutText.cpp
+  guide/FirstSessionsGuide.h
+  guide/FirstSessionsGuide.cpp
+  help/HelpPageOpener.h
+  help/HelpPageOpener.cpp
   checking/CopyScore.h
   checking/CopyScore.cpp
   checking/LessonAdvice.h
@@ -208,6 +212,7 @@ set(DORVANE_GUI_SOURCES
   widgets/CopyDisplay.h
   widgets/LessonCharactersLabel.h
   widgets/PagedSpinBox.h
+  widgets/StatusNotes.h
   widgets/SteadyLabel.h
   widgets/TCopyLines.h
   widgets/TRadioGroup.h
@@ -218,6 +223,7 @@ set(DORVANE_GUI_SOURCES
   widgets/CopyDisplay.cpp
   widgets/LessonCharactersLabel.cpp
   widgets/PagedSpinBox.cpp
+  widgets/StatusNotes.cpp
   widgets/SteadyLabel.cpp
   widgets/TCopyLines.cpp
   widgets/TRadioGroup.cpp
@@ -236,6 +242,10 @@ set(DORVANE_GUI_SOURCES
   settings/window/TRigPortPicker.cpp
   about/window/TAboutForm.cpp
   about/window/TAboutForm.h
+  guide/window/FirstSessionsGuidePanel.h
+  guide/window/FirstSessionsGuidePanel.cpp
+  help/window/THelpForm.h
+  help/window/THelpForm.cpp
   checking/window/TCheckCopyForm.h
   checking/window/TCheckCopyForm.cpp
   practice/window/TRecognitionForm.h

@@ -283,3 +283,12 @@ bool TrainerSettings::sidetone() const { return ini_->ReadBool(Sending, QStringL
 void TrainerSettings::setSidetone(bool on) { ini_->WriteBool(Sending, QStringLiteral("Sidetone"), on); }
 bool TrainerSettings::keyRigWhileSending() const { return ini_->ReadBool(Sending, QStringLiteral("Key Rig"), false); }
 void TrainerSettings::setKeyRigWhileSending(bool on) { ini_->WriteBool(Sending, QStringLiteral("Key Rig"), on); }
+
+namespace {
+const QString Guide = QStringLiteral("Guide");
+}
+
+bool TrainerSettings::guideDismissed() const { return ini_->ReadBool(Guide, QStringLiteral("Dismissed"), false); }
+void TrainerSettings::setGuideDismissed(bool dismissed) { ini_->WriteBool(Guide, QStringLiteral("Dismissed"), dismissed); }
+bool TrainerSettings::hideChoiceMade() const { return ini_->ReadBool(Guide, QStringLiteral("Hide Choice Made"), false); }
+void TrainerSettings::setHideChoiceMade(bool made) { ini_->WriteBool(Guide, QStringLiteral("Hide Choice Made"), made); }

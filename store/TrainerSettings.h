@@ -246,6 +246,14 @@ public:
     bool keyRigWhileSending() const;  // default off
     void setKeyRigWhileSending(bool on);
 
+    // The main window's guide for the first sessions, section "Guide": put
+    // away by the learner, and its one offer of "Hide" as the display delay
+    // answered (or let pass). Both default off, stored as "0" or "1".
+    bool guideDismissed() const;
+    void setGuideDismissed(bool dismissed);
+    bool hideChoiceMade() const;
+    void setHideChoiceMade(bool made);
+
 private:
     int readSetup(const QString& name, int defaultValue) const;
     void writeSetup(const QString& name, int value);

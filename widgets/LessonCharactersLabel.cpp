@@ -52,9 +52,21 @@ void LessonCharactersLabel::place()
         return;
     QFont bold = font();
     bold.setBold(true);
-    const QFontMetrics metrics(bold);  // bold is the wider: what fits bold fits plain
+    const QFontMetrics plain(font());
+    const QFontMetrics metrics(bold);  // the newest character's, and the lines' height
     const int lines = qMax(1, area.height() / qMax(1, metrics.lineSpacing()));
     const QString ellipsis = QStringLiteral("\u2026");
+    // Each character is padded with spaces inside its link to a target of at
+    // least MinimumTarget pixels, so that a click anywhere on it, or between
+    // it and the next, plays the character meant.
+    const int space = qMax(1, plain.horizontalAdvance(QChar(0xA0)));
+    const auto advanceOf = [&](qsizetype index) {
+        return (index == lesson.size() - 1 ? metrics : plain).horizontalAdvance(lesson[index]);
+    };
+    const auto padding = [&](qsizetype index) {
+        return qMax(1, (MinimumTarget - advanceOf(index) + 2 * space - 1) / (2 * space));
+    };
+    const auto cell = [&](qsizetype index) { return advanceOf(index) + 2 * padding(index) * space; };
     // Lines are filled from the newest character back; each row holds indexes into the lesson.
     QList<QList<qsizetype>> rows;
     qsizetype next = lesson.size() - 1;
@@ -63,7 +75,7 @@ void LessonCharactersLabel::place()
         int width = 0;
         const bool lastRow = rows.size() == lines - 1;
         while (next >= 0) {
-            const int advance = metrics.horizontalAdvance(lesson[next]);
+            const int advance = cell(next);
             // The top row keeps room for the ellipsis when characters remain above it.
             const int reserve = lastRow && next > 0 ? metrics.horizontalAdvance(ellipsis) : 0;
             if (!row.isEmpty() && width + advance + reserve > area.width())
@@ -76,9 +88,10 @@ void LessonCharactersLabel::place()
     }
     const QString colour = palette().color(QPalette::WindowText).name();
     const auto link = [&](qsizetype index, const QString& inner) {
-        return QStringLiteral("<a href=\"%1\" style=\"color:%2; text-decoration:none\">%3</a>")
+        const QString pad = QString(padding(index), QChar(0xA0));
+        return QStringLiteral("<a href=\"%1\" style=\"color:%2; text-decoration:none\">%3%4%3</a>")
             .arg(index)
-            .arg(colour, inner);
+            .arg(colour, pad, inner);
     };
     QString html;
     if (next >= 0)

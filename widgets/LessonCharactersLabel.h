@@ -10,9 +10,11 @@
 // longer its newest characters are the ones shown, after an ellipsis. A
 // character of several letters ("AR") is never split across lines. Each
 // character is a link to its index in the lesson (linkActivated), looking
-// like the rest of the text.
+// like the rest of the text, and at least MinimumTarget pixels wide.
 class LessonCharactersLabel : public QLabel {
 public:
+    static constexpr int MinimumTarget = 20;  // pixels across each character's link
+
     explicit LessonCharactersLabel(QWidget* anchor);
 
     // The lesson's display texts, oldest first; none clears the label. The

@@ -5,6 +5,7 @@ scroll bar and toolbar button shows a name and a description; that radio
 groups are radio buttons, drop-down lists are named by their labels (their
 lists too) and the effective speeds say fraction and speed; that pressing
 Setup and About answers at once; that the about box's link is a link; that
+the Help menu's help page shows in a window of its own without a browser; that
 the clock and the status line announce their changes while a session runs;
 the Check Copy and Progress windows' controls after it, and that a checked
 copy's result is announced as a notification.
@@ -220,8 +221,64 @@ def check_main_window_roles(frame):
         fail("the Setup button's description does not name Ctrl+,")
 
 
+def open_help_menu(frame, timeout=15):
+    """Opens the menu bar's Help menu; returns it, or None."""
+    bar_item = find(frame, lambda n: n.get_role() == Atspi.Role.MENU_ITEM and n.get_name() == "Help"
+                    and n.get_parent() is not None and n.get_parent().get_role() == Atspi.Role.MENU_BAR)
+    if bar_item is None:
+        fail("no Help menu in the menu bar")
+        return None
+    for i in range(bar_item.get_n_actions()):
+        if bar_item.get_action_name(i).lower().replace(" ", "") in ("showmenu", "press", "click"):
+            bar_item.do_action(i)
+            break
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        about = find(frame.get_parent(), lambda n: n.get_role() == Atspi.Role.MENU_ITEM and n.get_name() == "About")
+        if about is not None:
+            return about.get_parent()
+        time.sleep(0.2)
+    fail("the Help menu did not open over AT-SPI")
+    return None
+
+
+def menu_item(menu, name):
+    return find(menu, lambda n: n.get_role() in (Atspi.Role.MENU_ITEM, Atspi.Role.CHECK_MENU_ITEM)
+                and n.get_name() == name)
+
+
+def check_help_menu(frame):
+    """The Help menu holds the help page (F1), the guide's item and About;
+    the help page, with no browser to open it, shows in a window of the
+    trainer's own."""
+    menu = open_help_menu(frame)
+    if menu is None:
+        return
+    for name in ("First Sessions Guide", "About"):
+        if menu_item(menu, name) is None:
+            fail("no %s item in the Help menu" % name)
+    help_item = menu_item(menu, "Help")
+    if help_item is None or not press(help_item, must_answer=True):
+        fail("the Help menu's Help item cannot be pressed over AT-SPI")
+        return
+    window = wait_for_window(frame.get_parent(), "Dorvane Method Trainer Help")
+    if window is None:
+        fail("the help page did not show in the program without a browser")
+        return
+    check_tree(window, 2, "help window")
+    page = find(window, lambda n: n.get_name() == "Help page")
+    if page is None:
+        fail("the help window has no named help page")
+    close = find_named(window, Atspi.Role.PUSH_BUTTON, "Close")
+    if close is None or not press(close):
+        fail("the help window's Close cannot be pressed")
+        return
+    wait_hidden(window)
+
+
 def check_about_box(frame):
-    about = find(frame, lambda n: n.get_role() == Atspi.Role.MENU_ITEM and n.get_name() == "About")
+    menu = open_help_menu(frame)
+    about = menu_item(menu, "About") if menu is not None else None
     if about is None or not press(about, must_answer=True):
         fail("the About menu item cannot be pressed over AT-SPI")
         return
@@ -356,8 +413,14 @@ def main():
         with open(os.path.join(config, "Pardune Software", "Dorvane Morse Trainer.conf"), "w") as f:
             f.write("[Setup]\nPause=3\nSession=1\n")
         xvfb, display = start_x(work)
+        # A PATH with nothing on it: no launcher or browser opens the help page,
+        # as on a bare window manager, so the trainer shows it itself.
+        bare = os.path.join(work, "bin")
+        os.mkdir(bare)
         env = dict(os.environ, DISPLAY=display, QT_QPA_PLATFORM="xcb", QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1",
-                   XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=config, DORVANE_AUDIO="virtual")
+                   XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=config, DORVANE_AUDIO="virtual", PATH=bare)
+        for name in ("XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID"):
+            env.pop(name, None)
         env.pop("WAYLAND_DISPLAY", None)
         trainer = subprocess.Popen([program], env=env)
         try:
@@ -368,6 +431,7 @@ def main():
             check_tree(frame, 40, "main window")
             check_main_window_roles(frame)
             check_about_box(frame)
+            check_help_menu(frame)
             start_button = find_named(frame, Atspi.Role.PUSH_BUTTON, "Start")
             if start_button is None or not (start_button.get_description() or "").endswith("(F5)"):
                 fail("the Start button's description does not name its key")

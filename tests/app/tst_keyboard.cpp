@@ -54,8 +54,8 @@ QAction* actionOf(TDorvaneMainForm& w, const QString& name)
 {
     if (name == "Record")
         return w.RecordAudioFile1;
-    if (name == "About")
-        return w.About1;
+    if (name == "Help")
+        return w.HelpAction;
     if (name == "Setup")
         return w.Setup1;
     const std::map<QString, QToolButton*> buttons{{"Start", w.ToolButton3}, {"Text File", w.ToolButton6},
@@ -78,7 +78,7 @@ void KeyboardTest::shortcutReachesItsCommand_data()
     QTest::newRow("F7 QSO's") << QKeySequence(Qt::Key_F7) << "QSO's" << 40 << true;
     QTest::newRow("Ctrl+, Setup") << QKeySequence(Qt::CTRL | Qt::Key_Comma) << "Setup" << 2 << true;
     QTest::newRow("Ctrl+R Record") << QKeySequence(Qt::CTRL | Qt::Key_R) << "Record" << 2 << true;
-    QTest::newRow("F1 About") << QKeySequence(Qt::Key_F1) << "About" << 2 << true;
+    QTest::newRow("F1 Help") << QKeySequence(Qt::Key_F1) << "Help" << 2 << true;
     QTest::newRow("Ctrl+Q Finish") << QKeySequence(Qt::CTRL | Qt::Key_Q) << "Finish" << 2 << true;
     // Commands the window does not offer at the moment stay out of reach.
     QTest::newRow("Esc while idle") << QKeySequence(Qt::Key_Escape) << "Stop" << 2 << false;

@@ -112,7 +112,11 @@ void MainWindowTest_::captionToolbarAndMenus()
     QStringList top;
     for (QAction* action : w.menuBar()->actions())
         top << action->text();
-    QCOMPARE(top, (QStringList{"&File", "About", "&Progress"}));
+    QCOMPARE(top, (QStringList{"&File", "&Progress", "&Help"}));
+    QStringList help;
+    for (QAction* action : w.HelpMenu->actions())
+        help << (action->isSeparator() ? QString("-") : action->text());
+    QCOMPARE(help, (QStringList{"&Help", "First Sessions &Guide", "-", "About"}));
     QStringList file;
     for (QAction* action : w.File1->actions())
         file << (action->isSeparator() ? QString("-") : action->text());

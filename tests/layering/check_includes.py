@@ -49,6 +49,10 @@ RANKS = {
     "rig": 7,
     "settings": 7,
     "about": 7,
+    # The guide through the first sessions, over the settings and a check's advice.
+    "guide": 7,
+    # The help page: the desktop's browser, or the program's own window.
+    "help": 7,
 }
 # Every feature's window folder, one rank above the plain folders.
 WINDOW_RANK = 8

@@ -106,6 +106,8 @@ const std::vector<Key>& keys()
         key("FormState/Bottom", [](T& s) { return s.formBottom(11); }, &T::setFormBottom, 11, 600, "600"),
         key("FormState/Maximized", &T::formMaximized, &T::setFormMaximized, false, true, "1"),
         key("FormState/Saved", &T::formSaved, &T::setFormSaved, false, true, "1"),
+        key("Guide/Dismissed", &T::guideDismissed, &T::setGuideDismissed, false, true, "1"),
+        key("Guide/Hide Choice Made", &T::hideChoiceMade, &T::setHideChoiceMade, false, true, "1"),
     };
     return table;
 }
