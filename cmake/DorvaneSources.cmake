@@ -130,6 +130,7 @@ set(DORVANE_CORE_SOURCES
   commandline/CommandLine.cpp
   about/AboutText.h
   about/AboutText.cpp
+  checking/AccuracyFigure.h
   checking/CopyScore.h
   checking/CopyScore.cpp
   checking/LessonAdvice.h
