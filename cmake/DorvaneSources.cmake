@@ -115,6 +115,7 @@ set(DORVANE_CORE_SOURCES
   sources/DropRule.h
   sources/PlainTextFile.h
   sources/ProgramFolder.h
+  sources/LessonFileSaver.h
   sources/SharedLessonPlayer.h
   sources/TextLoader.h
   sources/TextSources.h
@@ -122,6 +123,7 @@ set(DORVANE_CORE_SOURCES
   sources/DropRule.cpp
   sources/PlainTextFile.cpp
   sources/ProgramFolder.cpp
+  sources/LessonFileSaver.cpp
   sources/SharedLessonPlayer.cpp
   sources/TextLoader.cpp
   sources/TextSources.cpp
@@ -203,6 +205,7 @@ set(DORVANE_GUI_SOURCES
   widgets/AccessibleRoles.h
   widgets/BoldLabel.h
   widgets/CopyDisplay.h
+  widgets/HiddenCommandKeys.h
   widgets/LessonCharactersLabel.h
   widgets/PagedSpinBox.h
   widgets/SteadyLabel.h
@@ -213,6 +216,7 @@ set(DORVANE_GUI_SOURCES
   widgets/AccessibleRoles.cpp
   widgets/BoldLabel.cpp
   widgets/CopyDisplay.cpp
+  widgets/HiddenCommandKeys.cpp
   widgets/LessonCharactersLabel.cpp
   widgets/PagedSpinBox.cpp
   widgets/SteadyLabel.cpp

@@ -34,6 +34,14 @@ bool TextSources::wholeLesson() const
     return Window_.characterCount() == Window_.characterCountMaximum();
 }
 
+QString TextSources::wholeLessonNeeded() const
+{
+    return QStringLiteral("Words (F6), QSO's (F7) and Text File (Ctrl+O) play once every character is in the "
+                          "lesson: it has %1 of %2. Raise Characters to %2 to use them.")
+        .arg(Window_.characterCount())
+        .arg(Window_.characterCountMaximum());
+}
+
 // Words and sample contacts.
 
 QList<TextSources::MenuEntry> TextSources::menuEntries(List list) const

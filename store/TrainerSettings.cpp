@@ -49,6 +49,7 @@ const QString MaxWordLength = QStringLiteral("Max Word Length");
 const QString InclusionLow = QStringLiteral("Session1");
 const QString InclusionHigh = QStringLiteral("Session2");
 const QString SoundOutput = QStringLiteral("Sound Output");
+const QString LessonFolder = QStringLiteral("Lesson Folder");
 
 const QString Left = QStringLiteral("Left");
 const QString Top = QStringLiteral("Top");
@@ -231,6 +232,9 @@ void TrainerSettings::setInclusionBits(quint64 bits)
 
 QString TrainerSettings::soundOutput() const { return ini_->ReadString(Setup, SoundOutput, QString()); }
 void TrainerSettings::setSoundOutput(const QString& name) { ini_->WriteString(Setup, SoundOutput, name); }
+
+QString TrainerSettings::lessonFolder() const { return ini_->ReadString(Setup, LessonFolder, QString()); }
+void TrainerSettings::setLessonFolder(const QString& folder) { ini_->WriteString(Setup, LessonFolder, folder); }
 
 int TrainerSettings::formLeft(int fallback) const { return ini_->ReadInteger(FormState, Left, fallback); }
 void TrainerSettings::setFormLeft(int x) { ini_->WriteInteger(FormState, Left, x); }
