@@ -8,13 +8,14 @@
 
 #include "platform/Mp3EncoderLibrary.h"
 #include "recorder/SessionRecorder.h"
-#include "recording/RegularFile.h"
 #include "recording/window/TMP3RecordingForm.h"
 #include "signal/MorseCode.h"
 #include "soundoutput/SoundOutputState.h"
+#include "sources/LessonFileSaver.h"
 #include "sources/ProgramFolder.h"
 #include "sources/SharedLessonPlayer.h"
 #include "sources/TextSources.h"
+#include "widgets/HiddenCommandKeys.h"
 #include "widgets/StatusNotes.h"
 #include "widgets/SteadyLabel.h"
 #include "widgets/TRadioGroup.h"
@@ -133,14 +134,18 @@ void TDorvaneMainForm::ConnectTextSources()
         setSteadyText(StatusPanel, QStringLiteral("  ") + reason);
     });
 
+    // Hidden while the lesson is partial, Text File, Words and QSO's say why on the status line.
+    HiddenCommandKeys::answer(this, {toolActions_[1], toolActions_[2], toolActions_[3]},
+                              [this] { HintPanel->setText(trainer_.textSources().wholeLessonNeeded()); });
     setAcceptDrops(true);
     connect(WordsPopupMenu, &QMenu::aboutToShow, this, &TDorvaneMainForm::WordsPopupMenuPopup);
     connect(QSOPopupMenu, &QMenu::aboutToShow, this, &TDorvaneMainForm::QSOPopupMenuPopup);
 
-    // A lesson file plays with its own settings, the window's controls left as they are.
+    // A lesson file plays with its own settings, the window's controls left as they are; the status line says so.
     SharedLessonPlayer* player = &trainer_.lessonPlayer();
     connect(player, &SharedLessonPlayer::LessonStarted, this, [this] {
         CharacterCountSpinEdit->setEnabled(false);
+        HintPanel->setText(trainer_.lessonPlayer().playingNotice());
         Sent->setFocus();
     });
     // The window's own table, lesson and controls again.
@@ -269,25 +274,20 @@ void TDorvaneMainForm::saveLesson()
         ShowMessage("Save Lesson", problem);
         return;
     }
-    QString fileName = trainer_.services().saveLessonFile
-                           ? trainer_.services().saveLessonFile(this)
-                           : QFileDialog::getSaveFileName(this, "Save Lesson", "lesson.lesson",
-                                                          "Lesson Files (*.lesson)");
+    LessonFileSaver saver(trainer_.settings());
+    const QString suggested = saver.suggestedPath(lesson);
+    const QString fileName =
+        trainer_.services().saveLessonFile
+            ? trainer_.services().saveLessonFile(this, suggested)
+            : QFileDialog::getSaveFileName(this, "Save Lesson", suggested, "Lesson Files (*.lesson)");
     if (fileName.isEmpty())
         return;
-    if (QFileInfo(fileName).suffix().compare(QLatin1String(SharedLesson::Suffix), Qt::CaseInsensitive) != 0)
-        fileName += QStringLiteral(".") + QLatin1String(SharedLesson::Suffix);
-    const QByteArray text = lesson.toText();
-    const QString error =
-        RegularFile::save(fileName, [&text](QIODevice& file) { return file.write(text) == text.size(); });
-    if (!error.isEmpty()) {
-        ShowMessage("Save Lesson", QStringLiteral("%1 cannot be written: %2").arg(fileName, error));
-        return;
-    }
-    if (lesson.source != SharedLesson::Source::RandomGroups)
-        ShowMessage("Save Lesson", QStringLiteral("Hand %1 on together with the lesson file: the lesson plays "
-                                                  "only with that file beside it.")
-                                       .arg(lesson.sourceName));
+    const LessonFileSaver::Saved saved = saver.save(lesson, fileName);
+    if (!saved.fileName.isEmpty())
+        HintPanel->setText(saved.confirmation);
+    for (const QString& text : {saved.problem, saved.handOn})
+        if (!text.isEmpty())
+            ShowMessage("Save Lesson", text);
 }
 
 void TDorvaneMainForm::openLesson()

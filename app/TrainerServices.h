@@ -45,8 +45,9 @@ struct TrainerServices {
         int filterIndex = 0;
     };
     std::function<SaveChoice(QFileDialog& dialog)> saveDialog;
-    // Save Lesson's and Open Lesson's dialogs: the chosen file, empty when cancelled.
-    std::function<QString(QWidget* parent)> saveLessonFile;
+    // Save Lesson's and Open Lesson's dialogs: the chosen file, empty when
+    // cancelled; Save Lesson's starts at the path suggested.
+    std::function<QString(QWidget* parent, const QString& suggested)> saveLessonFile;
     std::function<QString(QWidget* parent)> openLessonFile;
     // The MP3 encoder's entry points; empty: the library is looked for.
     std::function<Mp3Encoder::EntryPoints()> encoderLookup;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "checking/AccuracyFigure.h"
+
 #include <QList>
 #include <QPair>
 #include <QMap>
@@ -49,6 +51,8 @@ public:
     int extraCount() const { return extra_; }
     // Per cent right: (sent - errors) / sent, never below 0; 0 when nothing was sent.
     double accuracy() const;
+    // The accuracy as every place shows it (accuracyFigure): "40.9".
+    QString accuracyText() const { return accuracyFigure(accuracy()); }
     // The lesson rule: 90 % or better, in whole characters (10 x right >= 9 x sent).
     bool passes() const;
 

@@ -119,6 +119,7 @@ set(DORVANE_CORE_SOURCES
   sources/DropRule.h
   sources/PlainTextFile.h
   sources/ProgramFolder.h
+  sources/LessonFileSaver.h
   sources/SharedLessonPlayer.h
   sources/TextLoader.h
   sources/TextSources.h
@@ -126,6 +127,7 @@ set(DORVANE_CORE_SOURCES
   sources/DropRule.cpp
   sources/PlainTextFile.cpp
   sources/ProgramFolder.cpp
+  sources/LessonFileSaver.cpp
   sources/SharedLessonPlayer.cpp
   sources/TextLoader.cpp
   sources/TextSources.cpp
@@ -138,6 +140,7 @@ set(DORVANE_CORE_SOURCES
   guide/FirstSessionsGuide.cpp
   help/HelpPageOpener.h
   help/HelpPageOpener.cpp
+  checking/AccuracyFigure.h
   checking/CopyScore.h
   checking/CopyScore.cpp
   checking/LessonAdvice.h
@@ -210,6 +213,7 @@ set(DORVANE_GUI_SOURCES
   widgets/AccessibleRoles.h
   widgets/BoldLabel.h
   widgets/CopyDisplay.h
+  widgets/HiddenCommandKeys.h
   widgets/LessonCharactersLabel.h
   widgets/PagedSpinBox.h
   widgets/StatusNotes.h
@@ -221,6 +225,7 @@ set(DORVANE_GUI_SOURCES
   widgets/AccessibleRoles.cpp
   widgets/BoldLabel.cpp
   widgets/CopyDisplay.cpp
+  widgets/HiddenCommandKeys.cpp
   widgets/LessonCharactersLabel.cpp
   widgets/PagedSpinBox.cpp
   widgets/StatusNotes.cpp

@@ -1,5 +1,7 @@
 #include "history/SessionHistory.h"
 
+#include "checking/AccuracyFigure.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QIODevice>
@@ -804,7 +806,7 @@ bool SessionHistory::exportCsv(QIODevice& device) const
         for (int column = 0; column < 11; ++column) {
             const QVariant value = query.value(column);
             if (column == 8)
-                fields << (value.isNull() ? QString() : QString::number(value.toDouble(), 'f', 1));
+                fields << (value.isNull() ? QString() : accuracyFigure(value.toDouble()));
             else
                 fields << csvField(value.toString());
         }

@@ -76,6 +76,7 @@ ResultSummary ResultSummary::fromCheck(const CopyScore& score, LessonAdvice advi
     ResultSummary r;
     r.what_ = QStringLiteral("Accuracy");
     r.accuracy_ = int(std::floor(score.accuracy() + 1e-9));
+    r.accuracyText_ = score.accuracyText();
     // Missed or written as another: either way the learner did not copy it.
     // Word spaces are not a character to practise.
     QList<QPair<int, QString>> counted;
@@ -133,6 +134,7 @@ ResultSummary ResultSummary::fromDrill(const QList<RecognitionDrill::Result>& re
             practise << result.item;
     }
     r.accuracy_ = attempts > 0 ? 100 * right / attempts : 0;
+    r.accuracyText_ = QString::number(r.accuracy_);
     r.missed_ = mostOften(counted, MissedNamed);
     if (practise.isEmpty()) {
         r.advice_ = QStringLiteral("every character was recognised at once");
@@ -146,7 +148,7 @@ ResultSummary ResultSummary::fromDrill(const QList<RecognitionDrill::Result>& re
 
 QString ResultSummary::spoken() const
 {
-    QString text = QStringLiteral("%1 %2 percent.").arg(what_).arg(accuracy_);
+    QString text = QStringLiteral("%1 %2 percent.").arg(what_, accuracyText_);
     if (!missed_.isEmpty())
         text += QStringLiteral(" Missed most: %1.").arg(joinedNames(missed_));
     if (!advice_.isEmpty())

@@ -27,7 +27,8 @@ public:
     int accuracyPercent() const { return accuracy_; }
     const QStringList& missedMost() const { return missed_; }  // as the lesson shows them
 
-    // "Accuracy 92 percent. Missed most: Q, Y. Advice: repeat this lesson."
+    // "Accuracy 92.3 percent. Missed most: Q, Y. Advice: repeat this lesson."
+    // A check's accuracy reads as Check Copy shows it; a drill's in whole per cent.
     QString spoken() const;
     // "92 PCT MISSED Q Y REPEAT": only characters a lesson can send.
     QString morse() const;
@@ -38,6 +39,7 @@ public:
 private:
     QString what_;          // "Accuracy" or "Drill accuracy"
     int accuracy_ = 0;      // whole per cent, rounded down so that 89.9 is not heard as passing
+    QString accuracyText_;  // the figure spoken
     QStringList missed_;
     QString advice_;        // one sentence without its full stop
     QString morseAdvice_;

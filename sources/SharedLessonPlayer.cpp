@@ -48,6 +48,7 @@ QString SharedLessonPlayer::PlayLessonFile(const QString& fileName, const QStrin
     }
 
     PlayingLesson = lesson;
+    PlayingFile = QFileInfo(fileName).fileName();
     Session.SetParameters(lesson.parameters);
     RendererOptions::Chirp = lesson.chirp;
     if (lesson.parameters.weakFirst)
@@ -93,6 +94,26 @@ QString SharedLessonPlayer::PlayLessonFile(const QString& fileName, const QStrin
     }
     emit LessonStarted();
     return {};
+}
+
+QString SharedLessonPlayer::playingNotice() const
+{
+    if (!PlayingLesson)
+        return {};
+    const SharedLesson& lesson = *PlayingLesson;
+    const SessionParameters& p = lesson.parameters;
+    const QString what = lesson.source == SharedLesson::Source::RandomGroups
+                             ? QStringLiteral("random groups of %1 characters").arg(lesson.characterCount)
+                             : lesson.sourceName;
+    // As the speed buttons show it.
+    const int effective = p.characterWpm * p.effectiveThousandths / 1000;
+    const QString speed = effective == p.characterWpm
+                              ? QStringLiteral("%1 wpm").arg(p.characterWpm)
+                              : QStringLiteral("%1 wpm (%2 effective)").arg(p.characterWpm).arg(effective);
+    return QStringLiteral("Playing %1 with its own settings: %2 at %3, pitch %4 Hz, whatever the controls show; "
+                          "they apply again when it ends.")
+        .arg(PlayingFile, what, speed)
+        .arg(p.pitch);
 }
 
 void SharedLessonPlayer::RunningShown(bool running)

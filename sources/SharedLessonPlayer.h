@@ -39,6 +39,10 @@ public:
     // then in listFolder's "Word Files" or "QSO Files".
     QString PlayLessonFile(const QString& fileName, const QString& listFolder);
     bool playsLesson() const { return PlayingLesson.has_value(); }
+    // While one plays, that it plays with its own settings, for the status
+    // line: "Playing club.lesson with its own settings: random groups of 12
+    // characters at 25 wpm (18 effective) ...". Empty when none plays.
+    QString playingNotice() const;
     // The settings of the lesson playing; only while playsLesson().
     const SessionParameters& lessonParameters() const { return PlayingLesson->parameters; }
 
@@ -79,5 +83,6 @@ private:
     LessonSession& Session;
     Window Window_;
     std::optional<SharedLesson> PlayingLesson;
+    QString PlayingFile;  // its file name, without the folder
     PlayedSource LastSource;
 };

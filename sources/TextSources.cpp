@@ -39,6 +39,14 @@ EightBitText::Held TextSources::held() const
     return Window_.heldCharacters ? Window_.heldCharacters() : EightBitText::Held();
 }
 
+QString TextSources::wholeLessonNeeded() const
+{
+    return QStringLiteral("Words (F6), QSO's (F7) and Text File (Ctrl+O) play once every character is in the "
+                          "lesson: it has %1 of %2. Raise Characters to %2 to use them.")
+        .arg(Window_.characterCount())
+        .arg(Window_.characterCountMaximum());
+}
+
 // Words and sample contacts.
 
 QList<TextSources::MenuEntry> TextSources::menuEntries(List list) const

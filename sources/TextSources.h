@@ -92,6 +92,9 @@ public:
     // A lesson file, its word list or contacts looked for in listFolder().
     QString PlayLessonFile(const QString& fileName);
     static bool isLessonFile(const QString& fileName);
+    // Why Words, QSO's and Text File do not play while the lesson is partial,
+    // with the count it has and the one they need, for their keys to say.
+    QString wholeLessonNeeded() const;
 
     // A drop: each file in drop order, then one finish.
     void DropItem(const QString& fileName) { Drops.DnDItem(fileName); }

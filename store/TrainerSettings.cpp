@@ -50,6 +50,7 @@ const QString InclusionLow = QStringLiteral("Session1");
 const QString InclusionHigh = QStringLiteral("Session2");
 const QString SoundOutput = QStringLiteral("Sound Output");
 const QString Language = QStringLiteral("Language");
+const QString LessonFolder = QStringLiteral("Lesson Folder");
 
 const QString Left = QStringLiteral("Left");
 const QString Top = QStringLiteral("Top");
@@ -236,6 +237,9 @@ const QString TrainerSettings::LanguageSection = Setup;
 const QString TrainerSettings::LanguageKey = Language;
 QString TrainerSettings::language() const { return ini_->ReadString(Setup, Language, QString()).trimmed(); }
 void TrainerSettings::setLanguage(const QString& code) { ini_->WriteString(Setup, Language, code); }
+
+QString TrainerSettings::lessonFolder() const { return ini_->ReadString(Setup, LessonFolder, QString()); }
+void TrainerSettings::setLessonFolder(const QString& folder) { ini_->WriteString(Setup, LessonFolder, folder); }
 
 int TrainerSettings::formLeft(int fallback) const { return ini_->ReadInteger(FormState, Left, fallback); }
 void TrainerSettings::setFormLeft(int x) { ini_->WriteInteger(FormState, Left, x); }

@@ -202,6 +202,11 @@ public:
     static const QString LanguageSection;  // where it is stored, for reading it before the store is opened
     static const QString LanguageKey;
 
+    // The folder a lesson file was last saved in, where Save Lesson starts
+    // ("Lesson Folder"); empty until one is saved.
+    QString lessonFolder() const;
+    void setLessonFolder(const QString& folder);
+
     // The main window's placement, in screen coordinates of its normal
     // rectangle. The edges have no fixed default: the caller gives the
     // window's current one. The flags are stored as the text "0" or "1".

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 
 namespace {
@@ -31,6 +32,59 @@ QColor blend(const QColor& a, const QColor& b, double share)
     return QColor::fromRgbF(float(a.redF() + (b.redF() - a.redF()) * share),
                             float(a.greenF() + (b.greenF() - a.greenF()) * share),
                             float(a.blueF() + (b.blueF() - a.blueF()) * share));
+}
+
+double relativeLuminance(const QColor& c)
+{
+    auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+}
+
+// Between the lighter and the darker colour's relative luminance, each plus
+// 0.05; text reads at 4.5 to 1 and more (the common rule for text).
+double contrast(const QColor& a, const QColor& b)
+{
+    const double la = relativeLuminance(a) + 0.05;
+    const double lb = relativeLuminance(b) + 0.05;
+    return la > lb ? la / lb : lb / la;
+}
+
+// `colour`, moved towards the palette's text colour as far as it takes to
+// read on `background`, and past it when that is not enough.
+QColor readable(const QColor& colour, const QColor& background, const QColor& text)
+{
+    QColor shown = colour;
+    for (int step = 1; step <= 10 && contrast(shown, background) < 4.5; ++step)
+        shown = blend(colour, text, step / 10.0);
+    // A dim text colour on a tinted box: on to white or black, away from the box.
+    const QColor extreme = background.lightness() < 128 ? QColor(Qt::white) : QColor(Qt::black);
+    for (int step = 1; step <= 10 && contrast(shown, background) < 4.5; ++step)
+        shown = blend(text, extreme, step / 10.0);
+    return shown;
+}
+
+struct MarkColours {
+    QString wrong, wrongBackground, missed, missedBackground, extra;
+};
+
+// Every mark from the text area's own roles, Base under the text and Text on
+// it: red and orange of the palette's lightness, and each readable on its box.
+MarkColours markColours(const QPalette& palette)
+{
+    const QColor base = palette.color(QPalette::Base);
+    const QColor text = palette.color(QPalette::Text);
+    const bool dark = base.lightness() < 128;
+    const QColor wrongBackground = dark ? blend(base, QColor(255, 64, 64), 0.28) : QColor(0xff, 0xde, 0xde);
+    // A missed character is read in full: the line through it is its mark,
+    // the shaded box helps the eye find it.
+    const QColor missedBackground = blend(base, text, 0.16);
+    MarkColours c;
+    c.wrong = readable(dark ? QColor(0xff, 0x80, 0x80) : QColor(0xc0, 0, 0), wrongBackground, text).name();
+    c.wrongBackground = wrongBackground.name();
+    c.missed = readable(text, missedBackground, text).name();
+    c.missedBackground = missedBackground.name();
+    c.extra = readable(dark ? QColor(0xff, 0xb0, 0x60) : QColor(0xb3, 0x59, 0), base, text).name();
+    return c;
 }
 
 // Ctrl+Enter checks the copy from the copy field itself: the field takes the
@@ -139,16 +193,16 @@ TCheckCopyForm::TCheckCopyForm(QWidget* parent) : QDialog(parent)
     CountsLabel->setWordWrap(true);
     column->addWidget(CountsLabel);
 
+    // How the figure above is made, with the numbers of this check.
+    CountingLabel = new QLabel(this);
+    CountingLabel->setObjectName("CountingLabel");
+    CountingLabel->setWordWrap(true);
+    column->addWidget(CountingLabel);
+
     // One line per mark, so no mark's explanation breaks in the middle.
-    auto* legend = new QLabel(
-        "Right: plain<br>"
-        "Wrong: <u><b>underlined</b></u>, with what you wrote after it<br>"
-        "Missed: <s>struck through</s><br>"
-        "Extra: [in brackets]<br>"
-        "\u2423 is a word space",
-        this);
-    legend->setObjectName("LegendLabel");
-    column->addWidget(legend);
+    LegendLabel = new QLabel(this);
+    LegendLabel->setObjectName("LegendLabel");
+    column->addWidget(LegendLabel);
     MarkedText = new QTextBrowser(this);
     MarkedText->setObjectName("MarkedText");
     MarkedText->setAccessibleName("Sent text, marked");
@@ -184,6 +238,35 @@ TCheckCopyForm::TCheckCopyForm(QWidget* parent) : QDialog(parent)
         connect(new QShortcut(keys, this), &QShortcut::activated, this, &TCheckCopyForm::CheckButtonClick);
     connect(AddCharacterButton, &QPushButton::clicked, this, &TCheckCopyForm::AddCharacterButtonClick);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
+    ShowMarks();
+}
+
+void TCheckCopyForm::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    // A theme changed while the window is open: the marks take its colours,
+    // once the labels and the marked text have theirs (they are told after the window).
+    if (event->type() == QEvent::PaletteChange && LegendLabel)
+        QMetaObject::invokeMethod(this, &TCheckCopyForm::ShowMarks, Qt::QueuedConnection);
+}
+
+void TCheckCopyForm::ShowMarks()
+{
+    // The legend's samples as the marks look, read on the window's own background.
+    QPalette window = LegendLabel->palette();
+    window.setColor(QPalette::Base, window.color(QPalette::Window));
+    window.setColor(QPalette::Text, window.color(QPalette::WindowText));
+    const MarkColours c = markColours(window);
+    LegendLabel->setText(
+        QStringLiteral("Right: plain<br>"
+                       "Wrong: <span style=\"color:%1; background-color:%2;\"><u><b>underlined</b></u></span>, "
+                       "with what you wrote after it<br>"
+                       "Missed: <span style=\"color:%3; background-color:%4;\"><s>struck through</s></span><br>"
+                       "Extra: <span style=\"color:%5;\">[in brackets]</span><br>"
+                       "\u2423 is a word space")
+            .arg(c.wrong, c.wrongBackground, c.missed, c.missedBackground, c.extra));
+    if (Score.sentLength() > 0)
+        MarkedText->setHtml(markedHtml(Score, MarkedText->palette()));
 }
 
 void TCheckCopyForm::SetSession(const Session& session)
@@ -200,6 +283,7 @@ void TCheckCopyForm::SetSession(const Session& session)
     MarkedText->clear();
     AccuracyLabel->clear();
     CountsLabel->clear();
+    CountingLabel->clear();
     MistakesLabel->clear();
     AdviceLabel->clear();
     AddCharacterButton->hide();
@@ -219,7 +303,7 @@ void TCheckCopyForm::CheckButtonClick()
     }
     Score = CopyScore::score(Current.sentText, copy);
     const int sent = Score.sentLength();
-    AccuracyLabel->setText(QStringLiteral("Accuracy: %1 %").arg(Score.accuracy(), 0, 'f', 1));
+    AccuracyLabel->setText(QStringLiteral("Accuracy: %1 %").arg(Score.accuracyText()));
     // The status bar counts every character sent, the word spaces before the
     // first and after the last group too; the check leaves those out.
     CountsLabel->setText(QStringLiteral("%2 of %3 characters right (the characters from the first to the last sent, "
@@ -230,6 +314,7 @@ void TCheckCopyForm::CheckButtonClick()
                              .arg(Score.wrongCount())
                              .arg(Score.missedCount())
                              .arg(Score.extraCount()));
+    CountingLabel->setText(countingText(Score));
     MarkedText->setHtml(markedHtml(Score, MarkedText->palette()));
     MarkedText->setAccessibleDescription(mistakeList(Score));
     MistakesLabel->setText(mistakeSummary(Score));
@@ -304,14 +389,12 @@ void TCheckCopyForm::ShowAddedCharacter(const QString& display, const QString& c
 QString TCheckCopyForm::markedHtml(const CopyScore& score, const QPalette& palette)
 {
     // The marks' colours follow the palette: on a dark one a light box would glare.
-    const QColor base = palette.color(QPalette::Base);
-    const QColor text = palette.color(QPalette::Text);
-    const bool dark = base.lightness() < 128;
-    const QString wrongColour = dark ? QStringLiteral("#ff8080") : QStringLiteral("#c00000");
-    const QString wrongBackground = (dark ? blend(base, QColor(255, 64, 64), 0.28) : QColor(0xff, 0xde, 0xde)).name();
-    const QString missedColour = blend(text, base, 0.45).name();
-    const QString missedBackground = blend(base, text, 0.12).name();
-    const QString extraColour = dark ? QStringLiteral("#ffb060") : QStringLiteral("#b35900");
+    const MarkColours colours = markColours(palette);
+    const QString& wrongColour = colours.wrong;
+    const QString& wrongBackground = colours.wrongBackground;
+    const QString& missedColour = colours.missed;
+    const QString& missedBackground = colours.missedBackground;
+    const QString& extraColour = colours.extra;
     QString html;
     html.reserve(score.sentLength() * 24);
     html += QStringLiteral("<div style=\"white-space: pre-wrap;\">");
@@ -349,6 +432,19 @@ QString TCheckCopyForm::markedHtml(const CopyScore& score, const QPalette& palet
     addExtrasBefore(int(marks.size()));
     html += QStringLiteral("</div>");
     return html;
+}
+
+QString TCheckCopyForm::countingText(const CopyScore& score)
+{
+    const int sent = score.sentLength();
+    const int mistakes = score.errors();
+    return QStringLiteral("(%1 sent \u2212 %2 %3) \u00f7 %1%4 = %5 %: each wrong, missed or extra character is a "
+                          "mistake.")
+        .arg(sent)
+        .arg(mistakes)
+        .arg(mistakes == 1 ? QStringLiteral("mistake") : QStringLiteral("mistakes"))
+        .arg(mistakes > sent ? QStringLiteral(", but never below 0") : QString())
+        .arg(score.accuracyText());
 }
 
 QString TCheckCopyForm::mistakeList(const CopyScore& score)

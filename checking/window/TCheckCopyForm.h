@@ -40,6 +40,9 @@ public:
     // The sent text marked up, with a cue besides colour for every mark.
     // Colours from the palette; the application's unless given.
     static QString markedHtml(const CopyScore& score, const QPalette& palette = QPalette());
+    // How the accuracy was counted, in one line with this check's numbers:
+    // "(22 sent − 13 mistakes) ÷ 22 = 40.9 %: each wrong, ...".
+    static QString countingText(const CopyScore& score);
     // Each mistake in words, for a screen reader: "character 6: m missed; ...".
     static QString mistakeList(const CopyScore& score);
     // "Missed most: ..." and "Confused most: ..." lines, empty when all is right.
@@ -50,6 +53,8 @@ public:
     QTextBrowser* MarkedText = nullptr;
     QLabel* AccuracyLabel = nullptr;
     QLabel* CountsLabel = nullptr;  // what was counted, and how many of each
+    QLabel* CountingLabel = nullptr;  // how the accuracy is worked out from them
+    QLabel* LegendLabel = nullptr;  // what each mark means, drawn as the marks are
     QLabel* MistakesLabel = nullptr;
     QLabel* AdviceLabel = nullptr;
     QPushButton* AddCharacterButton = nullptr;
@@ -65,7 +70,13 @@ signals:
     void CopyChecked(const QString& copy, const CopyScore& score);
     void AddNextCharacter();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // The legend and the marked text in the palette's colours.
+    void ShowMarks();
+
     Session Current;
     CopyScore Score;
     LessonAdvice Advice = LessonAdvice::NoLesson;

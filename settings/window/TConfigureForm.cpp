@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -22,7 +23,7 @@ TConfigureForm::TConfigureForm(QWidget* parent, Services services)
     : QDialog(parent), Services_(std::move(services)), Settings_(std::make_unique<TrainerSettings>())
 {
     setWindowTitle("Configure Codes");
-    // No title-bar buttons: OK is the only way out.
+    // No title-bar buttons: OK keeps the changes, Cancel and Escape drop them.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
     resize(696, 398);
@@ -40,8 +41,13 @@ TConfigureForm::TConfigureForm(QWidget* parent, Services services)
     OkayButton->setToolTip("Finished!");
     OkayButton->setDefault(true);
     buttons->addWidget(OkayButton);
+    CancelButton = new QPushButton("Cancel", this);
+    CancelButton->setObjectName("CancelButton");
+    CancelButton->setToolTip("Close without keeping any change (Esc)");
+    buttons->addWidget(CancelButton);
     layout->addLayout(buttons);
     connect(OkayButton, &QPushButton::clicked, this, &TConfigureForm::OkayButtonClick);
+    connect(CancelButton, &QPushButton::clicked, this, &TConfigureForm::reject);
     DescribeControls();
 
     FormCreate();
@@ -305,6 +311,14 @@ void TConfigureForm::showEvent(QShowEvent* event)
 
 void TConfigureForm::FormShow()
 {
+    LoadStoredValues();
+    RigPortPicker->Load(*Settings_);
+    LoadSoundOutput();
+    LoadLanguage();
+}
+
+void TConfigureForm::LoadStoredValues()
+{
     const int callback = Settings_->callback();
     const int port = Settings_->port();
     ComPortRadioGroup->SetItemIndex(port >= 0 && port <= TrainerSettings::PortMaximum ? port : 0);
@@ -331,9 +345,6 @@ void TConfigureForm::FormShow()
         letterBoxes_[size_t(tag)]->setChecked((filter >> tag) & 1u);
     }
     WordFilter = filter;
-    RigPortPicker->Load(*Settings_);
-    LoadSoundOutput();
-    LoadLanguage();
 }
 
 void TConfigureForm::ShowCharacterBoxes(int count)
@@ -451,7 +462,7 @@ void TConfigureForm::Button2Click()
 
 void TConfigureForm::closeEvent(QCloseEvent* event)
 {
-    // Neither the system menu nor Alt+F4 closes the dialog; only OK does.
+    // Neither the system menu nor Alt+F4 closes the dialog; OK and Cancel do.
     if (!accepting_ && isVisible())
         event->ignore();
     else
@@ -480,5 +491,15 @@ void TConfigureForm::changeEvent(QEvent* event)
 
 void TConfigureForm::reject()
 {
-    // Escape does not leave the dialog either.
+    // Cancel and Escape: nothing is stored, and every control the window
+    // reads when the dialog returns, or live while it is hidden (the session
+    // length, the character boxes), shows the stored value again. The rig
+    // port's devices and the sound devices' list are read afresh at the next
+    // showing; the choice of device goes back to the stored one now.
+    if (!isVisible())
+        return;
+    SessionLengthSpinEdit->setValue(Settings_->session());
+    LoadStoredValues();
+    SoundOutputComboBox->setCurrentIndex(qMax(0, SoundOutputComboBox->findData(Settings_->soundOutput())));
+    QDialog::reject();
 }

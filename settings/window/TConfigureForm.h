@@ -88,6 +88,7 @@ public:
     TRadioGroup* CommonWordsGroupBox = nullptr;
     QSpinBox* WordLengthSpinEdit = nullptr;
     QPushButton* OkayButton = nullptr;
+    QPushButton* CancelButton = nullptr;  // and Escape: leaves without storing anything
     QPushButton* BitBtn2 = nullptr;  // "Define"
     QPushButton* UncheckButton = nullptr;
     QPushButton* CheckButton = nullptr;
@@ -105,7 +106,7 @@ public slots:
     void CheckButtonClick();
     void CommonWordsUncheckAllButtonClick();
     void Button2Click();
-    void reject() override;  // Escape does not leave the dialog
+    void reject() override;  // Cancel and Escape: the stored values stay and show again
 
 signals:
     // "Define": the character editor is shown modally by whoever listens.
@@ -124,6 +125,9 @@ protected:
 private:
     void FormCreate();
     void FormShow();
+    // The showing's values from the store, all but the rig port's and the
+    // sound output's lists.
+    void LoadStoredValues();
     void RzCheckBox1Click(int tag);
     void buildCharacterPage();
     void buildGeneralPage(TRigPortPicker::Services rigPortServices);

@@ -128,6 +128,8 @@ def check_setup_dialog(frame, timeout=15):
             for label in ("Sound Output", "Rig Control Port device"):
                 if find_named(dialog, Atspi.Role.COMBO_BOX, label) is None:
                     fail("no drop-down list named " + label)
+    if find_named(dialog, Atspi.Role.PUSH_BUTTON, "Cancel") is None:
+        fail("the setup dialog has no Cancel button")
     ok = find_named(dialog, Atspi.Role.PUSH_BUTTON, "OK")
     if ok is None or not press(ok):
         fail("the setup dialog's OK cannot be pressed")

@@ -106,7 +106,7 @@ private slots:
     void cleanup() { MainWindowTest::services().waveDevice = {}; }
 
     void definedCharacterIsTaughtAndSentFromItsCode();
-    void setupDialogLeavesOnlyByOk();
+    void setupDialogLeavesByOkOrCancel();
     void setupDialogOutlivesMinimiseAndMaximise();
     void characterBoxesKeepTheirCells();
     void editorFields();
@@ -174,7 +174,9 @@ void CharacterDialogsTest::definedCharacterIsTaughtAndSentFromItsCode()
     w->StopButtonClick();
 }
 
-void CharacterDialogsTest::setupDialogLeavesOnlyByOk()
+// OK keeps the changes, Cancel and Escape drop them (what is dropped:
+// tst_settingsstore); a close request from outside leaves the dialog up.
+void CharacterDialogsTest::setupDialogLeavesByOkOrCancel()
 {
     Window w;
     TConfigureForm* dialog = w->configureForm();
@@ -183,14 +185,31 @@ void CharacterDialogsTest::setupDialogLeavesOnlyByOk()
     QVERIFY(!(flags & Qt::WindowSystemMenuHint));
     setup(w, [&](TConfigureForm* d) {
         verifyCentred(d);
-        QTest::keyClick(d, Qt::Key_Escape);
-        QVERIFY(d->isVisible());
         QVERIFY(!d->close());  // a close request: Alt+F4, the system menu, a window manager
         QVERIFY(d->isVisible());
-        d->reject();
-        QVERIFY(d->isVisible());
+        QCOMPARE(d->CancelButton->text(), QString("Cancel"));
+        QVERIFY(d->OkayButton->isDefault() && !d->CancelButton->isDefault());
     });
     QCOMPARE(dialog->result(), int(QDialog::Accepted));
+
+    // Escape from whichever control has the focus, then Cancel.
+    for (bool escape : {true, false}) {
+        bool ran = false;
+        QTimer::singleShot(0, dialog, [&] {
+            QVERIFY(dialog->isVisible());
+            ran = true;
+            if (escape) {
+                QWidget* focus = QApplication::focusWidget();
+                QTest::keyClick(focus && dialog->isAncestorOf(focus) ? focus : dialog, Qt::Key_Escape);
+            } else {
+                dialog->CancelButton->click();
+            }
+        });
+        w->SetupButtonClick();
+        QVERIFY(ran);
+        QVERIFY(!dialog->isVisible());
+        QCOMPARE(dialog->result(), int(QDialog::Rejected));
+    }
 }
 
 // A window manager that offers minimise and maximise on the dialog anyway

@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
@@ -72,18 +73,21 @@ void KeyboardTest::shortcutReachesItsCommand_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<int>("letters");  // lesson size; 40 holds every character
     QTest::addColumn<bool>("triggered");
-    QTest::newRow("F5 Start") << QKeySequence(Qt::Key_F5) << "Start" << 2 << true;
-    QTest::newRow("Ctrl+O Text File") << QKeySequence(Qt::CTRL | Qt::Key_O) << "Text File" << 40 << true;
-    QTest::newRow("F6 Words") << QKeySequence(Qt::Key_F6) << "Words" << 40 << true;
-    QTest::newRow("F7 QSO's") << QKeySequence(Qt::Key_F7) << "QSO's" << 40 << true;
-    QTest::newRow("Ctrl+, Setup") << QKeySequence(Qt::CTRL | Qt::Key_Comma) << "Setup" << 2 << true;
-    QTest::newRow("Ctrl+R Record") << QKeySequence(Qt::CTRL | Qt::Key_R) << "Record" << 2 << true;
-    QTest::newRow("F1 Help") << QKeySequence(Qt::Key_F1) << "Help" << 2 << true;
-    QTest::newRow("Ctrl+Q Finish") << QKeySequence(Qt::CTRL | Qt::Key_Q) << "Finish" << 2 << true;
-    // Commands the window does not offer at the moment stay out of reach.
-    QTest::newRow("Esc while idle") << QKeySequence(Qt::Key_Escape) << "Stop" << 2 << false;
-    QTest::newRow("Ctrl+O, partial lesson") << QKeySequence(Qt::CTRL | Qt::Key_O) << "Text File" << 2 << false;
-    QTest::newRow("F6, partial lesson") << QKeySequence(Qt::Key_F6) << "Words" << 2 << false;
+    QTest::addColumn<bool>("saysWhy");  // the status line tells why nothing happens
+    QTest::newRow("F5 Start") << QKeySequence(Qt::Key_F5) << "Start" << 2 << true << false;
+    QTest::newRow("Ctrl+O Text File") << QKeySequence(Qt::CTRL | Qt::Key_O) << "Text File" << 40 << true << false;
+    QTest::newRow("F6 Words") << QKeySequence(Qt::Key_F6) << "Words" << 40 << true << false;
+    QTest::newRow("F7 QSO's") << QKeySequence(Qt::Key_F7) << "QSO's" << 40 << true << false;
+    QTest::newRow("Ctrl+, Setup") << QKeySequence(Qt::CTRL | Qt::Key_Comma) << "Setup" << 2 << true << false;
+    QTest::newRow("Ctrl+R Record") << QKeySequence(Qt::CTRL | Qt::Key_R) << "Record" << 2 << true << false;
+    QTest::newRow("F1 Help") << QKeySequence(Qt::Key_F1) << "Help" << 2 << true << false;
+    QTest::newRow("Ctrl+Q Finish") << QKeySequence(Qt::CTRL | Qt::Key_Q) << "Finish" << 2 << true << false;
+    // Commands the window does not offer at the moment stay out of reach; the
+    // text sources, hidden while the lesson is partial, say why.
+    QTest::newRow("Esc while idle") << QKeySequence(Qt::Key_Escape) << "Stop" << 2 << false << false;
+    QTest::newRow("Ctrl+O, partial lesson") << QKeySequence(Qt::CTRL | Qt::Key_O) << "Text File" << 2 << false << true;
+    QTest::newRow("F6, partial lesson") << QKeySequence(Qt::Key_F6) << "Words" << 2 << false << true;
+    QTest::newRow("F7, partial lesson") << QKeySequence(Qt::Key_F7) << "QSO's" << 12 << false << true;
 }
 
 void KeyboardTest::shortcutReachesItsCommand()
@@ -92,6 +96,7 @@ void KeyboardTest::shortcutReachesItsCommand()
     QFETCH(QString, command);
     QFETCH(int, letters);
     QFETCH(bool, triggered);
+    QFETCH(bool, saysWhy);
     store("Letters", letters);
     MainWindowTest::services().openFile = ([](QWidget*) { return QString(); });
     Trainer trainer(MainWindowTest::services());
@@ -116,6 +121,11 @@ void KeyboardTest::shortcutReachesItsCommand()
     QTest::keySequence(&w, keys);
     leaver.stop();
     QCOMPARE(spy.count(), triggered ? 1 : 0);
+    const QString why = QStringLiteral("Words (F6), QSO's (F7) and Text File (Ctrl+O) play once every character is in "
+                                       "the lesson: it has %1 of 40. Raise Characters to 40 to use them.")
+                            .arg(letters);
+    QCOMPARE(w.HintPanel->text() == why, saysWhy);
+    QVERIFY(trainer.isIdle() || triggered);
     w.StopButtonClick();
     MainWindowTest::services().openFile = {};
     MainWindowTest::services().saveDialog = {};

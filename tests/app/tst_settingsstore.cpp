@@ -5,15 +5,19 @@
 #include "common/Waits.h"
 #include "widgets/TRadioGroup.h"
 #include "common/MainWindowTestSupport.h"
+#include "platform/SoundBackend.h"
 #include "rig/RigKeying.h"
 #include "settings/window/TConfigureForm.h"
 #include "signal/MorseCode.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QPushButton>
 #include <QScreen>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -63,6 +67,8 @@ private slots:
     void textValueReadsAsNumberAndIsWrittenBack();
     void countChangeIncludesEveryPositionAgain();
     void dialogOkStoresWhatItShows();
+    void dialogCancelKeepsEverything_data();
+    void dialogCancelKeepsEverything();
     void sessionLengthBeforeTheDialogIsMade_data();
     void sessionLengthBeforeTheDialogIsMade();
     void placementOffEveryScreenMovesToTheOrigin_data();
@@ -355,9 +361,9 @@ void SettingsStoreTest::dialogOkStoresWhatItShows()
     w.show();
     TConfigureForm* dialog = w.configureForm();
     QCOMPARE(dialog->SessionLengthSpinEdit->value(), 60);
-    // The setup sequence shows the dialog modally; OK is the only way out.
+    // The setup sequence shows the dialog modally; a close request leaves it
+    // up (Cancel and Escape: dialogCancelKeepsEverything).
     QTimer::singleShot(0, dialog, [dialog] {
-        dialog->reject();
         dialog->close();
         QVERIFY(dialog->isVisible());
         dialog->CharacterBox(1)->setChecked(false);
@@ -382,6 +388,92 @@ void SettingsStoreTest::dialogOkStoresWhatItShows()
     QCOMPARE(trainer.lessonSettings().values().wordFilter, quint32(0));
     QCOMPARE(lesson(trainer), QString(" w"));
     QCOMPARE(dialog->CharacterBox(0)->text(), QString("W"));
+}
+
+void SettingsStoreTest::dialogCancelKeepsEverything_data()
+{
+    QTest::addColumn<bool>("escape");
+    QTest::newRow("Cancel") << false;
+    QTest::newRow("Escape") << true;
+}
+
+// Every kind of control changed, then Cancel or Escape: the store is left as
+// it was, byte for byte, and so is what the window and the session hold, the
+// live session length included; the dialog shows the stored values again.
+void SettingsStoreTest::dialogCancelKeepsEverything()
+{
+    QFETCH(bool, escape);
+    store("Session", 7);
+    store("Favour Recent", 0);
+    MainWindowTest::services().setup.outputDeviceNames = [] { return QStringList{"Virtual output", "USB headset"}; };
+    Trainer trainer(MainWindowTest::services());
+    MainWindowTest::services().setup = {};
+    TDorvaneMainForm w(trainer);
+    w.show();
+    w.CharacterCountSpinEdit->setValue(5);
+    const QString lessonBefore = lesson(trainer);
+    const LessonSettings::Values before = trainer.lessonSettings().values();
+    const QString chosenBefore = WaveOut::chosenOutputDevice();
+    QFile settingsFile(QSettings(QSettings::NativeFormat, QSettings::UserScope, "Pardune Software",
+                                 "Dorvane Morse Trainer").fileName());
+    QVERIFY(settingsFile.open(QIODevice::ReadOnly));
+    const QByteArray storedBefore = settingsFile.readAll();
+    settingsFile.close();
+
+    TConfigureForm* dialog = w.configureForm();
+    bool ran = false;
+    QTimer::singleShot(0, dialog, [&] {
+        dialog->SessionLengthSpinEdit->setValue(30);
+        ran = trainer.session().parameters().sessionMinutes == 30;  // live while the dialog is open
+        dialog->StartingPauseSpinEdit->setValue(9);
+        dialog->CallbackCheckBox->setChecked(true);
+        dialog->ComPortRadioGroup->SetItemIndex(2);
+        dialog->CharacterBox(1)->setChecked(false);
+        dialog->MFJOrderCheckBox->setChecked(true);
+        dialog->RecentAdditionsCheckBox->setChecked(true);
+        dialog->WeakCharactersCheckBox->setChecked(true);
+        dialog->MorseResultsCheckBox->setChecked(true);
+        dialog->SpeedDitherSize->SetItemIndex(1);
+        dialog->CommonWordsUncheckAllButtonClick();
+        dialog->CommonWordsGroupBox->SetItemIndex(3);
+        dialog->WordLengthSpinEdit->setValue(5);
+        dialog->SoundOutputComboBox->setCurrentIndex(dialog->SoundOutputComboBox->findData("USB headset"));
+        if (escape) {
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus && dialog->isAncestorOf(focus) ? focus : dialog, Qt::Key_Escape);
+        } else {
+            dialog->CancelButton->click();
+        }
+    });
+    w.SetupButtonClick();
+    QVERIFY(ran);
+    QVERIFY(!dialog->isVisible());
+    QCOMPARE(dialog->result(), int(QDialog::Rejected));
+
+    QVERIFY(settingsFile.open(QIODevice::ReadOnly));
+    QCOMPARE(settingsFile.readAll(), storedBefore);
+    QCOMPARE(trainer.session().parameters().sessionMinutes, 7);
+    QCOMPARE(lesson(trainer), lessonBefore);
+    const LessonSettings::Values after = trainer.lessonSettings().values();
+    QCOMPARE(after.useMfjOrder, before.useMfjOrder);
+    QCOMPARE(after.favourRecent, before.favourRecent);
+    QCOMPARE(after.weakFirst, before.weakFirst);
+    QCOMPARE(after.wordFilter, before.wordFilter);
+    QCOMPARE(after.maxWordLength, before.maxWordLength);
+    QCOMPARE(WaveOut::chosenOutputDevice(), chosenBefore);
+    QCOMPARE(w.CharacterCountSpinEdit->value(), 5);
+    QVERIFY(!w.ToolButton7->defaultAction()->isVisible());
+    // The boxes stay live while the dialog is hidden, ticked as stored.
+    QVERIFY(dialog->CharacterBox(1)->isChecked());
+    QCOMPARE(dialog->SessionLengthSpinEdit->value(), 7);
+
+    // Shown again, it holds the stored values.
+    dialog->show();
+    QVERIFY(!dialog->MFJOrderCheckBox->isChecked());
+    QCOMPARE(dialog->StartingPauseSpinEdit->value(), 1);
+    QCOMPARE(dialog->WordFilter, quint32(0x3FFFFFF));
+    QCOMPARE(dialog->SoundOutput(), QString());
+    dialog->OkayButtonClick();
 }
 
 // The setup dialog is made at its first showing; until then a session takes

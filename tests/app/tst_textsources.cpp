@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QDropEvent>
+#include <QLabel>
 #include <QMenu>
 #include <QMimeData>
 #include <QPushButton>
@@ -119,6 +120,7 @@ private slots:
     void stopOrCloseEndsALoad_data();
     void stopOrCloseEndsALoad();
     void largeFileRefusedAfterTheAnswer();
+    void lessonFilesSayWhatTheyDid();
 
 private:
     QTemporaryDir folder;
@@ -519,6 +521,52 @@ void TestTextSources::largeFileRefusedAfterTheAnswer()
     QVERIFY(w.trainer->isIdle());
     QVERIFY2(w->StatusText().contains("does not look like a text file"), qPrintable(w->StatusText()));
     QVERIFY(boxes().texts.isEmpty());
+}
+
+// Save Lesson offers a name after the lesson in the user's documents, then
+// in the folder last saved to, and confirms on the status line; Open Lesson
+// says there that the lesson plays with its own settings, not the controls'.
+void TestTextSources::lessonFilesSayWhatTheyDid()
+{
+    store("Letters", 5);
+    const QByteArray home = qgetenv("HOME");
+    auto restore = qScopeGuard([home] {
+        qputenv("HOME", home);
+        MainWindowTest::services().saveLessonFile = {};
+        MainWindowTest::services().openLessonFile = {};
+    });
+    qputenv("HOME", QFile::encodeName(folder.path()));
+    const QString documents = folder.filePath("Documents");
+    QVERIFY(QDir().mkpath(documents));
+    const QString club = folder.filePath("club");
+    QVERIFY(QDir().mkpath(club));
+    QStringList suggested;
+    MainWindowTest::services().saveLessonFile = [&](QWidget*, const QString& path) {
+        suggested << path;
+        return QDir(club).filePath("monday");
+    };
+    MainWindowTest::services().openLessonFile = [&](QWidget*) { return QDir(club).filePath("monday.lesson"); };
+    Window w;
+    w->PitchSpinner->setValue(700);
+
+    w->saveLesson();
+    QCOMPARE(suggested.value(0), QDir(documents).filePath("Random groups, 5 characters, 25 wpm.lesson"));
+    QCOMPARE(w->HintPanel->text(),
+             QStringLiteral("Lesson saved as monday.lesson in %1").arg(QDir::toNativeSeparators(club)));
+    QVERIFY(boxes().texts.isEmpty());
+    w->saveLesson();
+    QCOMPARE(QFileInfo(suggested.value(1)).absolutePath(), club);
+
+    // The controls show other settings than the lesson file's.
+    w->PitchSpinner->setValue(800);
+    w->CharacterCountSpinEdit->setValue(3);
+    w->openLesson();
+    QVERIFY(!w.trainer->isIdle());
+    QCOMPARE(w->HintPanel->text(), QString("Playing monday.lesson with its own settings: random groups of 5 "
+                                           "characters at 25 wpm, pitch 700 Hz, whatever the controls show; they "
+                                           "apply again when it ends."));
+    QVERIFY(boxes().texts.isEmpty());
+    w->StopButtonClick();
 }
 
 QTEST_MAIN(TestTextSources)

@@ -14,6 +14,7 @@
 #include "widgets/LessonCharactersLabel.h"
 
 #include <QAction>
+#include <QBuffer>
 #include <QClipboard>
 #include <QFile>
 #include <QLabel>
@@ -31,6 +32,8 @@
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QtTest>
+
+#include <cmath>
 
 #ifdef Q_OS_LINUX
 #include <sys/stat.h>
@@ -82,11 +85,13 @@ private slots:
     void checkKeepsTheWindowAndTakesTheKey();
     void marksFollowThePalette_data();
     void marksFollowThePalette();
+    void marksFollowAPaletteChange();
     void countLineWithExtras();
     void oversizedPasteRefused();
     void sessionKeptCheckedAndCharted();
     void clearedCopyAreaKeepsTheWholeSession();
     void textSessionScoredWithoutOffer();
+    void oneFigureEverywhere();
     void characterAxisTicks_data();
     void characterAxisTicks();
     void lessonBesideTheCount();
@@ -190,32 +195,90 @@ void CheckCopyTest::checkKeepsTheWindowAndTakesTheKey()
 
 void CheckCopyTest::marksFollowThePalette_data()
 {
-    QTest::addColumn<QColor>("base");
-    QTest::addColumn<QColor>("text");
-    QTest::newRow("light") << QColor(Qt::white) << QColor(Qt::black);
-    QTest::newRow("dark") << QColor(0x2a, 0x2a, 0x2a) << QColor(0xee, 0xee, 0xee);
+    QTest::addColumn<QPalette>("palette");
+    auto baseAndText = [](QColor base, QColor text) {
+        QPalette palette;
+        palette.setColor(QPalette::Base, base);
+        palette.setColor(QPalette::Text, text);
+        return palette;
+    };
+    QTest::newRow("light") << baseAndText(Qt::white, Qt::black);
+    QTest::newRow("dark") << baseAndText(QColor(0x2a, 0x2a, 0x2a), QColor(0xee, 0xee, 0xee));
+    // A dark desktop theme's palette, every role of it dark.
+    QPalette theme = baseAndText(QColor(35, 35, 35), Qt::white);
+    for (auto role : {QPalette::Window, QPalette::Button, QPalette::AlternateBase, QPalette::Midlight})
+        theme.setColor(role, QColor(53, 53, 53));
+    for (auto role : {QPalette::WindowText, QPalette::ButtonText})
+        theme.setColor(role, Qt::white);
+    theme.setColor(QPalette::Mid, QColor(45, 45, 45));
+    QTest::newRow("dark theme") << theme;
+    QTest::newRow("dark, dim text") << baseAndText(QColor(0x35, 0x35, 0x35), QColor(0xb0, 0xb0, 0xb0));
+    QTest::newRow("light, grey text") << baseAndText(QColor(0xf4, 0xf4, 0xf4), QColor(0x40, 0x40, 0x40));
 }
 
-// Each mark's box stays on the side of the window's own background, and its
-// text on the side of the window's text.
+// Each mark's box stays on the side of the window's own background, and every
+// mark's text reads on what is under it as well as body text must (4.5 to 1,
+// by relative luminance): a missed character is as legible as the rest.
 void CheckCopyTest::marksFollowThePalette()
 {
-    QFETCH(QColor, base);
-    QFETCH(QColor, text);
-    QPalette palette;
-    palette.setColor(QPalette::Base, base);
-    palette.setColor(QPalette::Text, text);
-    const QString html = TCheckCopyForm::markedHtml(CopyScore::score("kmk mmk", "kmr mk"), palette);
-    const QRegularExpression boxes("color:(#[0-9a-f]{6}); background-color:(#[0-9a-f]{6})");
-    int seen = 0;
-    for (auto match = boxes.globalMatch(html); match.hasNext(); ++seen) {
-        const QRegularExpressionMatch box = match.next();
-        const QColor foreground(box.captured(1));
-        const QColor background(box.captured(2));
-        QCOMPARE(background.lightness() < 128, base.lightness() < 128);
-        QVERIFY2(std::abs(foreground.lightness() - background.lightness()) >= 60, qPrintable(box.captured(0)));
+    QFETCH(QPalette, palette);
+    const QColor base = palette.color(QPalette::Base);
+    auto luminance = [](const QColor& c) {
+        auto linear = [](double v) { return v <= 0.04045 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    auto contrast = [&](const QColor& a, const QColor& b) {
+        const double la = luminance(a) + 0.05;
+        const double lb = luminance(b) + 0.05;
+        return std::max(la, lb) / std::min(la, lb);
+    };
+    // An extra q, a wrong k (with the r written) and a missed m.
+    const QString html = TCheckCopyForm::markedHtml(CopyScore::score("kmk mmk", "qkmr mk"), palette);
+    const QRegularExpression colours("color:(#[0-9a-f]{6});( background-color:(#[0-9a-f]{6}))?");
+    int boxes = 0;
+    int marks = 0;
+    for (auto match = colours.globalMatch(html); match.hasNext(); ++marks) {
+        const QRegularExpressionMatch mark = match.next();
+        const QColor foreground(mark.captured(1));
+        const bool boxed = !mark.captured(3).isEmpty();
+        const QColor background = boxed ? QColor(mark.captured(3)) : base;
+        if (boxed) {
+            ++boxes;
+            QCOMPARE(background.lightness() < 128, base.lightness() < 128);
+            QVERIFY2(std::abs(foreground.lightness() - background.lightness()) >= 60, qPrintable(mark.captured(0)));
+        }
+        QVERIFY2(contrast(foreground, background) >= 4.5,
+                 qPrintable(QStringLiteral("%1: %2").arg(mark.captured(0)).arg(contrast(foreground, background))));
     }
-    QCOMPARE(seen, 2);  // the wrong k and the missed m
+    QCOMPARE(boxes, 2);  // the wrong k and the missed m
+    QCOMPARE(marks, 4);  // and the r written for k, and the extra q
+}
+
+// The window follows a palette that changes while it is open (a desktop
+// switching to its dark theme): the marks and the legend's samples take it.
+void CheckCopyTest::marksFollowAPaletteChange()
+{
+    TCheckCopyForm form;
+    form.SetSession({"kmk mmk ", true, 2, 40});
+    form.CopyEdit->setPlainText("kmr mk");
+    form.CheckButtonClick();
+    const QString lightHtml = form.MarkedText->toHtml();
+    const QString lightLegend = form.LegendLabel->text();
+    QPalette dark = form.palette();
+    dark.setColor(QPalette::Base, QColor(0x23, 0x23, 0x23));
+    dark.setColor(QPalette::Text, Qt::white);
+    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
+    dark.setColor(QPalette::WindowText, Qt::white);
+    form.setPalette(dark);
+    QTRY_VERIFY(form.MarkedText->toHtml() != lightHtml);
+    // The missed m now white on its shaded box, as markedHtml gives it for this palette.
+    const QRegularExpression missed("color:(#[0-9a-f]{6}); background-color:(#[0-9a-f]{6}); text-decoration:line-through");
+    const QRegularExpressionMatch now = missed.match(TCheckCopyForm::markedHtml(form.score(), form.MarkedText->palette()));
+    QVERIFY(now.hasMatch());
+    QCOMPARE(now.captured(1), QString("#ffffff"));
+    QVERIFY(form.MarkedText->toHtml().contains(now.captured(2)));
+    QVERIFY(form.LegendLabel->text() != lightLegend);
+    QVERIFY(form.LegendLabel->text().contains("struck through"));
 }
 
 // Extra characters lower the accuracy but leave the sent characters that
@@ -384,6 +447,35 @@ void CheckCopyTest::textSessionScoredWithoutOffer()
     QCOMPARE(w->checkCopyForm()->advice(), LessonAdvice::NoLesson);
     QVERIFY(!w->checkCopyForm()->AddCharacterButton->isVisible());
     QVERIFY(w.trainer->journal().history()->session(w.trainer->journal().lastSessionId()).checked);
+}
+
+// 2 of 3 right is 66.67 %: the dialog, the result read out and the history's
+// export all give it as 66.6 (cut, as 89.96 must not read as 90.0), while the
+// history keeps the value itself.
+void CheckCopyTest::oneFigureEverywhere()
+{
+    Window w;
+    w->CharacterCountSpinEdit->setValue(w->CharacterCountSpinEdit->maximum());
+    QSignalSpy ended(w.form.get(), &TDorvaneMainForm::SessionEnded);
+    QVERIFY(w->BeginTextFileSession({"kmk"}));
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, LongWait);
+    w->openCheckCopy();
+    TCheckCopyForm* form = w->checkCopyForm();
+    form->CopyEdit->setPlainText("kxk");
+    form->CheckButtonClick();
+    QCOMPARE(form->score().sentLength(), 3);
+    QCOMPARE(form->AccuracyLabel->text(), QString("Accuracy: 66.6 %"));
+    QCOMPARE(form->CountingLabel->text(),
+             QString("(3 sent \u2212 1 mistake) \u00f7 3 = 66.6 %: each wrong, missed or extra character is a mistake."));
+    QVERIFY2(w->ResultsNotice->text().startsWith("Accuracy 66.6 percent."), qPrintable(w->ResultsNotice->text()));
+
+    HistoryStore* history = w.trainer->journal().history();
+    QCOMPARE(history->session(w.trainer->journal().lastSessionId()).accuracy, 200.0 / 3);
+    QBuffer csv;
+    QVERIFY(csv.open(QIODevice::WriteOnly));
+    QVERIFY(history->exportCsv(csv));
+    const QList<QByteArray> lines = csv.data().split('\n');
+    QVERIFY2(lines.value(1).contains(",66.6,"), lines.value(1).constData());
 }
 
 void CheckCopyTest::characterAxisTicks_data()

@@ -70,6 +70,7 @@ private slots:
     void scoringRules_data();
     void scoringRules();
     void confusionsAndCounts();
+    void figureAgreesWithTheLessonRule();
     void matchesFullTable_data();
     void matchesFullTable();
 };
@@ -131,6 +132,27 @@ void TestCopyScore::confusionsAndCounts()
     QCOMPARE(m.missed, 1);
     QCOMPARE(score.counts().value(' ').right, 1);
     QCOMPARE(score.sentCharacters()[0].copied, QChar('r'));
+}
+
+// The figure every place shows is the exact tenth below the accuracy, worked
+// out from the counts in whole numbers: never rounded up (2 of 3 is 66.6, and
+// 899 of 1000 right reads 89.9, not 90.0), and never a tenth short where the
+// quotient falls a hair under it in binary (41 of 100 is 41.0). So it reads
+// 90.0 or more exactly when the lesson rule passes the copy.
+void TestCopyScore::figureAgreesWithTheLessonRule()
+{
+    for (int sent = 1; sent <= 1000; ++sent)
+        for (int right = 0; right <= sent; ++right) {
+            const int tenths = 1000 * right / sent;
+            const QString expected = QStringLiteral("%1.%2").arg(tenths / 10).arg(tenths % 10);
+            const QString figure = accuracyFigure(100.0 * right / sent);
+            if (figure != expected)
+                QFAIL(qPrintable(QStringLiteral("%1 of %2: %3, not %4").arg(right).arg(sent).arg(figure, expected)));
+            QCOMPARE(tenths >= 900, 10 * right >= 9 * sent);
+        }
+    QCOMPARE(CopyScore::score("kmk", "kxk").accuracyText(), QString("66.6"));
+    QCOMPARE(CopyScore::score("km", "kmkmkm").accuracyText(), QString("0.0"));
+    QCOMPARE(CopyScore::score("kmr", "kmr").accuracyText(), QString("100.0"));
 }
 
 void TestCopyScore::matchesFullTable_data()

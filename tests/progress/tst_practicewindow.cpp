@@ -135,7 +135,7 @@ void PracticeWindowTest::savedLessonPlaysAsItsRender()
     QTemporaryDir dir;
     const QString path = dir.filePath("class.lesson");
     QString saveAs = dir.filePath("class");
-    MainWindowTest::services().saveLessonFile = [&saveAs](QWidget*) { return saveAs; };
+    MainWindowTest::services().saveLessonFile = [&saveAs](QWidget*, const QString&) { return saveAs; };
     Window w(Window::Clock::Real);  // the session on the played audio, as a render is
     MainWindowTest::services().saveLessonFile = {};
     w->saveLesson();

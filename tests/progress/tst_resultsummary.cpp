@@ -27,38 +27,40 @@ void ResultSummaryTest::fromCheck_data()
     QTest::addColumn<QString>("morse");
     using A = LessonAdvice;
     QTest::newRow("all right") << "kmkm kmmk" << "kmkm kmmk" << A::AddNextCharacter << true
-                               << "Accuracy 100 percent. Advice: you are ready for the next character."
+                               << "Accuracy 100.0 percent. Advice: you are ready for the next character."
                                << "100 PCT ADD NEXT";
     QTest::newRow("missed and wrong") << "kmrs kmrs" << "kmr kxrs" << A::Repeat << true
-                                      << "Accuracy 77 percent. Missed most: M, S. Advice: repeat this lesson "
+                                      << "Accuracy 77.7 percent. Missed most: M, S. Advice: repeat this lesson "
                                          "before adding a character."
                                       << "77 PCT MISSED M S REPEAT";
-    // 81.8 %: rounded down, and the missed word space is not named.
+    // 81.82 %: spoken as Check Copy shows it, cut to 81.8 (81 in Morse), and
+    // the missed word space is not named.
     QTest::newRow("rounded down") << "kmrs kmrs k" << "kmrs kmrs" << A::Repeat << true
-                                  << "Accuracy 81 percent. Missed most: K. Advice: repeat this lesson before "
+                                  << "Accuracy 81.8 percent. Missed most: K. Advice: repeat this lesson before "
                                      "adding a character."
                                   << "81 PCT MISSED K REPEAT";
     // d three times, a twice, b once: the three most often, most first; equal counts in character order.
     QTest::newRow("most often first") << "abcd abcd abcd" << "xbcx xxcx abcx" << A::Repeat << true
-                                      << "Accuracy 57 percent. Missed most: D, A, B. Advice: repeat this lesson "
+                                      << "Accuracy 57.1 percent. Missed most: D, A, B. Advice: repeat this lesson "
                                          "before adding a character."
                                       << "57 PCT MISSED D A B REPEAT";
     QTest::newRow("signs by name") << "k? k/ kk" << "k k kk" << A::Repeat << true
-                                   << "Accuracy 75 percent. Missed most: slash, question mark. Advice: repeat this "
+                                   << "Accuracy 75.0 percent. Missed most: slash, question mark. Advice: repeat this "
                                       "lesson before adding a character."
                                    << "75 PCT MISSED / ? REPEAT";
     QTest::newRow("full lesson") << "kmkm" << "kmkm" << A::LessonComplete << true
-                                 << "Accuracy 100 percent. Advice: every character is in the lesson."
+                                 << "Accuracy 100.0 percent. Advice: every character is in the lesson."
                                  << "100 PCT ALL IN";
     QTest::newRow("drill first") << "kmkm" << "kmkm" << A::DrillFirst << true
-                                 << "Accuracy 100 percent. Advice: practise Q in Instant Recognition before adding "
+                                 << "Accuracy 100.0 percent. Advice: practise Q in Instant Recognition before adding "
                                     "a character."
                                  << "100 PCT DRILL Q";
     QTest::newRow("text passed") << "the cat" << "the cat" << A::NoLesson << false
-                                 << "Accuracy 100 percent. Advice: try the next faster effective speed."
+                                 << "Accuracy 100.0 percent. Advice: try the next faster effective speed."
                                  << "100 PCT FASTER";
+    // 42.86 %: cut, not rounded up.
     QTest::newRow("text below 90") << "the cat" << "the" << A::NoLesson << false
-                                   << "Accuracy 42 percent. Missed most: A, C, T. Advice: stay at this speed until "
+                                   << "Accuracy 42.8 percent. Missed most: A, C, T. Advice: stay at this speed until "
                                       "you copy 90 percent or better."
                                    << "42 PCT MISSED A C T SAME SPEED";
 }

@@ -203,6 +203,10 @@ void TestSharedLessonPlayer::playsWithItsOwnSettingsThenGivesWay()
     QCOMPARE(p.session.parameters().pitch, 640);
     QVERIFY(RendererOptions::Chirp);
     QCOMPARE(p.session.sendMode(), LessonSession::SendModes::RandomGroups);
+    // Said plainly for the window to show, since its controls keep their own values.
+    QCOMPARE(p->playingNotice(), QString("Playing class.lesson with its own settings: random groups of 4 characters "
+                                         "at 25 wpm, pitch 640 Hz, whatever the controls show; they apply again when "
+                                         "it ends."));
     QVERIFY(p->PlayLessonFile(path, folder.path()).contains("already running"));
 
     // Shown running, or shown stopped while the session is not idle yet:
@@ -220,6 +224,7 @@ void TestSharedLessonPlayer::playsWithItsOwnSettingsThenGivesWay()
     QTRY_VERIFY(!p->playsLesson());
     QCOMPARE(p.ended->count(), 1);
     QVERIFY(!p.session.playsSharedLesson());
+    QVERIFY(p->playingNotice().isEmpty());
 }
 
 void TestSharedLessonPlayer::textSourcesAreFoundAndPlayed_data()
@@ -253,6 +258,8 @@ void TestSharedLessonPlayer::textSourcesAreFoundAndPlayed()
     QCOMPARE(p->PlayLessonFile(path, dir.filePath("data")), QString());
     QVERIFY(p->playsLesson());
     QCOMPARE(p.session.sendMode(), sendMode);
+    QVERIFY2(p->playingNotice().startsWith("Playing class.lesson with its own settings: " + saved.sourceName + " at "),
+             qPrintable(p->playingNotice()));
     // A text source sends the whole table.
     QCOMPARE(p.session.characterList().count(), p.session.characterTable().count());
     p.stop();

@@ -99,6 +99,8 @@ const std::vector<Key>& keys()
         key("Setup/Max Word Length", &T::maxWordLength, &T::setMaxWordLength, 20, 7, "7"),
         key("Setup/Sound Output", &T::soundOutput, &T::setSoundOutput, QString(), QStringLiteral("USB Headset"),
             "USB Headset"),
+        key("Setup/Lesson Folder", &T::lessonFolder, &T::setLessonFolder, QString(),
+            QStringLiteral("/home/learner/Lessons, shared"), "/home/learner/Lessons, shared"),
         // The edges fall back to what the caller gives: here 11.
         key("FormState/Left", [](T& s) { return s.formLeft(11); }, &T::setFormLeft, 11, -40, "-40"),
         key("FormState/Top", [](T& s) { return s.formTop(11); }, &T::setFormTop, 11, 25, "25"),
