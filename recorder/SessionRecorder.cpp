@@ -75,13 +75,13 @@ QString SessionRecorder::arm(const QString& chosenName, RecordingName::Kind kind
         showArmed(sessionUnderWay);
         return {};
     case Mp3Target::OpenResult::EncoderFailed:
-        emit ErrorDue(QStringLiteral("Cannot continue with MP3 Recording"),
-                      QStringLiteral("Error opening MP3 encoding stream"));
-        return QStringLiteral("the MP3 encoding stream could not be opened");
+        emit ErrorDue(tr("Cannot continue with MP3 Recording"),
+                      tr("Error opening MP3 encoding stream"));
+        return tr("the MP3 encoding stream could not be opened");
     case Mp3Target::OpenResult::FileFailed:
-        emit ErrorDue(QStringLiteral("Record Audio File"),
-                      QStringLiteral("Cannot create file \"%1\". %2").arg(names.audioFile, error));
-        return QStringLiteral("cannot create %1: %2").arg(names.audioFile, error);
+        emit ErrorDue(tr("Record Audio File"),
+                      tr("Cannot create file \"%1\". %2").arg(names.audioFile, error));
+        return tr("cannot create %1: %2").arg(names.audioFile, error);
     }
     return {};
 }
@@ -89,25 +89,25 @@ QString SessionRecorder::arm(const QString& chosenName, RecordingName::Kind kind
 QString SessionRecorder::armNamed(const QString& fileName, bool sessionUnderWay)
 {
     if (fileName.isEmpty() || !QDir::isAbsolutePath(fileName))
-        return QStringLiteral("not an absolute path: %1").arg(fileName);
+        return tr("not an absolute path: %1").arg(fileName);
     RecordingName::Kind kind;
     if (!RecordingName::kindFromExtension(fileName, &kind))
-        return QStringLiteral("a recording name must end in .wav or .mp3");
+        return tr("a recording name must end in .wav or .mp3");
     const QFileInfo info(fileName);
     if (!info.absoluteDir().exists())
-        return QStringLiteral("no such folder: %1").arg(info.absolutePath());
+        return tr("no such folder: %1").arg(info.absolutePath());
     if (info.isDir())
-        return QStringLiteral("%1 is a folder").arg(fileName);
+        return tr("%1 is a folder").arg(fileName);
     if (kind == RecordingName::Kind::Mp3 && !targets_.mp3Available())
-        return QStringLiteral("MP3 recording needs the LAME encoder library (%1), which was not found")
+        return tr("MP3 recording needs the LAME encoder library (%1), which was not found")
             .arg(QString::fromLatin1(Mp3EncoderLibrary::DefaultFileName));
     if (info.exists() && !info.isFile())
-        return QStringLiteral("%1 is not a regular file").arg(fileName);
+        return tr("%1 is not a regular file").arg(fileName);
     const QString earlierCopyText = copyTextFile_;
     QString reason = arm(QDir::cleanPath(fileName), kind, sessionUnderWay);
     // The dialog stays silent about a WAV file it cannot make; a request from outside is told.
     if (reason.isEmpty() && kind == RecordingName::Kind::Wav && !targets_.wavTarget()->isOpen())
-        reason = QStringLiteral("cannot create %1: %2").arg(fileName, targets_.wavTarget()->creationError());
+        reason = tr("cannot create %1: %2").arg(fileName, targets_.wavTarget()->creationError());
     // A refused request leaves nothing armed and no copy text of its own.
     if (!reason.isEmpty()) {
         targets_.dropUncreatedWav();
@@ -144,7 +144,7 @@ void SessionRecorder::recordingEnded(const QString& problem)
 {
     // Told once the session has ended, not from inside its last step.
     if (!problem.isEmpty())
-        QTimer::singleShot(0, this, [this, problem] { emit ErrorDue(QStringLiteral("Record Audio File"), problem); });
+        QTimer::singleShot(0, this, [this, problem] { emit ErrorDue(tr("Record Audio File"), problem); });
     bool copySaved = false;
     if (!copyTextFile_.isEmpty()) {
         const QString copy = copyText_ ? copyText_() : QString();
@@ -179,9 +179,9 @@ void SessionRecorder::showArmed(bool sessionUnderWay)
         return;
     }
     const QFileInfo info(file);
-    showStatus({QStringLiteral("Recording to "), shownPath(info.absolutePath()), QDir::separator() + info.fileName(),
-                sessionUnderWay ? QStringLiteral("This session is recorded to %1.").arg(file)
-                                : QStringLiteral("The next session is recorded to %1.").arg(file)});
+    showStatus({tr("Recording to "), shownPath(info.absolutePath()), QDir::separator() + info.fileName(),
+                sessionUnderWay ? tr("This session is recorded to %1.").arg(file)
+                                : tr("The next session is recorded to %1.").arg(file)});
 }
 
 void SessionRecorder::showSaved(const QString& problem, bool copySaved)
@@ -202,12 +202,12 @@ void SessionRecorder::showSaved(const QString& problem, bool copySaved)
     for (const QString& file : std::as_const(files))
         names << QFileInfo(file).fileName();
     const QString last = names.takeLast();
-    const QString listed = names.isEmpty() ? last : names.join(QStringLiteral(", ")) + QStringLiteral(" and ") + last;
+    const QString listed = names.isEmpty() ? last : tr("%1 and %2").arg(names.join(QStringLiteral(", ")), last);
     const QString folder = QFileInfo(files.first()).absolutePath();
     if (!problem.isEmpty()) {
-        showStatus({QStringLiteral("Recording incomplete: %1 in ").arg(listed), shownPath(folder), {}, problem});
+        showStatus({tr("Recording incomplete: %1 in ").arg(listed), shownPath(folder), {}, problem});
         return;
     }
-    showStatus({QStringLiteral("Saved %1 in ").arg(listed), shownPath(folder), {},
-                QStringLiteral("Saved in %1: %2").arg(QDir::toNativeSeparators(folder), listed)});
+    showStatus({tr("Saved %1 in ").arg(listed), shownPath(folder), {},
+                tr("Saved in %1: %2").arg(QDir::toNativeSeparators(folder), listed)});
 }

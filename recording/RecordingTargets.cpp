@@ -1,5 +1,6 @@
 #include "recording/RecordingTargets.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QStringList>
 
@@ -65,9 +66,9 @@ QString RecordingTargets::finishWav()
     const bool failed = wavCreated_ && wav_->failed();
     wav_.reset();
     if (failed)
-        return QStringLiteral("The recording %1 is incomplete: writing to it failed.").arg(wavName_);
+        return QCoreApplication::translate("RecordingTargets", "The recording %1 is incomplete: writing to it failed.").arg(wavName_);
     if (wavCreated_ && !QFileInfo::exists(wavName_))
-        return QStringLiteral("The recording %1 was removed while it was being made.").arg(wavName_);
+        return QCoreApplication::translate("RecordingTargets", "The recording %1 was removed while it was being made.").arg(wavName_);
     return {};
 }
 
@@ -81,8 +82,8 @@ QString RecordingTargets::finishMp3()
     const QString reason = mp3_->errorString();
     mp3_.reset();
     if (failed)
-        return QStringLiteral("The recording %1 is incomplete: %2.").arg(name, reason);
+        return QCoreApplication::translate("RecordingTargets", "The recording %1 is incomplete: %2.").arg(name, reason);
     if (mp3ToFile_ && !QFileInfo::exists(name))
-        return QStringLiteral("The recording %1 was removed while it was being made.").arg(name);
+        return QCoreApplication::translate("RecordingTargets", "The recording %1 was removed while it was being made.").arg(name);
     return {};
 }

@@ -1,5 +1,6 @@
 #include "recording/RegularFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -25,7 +26,10 @@ namespace RegularFile {
 
 namespace {
 
-const QString NotRegular = QStringLiteral("Not a regular file");
+QString notRegular()
+{
+    return QCoreApplication::translate("RegularFile", "Not a regular file");
+}
 
 // As many links as the system follows in one name.
 constexpr int MaximumLinks = 40;
@@ -66,8 +70,8 @@ Target target(const QString& fileName)
     if (!info.exists() || info.isFile())
         return {path, {}};
     if (links > 0)
-        return {path, QStringLiteral("%1 is not a regular file").arg(path)};
-    return {path, info.isDir() ? errorText(EISDIR) : NotRegular};
+        return {path, QCoreApplication::translate("RegularFile", "%1 is not a regular file").arg(path)};
+    return {path, info.isDir() ? errorText(EISDIR) : notRegular()};
 }
 
 QString save(const QString& fileName, const std::function<bool(QIODevice& file)>& write)
@@ -159,7 +163,7 @@ QString replace(const QString& from, const QString& to)
     wchar_t* text = nullptr;
     ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
                      nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-    const QString reason = text ? QString::fromWCharArray(text).trimmed() : QStringLiteral("error %1").arg(error);
+    const QString reason = text ? QString::fromWCharArray(text).trimmed() : QCoreApplication::translate("RegularFile", "error %1").arg(error);
     ::LocalFree(text);
     return reason;
 }
@@ -184,7 +188,7 @@ QString openForReading(QFile& file, const QString& fileName)
     if (::_wstat64(wide, &status) != 0)
         return errorText(errno);
     if ((status.st_mode & _S_IFMT) != _S_IFREG)
-        return (status.st_mode & _S_IFMT) == _S_IFDIR ? errorText(EISDIR) : NotRegular;
+        return (status.st_mode & _S_IFMT) == _S_IFDIR ? errorText(EISDIR) : notRegular();
     file.setFileName(fileName);
     return file.open(QIODevice::ReadOnly) ? QString() : file.errorString();
 }
@@ -240,7 +244,7 @@ Created create(const QString& fileName)
     // replaced in between; the type is checked again on what was opened.
     const int handle = ::open(name.constData(), O_WRONLY | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     if (handle < 0)
-        return failure(errno == ENXIO ? NotRegular : errorText(errno));
+        return failure(errno == ENXIO ? notRegular() : errorText(errno));
     auto close = [handle](const QString& error) {
         RegularFile::close(handle);
         return failure(error);
@@ -248,7 +252,7 @@ Created create(const QString& fileName)
     if (::fstat(handle, &status) != 0)
         return close(errorText(errno));
     if (!S_ISREG(status.st_mode))
-        return close(NotRegular);
+        return close(notRegular());
     const int flags = ::fcntl(handle, F_GETFL);
     if (flags < 0 || ::fcntl(handle, F_SETFL, flags & ~O_NONBLOCK) != 0)
         return close(errorText(errno));
@@ -267,7 +271,7 @@ QString openForReading(QFile& file, const QString& fileName)
     if (::stat(name.constData(), &status) != 0)
         return errorText(errno);
     if (!S_ISREG(status.st_mode))
-        return S_ISDIR(status.st_mode) ? errorText(EISDIR) : NotRegular;
+        return S_ISDIR(status.st_mode) ? errorText(EISDIR) : notRegular();
     // Non-blocking, so that a FIFO put in its place in between is not
     // waited on; the type is checked again on what was opened.
     const int handle = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -280,7 +284,7 @@ QString openForReading(QFile& file, const QString& fileName)
     if (::fstat(handle, &status) != 0)
         return refuse(errorText(errno));
     if (!S_ISREG(status.st_mode))
-        return refuse(NotRegular);
+        return refuse(notRegular());
     const int flags = ::fcntl(handle, F_GETFL);
     if (flags < 0 || ::fcntl(handle, F_SETFL, flags & ~O_NONBLOCK) != 0)
         return refuse(errorText(errno));

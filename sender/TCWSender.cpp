@@ -29,7 +29,7 @@ void TCWSender::Report(const QString& caption, const QString& text, bool errorIc
 // unprepare failures.
 void TCWSender::ReportInformation(const QString& text) const
 {
-    Report(QStringLiteral("Information"), text, false, true);
+    Report(tr("Information"), text, false, true);
 }
 
 TCWSender::TCWSender(Services services, QObject* owner)
@@ -188,10 +188,10 @@ void TCWSender::SendCharacter()
     const WaveOut::Result prepared =
         device ? device->prepare(header) : WaveOut::Result::failure(QString());
     if (!prepared)
-        ReportInformation(QStringLiteral("waveOutPrepareHeader Failed"));
+        ReportInformation(tr("waveOutPrepareHeader Failed"));
     const WaveOut::Result written =
         device ? device->write(header)
-               : WaveOut::Result::failure(QStringLiteral("No wave output device is open."));
+               : WaveOut::Result::failure(tr("No wave output device is open."));
     if (written)
         inDevice_[size_t(IndexOf(header))] = true;
     else
@@ -208,7 +208,7 @@ void TCWSender::DoCallback(const WindowMessageEvent& message)
         if (index < 0)
             return;  // not one of ours
         if (senderDevice_ && !senderDevice_->unprepare(header))
-            ReportInformation(QStringLiteral("waveOutUnprepareHeader Failed"));
+            ReportInformation(tr("waveOutUnprepareHeader Failed"));
         inDevice_[size_t(index)] = false;
         if (dropOnReturn_[size_t(index)]) {
             // Handed back by a Stop: Stop has queued its own two pauses.
@@ -262,7 +262,7 @@ void TCWSender::Open()
         senderDevice_ = services_.deviceFactory();
     TellShortestBuffer();
 
-    WaveOut::Result opened = WaveOut::Result::failure(QStringLiteral("No wave output device."));
+    WaveOut::Result opened = WaveOut::Result::failure(tr("No wave output device."));
     if (senderDevice_) {
         opened = useCallbacks_ ? senderDevice_->openCallback(&TCWSender::DeviceCallback, this)
                                : senderDevice_->openWindow(this);
@@ -278,7 +278,7 @@ void TCWSender::Open()
         if (blocks_[size_t(i)])
             headers_[size_t(i)].data = blocks_[size_t(i)].get();
         else
-            Report(QStringLiteral("System Error"), QStringLiteral("Cannot Allocate Sound Buffer"),
+            Report(tr("System Error"), tr("Cannot Allocate Sound Buffer"),
                    true, false);
     }
     connected_ = true;

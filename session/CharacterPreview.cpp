@@ -50,7 +50,7 @@ bool CharacterPreview::openDevice()
     if (!device_ && factory_)
         device_ = factory_();
     if (!device_) {
-        problem_ = QStringLiteral("no sound output device");
+        problem_ = tr("no sound output device");
         return false;
     }
     if (!device_->isOpen()) {

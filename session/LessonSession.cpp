@@ -8,6 +8,7 @@
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QLocale>
 
 #include <algorithm>
 
@@ -73,7 +74,7 @@ WaveOut::Result LessonSession::OpenDevice(std::unique_ptr<WaveOut::Device> devic
     if (Stations)
         Stations->SetUseCallbacks(useCallbacks);
     WaveOutHandle = std::move(device);
-    WaveOut::Result result = WaveOut::Result::failure("No wave output device is available.");
+    WaveOut::Result result = WaveOut::Result::failure(tr("No wave output device is available."));
     if (WaveOutHandle) {
         result = UseCallbacks ? WaveOutHandle->openCallback(&LessonSession::WaveOutCallback, this)
                               : WaveOutHandle->openWindow(this);
@@ -180,7 +181,7 @@ QString LessonSession::UseSharedLesson(const SharedLesson* lesson)
         characters << QString::fromLatin1(CharacterList_.at(i).display);
     if (characters != lesson->characters) {
         Shared.reset();
-        return QStringLiteral("its characters (%1) are not the ones its settings make (%2)")
+        return tr("its characters (%1) are not the ones its settings make (%2)")
             .arg(lesson->characters.join(QString()), characters.join(QString()));
     }
     return QString();
@@ -335,7 +336,7 @@ bool LessonSession::Start(int pause)
     if (pause > 0) {
         TickCount = 1;
         Countdown = pause;
-        emit ClockText(QString::number(pause));
+        emit ClockText(QLocale().toString(pause));
     } else {
         SendMode = SendModes::RandomGroups;
         if (!BeginSending())
@@ -424,7 +425,7 @@ void LessonSession::Timer1Timer()
                 if (!BeginSending())
                     ImmediateStop();
             } else {
-                emit ClockText(QString::number(Countdown));
+                emit ClockText(QLocale().toString(Countdown));
             }
         } else {
             const int elapsed = elapsedSeconds();

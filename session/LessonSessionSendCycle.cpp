@@ -243,7 +243,7 @@ void LessonSession::RenderAndQueue(int item)
     HeaderIndex = (HeaderIndex + 1) % HeaderCount;
 
     if (WaveOutHandle && (h->flags & WaveOut::HeaderPrepared) && !WaveOutHandle->unprepare(h))
-        emit MessageDue("Information", "waveOutUnprepareHeader Failed");
+        emit MessageDue(tr("Information"), tr("waveOutUnprepareHeader Failed"));
 
     const int level = SignalLevel();
     MorseCode renderer(*CurrentEntry, Parameters.characterWpm - SpeedDither,
@@ -277,7 +277,7 @@ void LessonSession::RenderAndQueue(int item)
         return;
     WaveOut::Result prepared = WaveOutHandle->prepare(h);
     if (!prepared)
-        emit MessageDue("Information", "waveOutPrepareHeader Failed");
+        emit MessageDue(tr("Information"), tr("waveOutPrepareHeader Failed"));
     WaveOut::Result written = WaveOutHandle->write(h);
     if (written)
         InFlight += 1;

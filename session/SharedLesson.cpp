@@ -3,6 +3,7 @@
 #include "recording/RegularFile.h"
 #include "session/LessonSettings.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
@@ -73,7 +74,9 @@ const std::vector<Number>& numbers()
     return table;
 }
 
-const char* const SourceWords[] = {"random groups", "text file", "word list", "sample contact"};
+// Written into lesson files as they stand; translated only where a message shows them.
+const char* const SourceWords[] = {QT_TRANSLATE_NOOP("SharedLesson", "random groups"), QT_TRANSLATE_NOOP("SharedLesson", "text file"),
+                                   QT_TRANSLATE_NOOP("SharedLesson", "word list"), QT_TRANSLATE_NOOP("SharedLesson", "sample contact")};
 
 SharedLesson::Parsed refused(const QString& reason)
 {
@@ -107,10 +110,10 @@ SharedLesson::FileChecksum SharedLesson::checksumOfFile(const QString& path, qin
     FileChecksum result;
     const auto tooLarge = [&result, maximumBytes](qint64 size) {
         result.tooLarge = true;
-        result.reason = size > 0 ? QStringLiteral("it is too large (%1 MB); files of up to %2 MB are read")
+        result.reason = size > 0 ? QCoreApplication::translate("SharedLesson", "it is too large (%1 MB); files of up to %2 MB are read")
                                        .arg((size + 1024 * 1024 - 1) / (1024 * 1024))
                                        .arg(maximumBytes / (1024 * 1024))
-                                 : QStringLiteral("it is too large; files of up to %1 MB are read")
+                                 : QCoreApplication::translate("SharedLesson", "it is too large; files of up to %1 MB are read")
                                        .arg(maximumBytes / (1024 * 1024));
         return result;
     };
@@ -187,12 +190,12 @@ SharedLesson::Parsed SharedLesson::parse(const QByteArray& text)
             continue;
         const qsizetype equals = line.indexOf('=');
         if (equals < 0)
-            return refused(QStringLiteral("line %1 is not \"name = value\"").arg(lineNumber));
+            return refused(QCoreApplication::translate("SharedLesson", "line %1 is not \"name = value\"").arg(lineNumber));
         const QByteArray key = line.left(equals).trimmed();
         const QByteArray value = line.mid(equals + 1).trimmed();
         if (!haveFormat) {
             if (key != "format")
-                return refused(QStringLiteral("it does not start with its format; it is not a lesson file"));
+                return refused(QCoreApplication::translate("SharedLesson", "it does not start with its format; it is not a lesson file"));
             // Digits (with a sign) are a number, however many; only a
             // number from 1 to the largest int is a format.
             const qsizetype signs = value.startsWith('-') || value.startsWith('+') ? 1 : 0;
@@ -200,21 +203,21 @@ SharedLesson::Parsed SharedLesson::parse(const QByteArray& text)
             for (qsizetype i = signs; i < value.size() && digits; ++i)
                 digits = value.at(i) >= '0' && value.at(i) <= '9';
             if (!digits)
-                return refused(QStringLiteral("its format \"%1\" is not a number").arg(QString::fromLatin1(value)));
+                return refused(QCoreApplication::translate("SharedLesson", "its format \"%1\" is not a number").arg(QString::fromLatin1(value)));
             bool ok = false;
             const int format = value.toInt(&ok);
             if (!ok || format < 1)
-                return refused(QStringLiteral("its format \"%1\" is out of range (formats are whole numbers from 1 "
+                return refused(QCoreApplication::translate("SharedLesson", "its format \"%1\" is out of range (formats are whole numbers from 1 "
                                               "to %2)").arg(QString::fromLatin1(value)).arg(std::numeric_limits<int>::max()));
             if (format > FormatVersion)
-                return refused(QStringLiteral("it was written by a newer trainer (lesson format %1; this trainer reads "
+                return refused(QCoreApplication::translate("SharedLesson", "it was written by a newer trainer (lesson format %1; this trainer reads "
                                               "format %2)").arg(format).arg(FormatVersion));
             haveFormat = true;
             seen.insert(key);
             continue;
         }
         if (key != "user character" && seen.contains(key))
-            return refused(QStringLiteral("line %1 gives \"%2\" a second time").arg(lineNumber).arg(QString::fromLatin1(key)));
+            return refused(QCoreApplication::translate("SharedLesson", "line %1 gives \"%2\" a second time").arg(lineNumber).arg(QString::fromLatin1(key)));
         seen.insert(key);
 
         const Number* number = nullptr;
@@ -225,7 +228,7 @@ SharedLesson::Parsed SharedLesson::parse(const QByteArray& text)
             bool ok = false;
             const qint64 v = value.toLongLong(&ok, 10);
             if (!ok || v < number->minimum || v > number->maximum)
-                return refused(QStringLiteral("line %1: \"%2\" must be a whole number from %3 to %4")
+                return refused(QCoreApplication::translate("SharedLesson", "line %1: \"%2\" must be a whole number from %3 to %4")
                                    .arg(lineNumber).arg(QString::fromLatin1(key)).arg(number->minimum).arg(number->maximum));
             number->set(lesson, values, v);
         } else if (key == "source") {
@@ -234,7 +237,7 @@ SharedLesson::Parsed SharedLesson::parse(const QByteArray& text)
                 if (value == SourceWords[s])
                     found = s;
             if (found < 0)
-                return refused(QStringLiteral("line %1: unknown source \"%2\"").arg(lineNumber).arg(QString::fromLatin1(value)));
+                return refused(QCoreApplication::translate("SharedLesson", "line %1: unknown source \"%2\"").arg(lineNumber).arg(QString::fromLatin1(value)));
             lesson.source = Source(found);
         } else if (key == "file") {
             lesson.sourceName = decoded(value);
@@ -244,14 +247,14 @@ SharedLesson::Parsed SharedLesson::parse(const QByteArray& text)
             bool ok = false;
             lesson.inclusionBits = value.toULongLong(&ok, 16);
             if (!ok)
-                return refused(QStringLiteral("line %1: \"included\" is not a hexadecimal number").arg(lineNumber));
+                return refused(QCoreApplication::translate("SharedLesson", "line %1: \"included\" is not a hexadecimal number").arg(lineNumber));
         } else if (key == "user character") {
             const QByteArrayList parts = value.split(' ');
             const QByteArray display = parts.value(0).isEmpty() ? QByteArray() : decoded(parts.value(0)).toLatin1();
             const QByteArray code = parts.size() == 2 ? decoded(parts[1]).toLatin1() : QByteArray();
             if (display.isEmpty() || display.size() > 9 || !validCode(code) ||
                 lesson.userCharacters.size() >= size_t(MaxUserDefinedEntries))
-                return refused(QStringLiteral("line %1: not a character of the lesson").arg(lineNumber));
+                return refused(QCoreApplication::translate("SharedLesson", "line %1: not a character of the lesson").arg(lineNumber));
             MorseEntry entry{};
             std::copy(display.cbegin(), display.cend(), entry.display);
             std::copy(code.cbegin(), code.cend(), entry.code);
@@ -266,40 +269,40 @@ SharedLesson::Parsed SharedLesson::parse(const QByteArray& text)
                 bool ok = false;
                 const qint64 weight = part.toLongLong(&ok);
                 if (!ok || weight < 1 || weight > (qint64(1) << 32))
-                    return refused(QStringLiteral("line %1: the weights must be whole numbers above 0").arg(lineNumber));
+                    return refused(QCoreApplication::translate("SharedLesson", "line %1: the weights must be whole numbers above 0").arg(lineNumber));
                 lesson.weights.push_back(weight);
             }
         } else if (key == "confused pair") {
             const QByteArrayList parts = value.split(' ');
             if (parts.size() != 2)
-                return refused(QStringLiteral("line %1: the confused pair is two positions").arg(lineNumber));
+                return refused(QCoreApplication::translate("SharedLesson", "line %1: the confused pair is two positions").arg(lineNumber));
             lesson.pairFirst = parts[0].toInt();
             lesson.pairSecond = parts[1].toInt();
         } else {
-            return refused(QStringLiteral("line %1: unknown entry \"%2\"").arg(lineNumber).arg(QString::fromLatin1(key)));
+            return refused(QCoreApplication::translate("SharedLesson", "line %1: unknown entry \"%2\"").arg(lineNumber).arg(QString::fromLatin1(key)));
         }
     }
     if (!haveFormat)
-        return refused(QStringLiteral("it is empty; it is not a lesson file"));
+        return refused(QCoreApplication::translate("SharedLesson", "it is empty; it is not a lesson file"));
     for (const Number& number : numbers())
         if (!seen.contains(number.key))
-            return refused(QStringLiteral("it has no \"%1\" entry").arg(QString::fromLatin1(number.key)));
+            return refused(QCoreApplication::translate("SharedLesson", "it has no \"%1\" entry").arg(QString::fromLatin1(number.key)));
     if (values.speedItem < 0 || values.delayItem < 0)
-        return refused(QStringLiteral("its speeds are not ones the trainer offers"));
+        return refused(QCoreApplication::translate("SharedLesson", "its speeds are not ones the trainer offers"));
     lesson.parameters = LessonSettings::parametersOf(values);
     if (!haveCharacters || lesson.characters.isEmpty())
-        return refused(QStringLiteral("it names no characters"));
+        return refused(QCoreApplication::translate("SharedLesson", "it names no characters"));
     if (lesson.source != Source::RandomGroups) {
         const QString name = lesson.sourceName;
         if (name.isEmpty() || name != QFileInfo(name).fileName() || name == QLatin1String("..") ||
             name == QLatin1String("."))
-            return refused(QStringLiteral("its text file must be named by its file name alone"));
+            return refused(QCoreApplication::translate("SharedLesson", "its text file must be named by its file name alone"));
         if (lesson.sourceChecksum.size() != 64)
-            return refused(QStringLiteral("it has no checksum of its text file"));
+            return refused(QCoreApplication::translate("SharedLesson", "it has no checksum of its text file"));
     }
     if (lesson.parameters.weakFirst && lesson.source == Source::RandomGroups &&
         lesson.weights.size() != size_t(lesson.characters.size()))
-        return refused(QStringLiteral("its weights do not match its characters"));
+        return refused(QCoreApplication::translate("SharedLesson", "its weights do not match its characters"));
     return {lesson, QString()};
 }
 
@@ -307,12 +310,12 @@ SharedLesson::Parsed SharedLesson::read(const QString& path)
 {
     QFile file;
     if (const QString error = RegularFile::openForReading(file, path); !error.isEmpty())
-        return refused(QStringLiteral("it cannot be read: %1").arg(error));
+        return refused(QCoreApplication::translate("SharedLesson", "it cannot be read: %1").arg(error));
     if (file.size() > MaximumFileBytes)
-        return refused(QStringLiteral("it is larger than a lesson file can be"));
+        return refused(QCoreApplication::translate("SharedLesson", "it is larger than a lesson file can be"));
     const QByteArray text = file.read(MaximumFileBytes + 1);
     if (text.contains('\0'))
-        return refused(QStringLiteral("it is not a text file"));
+        return refused(QCoreApplication::translate("SharedLesson", "it is not a text file"));
     return parse(text);
 }
 
@@ -335,9 +338,10 @@ QString SharedLesson::locateSource(const QString& lessonPath, const QString& dat
             return candidate;
     }
     // A file too large to be read cannot be the one the lesson was made with.
-    *refusal = found ? QStringLiteral("its %1 %2 differs from the one the lesson was made with (its checksum does not match)")
-                           .arg(sourceWord(source), sourceName)
-             : !tooLarge.isEmpty() ? QStringLiteral("its %1 %2 cannot be used: %3").arg(sourceWord(source), sourceName, tooLarge)
-                     : QStringLiteral("its %1 %2 is missing; put it beside the lesson file").arg(sourceWord(source), sourceName);
+    const QString shownSource = QCoreApplication::translate("SharedLesson", SourceWords[int(source)]);
+    *refusal = found ? QCoreApplication::translate("SharedLesson", "its %1 %2 differs from the one the lesson was made with (its checksum does not match)")
+                           .arg(shownSource, sourceName)
+             : !tooLarge.isEmpty() ? QCoreApplication::translate("SharedLesson", "its %1 %2 cannot be used: %3").arg(shownSource, sourceName, tooLarge)
+                     : QCoreApplication::translate("SharedLesson", "its %1 %2 is missing; put it beside the lesson file").arg(shownSource, sourceName);
     return QString();
 }

@@ -159,14 +159,14 @@ public:
     Result openWindow(QObject* target) override
     {
         if (!target)
-            return Result::failure(QStringLiteral("no window to notify"));
+            return Result::failure(QCoreApplication::translate("OutputMixerDevice", "no window to notify"));
         return open(target, nullptr, nullptr);
     }
 
     Result openCallback(Callback callback, void* instance) override
     {
         if (!callback)
-            return Result::failure(QStringLiteral("no callback function"));
+            return Result::failure(QCoreApplication::translate("OutputMixerDevice", "no callback function"));
         return open(nullptr, callback, instance);
     }
 
@@ -176,10 +176,10 @@ public:
         if (Result check = checkHeader(header); !check)
             return check;
         if (header->bufferLength > 0 && !header->data)
-            return Result::failure(QStringLiteral("buffer has no data"));
+            return Result::failure(QCoreApplication::translate("OutputMixerDevice", "buffer has no data"));
         const std::uint32_t flags = loadFlags(header);
         if (flags & HeaderInQueue)
-            return Result::failure(QStringLiteral("buffer still queued"));
+            return Result::failure(QCoreApplication::translate("OutputMixerDevice", "buffer still queued"));
         storeFlags(header, flags | HeaderPrepared);
         return Result::success();
     }
@@ -191,7 +191,7 @@ public:
             return check;
         const std::uint32_t flags = loadFlags(header);
         if (flags & HeaderInQueue)
-            return Result::failure(QStringLiteral("buffer still queued"));
+            return Result::failure(QCoreApplication::translate("OutputMixerDevice", "buffer still queued"));
         storeFlags(header, flags & ~HeaderPrepared);
         return Result::success();
     }
@@ -203,12 +203,12 @@ public:
             return check;
         const std::uint32_t flags = loadFlags(header);
         if (!(flags & HeaderPrepared))
-            return Result::failure(QStringLiteral("buffer not prepared"));
+            return Result::failure(QCoreApplication::translate("OutputMixerDevice", "buffer not prepared"));
         if (flags & HeaderInQueue)
-            return Result::failure(QStringLiteral("buffer already queued"));
+            return Result::failure(QCoreApplication::translate("OutputMixerDevice", "buffer already queued"));
         Channel& channel = *channel_;
         if (channel.written - channel.delivered.load(std::memory_order_acquire) >= MaxQueuedBuffers)
-            return Result::failure(QStringLiteral("too many buffers queued"));
+            return Result::failure(QCoreApplication::translate("OutputMixerDevice", "too many buffers queued"));
         storeFlags(header, (flags & ~HeaderDone) | HeaderInQueue);
         ++channel.written;
         channel.voice->queued.fetch_add(1, std::memory_order_acq_rel);
@@ -225,7 +225,7 @@ public:
         {
             std::lock_guard lock(mutex_);
             if (!channel_ || closing_)
-                return Result::failure(QStringLiteral("device not open"));
+                return Result::failure(QCoreApplication::translate("OutputMixerDevice", "device not open"));
             channel = channel_;
             if (Result taken = takeBack(*channel); !taken)
                 return taken;
@@ -244,9 +244,9 @@ public:
         {
             std::lock_guard lock(mutex_);
             if (!channel_ || closing_)
-                return Result::failure(QStringLiteral("device not open"));
+                return Result::failure(QCoreApplication::translate("OutputMixerDevice", "device not open"));
             if (channel_->voice->queued.load(std::memory_order_acquire) > 0)
-                return Result::failure(QStringLiteral("buffer still queued"));
+                return Result::failure(QCoreApplication::translate("OutputMixerDevice", "buffer still queued"));
             while (!live_.empty())
                 detachLocked(live_.back());
             closing_ = true;
@@ -338,13 +338,13 @@ private:
     {
         std::lock_guard lock(mutex_);
         if (channel_)
-            return Result::failure(QStringLiteral("device already open"));
+            return Result::failure(QCoreApplication::translate("OutputMixerDevice", "device already open"));
         std::shared_ptr<OutputEngine> engine;
         if (Result started = source_(engine); !started)
             return started;
         MixerVoice* voice = engine->mixer().bind();
         if (!voice)
-            return Result::failure(QStringLiteral("too many sound devices open"));
+            return Result::failure(QCoreApplication::translate("OutputMixerDevice", "too many sound devices open"));
         voice->shortestFrames.store(shortest_, std::memory_order_release);
         auto channel = std::make_shared<Channel>();
         channel->engine = std::move(engine);
@@ -379,15 +379,15 @@ private:
         // as soon as the audio side is not inside a call.
         if (waitFor([&] { return answered() || channel.engine->mixer().takeOver(); }, HandshakeTimeout))
             return Result::success();
-        return Result::failure(QStringLiteral("the sound device did not answer"));
+        return Result::failure(QCoreApplication::translate("OutputMixerDevice", "the sound device did not answer"));
     }
 
     Result checkHeader(const Header* header) const
     {
         if (!channel_ || closing_)
-            return Result::failure(QStringLiteral("device not open"));
+            return Result::failure(QCoreApplication::translate("OutputMixerDevice", "device not open"));
         if (!header)
-            return Result::failure(QStringLiteral("no buffer given"));
+            return Result::failure(QCoreApplication::translate("OutputMixerDevice", "no buffer given"));
         return Result::success();
     }
 

@@ -2,6 +2,7 @@
 
 #include "recording/RegularFile.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -107,13 +108,13 @@ ReadResult read(const QString& path, qint64 maximumBytes, const Cancellation* ca
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists())
         return failure(Status::Missing,
-                       QStringLiteral("Cannot open file \"%1\": it does not exist.").arg(shown(path)));
+                       QCoreApplication::translate("PlainTextFile", "Cannot open file \"%1\": it does not exist.").arg(shown(path)));
     if (!info.isFile())
         return failure(Status::NotAFile,
-                       QStringLiteral("\"%1\" is not a file.").arg(shown(path)));
+                       QCoreApplication::translate("PlainTextFile", "\"%1\" is not a file.").arg(shown(path)));
     if (info.size() > maximumBytes)
         return failure(Status::TooLarge,
-                       QStringLiteral("\"%1\" is too large (%2 MB); files of up to %3 MB are read.")
+                       QCoreApplication::translate("PlainTextFile", "\"%1\" is too large (%2 MB); files of up to %3 MB are read.")
                            .arg(shown(path))
                            .arg((info.size() + 1024 * 1024 - 1) / (1024 * 1024))
                            .arg(maximumBytes / (1024 * 1024)));
@@ -122,8 +123,8 @@ ReadResult read(const QString& path, qint64 maximumBytes, const Cancellation* ca
     if (const QString error = RegularFile::openForReading(file, path); !error.isEmpty()) {
         // Replaced by a pipe or a device since it was looked at: never waited on.
         if (!QFileInfo(path).isFile())
-            return failure(Status::NotAFile, QStringLiteral("\"%1\" is not a file.").arg(shown(path)));
-        return failure(Status::Unreadable, QStringLiteral("Cannot open file \"%1\". %2").arg(shown(path), error));
+            return failure(Status::NotAFile, QCoreApplication::translate("PlainTextFile", "\"%1\" is not a file.").arg(shown(path)));
+        return failure(Status::Unreadable, QCoreApplication::translate("PlainTextFile", "Cannot open file \"%1\". %2").arg(shown(path), error));
     }
     // Read in pieces until the end: a file may have grown since it was
     // measured, and files under /proc report no size at all.
@@ -137,19 +138,19 @@ ReadResult read(const QString& path, qint64 maximumBytes, const Cancellation* ca
         const qint64 got = file.read(bytes.data() + had, bytes.size() - had);
         if (got < 0)
             return failure(Status::Unreadable,
-                           QStringLiteral("Cannot read file \"%1\". %2").arg(shown(path), file.errorString()));
+                           QCoreApplication::translate("PlainTextFile", "Cannot read file \"%1\". %2").arg(shown(path), file.errorString()));
         bytes.resize(had + qsizetype(got));
         if (got == 0)
             break;
     }
     if (bytes.size() > maximumBytes)
         return failure(Status::TooLarge,
-                       QStringLiteral("\"%1\" is too large; files of up to %2 MB are read.")
+                       QCoreApplication::translate("PlainTextFile", "\"%1\" is too large; files of up to %2 MB are read.")
                            .arg(shown(path))
                            .arg(maximumBytes / (1024 * 1024)));
     if (!looksLikeText(bytes))
         return failure(Status::NotText,
-                       QStringLiteral("\"%1\" does not look like a text file.").arg(shown(path)));
+                       QCoreApplication::translate("PlainTextFile", "\"%1\" does not look like a text file.").arg(shown(path)));
 
     ReadResult result;
     result.status = Status::Ok;
@@ -171,7 +172,7 @@ ReadResult readForPlaying(const QString& path, qint64 maximumBytes, const Cancel
         }
     }
     return failure(Status::Empty,
-                   QStringLiteral("\"%1\" is empty: there is nothing to send.").arg(shown(path)));
+                   QCoreApplication::translate("PlainTextFile", "\"%1\" is empty: there is nothing to send.").arg(shown(path)));
 }
 
 }  // namespace PlainTextFile

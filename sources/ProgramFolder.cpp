@@ -47,10 +47,10 @@ QString resolve(const QString& dataFolder, const QString& stored, QString* reaso
     if (reason)
         reason->clear();
     if (stored.isEmpty())
-        return refuse(reason, QStringLiteral("No file is chosen."));
+        return refuse(reason, QCoreApplication::translate("ProgramFolder", "No file is chosen."));
     const bool driveForm = stored.size() >= 2 && stored.at(1) == QLatin1Char(':') && stored.at(0).isLetter();
     if (stored.startsWith(QLatin1Char('/')) || stored.startsWith(QLatin1String("\\\\")) || driveForm)
-        return refuse(reason, QStringLiteral("\"%1\" is not a path inside the program's folder.").arg(stored));
+        return refuse(reason, QCoreApplication::translate("ProgramFolder", "\"%1\" is not a path inside the program's folder.").arg(stored));
 
     QString normalised = stored;
     normalised.replace(QLatin1Char('\\'), QLatin1Char('/'));
@@ -60,11 +60,11 @@ QString resolve(const QString& dataFolder, const QString& stored, QString* reaso
             continue;
         if (part == QLatin1String("..") || part.contains(QChar(0)))
             return refuse(reason,
-                          QStringLiteral("\"%1\" is not a path inside the program's folder.").arg(stored));
+                          QCoreApplication::translate("ProgramFolder", "\"%1\" is not a path inside the program's folder.").arg(stored));
         parts.append(part);
     }
     if (parts.isEmpty())
-        return refuse(reason, QStringLiteral("\"%1\" names no file.").arg(stored));
+        return refuse(reason, QCoreApplication::translate("ProgramFolder", "\"%1\" names no file.").arg(stored));
     return dataFolder + QLatin1Char('/') + parts.join(QLatin1Char('/'));
 }
 

@@ -21,9 +21,9 @@ SharedLessonPlayer::SharedLessonPlayer(LessonSession& session, Window window, QO
 QString SharedLessonPlayer::PlayLessonFile(const QString& fileName, const QString& listFolder)
 {
     if (!Window_.idle() || !Window_.shown())
-        return QStringLiteral("A session is already running.");
+        return tr("A session is already running.");
     auto refuse = [&fileName](const QString& reason) {
-        return QStringLiteral("%1 cannot be played: %2.").arg(QFileInfo(fileName).fileName(), reason);
+        return tr("%1 cannot be played: %2.").arg(QFileInfo(fileName).fileName(), reason);
     };
     SharedLesson::Parsed parsed = SharedLesson::read(fileName);
     if (!parsed.lesson)
@@ -90,7 +90,7 @@ QString SharedLessonPlayer::PlayLessonFile(const QString& fileName, const QStrin
     }
     if (!started) {
         EndSharedLesson();
-        return refuse(QStringLiteral("the session could not start"));
+        return refuse(tr("the session could not start"));
     }
     emit LessonStarted();
     return {};
@@ -152,7 +152,7 @@ SharedLesson SharedLessonPlayer::CurrentLesson(SharedLesson settings,
     if (lesson.source != SharedLesson::Source::RandomGroups) {
         const SharedLesson::FileChecksum read = SharedLesson::checksumOfFile(LastSource.path, PlainTextFile::MaximumBytes);
         if (read.checksum.isEmpty()) {
-            *problem = QStringLiteral("%1 cannot be read: %2").arg(LastSource.path, read.reason);
+            *problem = tr("%1 cannot be read: %2").arg(LastSource.path, read.reason);
             return lesson;
         }
         lesson.sourceName = QFileInfo(LastSource.path).fileName();

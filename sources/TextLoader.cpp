@@ -62,7 +62,7 @@ bool TextLoader::start(const Request& request, Done done)
         } catch (const std::bad_alloc&) {
             job->result = {};
             job->result.status = PlainTextFile::Status::TooLarge;
-            job->result.reason = QStringLiteral("\"%1\" does not fit in memory.").arg(job->request.path);
+            job->result.reason = tr("\"%1\" does not fit in memory.").arg(job->request.path);
         }
         // A call still queued when the loader goes is dropped with it.
         const std::lock_guard<std::mutex> lock(job->handOver);

@@ -124,7 +124,7 @@ void TextSources::playSource()
     LoadThen(request, [this, isWordFile, settings, oneEntryOnly, path](TextLoader::Result prepared, bool) {
         WordList::finishPrepared(prepared, isWordFile, settings, Random);
         if (prepared.status != PlainTextFile::Status::Ok) {
-            emit MessageDue(QStringLiteral("Error"), prepared.reason);
+            emit MessageDue(tr("Error"), prepared.reason);
             emit CopyFocusDue();
             return QString();
         }
@@ -193,9 +193,9 @@ QString TextSources::LoadAndPlay(const QString& fileName, bool showRefusal)
 {
     // A second pair of buffers on top of a session would overrun the ring.
     if (!Window_.idle())
-        return QStringLiteral("A session is already running.");
+        return tr("A session is already running.");
     if (!Window_.shown() || !wholeLesson())
-        return QStringLiteral("Text files are played once the lesson holds every character.");
+        return tr("Text files are played once the lesson holds every character.");
     QString noSound;
     if (!Window_.soundReady(&noSound)) {
         if (showRefusal)
@@ -207,13 +207,13 @@ QString TextSources::LoadAndPlay(const QString& fileName, bool showRefusal)
     return LoadThen(request, [this, showRefusal, fileName](TextLoader::Result file, bool later) {
         if (file.status != PlainTextFile::Status::Ok) {
             if (showRefusal)
-                emit MessageDue(QStringLiteral("Error"), file.reason);
+                emit MessageDue(tr("Error"), file.reason);
             else if (later)  // the request was answered when the load began
                 emit LoadRefused(file.reason);
             return file.reason;
         }
         if (!Window_.beginTextFile(file.entries))
-            return QStringLiteral("The session could not start.");
+            return tr("The session could not start.");
         Lessons.notePlayed({SessionRecord::Mode::TextFile, false, fileName});
         emit CopyFocusDue();
         return QString();
@@ -230,7 +230,7 @@ void TextSources::DropFinished()
     if (isLessonFile(Drops.DroppedFileName())) {
         const QString refusal = PlayLessonFile(Drops.DroppedFileName());
         if (!refusal.isEmpty())
-            emit MessageDue(QStringLiteral("Open Lesson"), refusal);
+            emit MessageDue(tr("Open Lesson"), refusal);
         return;
     }
     // Anything but a text file with the whole lesson is ignored without a word.

@@ -2,6 +2,7 @@
 
 #include "signal/RandomNumber.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <algorithm>
@@ -212,8 +213,8 @@ Prepared readAndFilter(const QString& path, bool isWordFile, const Settings& set
         const bool blank = std::all_of(file.lines.cbegin(), file.lines.cend(),
                                        [](const QString& line) { return trimmed(line).isEmpty(); });
         prepared.reason = isWordFile && !blank
-            ? QStringLiteral("No word of \"%1\" passes the word filter and length of the setup dialog.").arg(name)
-            : QStringLiteral("\"%1\" is empty: there is nothing to send.").arg(name);
+            ? QCoreApplication::translate("WordList", "No word of \"%1\" passes the word filter and length of the setup dialog.").arg(name)
+            : QCoreApplication::translate("WordList", "\"%1\" is empty: there is nothing to send.").arg(name);
         prepared.entries.clear();
     }
     return prepared;

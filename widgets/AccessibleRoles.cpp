@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -154,7 +155,7 @@ void nameComboBox(QComboBox* box, const QString& name)
     installFactory();
     box->setProperty(NamedProperty, true);
     box->setAccessibleName(name);
-    box->view()->setAccessibleName(name + QStringLiteral(" choices"));
+    box->view()->setAccessibleName(QCoreApplication::translate("AccessibleRoles", "%1 choices").arg(name));
     if (box->view()->accessibleDescription().isEmpty())
         box->view()->setAccessibleDescription(box->accessibleDescription().isEmpty() ? box->toolTip()
                                                                                      : box->accessibleDescription());

@@ -3,6 +3,7 @@
 #include "widgets/SteadyLabel.h"
 #include "widgets/TCopyLines.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QStatusBar>
 #include <QTextCursor>
@@ -16,7 +17,7 @@ constexpr int FrameMilliseconds = 16;
 
 QString sentCountText(int count)
 {
-    return count > 0 ? QString::asprintf("  %d characters sent", count) : QString();
+    return count > 0 ? QCoreApplication::translate("CopyDisplay", "  %n characters sent", nullptr, count) : QString();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "widgets/LessonCharactersLabel.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QList>
@@ -27,7 +28,7 @@ void LessonCharactersLabel::setLesson(const QStringList& characters)
     const QString newest = characters.last();
     lesson_ = characters;
     setProperty("lesson", characters.join(QString()));
-    setToolTip(QStringLiteral("In the lesson: %1 (newest: %2)").arg(characters.join(' '), newest));
+    setToolTip(QCoreApplication::translate("LessonCharactersLabel", "In the lesson: %1 (newest: %2)").arg(characters.join(' '), newest));
     setAccessibleName(toolTip());
     place();
 }

@@ -46,7 +46,7 @@ QLineEdit* bigEdit(const QString& hint)
 TDefineMorseForm::TDefineMorseForm(QWidget* parent)
     : QDialog(parent), Settings_(std::make_unique<TrainerSettings>())
 {
-    setWindowTitle("Define New Morse Characters");
+    setWindowTitle(tr("Define New Morse Characters"));
     setModal(true);
 
     // The selector shows a display text as it is typed, before any item bears it.
@@ -54,36 +54,36 @@ TDefineMorseForm::TDefineMorseForm(QWidget* parent)
     DefinedComboBox->setEditable(true);
     DefinedComboBox->lineEdit()->setReadOnly(true);
     DefinedComboBox->setInsertPolicy(QComboBox::NoInsert);
-    DefinedComboBox->setToolTip("Select the Morse definition to work on");
-    DisplayEdit = bigEdit("Enter the visual representation of the Morse Character here");
+    DefinedComboBox->setToolTip(tr("Select the Morse definition to work on"));
+    DisplayEdit = bigEdit(tr("Enter the visual representation of the Morse Character here"));
     DisplayEdit->setMaxLength(MorseDefinitionEditor::MaxDisplayLength);
-    ContentEdit = bigEdit("Enter the dots and dashes here to sound out the character here");
+    ContentEdit = bigEdit(tr("Enter the dots and dashes here to sound out the character here"));
 
     auto* steps = new QVBoxLayout;
-    steps->addWidget(step("Step One",
-                          "Select the character you wish to modfy or delete from the dropdown list. "
-                          "To create a new character click on the 'New' button",
-                          "Select", DefinedComboBox, this));
-    steps->addWidget(step("Step Two",
-                          "In the box below type in the characters(s) that you want to see when the "
-                          "Morse is generated",
-                          "Displayed Character", DisplayEdit, this));
-    steps->addWidget(step("Step Three",
-                          "In the box below enter the Morse code for the new character, use minus for "
-                          "a dash and full stop (period) for a dot",
-                          "Code To Generate (use . and - only)", ContentEdit, this));
+    steps->addWidget(step(tr("Step One"),
+                          tr("Select the character you wish to modfy or delete from the dropdown list. "
+                             "To create a new character click on the 'New' button"),
+                          tr("Select"), DefinedComboBox, this));
+    steps->addWidget(step(tr("Step Two"),
+                          tr("In the box below type in the characters(s) that you want to see when the "
+                             "Morse is generated"),
+                          tr("Displayed Character"), DisplayEdit, this));
+    steps->addWidget(step(tr("Step Three"),
+                          tr("In the box below enter the Morse code for the new character, use minus for "
+                             "a dash and full stop (period) for a dot"),
+                          tr("Code To Generate (use . and - only)"), ContentEdit, this));
     steps->addStretch();
 
-    NewButton = new QPushButton("New", this);
-    NewButton->setToolTip("Define a new Morse character");
+    NewButton = new QPushButton(tr("New"), this);
+    NewButton->setToolTip(tr("Define a new Morse character"));
     NewButton->setEnabled(false);
-    DeleteButton = new QPushButton("Delete", this);
-    DeleteButton->setToolTip("Delete currently displayed Morse definition");
-    PlayButton = new QPushButton("&Play", this);
-    PlayButton->setToolTip("Listen to the code as it stands");
+    DeleteButton = new QPushButton(tr("Delete"), this);
+    DeleteButton->setToolTip(tr("Delete currently displayed Morse definition"));
+    PlayButton = new QPushButton(tr("&Play"), this);
+    PlayButton->setToolTip(tr("Listen to the code as it stands"));
     PlayButton->setEnabled(false);
-    DoneButton = new QPushButton("Finish", this);
-    DoneButton->setToolTip("Finished defining Morse characters");
+    DoneButton = new QPushButton(tr("Finish"), this);
+    DoneButton->setToolTip(tr("Finished defining Morse characters"));
     DoneButton->setDefault(true);
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(NewButton);

@@ -9,18 +9,23 @@
 namespace {
 
 const char* const Paragraphs[] = {
-    "The trainer records sessions to WAV files at all times. To record MP3 files it uses the "
-    "LAME MP3 encoder, a separate library that is not part of the trainer. When the library is "
-    "installed, the trainer finds it when it starts and offers MP3 in the \"Record Audio File\" "
-    "dialog, with MP3 chosen first.",
-    "On Debian and Ubuntu, install the package libmp3lame0, for example with "
-    "\"sudo apt install libmp3lame0\", then start the trainer again. Other Linux systems ship "
-    "the same library in their LAME package.",
-    "On Windows, place the encoder library lame_enc.dll in the trainer's own folder, beside "
-    "the program, then start the trainer again.",
-    "The LAME project and its source are found at https://lame.sourceforge.io.",
-    "MP3 recording in this trainer is made with the LAME encoder. Our thanks to the LAME "
-    "developers for their work.",
+    QT_TRANSLATE_NOOP("TMP3RecordingForm",
+                      "The trainer records sessions to WAV files at all times. To record MP3 files it uses the "
+                      "LAME MP3 encoder, a separate library that is not part of the trainer. When the library is "
+                      "installed, the trainer finds it when it starts and offers MP3 in the \"Record Audio File\" "
+                      "dialog, with MP3 chosen first."),
+    QT_TRANSLATE_NOOP("TMP3RecordingForm",
+                      "On Debian and Ubuntu, install the package libmp3lame0, for example with "
+                      "\"sudo apt install libmp3lame0\", then start the trainer again. Other Linux systems ship "
+                      "the same library in their LAME package."),
+    QT_TRANSLATE_NOOP("TMP3RecordingForm",
+                      "On Windows, place the encoder library lame_enc.dll in the trainer's own folder, beside "
+                      "the program, then start the trainer again."),
+    QT_TRANSLATE_NOOP("TMP3RecordingForm",
+                      "The LAME project and its source are found at https://lame.sourceforge.io."),
+    QT_TRANSLATE_NOOP("TMP3RecordingForm",
+                      "MP3 recording in this trainer is made with the LAME encoder. Our thanks to the LAME "
+                      "developers for their work."),
 };
 
 }  // namespace
@@ -29,17 +34,17 @@ QString TMP3RecordingForm::ExplanationText()
 {
     QStringList lines;
     for (const char* paragraph : Paragraphs)
-        lines << QString::fromLatin1(paragraph);
+        lines << tr(paragraph);
     return lines.join(QLatin1Char('\n'));
 }
 
 TMP3RecordingForm::TMP3RecordingForm(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle("MP3 Recording Support");
+    setWindowTitle(tr("MP3 Recording Support"));
     // A fixed dialog: no resizing, no help button.
     setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowContextHelpButtonHint);
 
-    Label1 = new QLabel("MP3 Support", this);
+    Label1 = new QLabel(tr("MP3 Support"), this);
     QFont heading = Label1->font();
     heading.setPointSize(heading.pointSize() + 6);
     heading.setBold(true);
@@ -56,13 +61,13 @@ TMP3RecordingForm::TMP3RecordingForm(QWidget* parent) : QDialog(parent)
     Memo1->setOpenExternalLinks(true);
     QString html;
     for (const char* paragraph : Paragraphs)
-        html += QStringLiteral("<p>%1</p>").arg(QString::fromLatin1(paragraph).toHtmlEscaped());
+        html += QStringLiteral("<p>%1</p>").arg(tr(paragraph).toHtmlEscaped());
     html.replace(QStringLiteral("https://lame.sourceforge.io"),
                  QStringLiteral("<a href=\"https://lame.sourceforge.io\">https://lame.sourceforge.io</a>"));
     Memo1->setHtml(html);
     Memo1->setMinimumSize(460, 340);
 
-    OKButton = new QPushButton("OK", this);
+    OKButton = new QPushButton(tr("OK"), this);
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -76,14 +81,14 @@ TMP3RecordingForm::TMP3RecordingForm(QWidget* parent) : QDialog(parent)
 
 void TMP3RecordingForm::SetEncoderFound(bool found, const QString& libraryName, const QString& problem)
 {
-    const QString library = libraryName.isEmpty() ? QStringLiteral("the LAME encoder library") : libraryName;
-    FoundLabel->setText(found ? QStringLiteral("The encoder library (%1) was found: MP3 recording is offered.")
+    const QString library = libraryName.isEmpty() ? tr("the LAME encoder library") : libraryName;
+    FoundLabel->setText(found ? tr("The encoder library (%1) was found: MP3 recording is offered.")
                                     .arg(library)
                         : !problem.isEmpty()
-                            ? QStringLiteral("The encoder library cannot be used: %1. Only WAV recording is offered.")
+                            ? tr("The encoder library cannot be used: %1. Only WAV recording is offered.")
                                   .arg(problem)
-                            : QStringLiteral("The encoder library (%1) was not found: only WAV recording is "
-                                             "offered.")
+                            : tr("The encoder library (%1) was not found: only WAV recording is "
+                                 "offered.")
                                   .arg(library));
     FoundLabel->setAccessibleName(FoundLabel->text());
 }
