@@ -22,8 +22,10 @@ set(DORVANE_CORE_SOURCES
   audio/WindowMessage.h
   store/IniFile.h
   store/TrainerSettings.h
+  store/UserDataFolder.h
   store/IniFile.cpp
   store/TrainerSettings.cpp
+  store/UserDataFolder.cpp
   alphabet/CharacterTable.h
   alphabet/LearningOrder.h
   alphabet/MorseDefinitions.h
@@ -184,26 +186,35 @@ set(DORVANE_DEVICES_SOURCES
 set(DORVANE_PROGRESS_SOURCES
   history/SessionHistory.h
   history/SessionHistory.cpp
+  history/HistoryTidying.h
+  history/HistoryTidying.cpp
   progress/window/TProgressForm.h
   progress/window/TProgressForm.cpp
   progress/window/TProgressFormSending.cpp
   progress/window/TProgressFormPractice.cpp
+  progress/window/TProgressFormSessions.cpp
+  progress/window/ChartColours.h
+  progress/window/ChartColours.cpp
   progress/window/ProgressModuleEntry.cpp)
 # The code of the lower libraries the module uses, compiled into it once more
 # (position-independent) instead of being taken from the program.
 set(DORVANE_PROGRESS_MODULE_CORE_SOURCES
   history/HistoryStore.cpp
+  store/UserDataFolder.cpp
   practice/CharacterWeights.cpp
   practice/DrillItems.cpp
   recording/RegularFile.cpp
   signal/RandomNumber.cpp
-  signal/RuntimeRandom.cpp)
+  signal/RuntimeRandom.cpp
+  widgets/PaletteColours.cpp
+  widgets/TWindowPlacement.cpp)
 set(DORVANE_GUI_SOURCES
   widgets/AccessibleRoles.h
   widgets/BoldLabel.h
   widgets/CopyDisplay.h
   widgets/LessonCharactersLabel.h
   widgets/PagedSpinBox.h
+  widgets/PaletteColours.h
   widgets/SteadyLabel.h
   widgets/TCopyLines.h
   widgets/TRadioGroup.h
@@ -214,6 +225,7 @@ set(DORVANE_GUI_SOURCES
   widgets/CopyDisplay.cpp
   widgets/LessonCharactersLabel.cpp
   widgets/PagedSpinBox.cpp
+  widgets/PaletteColours.cpp
   widgets/SteadyLabel.cpp
   widgets/TCopyLines.cpp
   widgets/TRadioGroup.cpp
