@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 #include <QLayout>
 #include <QScreen>
+#include <QStyle>
 #include <QTimer>
 #include <QVariant>
 #include <QWidget>
@@ -67,7 +68,7 @@ private:
     int looks_ = 0;
 };
 
-constexpr const char* OnScreenWatch = "dorvaneOnScreenWatch";
+constexpr const char* OnScreenWatchName = "dorvaneOnScreenWatch";
 
 const QScreen* screenOf(const QWidget* window)
 {
@@ -101,7 +102,11 @@ void centreOnScreen(QWidget* window)
     FramedAgain::watch(window, RecentreWatch, centreOnScreen);
 }
 
-void keepOnScreen(QWidget* window)
+namespace {
+
+// The window moved (and shrunk where it must be) so that its frame, as far
+// as it is known, lies in the screen's room for windows.
+void fitOnScreen(QWidget* window)
 {
     const QScreen* screen = screenOf(window);
     if (!screen)
@@ -120,7 +125,61 @@ void keepOnScreen(QWidget* window)
     const int top = qMax(area.top(), qMin(frame.top(), area.top() + area.height() - outer.height()));
     if (left != frame.left() || top != frame.top())
         window->move(left, top);
-    FramedAgain::watch(window, OnScreenWatch, keepOnScreen);
+}
+
+// Keeps its window on the screen while a window manager frames and places
+// it: looked at every 10 ms, fitted again whenever its frame runs over the
+// edge, until its frame has been known and on the screen for a fifth of a
+// second (or two seconds have passed, or the window hides).
+class OnScreenWatch : public QObject {
+public:
+    explicit OnScreenWatch(QWidget* window) : QObject(window), window_(window)
+    {
+        window_->setProperty(OnScreenWatchName, true);
+        window_->installEventFilter(this);
+        timer_.setInterval(10);
+        connect(&timer_, &QTimer::timeout, this, [this] {
+            const QScreen* screen = screenOf(window_);
+            const bool framed = window_->frameGeometry().size() != window_->size();
+            const bool inside = screen && screen->availableGeometry().contains(window_->frameGeometry());
+            if (framed && !inside)
+                fitOnScreen(window_);
+            held_ = framed && inside ? held_ + 1 : 0;
+            if (held_ >= 20 || ++looks_ >= 200)
+                finish();
+        });
+        timer_.start();
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == window_ && event->type() == QEvent::Hide)
+            finish();
+        return false;
+    }
+
+private:
+    void finish()
+    {
+        timer_.stop();
+        window_->removeEventFilter(this);
+        window_->setProperty(OnScreenWatchName, false);
+        deleteLater();
+    }
+
+    QWidget* window_;
+    QTimer timer_;
+    int looks_ = 0;
+    int held_ = 0;
+};
+
+}  // namespace
+
+void keepOnScreen(QWidget* window)
+{
+    fitOnScreen(window);
+    if (!window->property(OnScreenWatchName).toBool())
+        new OnScreenWatch(window);
 }
 
 void place(QWidget* window, QRect rect)
@@ -130,8 +189,17 @@ void place(QWidget* window, QRect rect)
     const QScreen* screen = QGuiApplication::screenAt(rect.topLeft());
     if (!screen)
         screen = QGuiApplication::primaryScreen();
-    if (screen)
-        rect.setSize(rect.size().boundedTo(screen->availableGeometry().size()));
+    if (screen) {
+        const QSize room = screen->availableGeometry().size();
+        if (rect.width() > room.width() || rect.height() > room.height()) {
+            // Room left for a frame not there yet (a title bar and borders, as
+            // the style draws them), so that no window manager takes a
+            // window of the screen's size for a full-screen one.
+            const int border = window->style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth, nullptr, window);
+            const int title = window->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, window);
+            rect.setSize(rect.size().boundedTo(room - QSize(2 * border, title + 2 * border)));
+        }
+    }
     window->setGeometry(rect);
     if (!QGuiApplication::screenAt(rect.topLeft())) {
         // Off every monitor: the window's outer corner goes to the screen origin.

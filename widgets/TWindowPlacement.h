@@ -14,7 +14,7 @@ void centreOnScreen(QWidget* window);
 void place(QWidget* window, QRect rect);
 // Moves a top-level window, by as little as it takes, so that its frame lies
 // wholly in the available area of its screen, shrinking it (no smaller than
-// its minimum size) where it is larger; done again once a window manager
-// first frames it.
+// its minimum size) where it is larger; done again while a window manager
+// frames and places it.
 void keepOnScreen(QWidget* window);
 }  // namespace TWindowPlacement
