@@ -64,8 +64,7 @@ int main(int argc, char** argv)
     attachParentConsole();
 #endif
     // Settings name their organisation and program themselves; this is the
-    // title message boxes and the desktop show, and it names the data folder
-    // (the session history): set once for the window, a render and a client
+    // title message boxes and the desktop show: set once for the window, a render and a client
     // alike, before any application object reads it.
     QCoreApplication::setApplicationName(QStringLiteral("Pardune Morse Trainer"));
     CommandLine commandLine;

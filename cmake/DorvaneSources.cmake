@@ -22,8 +22,10 @@ set(DORVANE_CORE_SOURCES
   audio/WindowMessage.h
   store/IniFile.h
   store/TrainerSettings.h
+  store/UserDataFolder.h
   store/IniFile.cpp
   store/TrainerSettings.cpp
+  store/UserDataFolder.cpp
   language/InterfaceLanguage.h
   language/InterfaceLanguage.cpp
   alphabet/CharacterTable.h
@@ -195,20 +197,28 @@ set(DORVANE_DEVICES_SOURCES
 set(DORVANE_PROGRESS_SOURCES
   history/SessionHistory.h
   history/SessionHistory.cpp
+  history/HistoryTidying.h
+  history/HistoryTidying.cpp
   progress/window/TProgressForm.h
   progress/window/TProgressForm.cpp
   progress/window/TProgressFormSending.cpp
   progress/window/TProgressFormPractice.cpp
+  progress/window/TProgressFormSessions.cpp
+  progress/window/ChartColours.h
+  progress/window/ChartColours.cpp
   progress/window/ProgressModuleEntry.cpp)
 # The code of the lower libraries the module uses, compiled into it once more
 # (position-independent) instead of being taken from the program.
 set(DORVANE_PROGRESS_MODULE_CORE_SOURCES
   history/HistoryStore.cpp
+  store/UserDataFolder.cpp
   practice/CharacterWeights.cpp
   practice/DrillItems.cpp
   recording/RegularFile.cpp
   signal/RandomNumber.cpp
-  signal/RuntimeRandom.cpp)
+  signal/RuntimeRandom.cpp
+  widgets/PaletteColours.cpp
+  widgets/TWindowPlacement.cpp)
 set(DORVANE_GUI_SOURCES
   widgets/AccessibleRoles.h
   widgets/BoldLabel.h
@@ -217,6 +227,7 @@ set(DORVANE_GUI_SOURCES
   widgets/LessonCharactersLabel.h
   widgets/PagedSpinBox.h
   widgets/StatusNotes.h
+  widgets/PaletteColours.h
   widgets/SteadyLabel.h
   widgets/TCopyLines.h
   widgets/TRadioGroup.h
@@ -229,6 +240,7 @@ set(DORVANE_GUI_SOURCES
   widgets/LessonCharactersLabel.cpp
   widgets/PagedSpinBox.cpp
   widgets/StatusNotes.cpp
+  widgets/PaletteColours.cpp
   widgets/SteadyLabel.cpp
   widgets/TCopyLines.cpp
   widgets/TRadioGroup.cpp

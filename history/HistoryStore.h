@@ -8,6 +8,8 @@
 #include <QPair>
 #include <QString>
 
+#include <optional>
+
 class QIODevice;
 
 // The learner's history of ended sessions, checks of copy, recognition drills
@@ -114,8 +116,19 @@ public:
         int count[Kinds] = {};
     };
 
-    // The file in the user's data folder (QStandardPaths::AppDataLocation).
+    // The file in the user's data folder (UserDataFolder), beside the
+    // user's word lists.
     static QString defaultFileName();
+    // Where the history was kept before: the data folder named after the
+    // program's title ("Pardune Morse Trainer").
+    static QString formerFileName();
+    // The file to use: defaultFileName(), a history at the former place
+    // moved there first (once, with its journal); the former file itself
+    // when it cannot be moved, so that nothing kept is lost from sight.
+    static QString settledFileName();
+    // The file to read without changing anything: defaultFileName() when
+    // it is there, else the former file when that is.
+    static QString existingFileName();
 
     virtual ~HistoryStore() = default;
 
@@ -158,6 +171,19 @@ public:
     virtual QList<SendingPractice> sendingPractices() const = 0;
     // Every session as CSV (RFC 4180, UTF-8, a header line).
     virtual bool exportCsv(QIODevice& device) const = 0;
+
+    // Tidying. A copy of the whole history as it stands, written beside its
+    // file under a name of its own ("history-2027-01-04-153000.sqlite");
+    // the copy's name, or "" with errorString() set. The store stays open.
+    virtual QString keepCopy() = 0;
+    // The sessions with these ids, their checks with them, in one
+    // transaction; false with errorString() set (the store stays open).
+    virtual bool deleteSessions(const QList<qint64>& ids) = 0;
+    // Every session, check, drill and sending practice, in one transaction:
+    // the history starts afresh in the same file.
+    virtual bool deleteEverything() = 0;
+    // Whether a session is kept; none when the history cannot say.
+    virtual std::optional<bool> holdsSession(qint64 id) const = 0;
 
     // Opens an existing store for reading only, as it is: nothing in the
     // file or beside it is written or made (no migration, no journal mode),

@@ -815,3 +815,113 @@ bool SessionHistory::exportCsv(QIODevice& device) const
     }
     return true;
 }
+
+bool SessionHistory::refuse(const QString& what, const QString& detail)
+{
+    error_ = detail.isEmpty() ? what : QStringLiteral("%1: %2").arg(what, detail);
+    return false;
+}
+
+QString SessionHistory::keepCopy()
+{
+    if (!open_ || readOnly_) {
+        refuse(QStringLiteral("The history is not open"), {});
+        return {};
+    }
+    // Named by the time it was taken, beside the file; never over another file.
+    const QFileInfo info(fileName_);
+    const QString stem = info.absolutePath() + QLatin1Char('/') + info.completeBaseName() + QLatin1Char('-') +
+                         QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
+    const QString suffix = info.suffix().isEmpty() ? QString() : QLatin1Char('.') + info.suffix();
+    QString copy = stem + suffix;
+    for (int n = 2; QFileInfo::exists(copy) || QFileInfo(copy).isSymLink(); ++n)
+        copy = QStringLiteral("%1-%2%3").arg(stem).arg(n).arg(suffix);
+    // SQLite writes a whole, consistent database, the journal's latest
+    // writes included, while the file stays in use.
+    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    if (!query.prepare(QStringLiteral("VACUUM INTO ?"))) {
+        refuse(QStringLiteral("No copy of the history could be made"), query.lastError().text());
+        return {};
+    }
+    query.addBindValue(copy);
+    if (!query.exec()) {
+        const QString detail = query.lastError().text();
+        QFile::remove(copy);
+        refuse(QStringLiteral("No copy of the history could be written to %1").arg(copy), detail);
+        return {};
+    }
+    return copy;
+}
+
+bool SessionHistory::deleteIn(const QStringList& statements, const QList<qint64>& ids)
+{
+    if (!open_ || readOnly_)
+        return refuse(QStringLiteral("The history is not open"), {});
+    QSqlDatabase db = QSqlDatabase::database(connection_, false);
+    if (!db.transaction())
+        return refuse(QStringLiteral("The history could not be changed"), db.lastError().text());
+    QSqlQuery query(db);
+    bool ok = true;
+    for (const QString& statement : statements) {
+        // Each id once, or the whole statement once.
+        const QList<qint64> each = ids.isEmpty() ? QList<qint64>{-1} : ids;
+        ok = query.prepare(statement);
+        for (const qint64 id : each) {
+            if (!ok)
+                break;
+            if (!ids.isEmpty())
+                query.addBindValue(id);
+            ok = query.exec();
+        }
+        if (!ok)
+            break;
+    }
+    if (!ok) {
+        const QString detail = query.lastError().text();
+        db.rollback();
+        return refuse(QStringLiteral("The history could not be changed"), detail);
+    }
+    if (!db.commit()) {
+        const QString detail = db.lastError().text();
+        db.rollback();
+        return refuse(QStringLiteral("The history could not be changed"), detail);
+    }
+    return true;
+}
+
+bool SessionHistory::deleteSessions(const QList<qint64>& ids)
+{
+    if (ids.isEmpty())
+        return open_ && !readOnly_;
+    // A session's checks (its characters and confusions) go with it.
+    return deleteIn({QStringLiteral("DELETE FROM character_scores WHERE session_id = ?"),
+                     QStringLiteral("DELETE FROM confusions WHERE session_id = ?"),
+                     QStringLiteral("DELETE FROM sessions WHERE id = ?")},
+                    ids);
+}
+
+bool SessionHistory::deleteEverything()
+{
+    if (!deleteIn({QStringLiteral("DELETE FROM character_scores"), QStringLiteral("DELETE FROM confusions"),
+                   QStringLiteral("DELETE FROM sessions"), QStringLiteral("DELETE FROM recognition"),
+                   QStringLiteral("DELETE FROM drills"), QStringLiteral("DELETE FROM sending_practices")},
+                  {}))
+        return false;
+    // What was deleted is not left readable in the file's free pages; a
+    // file that cannot be compacted now is still a whole, empty history.
+    QSqlQuery(QSqlDatabase::database(connection_, false)).exec(QStringLiteral("VACUUM"));
+    return true;
+}
+
+std::optional<bool> SessionHistory::holdsSession(qint64 id) const
+{
+    if (!open_)
+        return std::nullopt;
+    QSqlQuery query(QSqlDatabase::database(connection_, false));
+    if (!query.prepare(QStringLiteral("SELECT count(*) FROM sessions WHERE id = ?")))
+        return std::nullopt;
+    query.addBindValue(id);
+    if (!query.exec() || !query.next())
+        return std::nullopt;
+    return query.value(0).toLongLong() > 0;
+}

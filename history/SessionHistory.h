@@ -47,6 +47,10 @@ public:
     qint64 addSendingPractice(const SendingPractice& practice) override;
     QList<SendingPractice> sendingPractices() const override;
     bool exportCsv(QIODevice& device) const override;
+    QString keepCopy() override;
+    bool deleteSessions(const QList<qint64>& ids) override;
+    bool deleteEverything() override;
+    std::optional<bool> holdsSession(qint64 id) const override;
 
 private:
     enum class Access { ReadWrite, Read };
@@ -56,6 +60,9 @@ private:
     bool setAsideDamagedFile();
     bool standInForOlderSchema(int version);
     bool fail(const QString& what, const QString& detail);
+    // A tidying step that failed: said, and the store left open.
+    bool refuse(const QString& what, const QString& detail);
+    bool deleteIn(const QStringList& statements, const QList<qint64>& ids);
     bool migrate();
 
     QString fileName_;

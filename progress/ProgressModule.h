@@ -26,10 +26,13 @@ public:
     using SaveFileFunction = std::function<QString(QWidget* parent)>;
     // Shows a message box; tests record instead.
     using MessageFunction = std::function<void(const QString& caption, const QString& text)>;
+    // Asks a yes-or-no question (no is the default); true for yes.
+    using ConfirmFunction = std::function<bool(QWidget* parent, const QString& caption, const QString& text)>;
     // What the window asks of the desktop; an empty member is the real thing.
     struct Services {
         SaveFileFunction saveFile;  // empty: the real dialog
         MessageFunction message;    // empty: the real box
+        ConfirmFunction confirm;    // empty: the real question box
     };
 
     virtual ~ProgressWindow() = default;
@@ -46,7 +49,7 @@ class ProgressModule {
 public:
     // Raised whenever this interface or a type it passes changes; a module
     // built for another value is refused.
-    static constexpr int InterfaceVersion = 2;
+    static constexpr int InterfaceVersion = 3;
     // The module's file name and the function it exports.
     static constexpr const char* FileName = "libdorvane-progress.so";
     static constexpr const char* EntryPoint = "dorvane_progress_module";

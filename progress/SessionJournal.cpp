@@ -103,7 +103,7 @@ HistoryStore* SessionJournal::historyForView()
 void SessionJournal::makeHistory(const ProgressModule& progress)
 {
     if (FileName.isEmpty())
-        FileName = HistoryStore::defaultFileName();
+        FileName = HistoryStore::settledFileName();
     History = progress.history(FileName);
 }
 
@@ -145,6 +145,9 @@ bool SessionJournal::writeOne(Pending& pending)
         return writeOne(pending);
     }
     case Pending::Kind::Check:
+        // A session deleted from the history takes its check with it.
+        if (History->holdsSession(pending.sessionId) == false)
+            return true;
         return History->storeCheck(pending.sessionId, pending.check->copy, pending.check->accuracy,
                                    pending.check->tallies, pending.check->confusions);
     case Pending::Kind::Drill:

@@ -33,8 +33,8 @@ class SessionJournal : public QObject {
     Q_OBJECT
 public:
     // module: how the progress module is reached (empty: ProgressModule::load);
-    // fileName: the history's file (empty: HistoryStore::defaultFileName(),
-    // found when it is first needed).
+    // fileName: the history's file (empty: HistoryStore::settledFileName(),
+    // found, and a history at the former place moved, when it is first needed).
     explicit SessionJournal(ProgressModuleSource module = {}, QString fileName = {}, QObject* parent = nullptr);
     ~SessionJournal() override;
 

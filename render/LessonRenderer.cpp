@@ -502,10 +502,10 @@ LessonRenderer::Outcome LessonRenderer::prepareCharacters()
     if ((storedValues_.weakFirst || commandLine_.renderWeak()) && source_ == CommandLine::Source::RandomGroups) {
         // The weights the window would draw by now; without a history every
         // character keeps its usual weight.
-        // The window's data folder is named after the program's title.
+        // Named as the window's process is.
         QCoreApplication::setApplicationName(QStringLiteral("Pardune Morse Trainer"));
         PracticeEvidence evidence;
-        const QString historyFile = HistoryStore::defaultFileName();
+        const QString historyFile = HistoryStore::existingFileName();
         QString problem;
         if (!QFileInfo::exists(historyFile)) {
             say(stderr, QStringLiteral("No session history yet: every character keeps its usual weight.\n"));

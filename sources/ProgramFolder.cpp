@@ -1,11 +1,12 @@
 #include "sources/ProgramFolder.h"
 
+#include "store/UserDataFolder.h"
+
 #include <algorithm>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 
 namespace ProgramFolder {
 
@@ -86,8 +87,7 @@ QStringList textFileNames(const QString& folder)
 
 QString userDataFolder()
 {
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    return base.isEmpty() ? QString() : QDir::cleanPath(base + QStringLiteral("/dorvane-trainer"));
+    return UserDataFolder::path();
 }
 
 QStringList textFileNames(const QString& dataFolder, const QString& userFolder, const QString& folderName)

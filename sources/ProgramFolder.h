@@ -19,9 +19,9 @@ inline const QString InstalledDataFolder = QStringLiteral("../share/dorvane-trai
 QString dataFolder();
 QString dataFolderFor(const QString& programFolder);
 
-// The user's own folder for word lists and sample contacts,
-// $XDG_DATA_HOME/dorvane-trainer (~/.local/share/dorvane-trainer), read beside
-// the installed one. Not made by the trainer; empty when there is no home.
+// The user's own folder for word lists and sample contacts (UserDataFolder:
+// $XDG_DATA_HOME/dorvane-trainer, ~/.local/share/dorvane-trainer), read beside
+// the installed one. Not made for them; empty when there is no home.
 QString userDataFolder();
 
 // A stored choice to a full path inside dataFolder. Backslashes and slashes

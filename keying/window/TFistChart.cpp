@@ -1,5 +1,7 @@
 #include "keying/window/TFistChart.h"
 
+#include "widgets/PaletteColours.h"
+
 #include <QPainter>
 
 #include <algorithm>
@@ -84,7 +86,7 @@ void TFistChart::paintEvent(QPaintEvent*)
         painter.drawText(QRect(4, y, labelWidth, rowHeight), Qt::AlignRight | Qt::AlignVCenter, rowName(kind));
         if (m.count > 0) {
             const bool off = std::abs(m.mean - m.ideal) > 0.2 * m.ideal;
-            const QColor bar = off ? QColor(200, 90, 40) : QColor(60, 140, 90);
+            const QColor bar = PaletteColours::readableOn(off ? QColor(200, 90, 40) : QColor(60, 140, 90), colours);
             painter.fillRect(QRect(left, y + rowHeight / 4, x(m.mean) - left, rowHeight / 2), bar);
             painter.setPen(QPen(colours.text().color(), 1));
             const int mid = y + rowHeight / 2;
@@ -92,7 +94,7 @@ void TFistChart::paintEvent(QPaintEvent*)
             painter.drawLine(x(m.mean - m.spread), mid - 3, x(m.mean - m.spread), mid + 3);
             painter.drawLine(x(m.mean + m.spread), mid - 3, x(m.mean + m.spread), mid + 3);
         }
-        painter.setPen(QPen(QColor(40, 60, 200), 2));
+        painter.setPen(QPen(PaletteColours::readableOn(QColor(40, 60, 200), colours), 2));
         painter.drawLine(x(m.ideal), y + 2, x(m.ideal), y + rowHeight - 2);
     }
 }

@@ -1,7 +1,9 @@
 #include "progress/window/TProgressForm.h"
 
 #include "history/HistoryStore.h"
+#include "progress/window/ChartColours.h"
 #include "recording/RegularFile.h"
+#include "widgets/TWindowPlacement.h"
 
 #include <QChart>
 #include <QChartView>
@@ -16,6 +18,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScatterSeries>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QValueAxis>
 #include <QVBoxLayout>
@@ -62,8 +67,15 @@ TProgressForm::TProgressForm(HistoryStore* history, QWidget* parent, Services se
 {
     setObjectName("ProgressForm");
     setWindowTitle("Progress");
-    resize(760, 900);
-    auto* column = new QVBoxLayout(this);
+    // Its parts on pages of their own, each scrolled when the window is
+    // smaller than it: the window fits any screen, and its buttons stay in sight.
+    auto* window = new QVBoxLayout(this);
+    Pages = new QTabWidget(this);
+    Pages->setObjectName("ProgressPages");
+    Pages->setAccessibleName("Progress pages");
+    Pages->setAccessibleDescription("Copying, practice, sending and the sessions kept, each on a page of its own");
+    window->addWidget(Pages, 1);
+    QBoxLayout* column = addPage("&Copying", "Accuracy of checked sessions and per-character accuracy");
 
     auto* chart = new QChart;
     chart->setTitle("Accuracy of checked sessions and character count, by date");
@@ -139,7 +151,7 @@ TProgressForm::TProgressForm(HistoryStore* history, QWidget* parent, Services se
     ChartView->setObjectName("ChartView");
     ChartView->setRenderHint(QPainter::Antialiasing);
     ChartView->setAccessibleName("Progress chart");
-    ChartView->setMinimumHeight(340);
+    ChartView->setMinimumHeight(260);
     column->addWidget(ChartView, 2);
 
     SummaryLabel = new QLabel(this);
@@ -159,13 +171,16 @@ TProgressForm::TProgressForm(HistoryStore* history, QWidget* parent, Services se
     CharacterTable->setAccessibleName("Per-character accuracy");
     CharacterTable->setAccessibleDescription("Each character's accuracy, how often it was right and how often it was sent");
     tableCaption->setBuddy(CharacterTable);
+    // Tab leaves the table for the next control; the arrows move inside it.
+    CharacterTable->setTabKeyNavigation(false);
     // Tall enough for eight rows without scrolling.
     CharacterTable->setMinimumHeight(CharacterTable->horizontalHeader()->sizeHint().height() +
                                      8 * CharacterTable->verticalHeader()->defaultSectionSize() +
                                      2 * CharacterTable->frameWidth());
     column->addWidget(CharacterTable, 1);
-    BuildPracticeArea(column);
-    BuildSendingArea(column);
+    BuildPracticeArea(addPage("&Practice", "How often each character is drawn, and the latest drills"));
+    BuildSendingArea(addPage("&Sending", "Speed and timing of the sending practices kept"));
+    BuildSessionsArea(addPage("&History", "Every session kept, to delete some or start the history afresh"));
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -175,11 +190,55 @@ TProgressForm::TProgressForm(HistoryStore* history, QWidget* parent, Services se
     CloseButton->setAccessibleDescription("Close this window");
     buttons->addWidget(ExportButton);
     buttons->addWidget(CloseButton);
-    column->addLayout(buttons);
+    window->addLayout(buttons);
     connect(ExportButton, &QPushButton::clicked, this, &TProgressForm::ExportButtonClick);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
 
+    followPalette();
+    // The size it would like, no larger than the screen it opens on (showEvent).
+    resize(760, 720);
     Reload();
+}
+
+QBoxLayout* TProgressForm::addPage(const QString& title, const QString& description)
+{
+    auto* content = new QWidget;
+    auto* column = new QVBoxLayout(content);
+    auto* scroll = new QScrollArea(Pages);
+    scroll->setWidget(content);
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    const QString name = QString(title).remove(QLatin1Char('&'));
+    scroll->setAccessibleName(name);
+    scroll->setAccessibleDescription(description);
+    scroll->verticalScrollBar()->setAccessibleName(name + " scroll bar");
+    scroll->verticalScrollBar()->setAccessibleDescription("Scrolls the page " + name);
+    scroll->horizontalScrollBar()->setAccessibleName(name + " sideways scroll bar");
+    scroll->horizontalScrollBar()->setAccessibleDescription("Scrolls the page " + name + " sideways");
+    Pages->addTab(scroll, title);
+    Pages->setTabToolTip(Pages->count() - 1, description);
+    return column;
+}
+
+void TProgressForm::followPalette()
+{
+    for (QChartView* view : {ChartView, RecognitionChartView, SendingChartView})
+        if (view)
+            ChartColours::follow(view, palette());
+}
+
+void TProgressForm::changeEvent(QEvent* event)
+{
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange || event->type() == QEvent::ApplicationPaletteChange)
+        followPalette();
+}
+
+void TProgressForm::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    // Placed over its parent by Qt; kept wholly on the screen, frame and buttons included.
+    TWindowPlacement::keepOnScreen(this);
 }
 
 void TProgressForm::Reload()
@@ -259,6 +318,7 @@ void TProgressForm::Reload()
     ExportButton->setEnabled(open && !points.isEmpty());
     ReloadPractice();
     ReloadSending();
+    ReloadSessions(points);
 }
 
 void TProgressForm::ExportButtonClick()

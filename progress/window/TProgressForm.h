@@ -10,9 +10,12 @@
 
 #include <functional>
 
+class QBoxLayout;
 class QLabel;
 class QPushButton;
+class QTableView;
 class QTableWidget;
+class QTabWidget;
 class HistoryStore;
 
 class QChartView;
@@ -39,6 +42,8 @@ public:
     explicit TProgressForm(HistoryStore* history, QWidget* parent = nullptr, Services services = {});
 
     QDialog* dialog() override { return this; }
+    // The window's pages: copying, practice, sending, the sessions kept.
+    QTabWidget* Pages = nullptr;
     // Reads the history again into the chart and the table.
     void Reload() override;
     void SetLesson(const Lesson& lesson) override;
@@ -89,8 +94,23 @@ public:
     QLineSeries* WordSpaceSeries = nullptr;
     QLabel* SendingLabel = nullptr;
 
+    // Every session kept, newest first (TProgressFormSessions.cpp); the
+    // chosen ones can be deleted, or the whole history started afresh.
+    QTableView* SessionTable = nullptr;
+    QLabel* SessionsLabel = nullptr;
+    QPushButton* DeleteSessionsButton = nullptr;
+    QPushButton* StartAfreshButton = nullptr;
+    // The ids of the sessions chosen in the table.
+    QList<qint64> chosenSessions() const;
+
 public slots:
     void ExportButtonClick();
+    void DeleteSessionsClick();
+    void StartAfreshClick();
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
 private:
     void showMessage(const QString& caption, const QString& text);
@@ -99,9 +119,16 @@ private:
     void ReloadPractice();
     void BuildSendingArea(class QBoxLayout* column);
     void ReloadSending();
+    void BuildSessionsArea(QBoxLayout* column);
+    void ReloadSessions(const QList<HistoryStore::ProgressPoint>& points);
+    // A page of the window, scrolled when the window is smaller than it; its column.
+    QBoxLayout* addPage(const QString& title, const QString& description);
+    void followPalette();
+    bool confirm(const QString& caption, const QString& text);
 
     Lesson Lesson_;
 
     HistoryStore* History;
     Services Services_;
+    class SessionListModel* SessionModel = nullptr;
 };

@@ -47,6 +47,7 @@ void TProgressForm::BuildPracticeArea(QBoxLayout* column)
     WeightTable->verticalHeader()->hide();
     WeightTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     WeightTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    WeightTable->setTabKeyNavigation(false);  // Tab leaves it; the arrows move inside
     WeightTable->setAccessibleName("Weights of the lesson's characters");
     WeightTable->setAccessibleDescription("How often each character is drawn in random groups, beside its usual share, and how weak it is");
     WeightLabel->setBuddy(WeightTable);

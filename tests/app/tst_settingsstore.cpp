@@ -19,6 +19,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <QTimer>
@@ -73,6 +74,8 @@ private slots:
     void sessionLengthBeforeTheDialogIsMade();
     void placementOffEveryScreenMovesToTheOrigin_data();
     void placementOffEveryScreenMovesToTheOrigin();
+    void placementFromALargerScreenComesBackWhole_data();
+    void placementFromALargerScreenComesBackWhole();
 };
 
 void SettingsStoreTest::firstRunDefaults()
@@ -536,6 +539,47 @@ void SettingsStoreTest::placementOffEveryScreenMovesToTheOrigin()
         QVERIFY2(w.geometry().width() >= 1 && w.geometry().width() <= room.width(), qPrintable(QString::number(w.geometry().width())));
         QVERIFY2(w.geometry().height() >= 1 && w.geometry().height() <= room.height(), qPrintable(QString::number(w.geometry().height())));
     }
+}
+
+void SettingsStoreTest::placementFromALargerScreenComesBackWhole_data()
+{
+    // Placed by its corner on the screen, then running over its edge, as a
+    // placement kept on a larger monitor does: stored as offsets from the
+    // screen's room for windows (its right and bottom edge for negative
+    // ones) and a size.
+    QTest::addColumn<QPoint>("corner");
+    QTest::addColumn<QSize>("size");
+    QTest::newRow("over the bottom") << QPoint(40, -200) << QSize(660, 540);
+    QTest::newRow("over the right") << QPoint(-300, 20) << QSize(700, 520);
+    QTest::newRow("over both") << QPoint(-100, -100) << QSize(700, 560);
+    QTest::newRow("taller than the screen, low down") << QPoint(10, 300) << QSize(700, 40000);
+}
+
+void SettingsStoreTest::placementFromALargerScreenComesBackWhole()
+{
+    QFETCH(QPoint, corner);
+    QFETCH(QSize, size);
+    const QRect room = QGuiApplication::primaryScreen()->availableGeometry();
+    const QPoint at((corner.x() < 0 ? room.right() : room.left()) + corner.x(),
+                    (corner.y() < 0 ? room.bottom() : room.top()) + corner.y());
+    store("Left", at.x(), "FormState");
+    store("Top", at.y(), "FormState");
+    store("Right", at.x() + size.width(), "FormState");
+    store("Bottom", at.y() + size.height(), "FormState");
+    store("Saved", 1, "FormState");
+    Trainer trainer(MainWindowTest::services());
+    TDorvaneMainForm w(trainer);
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    // The status line too: the whole frame stands in the screen's room.
+    QTRY_VERIFY2(room.contains(w.frameGeometry()),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4 in %5x%6").arg(w.frameGeometry().x()).arg(w.frameGeometry().y())
+                                .arg(w.frameGeometry().width()).arg(w.frameGeometry().height())
+                                .arg(room.width()).arg(room.height())));
+    QVERIFY(room.contains(w.StatusBar1->mapToGlobal(w.StatusBar1->rect().bottomRight())));
+    // Moved in, not shrunk, where it fits.
+    if (size.height() < room.height())
+        QCOMPARE(w.geometry().size(), size);
 }
 
 QTEST_MAIN(SettingsStoreTest)

@@ -23,6 +23,9 @@ inline pid_t spawn(const std::vector<std::string>& command, int keepFd = -1)
         for (const std::string& part : command)
             argv.push_back(const_cast<char*>(part.c_str()));
         argv.push_back(nullptr);
+        // Nothing of it on the test's output: a test that crashes leaves no
+        // server holding the pipe its runner reads to the end.
+        std::freopen("/dev/null", "w", stdout);
         if (keepFd < 0)
             std::freopen("/dev/null", "w", stderr);
         execvp(argv[0], argv.data());
@@ -65,6 +68,35 @@ inline pid_t startXvfb(const char* audio)
     setenv("DORVANE_AUDIO", audio, 1);
     unsetenv("WAYLAND_DISPLAY");
     return xvfb;
+}
+
+// Starts openbox on the display startXvfb set, with a configuration folder
+// of its own (`configFolder`), and waits up to 30 s until it manages the
+// screen (the root window names its check window). Returns its pid, or -1
+// when it is not installed or did not take over (said on stderr).
+inline pid_t startOpenbox(const std::string& configFolder)
+{
+    const pid_t wm = fork();
+    if (wm == 0) {
+        setenv("XDG_CONFIG_HOME", configFolder.c_str(), 1);
+        std::freopen("/dev/null", "w", stderr);
+        std::freopen("/dev/null", "w", stdout);
+        execlp("openbox", "openbox", "--sm-disable", static_cast<char*>(nullptr));
+        _exit(127);
+    }
+    for (int look = 0; look < 300; ++look) {
+        if (std::system("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'") == 0)
+            return wm;
+        int status = 0;
+        if (waitpid(wm, &status, WNOHANG) == wm) {
+            std::fprintf(stderr, "openbox did not start\n");
+            return -1;
+        }
+        usleep(100 * 1000);
+    }
+    std::fprintf(stderr, "openbox did not take over the display within 30 seconds\n");
+    stop(wm);
+    return -1;
 }
 
 }  // namespace PrivateX

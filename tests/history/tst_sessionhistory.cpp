@@ -1,3 +1,4 @@
+#include "history/HistoryTidying.h"
 #include "history/SessionHistory.h"
 
 #include <QBuffer>
@@ -257,6 +258,9 @@ private slots:
     void openedForReadingWritesNothing_data();
     void openedForReadingWritesNothing();
     void readingSeesWhatARunningTrainerWrote();
+    void tidyingKeepsACopyFirst_data();
+    void tidyingKeepsACopyFirst();
+    void tidyingChangesNothingWithoutACopy();
 
 private:
     QTemporaryDir dir_;
@@ -710,6 +714,99 @@ void TestSessionHistory::readingSeesWhatARunningTrainerWrote()
     QCOMPARE(render.session(2).sentText, QString("mk"));
     QCOMPARE(contents(fileName), before);
     QVERIFY(trainer.addSession(sampleSession(2, "kk")) > 0);  // the trainer writes on
+}
+
+void TestSessionHistory::tidyingKeepsACopyFirst_data()
+{
+    // Which sessions go (by their place among the three kept, 0 for all
+    // of them: the history started afresh) and what is left.
+    QTest::addColumn<QList<int>>("deleted");
+    QTest::addColumn<QStringList>("left");  // the sessions' sent texts
+    QTest::addColumn<bool>("drillsLeft");    // the drill and the sending practice
+    QTest::newRow("the checked one") << QList<int>{2} << QStringList{"km", "mm"} << true;
+    QTest::newRow("two of them") << QList<int>{1, 3} << QStringList{"kk"} << true;
+    QTest::newRow("afresh") << QList<int>{0} << QStringList{} << false;
+}
+
+void TestSessionHistory::tidyingKeepsACopyFirst()
+{
+    QFETCH(QList<int>, deleted);
+    QFETCH(QStringList, left);
+    QFETCH(bool, drillsLeft);
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath("history.sqlite");
+    SessionHistory history(fileName);
+    QVERIFY(history.open());
+    const QStringList sent{"km", "kk", "mm"};
+    QList<qint64> ids;
+    for (const QString& text : sent)
+        ids << history.addSession(sampleSession(2, text));
+    QVERIFY(history.storeCheck(ids[1], "km", 50.0, {{"k", 2, 1, 1, 0}}, {{"k", "m", 1}}));
+    QVERIFY(history.addDrill(QDateTime::currentDateTime(), 25, {{"k", 10, 9, 640}}) > 0);
+    SessionHistory::SendingPractice practice;
+    practice.startedAt = QDateTime::currentDateTime();
+    practice.input = "Straight key";
+    QVERIFY(history.addSendingPractice(practice) > 0);
+    const QString before = everythingRead(history);
+
+    HistoryTidying tidying(history);
+    QList<qint64> chosen;
+    for (const int place : deleted)
+        if (place > 0)
+            chosen << ids[place - 1];
+    const HistoryTidying::Outcome outcome = chosen.isEmpty() ? tidying.startAfresh() : tidying.deleteSessions(chosen);
+    QVERIFY2(outcome.done, qPrintable(outcome.text()));
+
+    // The copy beside the file, named by its date, holds the history as it was.
+    QCOMPARE(QFileInfo(outcome.copy).absolutePath(), QFileInfo(fileName).absolutePath());
+    QVERIFY2(QFileInfo(outcome.copy).fileName().startsWith(
+                 "history-" + QDate::currentDate().toString("yyyy-MM-dd")), qPrintable(outcome.copy));
+    QVERIFY(outcome.copy.endsWith(".sqlite"));
+    QVERIFY(outcome.text().contains(outcome.copy));
+    SessionHistory copy(outcome.copy);
+    QVERIFY2(copy.openForReading(), qPrintable(copy.errorString()));
+    QCOMPARE(everythingRead(copy), before);
+
+    QStringList kept;
+    for (const SessionHistory::ProgressPoint& p : history.progress())
+        kept << history.session(p.id).sentText;
+    QCOMPARE(kept, left);
+    for (int i = 0; i < ids.size(); ++i)
+        QCOMPARE(history.holdsSession(ids[i]), std::optional<bool>(left.contains(sent[i])));
+    // A deleted session's check goes with it; the others' stay.
+    QCOMPARE(history.tallies(ids[1]).isEmpty(), !left.contains("kk"));
+    QCOMPARE(history.confusions(ids[1]).isEmpty(), !left.contains("kk"));
+    QCOMPARE(history.latestRecognition().isEmpty(), !drillsLeft);
+    QCOMPARE(history.sendingPractices().isEmpty(), !drillsLeft);
+    // The history carries on in the same file.
+    QVERIFY(history.isOpen());
+    QVERIFY(history.addSession(sampleSession(2, "new")) > 0);
+    SessionHistory again(fileName);
+    QVERIFY(again.openForReading());
+    QCOMPARE(again.progress().size(), left.size() + 1);
+}
+
+// A history that cannot take the copy is left exactly as it is.
+void TestSessionHistory::tidyingChangesNothingWithoutACopy()
+{
+    QTemporaryDir dir;
+    const QString fileName = dir.filePath("history.sqlite");
+    {
+        SessionHistory writer(fileName);
+        QVERIFY(writer.open());
+        QVERIFY(writer.addSession(sampleSession(2, "km")) > 0);
+    }
+    const QMap<QString, QByteArray> before = folderContents(dir.path());
+    SessionHistory reader(fileName);
+    QVERIFY(reader.openForReading());
+    HistoryTidying tidying(reader);
+    for (const HistoryTidying::Outcome& outcome : {tidying.deleteSessions({1}), tidying.startAfresh()}) {
+        QVERIFY(!outcome.done);
+        QVERIFY(outcome.copy.isEmpty());
+        QVERIFY2(outcome.text().startsWith("Nothing was changed: "), qPrintable(outcome.text()));
+    }
+    QCOMPARE(reader.progress().size(), 1);
+    QCOMPARE(folderContents(dir.path()), before);
 }
 
 QTEST_APPLESS_MAIN(TestSessionHistory)

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QLineSeries>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QRegularExpression>
@@ -262,7 +263,7 @@ void PracticeWindowTest::drillTimesFromTheVoicesFrames()
     // Charted in Progress, each character's latest median.
     w->openProgress();
     QCOMPARE(w->progressForm()->RecognitionSet->count(), 2);
-    QVERIFY(w->progressForm()->RecognitionChartView->isVisibleTo(w->progressForm()));
+    QVERIFY(w->progressForm()->RecognitionChartView->isVisibleTo(w->progressForm()->Pages->widget(1)));  // on Practice
 }
 
 void PracticeWindowTest::wordDrillTimedToTheFirstKey()
@@ -346,7 +347,7 @@ void PracticeWindowTest::wordDrillTimedToTheFirstKey()
         QVERIFY2(r.medianMilliseconds >= 294 && r.medianMilliseconds <= 306, qPrintable(r.character));
     form->close();
     w->openProgress();
-    QVERIFY(!w->progressForm()->RecognitionChartView->isVisibleTo(w->progressForm()));
+    QVERIFY(!w->progressForm()->RecognitionChartView->isVisibleTo(w->progressForm()->Pages->widget(1)));
     QVERIFY2(w->progressForm()->DrillKindsLabel->text().contains(
                  QRegularExpression("short words: \\d+ % right, median time to the first key (29|30)\\d ms")),
              qPrintable(w->progressForm()->DrillKindsLabel->text()));

@@ -120,6 +120,8 @@ private slots:
     void damagedFileKeptAsideIsSaidOnce();
     void drillKeptOnlyInAnOpenHistory();
     void sendingPracticeKeptWithItsFist();
+    void checkOfADeletedSessionGoesWithIt_data();
+    void checkOfADeletedSessionGoesWithIt();
 
 private:
     QTemporaryDir dir;
@@ -515,6 +517,38 @@ void SessionJournalTest::sendingPracticeKeptWithItsFist()
         QCOMPARE(kept[0].count[k], counts[k]);
         QCOMPARE(kept[0].mean[k], means[k]);
     }
+}
+
+
+void SessionJournalTest::checkOfADeletedSessionGoesWithIt_data()
+{
+    QTest::addColumn<bool>("afresh");  // the whole history started afresh, else the session deleted
+    QTest::newRow("session deleted") << false;
+    QTest::newRow("history afresh") << true;
+}
+
+// The learner deleted the last session from the history before checking its
+// copy: the check has nowhere to go and is let go, not kept as a failed
+// write that would be tried, and reported, at every session's end.
+void SessionJournalTest::checkOfADeletedSessionGoesWithIt()
+{
+    QFETCH(bool, afresh);
+    SessionJournal journal(linkedModule(), fileName);
+    QSignalSpy failed(&journal, &SessionJournal::HistoryFailed);
+    journal.keepSession(endedSession("kmr "));
+    const qint64 id = journal.lastSessionId();
+    QVERIFY(id > 0);
+    HistoryStore* history = journal.historyForView();
+    QVERIFY(afresh ? history->deleteEverything() : history->deleteSessions({id}));
+    journal.keepCheck("kmr", CopyScore::score("kmr ", "kmr"));
+    QCOMPARE(failed.count(), 0);
+    QVERIFY(history->isOpen());
+    // The next session and its check are written as ever.
+    journal.keepSession(endedSession("sss "));
+    journal.keepCheck("sss", CopyScore::score("sss ", "sss"));
+    QCOMPARE(failed.count(), 0);
+    QCOMPARE(history->progress().size(), 1);
+    QCOMPARE(history->session(journal.lastSessionId()).accuracy, 100.0);
 }
 
 QTEST_MAIN(SessionJournalTest)
