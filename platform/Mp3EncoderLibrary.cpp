@@ -297,14 +297,18 @@ std::unique_ptr<Mp3EncoderLibrary> Mp3EncoderLibrary::load(const QString& givenN
             wchar_t* text = nullptr;
             ::FormatMessageW(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
                              nullptr, error, 0, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
-            QString reason = text ? QString::fromWCharArray(text).trimmed() : QStringLiteral("error %1").arg(error);
+            QString reason = text ? QString::fromWCharArray(text).trimmed()
+                                  : QCoreApplication::translate("Mp3EncoderLibrary", "error %1").arg(error);
             if (reason.endsWith(QLatin1Char('.')))
                 reason.chop(1);
-            reason.replace(QLatin1String("%1"), QStringLiteral("the file"));
+            reason.replace(QLatin1String("%1"), QCoreApplication::translate("Mp3EncoderLibrary", "the file"));
             ::LocalFree(text);
-            *problem = QStringLiteral("%1 could not be loaded (%2)").arg(nativeName, reason);
+            *problem = QCoreApplication::translate("Mp3EncoderLibrary", "%1 could not be loaded (%2)")
+                           .arg(nativeName, reason);
         } else if (problem && QFile::exists(fileName)) {
-            *problem = QStringLiteral("%1 could not be loaded (a library it needs is missing)").arg(nativeName);
+            *problem = QCoreApplication::translate("Mp3EncoderLibrary",
+                                                   "%1 could not be loaded (a library it needs is missing)")
+                           .arg(nativeName);
         }
         return nullptr;
     }
@@ -324,7 +328,7 @@ std::unique_ptr<Mp3EncoderLibrary> Mp3EncoderLibrary::load(const QString& givenN
     }
 #endif
     if (problem && !library->entryPoints().complete())
-        *problem = QStringLiteral("%1 lacks the entry points %2")
+        *problem = QCoreApplication::translate("Mp3EncoderLibrary", "%1 lacks the entry points %2")
 #ifdef _WIN32
                        .arg(nativeName, library->missingEntryPoints());
 #else

@@ -2,6 +2,8 @@
 
 #include <portaudio.h>
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <QString>
 #include <QStringList>
 
@@ -169,11 +171,12 @@ QString alsaConfigurationProblem()
     if (!update || !search || !config)
         return {};
     if (const int error = update(); error < 0)
-        return QStringLiteral("ALSA's configuration cannot be read: %1")
+        return QCoreApplication::translate("WaveOut", "ALSA's configuration cannot be read: %1")
             .arg(errorText ? QString::fromLocal8Bit(errorText(error)) : QString::number(error));
     Config* device = nullptr;
     if (!*config || search(*config, "pcm.default", &device) < 0)
-        return QStringLiteral("ALSA's configuration cannot be read (it names no default device)");
+        return QCoreApplication::translate("WaveOut",
+                                           "ALSA's configuration cannot be read (it names no default device)");
 #endif
     return {};
 }
@@ -365,7 +368,8 @@ private:
     Result open()
     {
         if (const QString problem = alsaConfigurationProblem(); !problem.isEmpty())
-            return Result::failure(QStringLiteral("no sound output device: %1").arg(problem));
+            return Result::failure(
+                QCoreApplication::translate("WaveOut", "no sound output device: %1").arg(problem));
         PaError error = Pa_Initialize();
         if (error != paNoError)
             return Result::failure(errorText(error));
@@ -398,7 +402,7 @@ private:
             setFellBack(true);
         }
         if (devices.empty() || devices.front().index != Pa_GetDefaultOutputDevice())
-            return Result::failure(QStringLiteral("no sound output device"));
+            return Result::failure(QCoreApplication::translate("WaveOut", "no sound output device"));
         return openOn(devices.front());
     }
 
@@ -648,8 +652,9 @@ Result acquirePortAudioOutput(std::shared_ptr<OutputEngine>& engine)
         attempt->wanted = false;
         // The stuck start keeps fd 2 muted; give it back now.
         QuietStderr::unmute(true);
-        return Result::failure(QStringLiteral("the sound system did not answer within %1 seconds")
-                                   .arg(std::chrono::seconds(StartTimeout).count()));
+        return Result::failure(
+            QCoreApplication::translate("WaveOut", "the sound system did not answer within %1 seconds")
+                .arg(QLocale().toString(qint64(std::chrono::seconds(StartTimeout).count()))));
     }
     if (pending == attempt)
         pending.reset();
@@ -657,7 +662,7 @@ Result acquirePortAudioOutput(std::shared_ptr<OutputEngine>& engine)
         return attempt->result;
     engine = attempt->engine ? std::move(attempt->engine) : registry->running.lock();
     if (!engine)
-        return Result::failure(QStringLiteral("the sound output stopped while starting"));
+        return Result::failure(QCoreApplication::translate("WaveOut", "the sound output stopped while starting"));
     registry->running = engine;
     return Result::success();
 }

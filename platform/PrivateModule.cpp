@@ -37,7 +37,7 @@ QString find(const QString& moduleName, QString* error)
         if (QFileInfo::exists(path))
             return path;
     }
-    *error = QStringLiteral("%1 is not installed (looked in %2)")
+    *error = QCoreApplication::translate("PrivateModule", "%1 is not installed (looked in %2)")
                  .arg(fileName, QDir::toNativeSeparators(places.join(QStringLiteral(", "))));
     return QString();
 }
@@ -52,14 +52,15 @@ QFunctionPointer entryPoint(const QString& path, const char* entryPoint, const Q
     }
     const QFunctionPointer entry = library.resolve(entryPoint);
     if (!entry)
-        *error = QStringLiteral("%1 is not %2 (no %3)")
+        *error = QCoreApplication::translate("PrivateModule", "%1 is not %2 (no %3)")
                      .arg(QDir::toNativeSeparators(path), what, QLatin1String(entryPoint));
     return entry;
 }
 
 QString otherVersion(const QString& path, int version, int needed)
 {
-    return QStringLiteral("%1 belongs to another version of the trainer (interface %2, this one needs %3)")
+    return QCoreApplication::translate("PrivateModule",
+                                       "%1 belongs to another version of the trainer (interface %2, this one needs %3)")
         .arg(QDir::toNativeSeparators(path))
         .arg(version)
         .arg(needed);

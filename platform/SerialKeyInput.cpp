@@ -1,5 +1,7 @@
 #include "platform/SerialKeyInput.h"
 
+#include <QCoreApplication>
+
 #include <chrono>
 #include <cstring>
 
@@ -18,6 +20,16 @@ using Keying::KeyEdge;
 using Keying::KeyLine;
 
 namespace {
+
+// A reason as the window shows it, in the interface's language; detail is
+// the system's own text.
+std::string text(const char* reason, const char* detail = nullptr)
+{
+    QString translated = QCoreApplication::translate("SerialKeyInput", reason);
+    if (detail)
+        translated = translated.arg(QString::fromLocal8Bit(detail));
+    return translated.toStdString();
+}
 
 #ifndef _WIN32
 // Sent to the waiting thread to end its TIOCMIWAIT; the handler does nothing,
@@ -52,13 +64,14 @@ SerialKeyInput::~SerialKeyInput()
 bool SerialKeyInput::readLines(std::intptr_t handle, bool& cts, bool& dsr, std::string& reason)
 {
     if (handle < 0) {
-        reason = "no serial port is open";
+        reason = text(QT_TRANSLATE_NOOP("SerialKeyInput", "no serial port is open"));
         return false;
     }
 #ifdef _WIN32
     DWORD status = 0;
     if (!::GetCommModemStatus(reinterpret_cast<HANDLE>(handle), &status)) {
-        reason = "the port's modem lines cannot be read (error " + std::to_string(::GetLastError()) + ")";
+        reason = text(QT_TRANSLATE_NOOP("SerialKeyInput", "the port's modem lines cannot be read (error %1)"),
+                      std::to_string(::GetLastError()).c_str());
         return false;
     }
     cts = status & MS_CTS_ON;
@@ -66,7 +79,8 @@ bool SerialKeyInput::readLines(std::intptr_t handle, bool& cts, bool& dsr, std::
 #else
     int lines = 0;
     if (::ioctl(int(handle), TIOCMGET, &lines) != 0) {
-        reason = std::string("the port has no modem lines to read (") + std::strerror(errno) + ")";
+        reason = text(QT_TRANSLATE_NOOP("SerialKeyInput", "the port has no modem lines to read (%1)"),
+                      std::strerror(errno));
         return false;
     }
     cts = lines & TIOCM_CTS;
@@ -78,7 +92,7 @@ bool SerialKeyInput::readLines(std::intptr_t handle, bool& cts, bool& dsr, std::
 bool SerialKeyInput::start(Keying::KeyEdgeSink* sink, std::string& reason)
 {
     if (thread_.joinable()) {
-        reason = "already reading the port";
+        reason = text(QT_TRANSLATE_NOOP("SerialKeyInput", "already reading the port"));
         return false;
     }
     bool cts = false, dsr = false;
@@ -88,7 +102,8 @@ bool SerialKeyInput::start(Keying::KeyEdgeSink* sink, std::string& reason)
     // A wait the driver does not offer would fail on the thread, unseen.
     serial_icounter_struct counts {};
     if (::ioctl(int(handle_), TIOCGICOUNT, &counts) != 0) {
-        reason = std::string("the port cannot wait for its lines (") + std::strerror(errno) + ")";
+        reason = text(QT_TRANSLATE_NOOP("SerialKeyInput", "the port cannot wait for its lines (%1)"),
+                      std::strerror(errno));
         return false;
     }
     installWakeHandler();

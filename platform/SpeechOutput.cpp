@@ -1,6 +1,7 @@
 #include "platform/SpeechOutput.h"
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QMetaObject>
 
 #include <chrono>
@@ -45,12 +46,12 @@ std::optional<SpeechApi> loadApi(const QString& library, QString* why)
     // Windows has no speech-dispatcher, and its own speech (SAPI) is not
     // used by the trainer: results are shown and sent in Morse only.
     Q_UNUSED(library);
-    *why = QStringLiteral("the trainer has no speech output on Windows");
+    *why = QCoreApplication::translate("SpeechOutput", "the trainer has no speech output on Windows");
     return std::nullopt;
 #else
     void* handle = dlopen(library.toLocal8Bit().constData(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
-        *why = QStringLiteral("%1 was not found").arg(library);
+        *why = QCoreApplication::translate("SpeechOutput", "%1 was not found").arg(library);
         return std::nullopt;
     }
     SpeechApi api;
@@ -60,7 +61,7 @@ std::optional<SpeechApi> loadApi(const QString& library, QString* why)
     api.cancel = reinterpret_cast<SpeechApi::Cancel>(dlsym(handle, "spd_cancel"));
     api.close = reinterpret_cast<SpeechApi::Close>(dlsym(handle, "spd_close"));
     if ((!api.open2 && !api.open) || !api.say || !api.cancel || !api.close) {
-        *why = QStringLiteral("%1 lacks the calls the trainer needs").arg(library);
+        *why = QCoreApplication::translate("SpeechOutput", "%1 lacks the calls the trainer needs").arg(library);
         dlclose(handle);
         return std::nullopt;
     }
@@ -142,7 +143,7 @@ void SpeechOutput::Shared::run()
         }
         held.lock();
         if (lost)
-            post(State::NoServer, QStringLiteral("the speech server stopped answering"));
+            post(State::NoServer, QCoreApplication::translate("SpeechOutput", "the speech server stopped answering"));
     }
     if (connection) {
         held.unlock();
@@ -186,19 +187,19 @@ QString SpeechOutput::stateText() const
     switch (state_) {
     case State::NoLibrary:
 #ifdef _WIN32
-        return QStringLiteral("Results cannot be spoken: %1 (Windows speech, SAPI, is not used).").arg(detail_);
+        return tr("Results cannot be spoken: %1 (Windows speech, SAPI, is not used).").arg(detail_);
 #else
-        return QStringLiteral("Results cannot be spoken: speech-dispatcher is not installed (%1).").arg(detail_);
+        return tr("Results cannot be spoken: speech-dispatcher is not installed (%1).").arg(detail_);
 #endif
     case State::NotConnected:
     case State::Ready:
-        return QStringLiteral("Results are spoken through speech-dispatcher.");
+        return tr("Results are spoken through speech-dispatcher.");
     case State::Connecting:
-        return QStringLiteral("Connecting to speech-dispatcher...");
+        return tr("Connecting to speech-dispatcher...");
     case State::NoServer:
         return detail_.isEmpty()
-                   ? QStringLiteral("Results are not spoken: no speech-dispatcher server answered.")
-                   : QStringLiteral("Results are not spoken: no speech-dispatcher server answered (%1).").arg(detail_);
+                   ? tr("Results are not spoken: no speech-dispatcher server answered.")
+                   : tr("Results are not spoken: no speech-dispatcher server answered (%1).").arg(detail_);
     }
     return QString();
 }

@@ -3,6 +3,7 @@
 #include "platform/PortAudioOutput.h"
 #include "platform/VirtualOutput.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <QtGlobal>
 
@@ -40,7 +41,9 @@ QString acceptedValues()
             values.append(QStringLiteral("%1:%2").arg(QLatin1String(row.name), QLatin1String(row.argument)));
     }
     const QString last = values.takeLast();
-    return values.isEmpty() ? last : values.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last;
+    return values.isEmpty()
+        ? last
+        : QCoreApplication::translate("WaveOut", "%1 or %2").arg(values.join(QStringLiteral(", ")), last);
 }
 
 // A value that names no backend, or an argument its backend does not take:
@@ -50,7 +53,7 @@ QString acceptedValues()
 class UnknownBackend final : public SoundBackend {
 public:
     UnknownBackend(const QString& value, bool paced)
-        : message_(QStringLiteral("unknown sound output \"%1\" (DORVANE_AUDIO takes %2)")
+        : message_(QCoreApplication::translate("WaveOut", "unknown sound output \"%1\" (DORVANE_AUDIO takes %2)")
                        .arg(value, acceptedValues())),
           paced_(paced),
           listed_(makeVirtualBackend(VirtualOutputConfig{}))
@@ -121,16 +124,19 @@ void chooseOutputDevice(const QString& name)
         row.make(QString())->followChoice();
 }
 
+// In English, as the terminal and the local socket take it; a window shows
+// it translated (its text is the source text of the translation).
 QString openFailureAdvice()
 {
 #if defined(Q_OS_WIN)
-    return QStringLiteral("Check that a sound output device is connected and switched on, then press Start "
-                          "again.");
+    return QString::fromUtf8(QT_TRANSLATE_NOOP("WaveOut", "Check that a sound output device is connected and "
+                                                          "switched on, then press Start again."));
 #else
-    return QStringLiteral("The trainer plays through a sound server. Start PulseAudio or PipeWire (for "
-                          "example \"systemctl --user start pipewire-pulse\" or \"pulseaudio --start\") and "
-                          "press Start again, or run the trainer with DORVANE_AUDIO=virtual to use it "
-                          "without sound.");
+    return QString::fromUtf8(QT_TRANSLATE_NOOP(
+        "WaveOut", "The trainer plays through a sound server. Start PulseAudio or PipeWire (for "
+                   "example \"systemctl --user start pipewire-pulse\" or \"pulseaudio --start\") and "
+                   "press Start again, or run the trainer with DORVANE_AUDIO=virtual to use it "
+                   "without sound."));
 #endif
 }
 

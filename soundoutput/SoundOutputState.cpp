@@ -2,9 +2,20 @@
 
 #include "platform/WaveOut.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 #include <cstdio>
+
+namespace {
+
+// The advice as a window shows it, in the interface's language.
+QString shownAdvice()
+{
+    return QCoreApplication::translate("WaveOut", WaveOut::openFailureAdvice().toUtf8().constData());
+}
+
+}  // namespace
 
 SoundOutputState::SoundOutputState(std::function<WaveOut::Result()> openDevice, std::function<bool()> deviceOpen,
                                    std::shared_ptr<const WaveOut::SoundBackend> backend, QObject* parent)
@@ -31,12 +42,12 @@ QString SoundOutputState::deviceText() const
     const WaveOut::OutputInUse use = backend()->inUse();
     const QString chosen = WaveOut::chosenOutputDevice();
     if (use.name.isEmpty())
-        return QStringLiteral("Sound output: none (the sound device could not be opened)");
+        return tr("Sound output: none (the sound device could not be opened)");
     if (use.fellBack)
-        return QStringLiteral("Sound output: %1, the system default (\"%2\" is not connected)").arg(use.name, chosen);
+        return tr("Sound output: %1, the system default (\"%2\" is not connected)").arg(use.name, chosen);
     if (chosen.isEmpty())
-        return QStringLiteral("Sound output: %1 (the system default)").arg(use.name);
-    return QStringLiteral("Sound output: %1").arg(use.name);
+        return tr("Sound output: %1 (the system default)").arg(use.name);
+    return tr("Sound output: %1").arg(use.name);
 }
 
 void SoundOutputState::noteDevice()
@@ -47,17 +58,15 @@ void SoundOutputState::noteDevice()
     if (!use.fellBack || fallbackNoticeFor_ == chosen)
         return;
     fallbackNoticeFor_ = chosen;
-    emit message(QStringLiteral("Sound Output"),
-                 QStringLiteral("The sound output \"%1\" is not connected. The Morse plays on the system "
-                                "default (\"%2\") instead.")
-                     .arg(chosen, use.name));
+    emit message(tr("Sound Output"), tr("The sound output \"%1\" is not connected. The Morse plays on the system "
+                                        "default (\"%2\") instead.")
+                                         .arg(chosen, use.name));
 }
 
 void SoundOutputState::showState()
 {
     const bool missing = !problem_.isEmpty();
-    const QString why = missing ? QStringLiteral("The sound output could not be opened (%1). %2")
-                                      .arg(problem_, WaveOut::openFailureAdvice())
+    const QString why = missing ? tr("The sound output could not be opened (%1). %2").arg(problem_, shownAdvice())
                                 : QString();
     emit outputMissingChanged(missing, why);
     emit deviceTextChanged(deviceText());
@@ -76,7 +85,7 @@ void SoundOutputState::open(bool tell)
     const QString advice = WaveOut::openFailureAdvice();
     std::fprintf(stderr, "dorvane-trainer: %s. %s\n", qPrintable(result.message), qPrintable(advice));
     std::fflush(stderr);
-    emit message(QStringLiteral("waveOutOpen"), result.message + QStringLiteral("\n\n") + advice);
+    emit message(QStringLiteral("waveOutOpen"), result.message + QStringLiteral("\n\n") + shownAdvice());
 }
 
 bool SoundOutputState::ready(QString* reason)
@@ -88,6 +97,7 @@ bool SoundOutputState::ready(QString* reason)
         noteDevice();
         return true;
     }
+    // A refusal for the local socket's client, which takes it in English.
     if (reason)
         *reason = QStringLiteral("no sound output (%1). %2").arg(problem_, WaveOut::openFailureAdvice());
     return false;
@@ -95,9 +105,9 @@ bool SoundOutputState::ready(QString* reason)
 
 void SoundOutputState::tellNotReady()
 {
-    emit message(QStringLiteral("No sound output"), QStringLiteral("The session cannot start: the sound output "
-                                                                   "could not be opened (%1).\n\n%2")
-                                                        .arg(problem_, WaveOut::openFailureAdvice()));
+    emit message(tr("No sound output"), tr("The session cannot start: the sound output "
+                                           "could not be opened (%1).\n\n%2")
+                                            .arg(problem_, shownAdvice()));
 }
 
 void SoundOutputState::openSoon()

@@ -1,5 +1,6 @@
 #include "store/IniFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -56,7 +57,8 @@ QString refusalOf(const QString& path)
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists() || info.isFile())
         return {};
-    return QStringLiteral("%1 is not a regular file").arg(info.isSymLink() ? info.canonicalFilePath() : path);
+    return QCoreApplication::translate("IniFile", "%1 is not a regular file")
+        .arg(info.isSymLink() ? info.canonicalFilePath() : path);
 }
 
 }  // namespace
@@ -128,7 +130,7 @@ void IniFile::setAsideUnreadableStore()
     if (file.rename(backup))
         setAside_ = backup;
     else
-        setAsideError_ = QStringLiteral("%1 cannot be parsed and cannot be moved aside: %2")
+        setAsideError_ = QCoreApplication::translate("IniFile", "%1 cannot be parsed and cannot be moved aside: %2")
                              .arg(path, file.errorString());
     settings_ = openStore();
 }

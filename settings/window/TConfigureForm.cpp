@@ -22,7 +22,7 @@
 TConfigureForm::TConfigureForm(QWidget* parent, Services services)
     : QDialog(parent), Services_(std::move(services)), Settings_(std::make_unique<TrainerSettings>())
 {
-    setWindowTitle("Configure Codes");
+    setWindowTitle(tr("Configure Codes"));
     // No title-bar buttons: OK keeps the changes, Cancel and Escape drop them.
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setModal(true);
@@ -37,8 +37,8 @@ TConfigureForm::TConfigureForm(QWidget* parent, Services services)
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    OkayButton = new QPushButton("OK", this);
-    OkayButton->setToolTip("Finished!");
+    OkayButton = new QPushButton(tr("OK"), this);
+    OkayButton->setToolTip(tr("Finished!"));
     OkayButton->setDefault(true);
     buttons->addWidget(OkayButton);
     CancelButton = new QPushButton("Cancel", this);
@@ -93,13 +93,13 @@ int TConfigureForm::sessionLength() const
 void TConfigureForm::buildCharacterPage()
 {
     TabSheet1 = new QWidget;
-    PageControl->addTab(TabSheet1, "Morse Character Setup");
+    PageControl->addTab(TabSheet1, tr("Morse Character Setup"));
     auto* page = new QVBoxLayout(TabSheet1);
-    auto* group = new QGroupBox("Morse Characters", TabSheet1);
-    group->setToolTip("Uncheck a character to exclude it from a training session.");
+    auto* group = new QGroupBox(tr("Morse Characters"), TabSheet1);
+    group->setToolTip(tr("Uncheck a character to exclude it from a training session."));
     auto* groupLayout = new QVBoxLayout(group);
     groupLayout->addWidget(
-        boldLabel("Uncheck characters here to remove them from a training session.", group));
+        boldLabel(tr("Uncheck characters here to remove them from a training session."), group));
     auto* grid = new QGridLayout;
     const auto& standard = LearningOrder::standard();
     for (int tag = 0; tag < CharacterBoxTotal; ++tag) {
@@ -122,12 +122,12 @@ void TConfigureForm::buildCharacterPage()
     page->addWidget(group);
 
     auto* row = new QHBoxLayout;
-    BitBtn2 = new QPushButton("Define", TabSheet1);
-    BitBtn2->setToolTip("Define new Morse Characters");
-    UncheckButton = new QPushButton("Uncheck All", TabSheet1);
-    UncheckButton->setToolTip("Turn off all characters from the session");
-    CheckButton = new QPushButton("Check All", TabSheet1);
-    CheckButton->setToolTip("Turn on all characters in the session");
+    BitBtn2 = new QPushButton(tr("Define"), TabSheet1);
+    BitBtn2->setToolTip(tr("Define new Morse Characters"));
+    UncheckButton = new QPushButton(tr("Uncheck All"), TabSheet1);
+    UncheckButton->setToolTip(tr("Turn off all characters from the session"));
+    CheckButton = new QPushButton(tr("Check All"), TabSheet1);
+    CheckButton->setToolTip(tr("Turn on all characters in the session"));
     row->addWidget(BitBtn2);
     row->addStretch();
     row->addWidget(UncheckButton);
@@ -141,45 +141,45 @@ void TConfigureForm::buildCharacterPage()
 void TConfigureForm::buildGeneralPage(TRigPortPicker::Services rigPortServices)
 {
     GeneralSetupPage = new QWidget;
-    PageControl->addTab(GeneralSetupPage, "General Setup");
+    PageControl->addTab(GeneralSetupPage, tr("General Setup"));
     auto* page = new QGridLayout(GeneralSetupPage);
 
-    auto* sessionGroup = new QGroupBox("Session Length", GeneralSetupPage);
+    auto* sessionGroup = new QGroupBox(tr("Session Length"), GeneralSetupPage);
     auto* sessionLayout = new QGridLayout(sessionGroup);
     SessionLengthSpinEdit = new QSpinBox(sessionGroup);
     SessionLengthSpinEdit->setRange(TrainerSettings::SessionMinimum, TrainerSettings::SessionMaximum);
     SessionLengthSpinEdit->setValue(5);
-    SessionLengthSpinEdit->setToolTip("Set the length of the training sessions");
+    SessionLengthSpinEdit->setToolTip(tr("Set the length of the training sessions"));
     sessionLayout->addWidget(SessionLengthSpinEdit, 0, 0);
-    sessionLayout->addWidget(new QLabel("Minutes", sessionGroup), 0, 1);
-    sessionLayout->addWidget(new QLabel("5 Minutes is the recommended study interval", sessionGroup),
+    sessionLayout->addWidget(new QLabel(tr("Minutes"), sessionGroup), 0, 1);
+    sessionLayout->addWidget(new QLabel(tr("5 Minutes is the recommended study interval"), sessionGroup),
                              1, 0, 1, 2);
     page->addWidget(sessionGroup, 0, 0);
     connect(SessionLengthSpinEdit, &QSpinBox::valueChanged, this, &TConfigureForm::SessionLengthChanged);
 
-    auto* pauseGroup = new QGroupBox("Starting Delay", GeneralSetupPage);
+    auto* pauseGroup = new QGroupBox(tr("Starting Delay"), GeneralSetupPage);
     auto* pauseLayout = new QGridLayout(pauseGroup);
     StartingPauseSpinEdit = new QSpinBox(pauseGroup);
     StartingPauseSpinEdit->setRange(TrainerSettings::PauseMinimum, TrainerSettings::PauseMaximum);
     StartingPauseSpinEdit->setValue(5);
-    StartingPauseSpinEdit->setToolTip("Set the time you need to get ready before the Morse starts.");
+    StartingPauseSpinEdit->setToolTip(tr("Set the time you need to get ready before the Morse starts."));
     pauseLayout->addWidget(StartingPauseSpinEdit, 0, 0);
-    pauseLayout->addWidget(new QLabel("Seconds", pauseGroup), 0, 1);
-    pauseLayout->addWidget(new QLabel("Delay after Clicking Start before Morse Starts", pauseGroup),
+    pauseLayout->addWidget(new QLabel(tr("Seconds"), pauseGroup), 0, 1);
+    pauseLayout->addWidget(new QLabel(tr("Delay after Clicking Start before Morse Starts"), pauseGroup),
                            1, 0, 1, 2);
     page->addWidget(pauseGroup, 1, 0);
 
-    auto* soundGroup = new QGroupBox("Sound Card Setup", GeneralSetupPage);
+    auto* soundGroup = new QGroupBox(tr("Sound Card Setup"), GeneralSetupPage);
     auto* soundLayout = new QVBoxLayout(soundGroup);
-    CallbackCheckBox = new QCheckBox("Use Windows Callbacks", soundGroup);
+    CallbackCheckBox = new QCheckBox(tr("Use Windows Callbacks"), soundGroup);
     CallbackCheckBox->setProperty("tag", CallbackTag);
     CallbackCheckBox->setToolTip(
-        "Change this setting if you cannot hear Morse or there are clicks in the audio.");
+        tr("Change this setting if you cannot hear Morse or there are clicks in the audio."));
     soundLayout->addWidget(CallbackCheckBox);
     auto* warning = boldLabel(
-        "Change the setting of this box and restart the application if you only hear a couple of "
-        "Morse characters after pressing the Start button or you get clicks on the audio or you "
-        "get an error in RichEdit.DLL.",
+        tr("Change the setting of this box and restart the application if you only hear a couple of "
+           "Morse characters after pressing the Start button or you get clicks on the audio or you "
+           "get an error in RichEdit.DLL."),
         soundGroup);
     warning->setStyleSheet("color: red;");
     soundLayout->addWidget(warning);
@@ -189,26 +189,26 @@ void TConfigureForm::buildGeneralPage(TRigPortPicker::Services rigPortServices)
     ComPortRadioGroup = RigPortPicker->ComPortRadioGroup;
     page->addWidget(RigPortPicker, 2, 0);
 
-    auto* orderGroup = new QGroupBox("Learning Order", GeneralSetupPage);
+    auto* orderGroup = new QGroupBox(tr("Learning Order"), GeneralSetupPage);
     auto* orderLayout = new QVBoxLayout(orderGroup);
-    MFJOrderCheckBox = new QCheckBox("Use MFJ 418 Learning Order", orderGroup);
+    MFJOrderCheckBox = new QCheckBox(tr("Use MFJ 418 Learning Order"), orderGroup);
     MFJOrderCheckBox->setProperty("tag", MfjOrderTag);
-    RecentAdditionsCheckBox = new QCheckBox("Favour Recent Additions", orderGroup);
+    RecentAdditionsCheckBox = new QCheckBox(tr("Favour Recent Additions"), orderGroup);
     RecentAdditionsCheckBox->setProperty("tag", RecentAdditionsTag);
     orderLayout->addWidget(MFJOrderCheckBox);
     orderLayout->addWidget(RecentAdditionsCheckBox);
-    WeakCharactersCheckBox = new QCheckBox("Practise weak characters more", orderGroup);
+    WeakCharactersCheckBox = new QCheckBox(tr("Practise weak characters more"), orderGroup);
     WeakCharactersCheckBox->setObjectName("WeakCharactersCheckBox");
     WeakCharactersCheckBox->setToolTip(
-        "Random groups send the characters you miss or recognise slowly more often, by your history.");
+        tr("Random groups send the characters you miss or recognise slowly more often, by your history."));
     WeakCharactersCheckBox->setAccessibleDescription(WeakCharactersCheckBox->toolTip());
     orderLayout->addWidget(WeakCharactersCheckBox);
     page->addWidget(orderGroup, 2, 1);
 
-    SpeedDitherSize = new TRadioGroup("Speed Dither", {"5 WPM", "10 WPM"}, 1, GeneralSetupPage);
+    SpeedDitherSize = new TRadioGroup(tr("Speed Dither"), {tr("5 WPM"), tr("10 WPM")}, 1, GeneralSetupPage);
     SpeedDitherSize->SetItemIndex(0);
     page->addWidget(SpeedDitherSize, 3, 0);
-    StraightKeyFistRadioGroup = new TRadioGroup("Straight key Fist", {"Good", "Bad"}, 1, GeneralSetupPage);
+    StraightKeyFistRadioGroup = new TRadioGroup(tr("Straight key Fist"), {tr("Good"), tr("Bad")}, 1, GeneralSetupPage);
     StraightKeyFistRadioGroup->SetItemIndex(0);
     page->addWidget(StraightKeyFistRadioGroup, 3, 1);
     buildSoundOutputGroup(page, 4);
@@ -218,23 +218,23 @@ void TConfigureForm::buildGeneralPage(TRigPortPicker::Services rigPortServices)
 
 void TConfigureForm::buildResultsGroup(QGridLayout* page, int row)
 {
-    auto* group = new QGroupBox("Results", GeneralSetupPage);
+    auto* group = new QGroupBox(tr("Results"), GeneralSetupPage);
     auto* layout = new QVBoxLayout(group);
-    SpeakResultsCheckBox = new QCheckBox("Speak results", group);
+    SpeakResultsCheckBox = new QCheckBox(tr("Speak results"), group);
     SpeakResultsCheckBox->setObjectName("SpeakResultsCheckBox");
     SpeakResultsCheckBox->setToolTip(
-        "After Check Copy and after a drill, the accuracy, the characters missed most and the advice are spoken "
-        "by speech-dispatcher.");
+        tr("After Check Copy and after a drill, the accuracy, the characters missed most and the advice are spoken "
+           "by speech-dispatcher."));
     SpeakResultsCheckBox->setAccessibleDescription(SpeakResultsCheckBox->toolTip());
     SpeechStatusLabel = new QLabel(group);
     SpeechStatusLabel->setObjectName("SpeechStatusLabel");
     SpeechStatusLabel->setWordWrap(true);
-    SpeechStatusLabel->setAccessibleDescription("Whether results can be spoken");
-    MorseResultsCheckBox = new QCheckBox("Send results in Morse", group);
+    SpeechStatusLabel->setAccessibleDescription(tr("Whether results can be spoken"));
+    MorseResultsCheckBox = new QCheckBox(tr("Send results in Morse"), group);
     MorseResultsCheckBox->setObjectName("MorseResultsCheckBox");
     MorseResultsCheckBox->setToolTip(
-        "After Check Copy and after a drill, the result is sent in Morse at your character speed with wide "
-        "spacing (10 WPM effective): for example \"92 PCT MISSED Q Y REPEAT\".");
+        tr("After Check Copy and after a drill, the result is sent in Morse at your character speed with wide "
+           "spacing (10 WPM effective): for example \"92 PCT MISSED Q Y REPEAT\"."));
     MorseResultsCheckBox->setAccessibleDescription(MorseResultsCheckBox->toolTip());
     layout->addWidget(SpeakResultsCheckBox);
     layout->addWidget(SpeechStatusLabel);
@@ -251,13 +251,13 @@ void TConfigureForm::SetSpeechStatus(const QString& text)
 void TConfigureForm::buildWordsPage()
 {
     TabSheet3 = new QWidget;
-    PageControl->addTab(TabSheet3, "Common Words");
+    PageControl->addTab(TabSheet3, tr("Common Words"));
     auto* page = new QVBoxLayout(TabSheet3);
-    auto* group = new QGroupBox("Starting Letter of Words", TabSheet3);
-    group->setToolTip("Uncheck a character to exclude it from a training session.");
+    auto* group = new QGroupBox(tr("Starting Letter of Words"), TabSheet3);
+    group->setToolTip(tr("Uncheck a character to exclude it from a training session."));
     auto* groupLayout = new QVBoxLayout(group);
     groupLayout->addWidget(
-        boldLabel("Uncheck the starting letter of words you do not want in the lesson", group));
+        boldLabel(tr("Uncheck the starting letter of words you do not want in the lesson"), group));
     auto* grid = new QGridLayout;
     for (int tag = 0; tag < LetterBoxTotal; ++tag) {
         auto* box = new QCheckBox(QString(QChar('A' + tag)), group);
@@ -269,10 +269,10 @@ void TConfigureForm::buildWordsPage()
     groupLayout->addLayout(grid);
     groupLayout->addStretch(1);
     auto* letterButtons = new QHBoxLayout;
-    CommonWordsUncheckAllButton = new QPushButton("Uncheck All", group);
-    CommonWordsUncheckAllButton->setToolTip("Turn off all characters from the session");
-    Button2 = new QPushButton("Check All", group);
-    Button2->setToolTip("Turn on all characters in the session");
+    CommonWordsUncheckAllButton = new QPushButton(tr("Uncheck All"), group);
+    CommonWordsUncheckAllButton->setToolTip(tr("Turn off all characters from the session"));
+    Button2 = new QPushButton(tr("Check All"), group);
+    Button2->setToolTip(tr("Turn on all characters in the session"));
     letterButtons->addStretch();
     letterButtons->addWidget(CommonWordsUncheckAllButton);
     letterButtons->addWidget(Button2);
@@ -283,10 +283,10 @@ void TConfigureForm::buildWordsPage()
     connect(Button2, &QPushButton::clicked, this, &TConfigureForm::Button2Click);
 
     auto* row = new QHBoxLayout;
-    CommonWordsGroupBox = new TRadioGroup("Number of Words", {"All", "500", "250", "100"}, 4, TabSheet3);
+    CommonWordsGroupBox = new TRadioGroup(tr("Number of Words"), {tr("All"), "500", "250", "100"}, 4, TabSheet3);
     CommonWordsGroupBox->SetItemIndex(0);
     row->addWidget(CommonWordsGroupBox);
-    row->addWidget(new QLabel("Maximum Word Length", TabSheet3));
+    row->addWidget(new QLabel(tr("Maximum Word Length"), TabSheet3));
     WordLengthSpinEdit = new QSpinBox(TabSheet3);
     WordLengthSpinEdit->setRange(TrainerSettings::MaxWordLengthMinimum, TrainerSettings::MaxWordLengthMaximum);
     WordLengthSpinEdit->setValue(20);

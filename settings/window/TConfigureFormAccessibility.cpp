@@ -22,25 +22,26 @@ QString descriptionOf(const QWidget* widget)
 
 void TConfigureForm::DescribeControls()
 {
-    SessionLengthSpinEdit->setAccessibleName("Session Length in minutes");
-    StartingPauseSpinEdit->setAccessibleName("Starting Delay in seconds");
-    WordLengthSpinEdit->setAccessibleName("Maximum Word Length");
-    WordLengthSpinEdit->setAccessibleDescription("The longest word a word-list session sends");
-    MFJOrderCheckBox->setAccessibleDescription("Add the characters in the MFJ 418's order instead of the standard one");
-    RecentAdditionsCheckBox->setAccessibleDescription("Send the characters added last more often");
-    SpeedDitherSize->setAccessibleDescription("How far Speed Dither varies the speed");
-    StraightKeyFistRadioGroup->setAccessibleDescription("How well the emulated straight key is sent");
-    CommonWordsGroupBox->setAccessibleDescription("How many words of the list a session draws from");
+    SessionLengthSpinEdit->setAccessibleName(tr("Session Length in minutes"));
+    StartingPauseSpinEdit->setAccessibleName(tr("Starting Delay in seconds"));
+    WordLengthSpinEdit->setAccessibleName(tr("Maximum Word Length"));
+    WordLengthSpinEdit->setAccessibleDescription(tr("The longest word a word-list session sends"));
+    MFJOrderCheckBox->setAccessibleDescription(
+        tr("Add the characters in the MFJ 418's order instead of the standard one"));
+    RecentAdditionsCheckBox->setAccessibleDescription(tr("Send the characters added last more often"));
+    SpeedDitherSize->setAccessibleDescription(tr("How far Speed Dither varies the speed"));
+    StraightKeyFistRadioGroup->setAccessibleDescription(tr("How well the emulated straight key is sent"));
+    CommonWordsGroupBox->setAccessibleDescription(tr("How many words of the list a session draws from"));
     // Lists are named by their labels, not by the item they show.
-    AccessibleRoles::nameComboBox(SoundOutputComboBox, "Sound Output");
-    AccessibleRoles::nameComboBox(RigPortPicker->PortDeviceComboBox, "Rig Control Port device");
+    AccessibleRoles::nameComboBox(SoundOutputComboBox, tr("Sound Output"));
+    AccessibleRoles::nameComboBox(RigPortPicker->PortDeviceComboBox, tr("Rig Control Port device"));
 
     const QList<QGroupBox*> groups = findChildren<QGroupBox*>();
     for (QGroupBox* group : groups) {
         if (!descriptionOf(group).isEmpty())
             continue;
         if (group == MFJOrderCheckBox->parentWidget()) {
-            group->setAccessibleDescription("The order in which characters join the lesson");
+            group->setAccessibleDescription(tr("The order in which characters join the lesson"));
             continue;
         }
         for (const QWidget* child : group->findChildren<QWidget*>()) {

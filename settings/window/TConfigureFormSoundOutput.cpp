@@ -12,12 +12,12 @@
 
 void TConfigureForm::buildSoundOutputGroup(QGridLayout* page, int row)
 {
-    auto* group = new QGroupBox("Sound Output", GeneralSetupPage);
+    auto* group = new QGroupBox(tr("Sound Output"), GeneralSetupPage);
     auto* layout = new QVBoxLayout(group);
     SoundOutputComboBox = new QComboBox(group);
     SoundOutputComboBox->setObjectName("SoundOutputComboBox");
-    SoundOutputComboBox->setToolTip("Select the sound card that plays the Morse and the interfering stations.");
-    SoundOutputComboBox->setAccessibleName("Sound Output");
+    SoundOutputComboBox->setToolTip(tr("Select the sound card that plays the Morse and the interfering stations."));
+    SoundOutputComboBox->setAccessibleName(tr("Sound Output"));
     SoundOutputComboBox->setAccessibleDescription(SoundOutputComboBox->toolTip());
     SoundOutputComboBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     SoundOutputComboBox->setMinimumContentsLength(30);
@@ -31,7 +31,7 @@ void TConfigureForm::LoadSoundOutput()
 {
     const QString stored = Settings_->soundOutput();
     SoundOutputComboBox->clear();
-    SoundOutputComboBox->addItem("System default", QString());
+    SoundOutputComboBox->addItem(tr("System default"), QString());
     const QStringList names =
         Services_.outputDeviceNames ? Services_.outputDeviceNames() : WaveOut::backend()->devices();
     // The first device is the system default itself (ALSA's "default"):
@@ -42,7 +42,7 @@ void TConfigureForm::LoadSoundOutput()
             SoundOutputComboBox->addItem(names.at(i), names.at(i));
     int index = SoundOutputComboBox->findData(stored);
     if (index < 0) {
-        SoundOutputComboBox->addItem(QStringLiteral("%1 (not connected)").arg(stored), stored);
+        SoundOutputComboBox->addItem(tr("%1 (not connected)").arg(stored), stored);
         index = SoundOutputComboBox->count() - 1;
     }
     SoundOutputComboBox->setCurrentIndex(index);

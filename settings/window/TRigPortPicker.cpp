@@ -14,14 +14,14 @@ TRigPortPicker::TRigPortPicker(QWidget* parent, Services services)
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     ComPortRadioGroup =
-        new TRadioGroup("Rig Control Port", {"None", "COM1", "COM2", "COM3", "COM4"}, 3, this);
-    ComPortRadioGroup->setToolTip("Select a COM port to provide the rig control sginal.");
+        new TRadioGroup(tr("Rig Control Port"), {tr("None"), "COM1", "COM2", "COM3", "COM4"}, 3, this);
+    ComPortRadioGroup->setToolTip(tr("Select a COM port to provide the rig control sginal."));
     layout->addWidget(ComPortRadioGroup, 1);
 
     auto* column = new QVBoxLayout;
-    deviceLabel_ = new QLabel("Device", this);
+    deviceLabel_ = new QLabel(tr("Device"), this);
     PortDeviceComboBox = new QComboBox(this);
-    PortDeviceComboBox->setToolTip("The serial port the chosen item opens.");
+    PortDeviceComboBox->setToolTip(tr("The serial port the chosen item opens."));
     // Room for "/dev/ttyUSB0"; longer names show in the open list.
     PortDeviceComboBox->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     PortDeviceComboBox->setMinimumContentsLength(13);
