@@ -26,7 +26,7 @@ bool readFileVersion(const QString& path, FileVersion* version);
 #endif
 
 // "Version major.minor.release", each taken as a signed 16-bit number; the
-// build number is not shown.
+// build number is not shown. "Version" is translated, the numbers are not.
 QString versionText(const FileVersion& version);
 
 // About ninety lines of plain prose on learning with the method.
