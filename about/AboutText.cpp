@@ -1,9 +1,11 @@
 #include "about/AboutText.h"
 
 #include "BuildInfo.h"
+#include "language/InterfaceLanguage.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStringList>
 
 #ifdef Q_OS_WIN
@@ -69,7 +71,18 @@ QString reportAddress()
 
 QString helpPagePath(const QString& dataFolder)
 {
-    return QDir(dataFolder).filePath(QStringLiteral("help/index.html"));
+    return helpPagePath(dataFolder, InterfaceLanguage::loaded());
+}
+
+QString helpPagePath(const QString& dataFolder, const QString& language)
+{
+    const QDir help(QDir(dataFolder).filePath(QStringLiteral("help")));
+    if (!language.isEmpty()) {
+        const QString translated = help.filePath(QStringLiteral("index.%1.html").arg(language));
+        if (QFileInfo(translated).isFile())
+            return translated;
+    }
+    return help.filePath(QStringLiteral("index.html"));
 }
 
 QString helpText()
