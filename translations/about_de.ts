@@ -348,7 +348,7 @@ Stationen zu.</translation>
     </message>
     <message>
         <source>A Dorvane Method CW Trainer by Pardune</source>
-        <translation>Ein Dorvane Method CW Trainer von Pardune</translation>
+        <translation>Dorvane Method CW Trainer von Pardune</translation>
     </message>
     <message>
         <source>This trainer follows the Dorvane method: learning to copy Morse code by ear, one character at a time, always at the full target speed.</source>

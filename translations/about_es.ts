@@ -341,7 +341,7 @@ reales.</translation>
     </message>
     <message>
         <source>A Dorvane Method CW Trainer by Pardune</source>
-        <translation>Un Dorvane Method CW Trainer de Pardune</translation>
+        <translation>Dorvane Method CW Trainer, de Pardune</translation>
     </message>
     <message>
         <source>This trainer follows the Dorvane method: learning to copy Morse code by ear, one character at a time, always at the full target speed.</source>
