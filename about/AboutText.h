@@ -26,7 +26,7 @@ bool readFileVersion(const QString& path, FileVersion* version);
 #endif
 
 // "Version major.minor.release", each taken as a signed 16-bit number; the
-// build number is not shown.
+// build number is not shown. "Version" is translated, the numbers are not.
 QString versionText(const FileVersion& version);
 
 // About ninety lines of plain prose on learning with the method.
@@ -35,7 +35,11 @@ QString helpText();
 // Where comments and reports go, as the build was configured.
 QString reportAddress();
 
-// The trainer's own help page inside its data folder.
+// The trainer's own help page inside its data folder, in the interface's
+// language: help/index.LANG.html for the language whose translation is
+// loaded, help/index.html (English) when there is none or it is not there.
 QString helpPagePath(const QString& dataFolder);
+// The same for language ("de", "es"; "" for English).
+QString helpPagePath(const QString& dataFolder, const QString& language);
 
 }  // namespace AboutText

@@ -26,30 +26,31 @@ bool FirstSessionsGuide::offersHide() const
 
 QString FirstSessionsGuide::heading() const
 {
-    return QStringLiteral("First sessions: copy on paper, check your copy, add a character at 90 % or better.");
+    return tr("First sessions: copy on paper, check your copy, add a character at 90 % or better.");
 }
 
 QString FirstSessionsGuide::text() const
 {
     switch (Step_) {
     case Step::Copy:
-        return QStringLiteral("%1Press Start (F5) and write down on paper every character you hear; for one "
-                              "you miss, leave a gap and go straight on.")
+        //: %1: the sentence on clicking the newest character (with a space after it), or nothing
+        return tr("%1Press Start (F5) and write down on paper every character you hear; for one "
+                  "you miss, leave a gap and go straight on.")
             .arg(CharacterCount > TrainerSettings::LettersDefault
-                     ? QStringLiteral("Click the newest character under the count to hear it. ")
+                     ? tr("Click the newest character under the count to hear it. ")
                      : QString());
     case Step::Copying:
-        return QStringLiteral("Write down on paper every character you hear; for one you miss, leave a gap "
-                              "and go straight on. Do not stop to think.");
+        return tr("Write down on paper every character you hear; for one you miss, leave a gap "
+                  "and go straight on. Do not stop to think.");
     case Step::Check:
-        return QStringLiteral("Now press Check Copy, type in what you wrote and press Check (Ctrl+Enter): "
-                              "it marks every wrong, missed and extra character and gives your percentage.");
+        return tr("Now press Check Copy, type in what you wrote and press Check (Ctrl+Enter): "
+                  "it marks every wrong, missed and extra character and gives your percentage.");
     case Step::AddNext:
-        return QStringLiteral("90 % or better: add the next character as Check Copy offers (or raise "
-                              "Characters by one). Your accuracy drops as a character joins, and recovers.");
+        return tr("90 % or better: add the next character as Check Copy offers (or raise "
+                  "Characters by one). Your accuracy drops as a character joins, and recovers.");
     case Step::Repeat:
-        return QStringLiteral("Below 90 %: repeat the session with the same characters (F5). Count every "
-                              "miss honestly, and move on only when you really reach 90 %.");
+        return tr("Below 90 %: repeat the session with the same characters (F5). Count every "
+                  "miss honestly, and move on only when you really reach 90 %.");
     }
     return {};
 }
@@ -59,11 +60,11 @@ QString FirstSessionsGuide::hideText() const
     if (!shown() || (Step_ != Step::Copy && Step_ != Step::Copying))
         return {};
     if (DisplayDelayItem == HideItem)
-        return QStringLiteral("The text stays hidden until the session is over (Display Delay \"Hide\"), so "
-                              "you cannot read ahead of your copy.");
+        return tr("The text stays hidden until the session is over (Display Delay \"Hide\"), so "
+                  "you cannot read ahead of your copy.");
     if (offersHide())
-        return QStringLiteral("The method hides the text until the session is over, so you cannot read "
-                              "ahead of your copy.");
+        return tr("The method hides the text until the session is over, so you cannot read "
+                  "ahead of your copy.");
     return {};
 }
 

@@ -17,6 +17,7 @@ public:
     // Opens an address with the desktop's default action; false when it could not.
     using DesktopOpener = std::function<bool(const QUrl& url)>;
 
+    // page: the help page in the interface's language, as AboutText::helpPagePath finds it.
     HelpPageOpener(QString page, DesktopOpener desktop, QObject* parent = nullptr);
 
     // The page's full path.

@@ -102,6 +102,24 @@ QString install(QCoreApplication& application, const QString& choice, const QStr
     return {};
 }
 
+QString loaded()
+{
+    // Read from the application's translators rather than kept aside: the
+    // window's and the progress module's code run with copies of their own
+    // of this file's variables, while the application object is one.
+    const QCoreApplication* application = QCoreApplication::instance();
+    if (!application)
+        return {};
+    const QString prefix = ProgramPrefix + QStringLiteral("_");
+    for (const QTranslator* translator :
+         application->findChildren<QTranslator*>(QString(), Qt::FindDirectChildrenOnly)) {
+        const QString name = QFileInfo(translator->filePath()).completeBaseName();
+        if (name.startsWith(prefix))
+            return name.mid(prefix.size()).section(QLatin1Char('_'), 0, 0);  // dorvane_de_DE: "de"
+    }
+    return {};
+}
+
 QString translationsFolder(const QString& dataFolder)
 {
     return QDir(dataFolder).filePath(QStringLiteral("translations"));

@@ -34,6 +34,11 @@ QString storedChoice();
 // language whose translation was loaded ("" for none: English).
 QString install(QCoreApplication& application, const QString& choice, const QString& translationsFolder);
 
+// The language of the trainer's translation installed now: "de", "es",
+// "pseudo", or "" for none (English). The help page and the spoken results
+// follow it.
+QString loaded();
+
 // Where the trainer's translations are: translations/ in the program's
 // data folder.
 QString translationsFolder(const QString& dataFolder);

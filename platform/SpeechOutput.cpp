@@ -1,5 +1,7 @@
 #include "platform/SpeechOutput.h"
 
+#include "language/InterfaceLanguage.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QMetaObject>
@@ -26,6 +28,7 @@ struct SpeechApi {
     using Say = int (*)(void* connection, int priority, const char* text);
     using Cancel = int (*)(void* connection);
     using Close = void (*)(void* connection);
+    using SetLanguage = int (*)(void* connection, const char* language);
 
     static constexpr int SingleMode = 0;     // SPD_MODE_SINGLE: no thread of the library's own
     static constexpr int MessagePriority = 2;  // SPD_MESSAGE: queued, never dropped for another client's text
@@ -35,6 +38,7 @@ struct SpeechApi {
     Say say = nullptr;
     Cancel cancel = nullptr;
     Close close = nullptr;
+    SetLanguage setLanguage = nullptr;  // optional: without it the server's own voice speaks
 };
 
 // The library stays loaded for the rest of the run: a speech thread left
@@ -60,6 +64,7 @@ std::optional<SpeechApi> loadApi(const QString& library, QString* why)
     api.say = reinterpret_cast<SpeechApi::Say>(dlsym(handle, "spd_say"));
     api.cancel = reinterpret_cast<SpeechApi::Cancel>(dlsym(handle, "spd_cancel"));
     api.close = reinterpret_cast<SpeechApi::Close>(dlsym(handle, "spd_close"));
+    api.setLanguage = reinterpret_cast<SpeechApi::SetLanguage>(dlsym(handle, "spd_set_language"));
     if ((!api.open2 && !api.open) || !api.say || !api.cancel || !api.close) {
         *why = QCoreApplication::translate("SpeechOutput", "%1 lacks the calls the trainer needs").arg(library);
         dlclose(handle);
@@ -84,6 +89,7 @@ struct SpeechOutput::Shared {
     bool cancel = false;
     bool haveText = false;
     QByteArray text;
+    QByteArray language;  // the voice's language, set at each connection; empty: the server's choice
 
     // Posts a state to the owner. Called with `lock` held, so the owner cannot go meanwhile.
     void post(State state, const QString& detail)
@@ -124,6 +130,13 @@ void SpeechOutput::Shared::run()
             if (!connection) {
                 post(State::NoServer, why);
                 continue;  // the text goes unsaid; the next one tries again
+            }
+            if (api.setLanguage && !language.isEmpty()) {
+                const QByteArray voice = language;
+                held.unlock();
+                // A language the server has no voice for leaves its default voice speaking.
+                api.setLanguage(connection, voice.constData());
+                held.lock();
             }
             post(State::Ready, QString());
             if (stop)
@@ -166,7 +179,17 @@ SpeechOutput::SpeechOutput(const QString& library, QObject* parent) : QObject(pa
     shared_ = std::make_shared<Shared>();
     shared_->api = *api;
     shared_->owner = this;
+    shared_->language = speechLanguage(InterfaceLanguage::loaded()).toLatin1();
     std::thread([shared = shared_] { shared->run(); }).detach();
+}
+
+QString SpeechOutput::speechLanguage(const QString& interfaceLanguage)
+{
+    // The pseudo-translation is a test's: its texts are English at heart,
+    // spoken by whatever voice the desktop has.
+    if (interfaceLanguage == QLatin1String("pseudo"))
+        return {};
+    return interfaceLanguage.isEmpty() ? QStringLiteral("en") : interfaceLanguage;
 }
 
 SpeechOutput::~SpeechOutput()

@@ -6,9 +6,10 @@
 #include <memory>
 
 // Speaks short texts through speech-dispatcher (on Windows nothing is said,
-// and state() tells so). Its client library is loaded
-// at run time, as the MP3 encoder's is: without it, or without a speech
-// server, nothing is said and state() tells why.
+// and state() tells so), in a voice of the interface's language: the
+// language of the translation installed when the object is made. Its client
+// library is loaded at run time, as the MP3 encoder's is: without it, or
+// without a speech server, nothing is said and state() tells why.
 //
 // Connecting can take seconds (the client starts a server when none runs)
 // and every call to the server waits for its reply, so all of it happens on
@@ -42,6 +43,10 @@ public:
     void say(const QString& text);
     // Stops what is being said.
     void cancel();
+
+    // The voice's language asked of the server for an interface language
+    // (InterfaceLanguage::loaded()): "en" for English; empty for none.
+    static QString speechLanguage(const QString& interfaceLanguage);
 
 signals:
     void StateChanged(SpeechOutput::State state);

@@ -32,30 +32,30 @@ QLabel* label(const QString& text, bool bold, QWidget* parent)
 TAboutForm::TAboutForm(QWidget* parent, Services services)
     : QDialog(parent), Services_(std::move(services))
 {
-    setWindowTitle("About Dorvane Method Trainer");
+    setWindowTitle(tr("About Dorvane Method Trainer"));
     setModal(true);
 
-    Label2 = label("A Dorvane Method CW Trainer by Pardune", true, this);
+    Label2 = label(tr("A Dorvane Method CW Trainer by Pardune"), true, this);
     Label2->setStyleSheet("color: red;");
     Label2->setAlignment(Qt::AlignCenter);
-    Label1 = label("This trainer follows the Dorvane method: learning to copy Morse code by ear, one "
-                   "character at a time, always at the full target speed.",
+    Label1 = label(tr("This trainer follows the Dorvane method: learning to copy Morse code by ear, one "
+                      "character at a time, always at the full target speed."),
                    true, this);
     Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignCenter);
-    Label4 = new QLabel("Learning with the Dorvane method (help page)", this);
+    Label4 = new QLabel(tr("Learning with the Dorvane method (help page)"), this);
     QFont linkFont = Label4->font();
     linkFont.setBold(true);
     linkFont.setUnderline(true);
     Label4->setFont(linkFont);
     Label4->setStyleSheet("color: blue;");
     Label4->setCursor(Qt::PointingHandCursor);
-    Label4->setToolTip("Click here to see the Website");
+    Label4->setToolTip(tr("Click here to see the Website"));
     Label4->setAlignment(Qt::AlignCenter);
     Label4->setFocusPolicy(Qt::TabFocus);  // Space or Enter opens it too
     Label4->installEventFilter(this);
     // A screen reader is told it is a link, and its action opens it.
-    Label4->setAccessibleDescription("Opens the trainer's help page in your web browser");
+    Label4->setAccessibleDescription(tr("Opens the trainer's help page in your web browser"));
     AccessibleRoles::makeLink(Label4, QStringLiteral("help"));
     connect(Label4, &QLabel::linkActivated, this, &TAboutForm::Label4Click);
     VersionLabel = label(QString(), true, this);
@@ -64,20 +64,20 @@ TAboutForm::TAboutForm(QWidget* parent, Services services)
     Memo1->setReadOnly(true);
     Memo1->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Memo1->setPlainText(AboutText::helpText());
-    Memo1->setAccessibleName("Guide to the method");
-    Memo1->setAccessibleDescription("How to learn with this trainer, from the first session on");
-    Memo1->verticalScrollBar()->setAccessibleName("Guide scroll bar");
-    Memo1->verticalScrollBar()->setAccessibleDescription("Scrolls the guide");
-    Button1 = new QPushButton("MP3 Recording", this);
-    Label5 = label("Comments and Bug Reports to:", false, this);
+    Memo1->setAccessibleName(tr("Guide to the method"));
+    Memo1->setAccessibleDescription(tr("How to learn with this trainer, from the first session on"));
+    Memo1->verticalScrollBar()->setAccessibleName(tr("Guide scroll bar"));
+    Memo1->verticalScrollBar()->setAccessibleDescription(tr("Scrolls the guide"));
+    Button1 = new QPushButton(tr("MP3 Recording"), this);
+    Label5 = label(tr("Comments and Bug Reports to:"), false, this);
     Label5->setAlignment(Qt::AlignCenter);
     Image2 = new QLabel(AboutText::reportAddress(), this);
     Image2->setWordWrap(true);
     Image2->setAlignment(Qt::AlignCenter);
     Image2->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    Button1->setAccessibleDescription("How to record sessions as MP3 files");
-    BitBtn1 = new QPushButton("OK", this);
-    BitBtn1->setAccessibleDescription("Close the about box");
+    Button1->setAccessibleDescription(tr("How to record sessions as MP3 files"));
+    BitBtn1 = new QPushButton(tr("OK"), this);
+    BitBtn1->setAccessibleDescription(tr("Close the about box"));
     BitBtn1->setDefault(true);
 
     auto* layout = new QVBoxLayout(this);

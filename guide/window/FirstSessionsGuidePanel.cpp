@@ -32,10 +32,10 @@ FirstSessionsGuidePanel::FirstSessionsGuidePanel(FirstSessionsGuide& guide, QWid
       Heading(paragraph(this)),
       Now(paragraph(this)),
       HideText(paragraph(this)),
-      HideButton(new QPushButton(QStringLiteral("Hide the Text"), this)),
-      KeepButton(new QPushButton(QStringLiteral("Keep Showing It"), this)),
+      HideButton(new QPushButton(tr("Hide the Text"), this)),
+      KeepButton(new QPushButton(tr("Keep Showing It"), this)),
       DismissButton(new QToolButton(this)),
-      MenuAction(new QAction(QStringLiteral("First Sessions &Guide"), this))
+      MenuAction(new QAction(tr("First Sessions &Guide"), this))
 {
     setObjectName(QStringLiteral("FirstSessionsGuide"));
     setFrameShape(QFrame::StyledPanel);
@@ -45,7 +45,7 @@ FirstSessionsGuidePanel::FirstSessionsGuidePanel(FirstSessionsGuide& guide, QWid
     QFont bold = Heading->font();
     bold.setBold(true);
     Heading->setFont(bold);
-    DismissButton->setText(QStringLiteral("Dismiss"));
+    DismissButton->setText(tr("Dismiss"));
     DismissButton->setAutoRaise(true);
 
     auto* column = new QVBoxLayout(this);
@@ -62,22 +62,22 @@ FirstSessionsGuidePanel::FirstSessionsGuidePanel(FirstSessionsGuide& guide, QWid
     offer->addWidget(KeepButton, 0, Qt::AlignVCenter);
     column->addLayout(offer);
 
-    AccessibleRoles::describe(this, QStringLiteral("First sessions guide"),
-                              QStringLiteral("What to do now in your first sessions, and why"));
-    AccessibleRoles::describe(DismissButton, QStringLiteral("Dismiss the guide"),
-                              QStringLiteral("Puts the guide away; the Help menu shows it again"));
+    AccessibleRoles::describe(this, tr("First sessions guide"),
+                              tr("What to do now in your first sessions, and why"));
+    AccessibleRoles::describe(DismissButton, tr("Dismiss the guide"),
+                              tr("Puts the guide away; the Help menu shows it again"));
     AccessibleRoles::describe(HideButton, HideButton->text(),
-                              QStringLiteral("Sets Display Delay to Hide: the text shows when the session is over"));
+                              tr("Sets Display Delay to Hide: the text shows when the session is over"));
     AccessibleRoles::describe(KeepButton, KeepButton->text(),
-                              QStringLiteral("Keeps the Display Delay chosen; the text shows while it is sent"));
+                              tr("Keeps the Display Delay chosen; the text shows while it is sent"));
     DismissButton->setToolTip(DismissButton->accessibleDescription());
     HideButton->setToolTip(HideButton->accessibleDescription());
     KeepButton->setToolTip(KeepButton->accessibleDescription());
 
     MenuAction->setObjectName(QStringLiteral("guideAction"));
     MenuAction->setCheckable(true);
-    MenuAction->setToolTip(QStringLiteral("What to do in your first sessions, above the copy area, while the "
-                                          "lesson holds up to %1 characters")
+    MenuAction->setToolTip(tr("What to do in your first sessions, above the copy area, while the "
+                                  "lesson holds up to %1 characters")
                                .arg(FirstSessionsGuide::GuidedCharacters));
     connect(MenuAction, &QAction::toggled, &Guide, [this](bool shown) { Guide.setDismissed(!shown); });
     connect(DismissButton, &QToolButton::clicked, &Guide, [this] { Guide.setDismissed(true); });

@@ -16,7 +16,7 @@
 THelpForm::THelpForm(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("HelpForm"));
-    setWindowTitle(QStringLiteral("Dorvane Method Trainer Help"));
+    setWindowTitle(tr("Dorvane Method Trainer Help"));
     setModal(false);
     NoteLabel = new QLabel(this);
     NoteLabel->setWordWrap(true);
@@ -25,14 +25,14 @@ THelpForm::THelpForm(QWidget* parent) : QDialog(parent)
     Browser = new QTextBrowser(this);
     // Addresses outside the page go to the desktop; the page's own anchors stay here.
     Browser->setOpenExternalLinks(true);
-    AccessibleRoles::describe(Browser, QStringLiteral("Help page"),
-                              QStringLiteral("How to learn with this trainer and what each control does"));
-    AccessibleRoles::describe(Browser->verticalScrollBar(), QStringLiteral("Help page scroll bar"),
-                              QStringLiteral("Scrolls the help page"));
-    AccessibleRoles::describe(Browser->horizontalScrollBar(), QStringLiteral("Help page side scroll bar"),
-                              QStringLiteral("Scrolls the help page sideways"));
-    CloseButton = new QPushButton(QStringLiteral("Close"), this);
-    CloseButton->setAccessibleDescription(QStringLiteral("Close the help window"));
+    AccessibleRoles::describe(Browser, tr("Help page"),
+                              tr("How to learn with this trainer and what each control does"));
+    AccessibleRoles::describe(Browser->verticalScrollBar(), tr("Help page scroll bar"),
+                              tr("Scrolls the help page"));
+    AccessibleRoles::describe(Browser->horizontalScrollBar(), tr("Help page side scroll bar"),
+                              tr("Scrolls the help page sideways"));
+    CloseButton = new QPushButton(tr("Close"), this);
+    CloseButton->setAccessibleDescription(tr("Close the help window"));
     CloseButton->setDefault(true);
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::accept);
 
@@ -51,10 +51,10 @@ void THelpForm::ShowPage(const QString& page)
 {
     const QString shown = QDir::toNativeSeparators(page);
     if (QFileInfo(page).isFile()) {
-        NoteLabel->setText(QStringLiteral("No web browser opened the help page, so it is shown here (%1).").arg(shown));
+        NoteLabel->setText(tr("No web browser opened the help page, so it is shown here (%1).").arg(shown));
         Browser->setSource(QUrl::fromLocalFile(page));
     } else {
-        NoteLabel->setText(QStringLiteral("The help page is not installed: %1 is missing.").arg(shown));
+        NoteLabel->setText(tr("The help page is not installed: %1 is missing.").arg(shown));
         Browser->clear();
     }
     const bool placed = isVisible();

@@ -1,11 +1,13 @@
 // The help page: in the desktop's browser when it opens one, else in the
 // program's own window, which says why (or that the page is missing); from
-// the Help menu, F1 and the about box's link alike.
+// the Help menu, F1 and the about box's link alike. It is the page of the
+// interface's language, the English one when that language has none.
 #include "about/AboutText.h"
 #include "about/window/TAboutForm.h"
 #include "common/MainWindowTestSupport.h"
 #include "help/HelpPageOpener.h"
 #include "help/window/THelpForm.h"
+#include "language/InterfaceLanguage.h"
 
 #include <QAction>
 #include <QApplication>
@@ -13,7 +15,10 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTranslator>
 #include <QtTest>
 
 using namespace MainWindowTest;
@@ -24,6 +29,12 @@ namespace {
 QString shippedPage()
 {
     return AboutText::helpPagePath(QStringLiteral(DORVANE_BINARY_DIR));
+}
+
+QString readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QString::fromUtf8(file.readAll()) : QString();
 }
 
 }  // namespace
@@ -40,6 +51,10 @@ private slots:
     void shownInTheProgramWhenNoBrowserOpensIt();
     void windowShowsThePageOrSaysItIsMissing();
     void helpMenuF1AndTheAboutLinkReachIt();
+    void pageOfTheInterfaceLanguage_data();
+    void pageOfTheInterfaceLanguage();
+    void translatedPagesHoldEverySection_data();
+    void translatedPagesHoldEverySection();
 };
 
 void HelpPageTest::shownInTheProgramWhenNoBrowserOpensIt_data()
@@ -130,6 +145,72 @@ void HelpPageTest::helpMenuF1AndTheAboutLinkReachIt()
     // A missing page is not handed to the desktop.
     QCOMPARE(asked, 0);
     services().openHelpPage = {};
+}
+
+void HelpPageTest::pageOfTheInterfaceLanguage_data()
+{
+    QTest::addColumn<QString>("choice");  // the stored language choice
+    QTest::addColumn<QString>("page");    // the file chosen in the shipped data folder
+    QTest::addColumn<QString>("title");   // the help window's, as shown
+    QTest::addColumn<QString>("heading");  // one of the page's, as shown
+    QTest::newRow("German") << "de" << "index.de.html" << "Hilfe zu Dorvane Method Trainer" << "Ihre erste Übung";
+    QTest::newRow("Spanish") << "es" << "index.es.html" << "Ayuda de Dorvane Method Trainer" << "Su primera sesión";
+    QTest::newRow("English") << "en" << "index.html" << "Dorvane Method Trainer Help" << "Your first session";
+    QTest::newRow("no page of its own: English") << "pseudo" << "index.html" << "" << "Your first session";
+}
+
+void HelpPageTest::pageOfTheInterfaceLanguage()
+{
+    QFETCH(QString, choice);
+    QFETCH(QString, page);
+    QFETCH(QString, title);
+    QFETCH(QString, heading);
+    InterfaceLanguage::install(*QCoreApplication::instance(), choice,
+                               QStringLiteral(DORVANE_BINARY_DIR "/translations"));
+    const QString chosen = shippedPage();
+    QCOMPARE(QFileInfo(chosen).fileName(), page);
+    QVERIFY2(QFile::exists(chosen), qPrintable(chosen));
+    {
+        QWidget owner;
+        THelpForm* form = THelpForm::ShowFor(&owner, chosen);
+        if (!title.isEmpty())
+            QCOMPARE(form->windowTitle(), title);
+        QVERIFY2(form->Browser->toPlainText().contains(heading), qPrintable(heading));
+    }
+    // A data folder with the English page only: that one is shown.
+    QTemporaryDir data;
+    QVERIFY(QDir(data.path()).mkpath("help"));
+    const QString english = data.filePath("help/index.html");
+    QVERIFY(QFile::copy(QStringLiteral(DORVANE_BINARY_DIR "/help/index.html"), english));
+    QCOMPARE(AboutText::helpPagePath(data.path()), english);
+
+    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    QLocale::setDefault(QLocale::system());
+}
+
+void HelpPageTest::translatedPagesHoldEverySection_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::newRow("German") << "de";
+    QTest::newRow("Spanish") << "es";
+}
+
+void HelpPageTest::translatedPagesHoldEverySection()
+{
+    // A section added to the English page and not to a translation shows up
+    // here: the pages have the same elements, in the same numbers.
+    QFETCH(QString, language);
+    const QString english = readAll(AboutText::helpPagePath(QStringLiteral(DORVANE_BINARY_DIR), QString()));
+    const QString translated = readAll(AboutText::helpPagePath(QStringLiteral(DORVANE_BINARY_DIR), language));
+    QVERIFY(!english.isEmpty() && !translated.isEmpty());
+    QVERIFY(translated.contains(QStringLiteral("<html lang=\"%1\">").arg(language)));
+    for (const char* tag : {"h1", "h2", "p", "ol", "li", "dl", "dt", "dd", "table", "tr", "b", "code"}) {
+        const QRegularExpression element(QStringLiteral("<%1[ >]").arg(QLatin1String(tag)));
+        QVERIFY2(translated.count(element) == english.count(element), tag);
+    }
 }
 
 QTEST_MAIN(HelpPageTest)

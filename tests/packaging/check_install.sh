@@ -70,6 +70,8 @@ echo "== installed files"
 for f in "bin/dorvane-trainer" "$moduledir/$module" "$moduledir/$window" \
   "share/dorvane-trainer/Word Files/1000 Common Words.txt" \
   "share/dorvane-trainer/QSO Files/QSO.txt" \
+  "share/dorvane-trainer/help/index.html" "share/dorvane-trainer/help/index.de.html" \
+  "share/dorvane-trainer/help/index.es.html" \
   "share/applications/$id.desktop" \
   "share/metainfo/$id.metainfo.xml" \
   "share/icons/hicolor/scalable/apps/$id.svg" \
@@ -178,6 +180,7 @@ else
     "./usr/share/icons/hicolor/48x48/apps/$id.png" "./usr/share/man/man1/dorvane-trainer.1.gz" \
     "./usr/share/mime/packages/$id.xml" "./usr/share/icons/hicolor/scalable/mimetypes/$lesson_icon.svg" \
     "./usr/share/dorvane-trainer/Word Files/1000 Common Words.txt" \
+    "./usr/share/dorvane-trainer/help/index.de.html" "./usr/share/dorvane-trainer/help/index.es.html" \
     "./usr/share/doc/dorvane-trainer/copyright" "./usr/share/doc/dorvane-trainer/changelog.gz" \
     "./usr/$moduledir/$module" "./usr/$moduledir/$window"; do
     grep -qF " $f" <<<"$contents" || fail "package lacks $f"

@@ -37,7 +37,8 @@ echo "installed in $(( ($(date +%s%N) - started) / 1000000 )) ms"
 for file in dorvane-trainer.exe uninstall.exe libdorvane-window.dll libdorvane-progress.dll \
   Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll Qt6Network.dll Qt6Sql.dll Qt6Charts.dll libportaudio-2.dll \
   libstdc++-6.dll libwinpthread-1.dll platforms/qwindows.dll styles/qwindowsvistastyle.dll \
-  sqldrivers/qsqlite.dll "Word Files/1000 Common Words.txt" "QSO Files/QSO.txt" help/index.html; do
+  sqldrivers/qsqlite.dll "Word Files/1000 Common Words.txt" "QSO Files/QSO.txt" help/index.html \
+  help/index.de.html help/index.es.html; do
   [ -f "$folder/$file" ] || fail "not installed: $file"
 done
 [ ! -e "$folder/lame_enc.dll" ] || fail "lame_enc.dll is shipped"

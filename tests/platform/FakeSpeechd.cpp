@@ -70,6 +70,14 @@ int spd_cancel(void* connection)
     return 0;
 }
 
+int spd_set_language(void* connection, const char* language)
+{
+    if (connection != &connection_token)
+        return -1;
+    note("language", language);
+    return 0;
+}
+
 void spd_close(void* connection)
 {
     if (connection == &connection_token)

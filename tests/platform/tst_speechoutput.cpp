@@ -1,13 +1,18 @@
 // Speech through a stand-in for speech-dispatcher's client library that
 // writes down every call; a missing library and a missing server are silent
-// and say so.
+// and say so. The voice speaks the interface's language.
 #include "platform/SpeechOutput.h"
+
+#include "language/InterfaceLanguage.h"
 
 #include "common/Waits.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QLocale>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QTranslator>
 #include <QtTest>
 
 #include <memory>
@@ -39,6 +44,8 @@ private slots:
     void noLibraryIsSilent();
     void noServerIsSilentAndTriedAgain();
     void slowServerHoldsNothingUp();
+    void voiceSpeaksTheInterfaceLanguage_data();
+    void voiceSpeaksTheInterfaceLanguage();
 
 private:
     QTemporaryDir dir;
@@ -112,6 +119,44 @@ void SpeechOutputTest::slowServerHoldsNothingUp()
     speech.reset();
     QTRY_VERIFY_WITH_TIMEOUT(logged(log).contains("close"), LongWait);
     QVERIFY(logged(log).filter("say").isEmpty());
+}
+
+void SpeechOutputTest::voiceSpeaksTheInterfaceLanguage_data()
+{
+    QTest::addColumn<QString>("choice");    // the stored language choice
+    QTest::addColumn<QString>("language");  // asked of the server; empty: nothing asked
+    QTest::newRow("German") << "de" << "de";
+    QTest::newRow("Spanish") << "es" << "es";
+    // English texts in an English voice, even on a desktop of another language.
+    QTest::newRow("English") << "en" << "en";
+    QTest::newRow("the pseudo-translation leaves the server's voice") << "pseudo" << "";
+}
+
+void SpeechOutputTest::voiceSpeaksTheInterfaceLanguage()
+{
+    QFETCH(QString, choice);
+    QFETCH(QString, language);
+    InterfaceLanguage::install(*QCoreApplication::instance(), choice,
+                               QStringLiteral(DORVANE_BINARY_DIR "/translations"));
+    {
+        SpeechOutput speech(FAKE_SPEECHD_LIBRARY);
+        speech.say("Accuracy 80 percent.");
+        QTRY_VERIFY_WITH_TIMEOUT(logged(log).contains("say 2 Accuracy 80 percent."), LongWait);
+    }
+    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(translator);
+        delete translator;
+    }
+    QLocale::setDefault(QLocale::system());
+    // Set once, on the connection, before anything is said.
+    const QStringList calls = logged(log);
+    const QStringList set = calls.filter(QRegularExpression("^language"));
+    if (language.isEmpty()) {
+        QVERIFY2(set.isEmpty(), qPrintable(set.join(", ")));
+    } else {
+        QCOMPARE(set, QStringList{"language " + language});
+        QCOMPARE(calls.indexOf(set.first()), 1);  // right after the open
+    }
 }
 
 QTEST_GUILESS_MAIN(SpeechOutputTest)
