@@ -36,10 +36,10 @@ public:
     // source attached rests and nothing else plays, an output may stop asking
     // for periods. Any thread.
     virtual bool resting() const noexcept { return false; }
-    // The output has stopped asking for periods while the source rested, at
-    // steady time `microseconds`; its next period, if any, comes when it is
-    // woken. Called in the audio side's place, between two periods.
-    virtual void rested(std::int64_t microseconds) noexcept { (void)microseconds; }
+    // The output has stopped asking for periods while the source rested;
+    // its next period, if any, comes when it is woken. Called in the audio
+    // side's place, between two periods.
+    virtual void rested() noexcept {}
 
     // The output the source is attached to, or null; set by the output on
     // the control side.

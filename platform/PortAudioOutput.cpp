@@ -451,12 +451,6 @@ private:
         return Result::success();
     }
 
-    static std::int64_t steadyMicroseconds()
-    {
-        using namespace std::chrono;
-        return duration_cast<microseconds>(steady_clock::now().time_since_epoch()).count();
-    }
-
     // How long until this period's first frame reaches the converter, as
     // the host reports it; -1 where it reports nothing believable.
     static std::int64_t playoutMicroseconds(const PaStreamCallbackTimeInfo* time)
@@ -536,7 +530,7 @@ private:
                 if (mixer().hold()) {
                     if (mixer().resting()) {
                         closeStream();
-                        mixer().restLive(steadyMicroseconds());
+                        mixer().restLive();
                         paused_.store(true);
                     }
                     mixer().release();

@@ -52,9 +52,9 @@ std::int64_t DrillVoice::framesAt(std::int64_t now) const
     return frame + (rested ? since : std::min<std::int64_t>(since, 2 * std::int64_t(frames)));
 }
 
-void DrillVoice::rested(std::int64_t microseconds) noexcept
+// The count goes on from the last period, by the time since it was heard.
+void DrillVoice::rested() noexcept
 {
-    (void)microseconds;  // the count goes on from the last period, heard in time
     const std::uint32_t sequence = sequence_.load(std::memory_order_relaxed);
     sequence_.store(sequence + 1, std::memory_order_relaxed);
     std::atomic_thread_fence(std::memory_order_release);

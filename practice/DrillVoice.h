@@ -44,7 +44,7 @@ public:
     void heardAt(std::int64_t microseconds) noexcept override { nextHeard_ = microseconds; }
     void addInto(std::int16_t* out, int frames, std::int64_t now) noexcept override;
     bool resting() const noexcept override { return state_.load(std::memory_order_acquire) == Idle; }
-    void rested(std::int64_t microseconds) noexcept override;
+    void rested() noexcept override;
 
 private:
     enum State : int { Idle, Armed, Playing, Stopping };

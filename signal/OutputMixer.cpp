@@ -48,11 +48,11 @@ bool OutputMixer::resting() const
     return voicesIdle();
 }
 
-void OutputMixer::restLive(std::int64_t now)
+void OutputMixer::restLive()
 {
     for (std::atomic<LiveSource*>& slot : live_) {
         if (LiveSource* source = slot.load(std::memory_order_acquire))
-            source->rested(now);
+            source->rested();
     }
 }
 

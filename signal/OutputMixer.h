@@ -151,9 +151,8 @@ public:
     // Whether the last mix found the mixer resting.
     bool restingAtLastMix() const { return restingAtLastMix_.load(std::memory_order_acquire); }
     // Tells every attached live source that the output has stopped asking
-    // for mixes (LiveSource::rested), at steady time `now` (microseconds).
-    // While holding.
-    void restLive(std::int64_t now);
+    // for mixes (LiveSource::rested). While holding.
+    void restLive();
     // Marks the calling thread as one that mixes for its callers (the
     // unpaced virtual output): buffers it returns are told of by its
     // tellReturned() afterwards, not at once.

@@ -230,7 +230,7 @@ void TestRecognitionDrill::voiceCountsOnThroughARest()
     QCOMPARE(voice.soundEndFrame(), qint64(1000));
     // The last period, frames 768 to 1023, is heard from `heard`.
     const std::int64_t heard = now - 5805 + 20000;
-    voice.rested(now);
+    voice.rested();
     QCOMPARE(voice.framesAt(heard + 3000000), qint64(768 + 132300));
     QCOMPARE(RecognitionDrill::milliseconds(voice.soundEndFrame(), voice.framesAt(heard + 3000000)),
              2995);  // 132068 frames

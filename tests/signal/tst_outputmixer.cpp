@@ -37,10 +37,10 @@ struct Constant final : LiveSource {
 // Rests as it is told, and notes what it is told of the output.
 struct Resting final : LiveSource {
     std::atomic<bool> rests{true};
-    std::int64_t restedAt = -1;
+    int restedCalls = 0;
     void addInto(std::int16_t*, int, std::int64_t) noexcept override {}
     bool resting() const noexcept override { return rests.load(); }
-    void rested(std::int64_t microseconds) noexcept override { restedAt = microseconds; }
+    void rested() noexcept override { ++restedCalls; }
 };
 
 }  // namespace
@@ -251,10 +251,10 @@ void TestOutputMixer::restsWhileItsLiveSourcesRest()
     mixer.mix(out.data(), 256);  // played to its end and handed back
     QVERIFY(mixer.resting());
     QVERIFY(mixer.hold());
-    mixer.restLive(123456);
+    mixer.restLive();
     mixer.release();
-    QCOMPARE(quiet.restedAt, std::int64_t(123456));
-    QCOMPARE(keyed.restedAt, std::int64_t(123456));
+    QCOMPARE(quiet.restedCalls, 1);
+    QCOMPARE(keyed.restedCalls, 1);
     mixer.detachLive(&quiet);
     mixer.detachLive(&keyed);
     OutputMixer::release(voice);
