@@ -32,6 +32,13 @@ void Sidetone::key(bool down, std::int64_t edgeTime)
         return;  // hundreds of edges unheard: the audio side has stopped
     ring_[tail % RingSize] = Change{down, edgeTime};
     tail_.store(tail + 1, std::memory_order_release);
+    wakeOutput();
+}
+
+bool Sidetone::resting() const noexcept
+{
+    return silent_.load(std::memory_order_acquire)
+        && head_.load(std::memory_order_acquire) == tail_.load(std::memory_order_acquire);
 }
 
 bool Sidetone::peek(Change& change) const
@@ -137,4 +144,7 @@ void Sidetone::addInto(std::int16_t* out, int frames, std::int64_t now) noexcept
         if (phase_ > twoPi)
             phase_ = phase_ - twoPi;
     }
+    // A tone that has not yet made half a second does not know how far
+    // ahead the output makes its frames: it does not rest before it does.
+    silent_.store(amplitude_ == 0 && !down_ && frame_ >= RestFrames, std::memory_order_release);
 }

@@ -22,6 +22,11 @@
 // second) and Margin more, for the control side's lateness. The ones after
 // it keep the spacing they were keyed with. A change that comes later than
 // that distance allows moves the distance on.
+//
+// With the key up, the tone faded and no change waiting, it rests: an output
+// may stop asking for periods, and the next change wakes it. What it learnt
+// of the output's lead is kept meanwhile, so it rests only once it has made
+// half a second of periods.
 class Sidetone final : public WaveOut::LiveSource {
 public:
     static constexpr int RampStep = 200;
@@ -30,7 +35,7 @@ public:
 
     explicit Sidetone(int pitch = 600, int levelPercent = 100);
 
-    // Control side (one thread).
+    // Control side (one thread). Wakes an output that stopped while the tone rested.
     void key(bool down, std::int64_t edgeTime);
     void setPitch(int hertz) { pitch_.store(hertz, std::memory_order_relaxed); }
     void setLevel(int percent) { level_.store(percent, std::memory_order_relaxed); }
@@ -38,6 +43,7 @@ public:
     // Audio side.
     void addInto(std::int16_t* out, int frames, std::int64_t now) noexcept override;
     void heardAt(std::int64_t microseconds) noexcept override { heard_ = microseconds; }
+    bool resting() const noexcept override;
 
     // Edge-to-sound times, microseconds: for each key-down, its edge against
     // the making of the period holding its first non-zero frame. Read on any
@@ -77,6 +83,7 @@ private:
     std::int64_t lastChangeFrame_ = 0;
     bool down_ = false;
     int amplitude_ = 0;
+    std::atomic<bool> silent_{false};  // resting, as the last period left it (ring aside)
     double phase_ = 0.0;
     bool awaitingSound_ = false;
     std::int64_t pendingEdge_ = 0;  // the key-down whose first sound is awaited

@@ -50,8 +50,12 @@ constexpr unsigned long LowLatencyFramesPerCallback = 256;
 constexpr double LowLatency = 0.02;  // seconds of device buffer meanwhile
 constexpr double MinimumLatency = 0.08;  // seconds
 // An output with nothing to play for this long pauses its stream (a second,
-// far beyond any device buffer and any refill).
+// far beyond any device buffer and any refill); live sources that rest (a
+// sidetone with the key up, a drill voice between items) count as nothing.
 constexpr std::uint32_t PauseAfterFrames = SampleRate;
+// A paused stream woken for a live source starts this long after (a live
+// source's margin for its control side's lateness, and a little more).
+constexpr auto LiveRestartDelay = std::chrono::microseconds(3500);
 // A sound server that does not answer within this is reported, not waited for.
 constexpr auto StartTimeout = std::chrono::seconds(5);
 
@@ -286,6 +290,9 @@ public:
             signalControl();
     }
 
+    // A live source has something new: as a buffer for a paused stream.
+    void wakeForLive() override { wake(); }
+
     // Stops the stream and plays on the chosen device from here on. The
     // voices keep their buffers; they wait while no stream runs.
     Result move()
@@ -467,7 +474,7 @@ private:
         if (status & paOutputUnderflow)
             self->underruns_.fetch_add(1, std::memory_order_relaxed);
         self->mixer().mix(static_cast<std::int16_t*>(output), int(frames), playoutMicroseconds(time));
-        if (!self->mixer().idle()) {
+        if (!self->mixer().restingAtLastMix()) {
             self->idleFrames_ = 0;
         } else if (self->idleFrames_ < PauseAfterFrames) {
             self->idleFrames_ += frames;
@@ -493,8 +500,13 @@ private:
         // before the thread ran (a reopen asked for as the first device
         // opened) must not be missed. A pass with nothing to do is harmless.
         std::uint32_t seen = 0;
+        bool again = false;  // a pause the mixer's holder kept from happening
         while (!quit_.load()) {
-            controlSignal_.wait(seen, std::memory_order_acquire);
+            if (again)
+                std::this_thread::sleep_for(std::chrono::milliseconds(10));
+            else
+                controlSignal_.wait(seen, std::memory_order_acquire);
+            again = false;
             seen = controlSignal_.load(std::memory_order_acquire);
             if (quit_.load())
                 break;
@@ -516,17 +528,40 @@ private:
                 std::atomic_thread_fence(std::memory_order_seq_cst);
                 // What was handed over last has long played out. The stream
                 // is closed, not only stopped: the sound server's client
-                // would go on waking for a stopped one.
-                if (mixer().idle()) {
-                    closeStream();
-                    paused_.store(true);
+                // would go on waking for a stopped one. The mixer is held
+                // meanwhile, so that the live sources looked at stay
+                // attached and are told of the rest before any mix is made.
+                if (mixer().hold()) {
+                    if (mixer().resting()) {
+                        closeStream();
+                        mixer().restLive();
+                        paused_.store(true);
+                    }
+                    mixer().release();
+                } else {
+                    again = true;
                 }
                 pausing_.store(false);
             }
             if (paused_.load()) {
-                // Voices closed or reset meanwhile are seen to here.
-                mixer().takeOver();
-                if (!mixer().idle()) {
+                // Voices closed or reset meanwhile are seen to here, in the
+                // audio side's place.
+                bool wanted = true;
+                if (mixer().hold()) {
+                    mixer().service();
+                    wanted = !mixer().resting();
+                    mixer().release();
+                }
+                if (wanted) {
+                    // Woken by a live source: its change is placed a margin
+                    // after it was made and as far again as the stream makes
+                    // its frames ahead (a sidetone's key-down). The stream
+                    // fills its buffer at once as it starts; started that
+                    // margin later, what it fills reaches the change, which
+                    // is then handed over with it instead of waiting for the
+                    // sound server's next request. It is heard no later.
+                    if (lowLatency_.load())
+                        std::this_thread::sleep_for(LiveRestartDelay);
                     QuietStderr::mute();
                     openStream();  // clears paused_ once it plays
                     QuietStderr::unmute();

@@ -15,6 +15,7 @@ bool DrillVoice::play(const std::int16_t* values, int frames)
     std::memcpy(values_.data(), values, std::size_t(frames) * 2 * sizeof(std::int16_t));
     length_.store(frames, std::memory_order_relaxed);
     state_.store(Armed, std::memory_order_release);
+    wakeOutput();
     return true;
 }
 
@@ -32,6 +33,7 @@ std::int64_t DrillVoice::framesAt(std::int64_t now) const
     std::int64_t frame = 0;
     std::int64_t time = 0;
     int frames = 0;
+    bool rested = false;
     for (;;) {
         const std::uint32_t before = sequence_.load(std::memory_order_acquire);
         if (before & 1u)
@@ -39,6 +41,7 @@ std::int64_t DrillVoice::framesAt(std::int64_t now) const
         frame = periodFrame_.load(std::memory_order_relaxed);
         time = periodTime_.load(std::memory_order_relaxed);
         frames = periodFrames_.load(std::memory_order_relaxed);
+        rested = periodRested_.load(std::memory_order_relaxed);
         std::atomic_thread_fence(std::memory_order_acquire);
         if (sequence_.load(std::memory_order_relaxed) == before)
             break;
@@ -46,18 +49,35 @@ std::int64_t DrillVoice::framesAt(std::int64_t now) const
     // Before the period is heard (a key within the output's latency) the
     // frame heard is one of an earlier period.
     const std::int64_t since = (now - time) * 44100 / 1000000;
-    return frame + std::min<std::int64_t>(since, 2 * std::int64_t(frames));
+    return frame + (rested ? since : std::min<std::int64_t>(since, 2 * std::int64_t(frames)));
 }
 
-void DrillVoice::addInto(std::int16_t* out, int frames, std::int64_t now) noexcept
+// The count goes on from the last period, by the time since it was heard.
+void DrillVoice::rested() noexcept
 {
     const std::uint32_t sequence = sequence_.load(std::memory_order_relaxed);
     sequence_.store(sequence + 1, std::memory_order_relaxed);
     std::atomic_thread_fence(std::memory_order_release);
-    periodFrame_.store(frame_, std::memory_order_relaxed);
-    periodTime_.store(nextHeard_ >= 0 ? nextHeard_ : now, std::memory_order_relaxed);
+    periodRested_.store(true, std::memory_order_relaxed);
+    sequence_.store(sequence + 2, std::memory_order_release);
+}
+
+void DrillVoice::addInto(std::int16_t* out, int frames, std::int64_t now) noexcept
+{
+    const std::int64_t heard = nextHeard_ >= 0 ? nextHeard_ : now;
     nextHeard_ = -1;
+    if (periodRested_.load(std::memory_order_relaxed)) {
+        // The first period after a rest: the count has gone on meanwhile.
+        const std::int64_t since = (heard - periodTime_.load(std::memory_order_relaxed)) * 44100 / 1000000;
+        frame_ = std::max(frame_, periodFrame_.load(std::memory_order_relaxed) + since);
+    }
+    const std::uint32_t sequence = sequence_.load(std::memory_order_relaxed);
+    sequence_.store(sequence + 1, std::memory_order_relaxed);
+    std::atomic_thread_fence(std::memory_order_release);
+    periodFrame_.store(frame_, std::memory_order_relaxed);
+    periodTime_.store(heard, std::memory_order_relaxed);
     periodFrames_.store(frames, std::memory_order_relaxed);
+    periodRested_.store(false, std::memory_order_relaxed);
     sequence_.store(sequence + 2, std::memory_order_release);
 
     int state = state_.load(std::memory_order_acquire);

@@ -35,8 +35,29 @@ OutputMixer::OutputMixer() = default;
 
 bool OutputMixer::idle() const
 {
-    if (hasLive())
-        return false;
+    return !hasLive() && voicesIdle();
+}
+
+bool OutputMixer::resting() const
+{
+    for (const std::atomic<LiveSource*>& slot : live_) {
+        const LiveSource* source = slot.load(std::memory_order_acquire);
+        if (source && !source->resting())
+            return false;
+    }
+    return voicesIdle();
+}
+
+void OutputMixer::restLive()
+{
+    for (std::atomic<LiveSource*>& slot : live_) {
+        if (LiveSource* source = slot.load(std::memory_order_acquire))
+            source->rested();
+    }
+}
+
+bool OutputMixer::voicesIdle() const
+{
     for (const MixerVoice& voice : voices_) {
         const int state = voice.state.load(std::memory_order_acquire);
         if (state == MixerVoice::Free)
@@ -225,6 +246,7 @@ void OutputMixer::mix(std::int16_t* out, int frames, std::int64_t playoutMicrose
         addLive(out, frames, playoutMicroseconds);
         sounded = true;
     }
+    restingAtLastMix_.store(resting(), std::memory_order_release);
     const std::uint32_t quiet = quietFrames_.load(std::memory_order_relaxed);
     quietFrames_.store(sounded ? 0 : std::min(quiet + std::uint32_t(frames), QuietForever),
                        std::memory_order_relaxed);
@@ -269,10 +291,15 @@ void OutputMixer::detachLive(LiveSource* source)
         return;
     liveCount_.fetch_sub(1, std::memory_order_acq_rel);
     // A mix that started before the slot was emptied may still hold it:
-    // wait for that one to finish, never for later ones.
+    // wait for that one to finish, never for later ones; and for a holder,
+    // who may be looking at the sources (resting(), restLive()).
     const std::uint64_t seen = mixesDone_.load(std::memory_order_acquire);
-    while (busy_.load(std::memory_order_acquire) == 1 && mixesDone_.load(std::memory_order_acquire) == seen)
+    for (;;) {
+        const int busy = busy_.load(std::memory_order_acquire);
+        if (busy == 0 || (busy == 1 && mixesDone_.load(std::memory_order_acquire) != seen))
+            break;
         std::this_thread::yield();
+    }
 }
 
 // True when some voice had data for this mix.

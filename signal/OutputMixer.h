@@ -143,6 +143,16 @@ public:
     // or closed or waits for a reset, and no live source is attached. Any
     // side; an output may then stop asking for mixes until it is woken.
     bool idle() const;
+    // As idle(), but live sources that rest (LiveSource::resting()) do not
+    // count: an output that stops asking for mixes meanwhile is woken by
+    // them. Looks at the live sources, so only on the audio side or while
+    // holding (hold()), when no detach can end meanwhile.
+    bool resting() const;
+    // Whether the last mix found the mixer resting.
+    bool restingAtLastMix() const { return restingAtLastMix_.load(std::memory_order_acquire); }
+    // Tells every attached live source that the output has stopped asking
+    // for mixes (LiveSource::rested). While holding.
+    void restLive();
     // Marks the calling thread as one that mixes for its callers (the
     // unpaced virtual output): buffers it returns are told of by its
     // tellReturned() afterwards, not at once.
@@ -168,13 +178,14 @@ public:
 
     // Control side: sources made as they play, added to every mix after the
     // voices. Attach fails when MaxLiveSources are attached; detach returns
-    // once no mix uses the source any more.
+    // once no mix and no holder uses the source any more.
     static constexpr int MaxLiveSources = 4;
     bool attachLive(LiveSource* source);
     void detachLive(LiveSource* source);
     bool hasLive() const { return liveCount_.load(std::memory_order_acquire) > 0; }
 
 private:
+    bool voicesIdle() const;
     static void returnAll(MixerVoice& voice);
     static void finish(MixerVoice& voice, Header* header);
     static bool fetch(MixerVoice& voice);
@@ -192,6 +203,7 @@ private:
     std::atomic<std::uint32_t> quietFrames_{QuietForever};  // the audio side's, or the holder's
     std::array<std::atomic<LiveSource*>, MaxLiveSources> live_{};
     std::atomic<int> liveCount_{0};
+    std::atomic<bool> restingAtLastMix_{false};
     std::array<MixerVoice, MaxVoices> voices_;
 };
 

@@ -296,8 +296,11 @@ public:
         std::lock_guard lock(mutex_);
         if (!channel_ || closing_ || !source)
             return false;
-        if (!channel_->engine->mixer().attachLive(source))
+        source->setOutputWake(channel_->engine.get());
+        if (!channel_->engine->mixer().attachLive(source)) {
+            source->setOutputWake(nullptr);
             return false;
+        }
         live_.push_back(source);
         channel_->engine->setLowLatency(true);
         channel_->engine->wake();
@@ -330,6 +333,7 @@ private:
             return;
         live_.erase(found);
         channel_->engine->mixer().detachLive(source);
+        source->setOutputWake(nullptr);
         if (!channel_->engine->mixer().hasLive())
             channel_->engine->setLowLatency(false);
     }

@@ -12,12 +12,16 @@ namespace WaveOut {
 // What drives a mixer: the sound card's callback or a virtual clock. One
 // engine per backend and process, shared by every device open on it and
 // stopped when the last of them closes.
-class OutputEngine {
+class OutputEngine : public OutputWake {
 public:
     virtual ~OutputEngine() = default;
     OutputMixer& mixer() { return mixer_; }
     // New buffers or requests for an audio side that sleeps while idle.
     virtual void wake() {}
+    // Something new for a live source, for an output that stops asking for
+    // periods while its live sources rest (OutputMixer::resting()); one that
+    // keeps asking while any is attached has nothing to do.
+    void wakeForLive() override {}
     virtual std::uint64_t underruns() const { return 0; }
     virtual bool paced() const { return true; }
     // Short periods while a live source plays, so that it is heard at once.

@@ -7,7 +7,9 @@
 // moment its sound ended. A key is sent a known time after that moment, and
 // the drill's own figure for the answer (from its frame count) is compared
 // with the time that truly passed. Reports the error's median with min and
-// max; the target is under 5 ms either way.
+// max; the target is under 5 ms either way. Keys that come more than a
+// second after the end, when the output has stopped asking for periods while
+// the voice rests, are reported apart.
 //
 //   build/tests/benchmarks/bench_drilltiming [items] [characters|calls]
 
@@ -243,10 +245,12 @@ int main(int argc, char** argv)
 
     // Keys at these times after the end (ms), each with up to 23 ms more, so
     // that they fall anywhere in the output's periods.
-    const int delays[] = {120, 250, 400, 650, 900};
+    const int delays[] = {120, 250, 400, 650, 900, 1600, 3000};
+    constexpr int RestedAfter = 1500;  // the output has stopped by then
     std::srand(21);
     std::vector<double> errors;
     std::vector<double> truths;
+    std::vector<double> restedErrors;
     int missed = 0;
     form.StartDrill(lesson);
     while (int(errors.size()) < wanted && missed < 5) {
@@ -296,17 +300,22 @@ int main(int argc, char** argv)
         const int measured = form.drill()->answers().last().milliseconds;
         errors.push_back(measured - truth);
         truths.push_back(truth);
+        if (delay >= RestedAfter)
+            restedErrors.push_back(measured - truth);
     }
     form.close();
     monitor.stop();
 
     const Figures e = figuresOf(errors);
+    const Figures r = figuresOf(restedErrors);
     const Figures t = figuresOf(truths);
     std::printf("bench_drilltiming: %s, %d answers; keys %.0f to %.0f ms after the sound ended on the monitor\n",
                 calls ? "call signs (time to the first key)" : "characters", int(errors.size()), t.least, t.most);
     std::printf("bench_drilltiming: drill's time minus true time: median %.1f ms (min %.1f, max %.1f); "
                 "target within 5 ms\n",
                 e.median, e.least, e.most);
+    std::printf("bench_drilltiming: of them %d keys after the output stopped: median %.1f ms (min %.1f, max %.1f)\n",
+                int(restedErrors.size()), r.median, r.least, r.most);
     const bool within = !errors.empty() && std::max(std::abs(e.least), std::abs(e.most)) < 5.0;
     return int(errors.size()) == wanted && within ? 0 : 1;
 }

@@ -3,7 +3,10 @@
 // clock as the edge would be; the figure is that stamp against the making of
 // the period that holds the tone's first non-zero frame, the moment it is
 // handed to the device. Reports the median with min and max over the presses;
-// the target is 15 ms.
+// the target is 15 ms. Measured twice: with rests of 0.6 s between presses,
+// within which the output keeps running, and with rests of 1.5 s, after
+// which the output has stopped asking for periods (the tone resting) and the
+// press has to start it again.
 //
 //   build/tests/benchmarks/bench_sidetone [presses]
 
@@ -37,7 +40,7 @@ struct Figures {
     int count = 0;
 };
 
-Figures measure(Sidetone& tone, int presses)
+Figures measure(Sidetone& tone, int presses, int restMilliseconds)
 {
     std::mt19937 random(21);
     std::uniform_int_distribution<int> offset(0, 23);  // edges anywhere in a period
@@ -47,7 +50,7 @@ Figures measure(Sidetone& tone, int presses)
         pause(60);
         tone.key(false, Keying::SteadyClock::microseconds());
         // A rest, so that every press starts afresh as the first after a pause.
-        pause(600 + offset(random));
+        pause(restMilliseconds + offset(random));
     }
     std::vector<double> ms;
     for (std::size_t i = before; i < tone.latencyCount(); ++i)
@@ -91,7 +94,8 @@ int main(int argc, char** argv)
         return 2;
     }
     pause(1000);
-    const Figures live = measure(tone, presses);
+    const Figures live = measure(tone, presses, 600);
+    const Figures woken = measure(tone, presses, 1500);
     device->detachLive(&tone);
 
     device->close();
@@ -99,5 +103,8 @@ int main(int argc, char** argv)
     std::printf("bench_sidetone: key edge to first non-zero frame handed to the device, %d presses\n", live.count);
     std::printf("bench_sidetone: 256-frame periods: median %.1f ms (min %.1f, max %.1f); target 15 ms\n",
                 live.median, live.least, live.most);
-    return live.count == presses && live.most <= 15.0 ? 0 : 1;
+    std::printf("bench_sidetone: after 1.5 s rests, the output started again by the press: median %.1f ms "
+                "(min %.1f, max %.1f); target 15 ms (median)\n",
+                woken.median, woken.least, woken.most);
+    return live.count == presses && live.most <= 15.0 && woken.count == presses && woken.median <= 15.0 ? 0 : 1;
 }

@@ -139,6 +139,8 @@ public:
     }
 
     QString log() { return daemon_ ? QString::fromLocal8Bit(daemon_->readAll()) : QString(); }
+    // The daemon's process, for what it uses; 0 while none runs.
+    qint64 processId() const { return daemon_ ? daemon_->processId() : 0; }
 
     // Records the sink's monitor, raw 16-bit stereo at 44100 Hz, into `path`.
     bool startRecording(const QString& path, QString* error)

@@ -53,6 +53,12 @@ std::int64_t firstSound(const std::vector<std::int16_t>& out, std::int64_t from)
     return -1;
 }
 
+// Counts the wakes a live source asks of its output.
+struct CountingWake final : WaveOut::OutputWake {
+    int wakes = 0;
+    void wakeForLive() override { ++wakes; }
+};
+
 }  // namespace
 
 class TestSidetone : public QObject {
@@ -130,6 +136,46 @@ private slots:
         QCOMPARE(firstSound(out, 0), Period + framesOf(Sidetone::MarginMicroseconds) + 1);
         QVERIFY(out[2 * (3 * Period - 1)] != 0 || out[2 * (3 * Period - 2)] != 0);
         QCOMPARE(firstSound(out, 3 * Period + 80), std::int64_t(-1));
+    }
+
+    // The tone rests (an output may stop asking for periods) only with the
+    // key up, the tone faded, no change waiting and half a second made, so
+    // that it knows how far ahead the output makes its frames when it is
+    // started again. Each change wakes the output.
+    void restsWithTheKeyUpAndTheToneFaded()
+    {
+        Sidetone tone(600);
+        CountingWake output;
+        tone.setOutputWake(&output);
+        std::vector<std::int16_t> out(2 * Period, 0);
+        std::int64_t frame = 0;
+        const auto period = [&] {
+            tone.addInto(out.data(), Period, microsecondsOf(frame));
+            frame += Period;
+        };
+        QVERIFY(!tone.resting());
+        while (frame < WaveOut::SampleRate / 2 - Period)
+            period();
+        QVERIFY(!tone.resting());
+        period();
+        QVERIFY(tone.resting());
+        QCOMPARE(output.wakes, 0);
+        tone.key(true, microsecondsOf(frame));
+        QCOMPARE(output.wakes, 1);
+        QVERIFY(!tone.resting());  // waiting in the ring
+        for (int i = 0; i < 4; ++i)
+            period();
+        QVERIFY(!tone.resting());  // sounding
+        tone.key(false, microsecondsOf(frame));
+        QCOMPARE(output.wakes, 2);
+        period();  // the key-up placed a period and the margin on: still sounding
+        QVERIFY(!tone.resting());
+        for (int i = 0; i < 3; ++i)
+            period();
+        QVERIFY(tone.resting());  // faded: 80 frames of fall
+        tone.setOutputWake(nullptr);
+        tone.key(true, microsecondsOf(frame));
+        QCOMPARE(output.wakes, 2);
     }
 
     void levelScalesTheTone()

@@ -98,12 +98,17 @@ void TestSoundSidetone::cleanupTestCase()
 void TestSoundSidetone::firstElementAfterARestIsAsLongAsTheOthers_data()
 {
     QTest::addColumn<QString>("backend");
-    QTest::newRow("paced virtual output, captured") << "virtual";
-    QTest::newRow("PortAudio, through the null sink") << "portaudio";
+    QTest::addColumn<int>("restMilliseconds");
+    QTest::newRow("paced virtual output, captured") << "virtual" << 700;
+    QTest::newRow("PortAudio, through the null sink") << "portaudio" << 700;
+    // Past the second after which the output stops asking for periods while
+    // the tone rests: each first dot starts the stream again.
+    QTest::newRow("PortAudio, the stream stopped in each rest") << "portaudio" << 1300;
 }
 
 // The dot paddle held for about four and a half dots, then a rest of more
-// than the sidetone's half second, eight times, each rest a little longer so
+// than the sidetone's half second (or of more than the output's second
+// before it stops), eight times, each rest a little longer so
 // that the first edges fall anywhere in the output's periods. The key's
 // changes reach the sidetone from a precise timer on this thread at their
 // times (the first from the paddle itself), as the window's keyer sends
@@ -113,7 +118,8 @@ void TestSoundSidetone::firstElementAfterARestIsAsLongAsTheOthers_data()
 void TestSoundSidetone::firstElementAfterARestIsAsLongAsTheOthers()
 {
     QFETCH(QString, backend);
-    const QString capture = dir_.filePath(backend + ".raw");
+    QFETCH(int, restMilliseconds);
+    const QString capture = dir_.filePath(QStringLiteral("%1-%2.raw").arg(backend).arg(restMilliseconds));
     const bool paced = backend == "virtual";
     QString error;
     if (!paced)
@@ -152,7 +158,7 @@ void TestSoundSidetone::firstElementAfterARestIsAsLongAsTheOthers()
         keyer.advance(up);
         keyer.paddle(IambicKeyer::Element::Dot, false, up);
         schedule();
-        pause(700 + 7 * rest);
+        pause(restMilliseconds + 7 * rest);
     }
     device->detachLive(&tone);
     device->close();

@@ -19,6 +19,7 @@ private slots:
     void voiceCountsTheFramesItPlays();
     void voiceTakesALongItem();
     void voiceCutsAnItemOff();
+    void voiceCountsOnThroughARest();
     void wordsOfTheLessonsCharacters_data();
     void wordsOfTheLessonsCharacters();
     void callSignsOfTheLessonsCharacters_data();
@@ -197,6 +198,52 @@ void TestRecognitionDrill::voiceCutsAnItemOff()
     voice.addInto(period.data(), 256, 17415);
     voice.addInto(period.data(), 256, 23220);
     QCOMPARE(voice.soundEndFrame(), qint64(768 + 300));
+}
+
+namespace {
+struct CountingWake final : WaveOut::OutputWake {
+    int wakes = 0;
+    void wakeForLive() override { ++wakes; }
+};
+}  // namespace
+
+// Between items the voice rests, and an output may stop asking for periods:
+// a key seconds after the end then still counts every frame of the time
+// since, and the count goes on from there when the next item wakes the output.
+void TestRecognitionDrill::voiceCountsOnThroughARest()
+{
+    DrillVoice voice;
+    CountingWake output;
+    voice.setOutputWake(&output);
+    QVERIFY(voice.resting());
+    std::vector<std::int16_t> item(2 * 1000, 700);
+    std::vector<std::int16_t> period(2 * 256, 0);
+    QVERIFY(voice.play(item.data(), 1000));
+    QCOMPARE(output.wakes, 1);
+    QVERIFY(!voice.resting());
+    std::int64_t now = 2000000;
+    for (int p = 0; p < 4; ++p, now += 5805) {
+        voice.heardAt(now + 20000);
+        voice.addInto(period.data(), 256, now);
+    }
+    QVERIFY(voice.resting());
+    QCOMPARE(voice.soundEndFrame(), qint64(1000));
+    // The last period, frames 768 to 1023, is heard from `heard`.
+    const std::int64_t heard = now - 5805 + 20000;
+    voice.rested();
+    QCOMPARE(voice.framesAt(heard + 3000000), qint64(768 + 132300));
+    QCOMPARE(RecognitionDrill::milliseconds(voice.soundEndFrame(), voice.framesAt(heard + 3000000)),
+             2995);  // 132068 frames
+    // Woken 5 s on: the count is where the clock says, and runs on as before.
+    QVERIFY(voice.play(item.data(), 300));
+    QCOMPARE(output.wakes, 2);
+    voice.heardAt(heard + 5000000);
+    voice.addInto(period.data(), 256, heard + 5000000 - 20000);
+    QCOMPARE(voice.framesAt(heard + 5000000), qint64(768 + 220500));
+    voice.addInto(period.data(), 256, heard + 5000000 - 20000 + 5805);
+    QCOMPARE(voice.soundEndFrame(), qint64(768 + 220500 + 300));
+    // Periods come again: a stall is not counted past two of them.
+    QCOMPARE(voice.framesAt(heard + 5000000 + 1000000), qint64(768 + 220500 + 256 + 512));
 }
 
 void TestRecognitionDrill::wordsOfTheLessonsCharacters_data()

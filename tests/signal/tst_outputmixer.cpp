@@ -34,6 +34,15 @@ struct Constant final : LiveSource {
     }
 };
 
+// Rests as it is told, and notes what it is told of the output.
+struct Resting final : LiveSource {
+    std::atomic<bool> rests{true};
+    int restedCalls = 0;
+    void addInto(std::int16_t*, int, std::int64_t) noexcept override {}
+    bool resting() const noexcept override { return rests.load(); }
+    void rested() noexcept override { ++restedCalls; }
+};
+
 }  // namespace
 
 class TestOutputMixer : public QObject {
@@ -46,6 +55,8 @@ private slots:
     void mixedAfterTheVoices();
     void toldWhenThePeriodIsHeard();
     void detachWhileMixing();
+    void restsWhileItsLiveSourcesRest();
+    void detachWaitsForAHolder();
 };
 
 // A stream whose callbacks have stopped coming (a sound server that hangs,
@@ -207,6 +218,68 @@ void TestOutputMixer::detachWhileMixing()
     }
     stop = true;
     audio.join();
+}
+
+// Idle counts any live source attached; resting only one that does not
+// rest. A voice with a buffer queued keeps both from being true, and every
+// source attached is told of the rest.
+void TestOutputMixer::restsWhileItsLiveSourcesRest()
+{
+    OutputMixer mixer;
+    Resting quiet;
+    Resting keyed;
+    keyed.rests = false;
+    std::vector<std::int16_t> out(256 * Channels, 0);
+    QVERIFY(mixer.idle() && mixer.resting());
+    QVERIFY(mixer.attachLive(&quiet));
+    QVERIFY(!mixer.idle());
+    QVERIFY(mixer.resting());
+    mixer.mix(out.data(), 256);
+    QVERIFY(mixer.restingAtLastMix());
+    QVERIFY(mixer.attachLive(&keyed));
+    QVERIFY(!mixer.resting());
+    mixer.mix(out.data(), 256);
+    QVERIFY(!mixer.restingAtLastMix());
+    keyed.rests = true;
+    QVERIFY(mixer.resting());
+    MixerVoice* voice = mixer.bind();
+    std::vector<std::int16_t> buffer(64 * Channels, 100);
+    Header header{reinterpret_cast<char*>(buffer.data()), std::uint32_t(buffer.size() * 2)};
+    voice->queued.fetch_add(1);
+    voice->submitted.push(&header);
+    QVERIFY(!mixer.resting());
+    mixer.mix(out.data(), 256);  // played to its end and handed back
+    QVERIFY(mixer.resting());
+    QVERIFY(mixer.hold());
+    mixer.restLive();
+    mixer.release();
+    QCOMPARE(quiet.restedCalls, 1);
+    QCOMPARE(keyed.restedCalls, 1);
+    mixer.detachLive(&quiet);
+    mixer.detachLive(&keyed);
+    OutputMixer::release(voice);
+}
+
+// A holder looks at the live sources (whether they rest, telling them of
+// the rest): a detach returns only once it lets go, so that the source can
+// be destroyed.
+void TestOutputMixer::detachWaitsForAHolder()
+{
+    OutputMixer mixer;
+    Resting source;
+    QVERIFY(mixer.attachLive(&source));
+    QVERIFY(mixer.hold());
+    std::atomic<bool> detached{false};
+    std::thread control([&] {
+        mixer.detachLive(&source);
+        detached = true;
+    });
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    QVERIFY(!detached.load());
+    mixer.release();
+    control.join();
+    QVERIFY(detached.load());
+    QVERIFY(!mixer.hasLive());
 }
 
 QTEST_GUILESS_MAIN(TestOutputMixer)
