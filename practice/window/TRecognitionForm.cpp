@@ -48,6 +48,17 @@ bool isEnter(const QKeyEvent* event)
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
 
+// What a key types as an answer: its printable text, none for Esc, Tab,
+// Backspace and the like (whose text is a control character) or a blank.
+QString answerText(const QKeyEvent* event)
+{
+    const QString text = event->text().trimmed();
+    for (QChar c : text)
+        if (!c.isPrint())
+            return QString();
+    return text;
+}
+
 const QString ReadyPrompt = QStringLiteral("Press Space or Enter to start");
 
 // "1 answer", "2 answers".
@@ -362,7 +373,7 @@ bool TRecognitionForm::TakesAnswerKey(const QKeyEvent* event) const
         return false;
     if (Playing() == DrillPlaying::Spelt && (isEnter(event) || event->key() == Qt::Key_Backspace))
         return true;
-    return !event->text().trimmed().isEmpty();
+    return !answerText(event).isEmpty();
 }
 
 bool TRecognitionForm::TakesDrillKey(const QKeyEvent* event) const
@@ -417,7 +428,7 @@ void TRecognitionForm::keyPressEvent(QKeyEvent* event)
         ShowTyped();
         return;
     }
-    const QString text = event->text().trimmed().toLower();
+    const QString text = answerText(event).toLower();
     if (!FirstKeyTaken) {
         // The output's frame count now, against the frame after the sound; a
         // key while it still sounds counts as at once.

@@ -668,6 +668,8 @@ void PracticeWindowTest::unfinishedDrillIsKept()
         QTest::keyClick(&form, form.drill()->current()[0].toLatin1());
     }
     QVERIFY(form.drill()->unfinished());
+    // The third item waits for its answer: Esc is no answer.
+    QTRY_VERIFY_WITH_TIMEOUT(form.PromptLabel->text().startsWith('?') && form.voice().playing(), LongWait);
     if (how == "start") {
         form.StartButton->click();
     } else if (how == "kind") {
