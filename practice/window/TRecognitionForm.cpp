@@ -183,6 +183,7 @@ TRecognitionForm::TRecognitionForm(RandomNumber& random, QWidget* parent, Servic
 
 TRecognitionForm::~TRecognitionForm()
 {
+    KeepUnfinished();  // a drill still open when the trainer closes is kept too
     CloseOutput();
 }
 

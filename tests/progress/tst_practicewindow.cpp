@@ -643,6 +643,7 @@ void PracticeWindowTest::unfinishedDrillIsKept_data()
     QTest::newRow("another kind") << "kind" << false;
     QTest::newRow("Esc") << "escape" << true;
     QTest::newRow("Close") << "close" << true;
+    QTest::newRow("the trainer closes") << "delete" << true;
 }
 
 void PracticeWindowTest::unfinishedDrillIsKept()
@@ -653,7 +654,8 @@ void PracticeWindowTest::unfinishedDrillIsKept()
     QFETCH(bool, closes);
     RandomNumber random(4);
     std::int64_t clock = 7000000;
-    TRecognitionForm form(random, nullptr, drillOnClock(clock));
+    auto owned = std::make_unique<TRecognitionForm>(random, nullptr, drillOnClock(clock));
+    TRecognitionForm& form = *owned;
     QSignalSpy kept(&form, &TRecognitionForm::DrillRecorded);
     QSignalSpy finished(&form, &TRecognitionForm::DrillFinished);
     form.show();
@@ -677,10 +679,13 @@ void PracticeWindowTest::unfinishedDrillIsKept()
         emit form.KindCombo->activated(form.KindCombo->currentIndex());
     } else if (how == "escape") {
         QTest::keyClick(&form, Qt::Key_Escape);
-    } else {
+    } else if (how == "close") {
         form.CloseButton->click();
+    } else {
+        owned.reset();
     }
-    QCOMPARE(form.isVisible(), !closes);
+    if (owned)
+        QCOMPARE(form.isVisible(), !closes);
     QCOMPARE(kept.count(), 1);
     QCOMPARE(finished.count(), 0);  // not a finished drill: nothing is announced
     const auto drill = kept[0][0].value<HistoryStore::Drill>();
@@ -696,6 +701,8 @@ void PracticeWindowTest::unfinishedDrillIsKept()
         QVERIFY2(form.FeedbackLabel->text().startsWith("Kept: the 2 answers of the unfinished drill."),
                  qPrintable(form.FeedbackLabel->text()));
     }
+    if (!owned)
+        return;
     // Not kept twice: the window opened again starts afresh.
     QVERIFY(form.StartDrill(lesson));
     form.close();
