@@ -44,8 +44,11 @@ RecognitionDrill::Answer RecognitionDrill::answer(const QString& typed, std::int
     result.typed = typed.trimmed();
     result.right = result.typed.compare(result.item, Qt::CaseInsensitive) == 0;
     result.milliseconds = milliseconds(soundEndFrame, pressFrame);
+    result.slow = result.milliseconds > limit_;
+    result.replays = currentReplays_;
+    currentReplays_ = 0;
     answers_.append(result);
-    if ((!result.right || result.milliseconds > limit_) && repeats_[result.item] < MaximumRepeats) {
+    if (!result.atOnce() && repeats_[result.item] < MaximumRepeats) {
         repeats_[result.item] += 1;
         const auto at = queue_.begin() + std::min<std::ptrdiff_t>(RepeatDistance, std::ptrdiff_t(queue_.size()));
         queue_.insert(at, result.item);
@@ -65,6 +68,7 @@ QList<RecognitionDrill::Result> RecognitionDrill::results() const
         }
         found->attempts += 1;
         found->right += a.right ? 1 : 0;
+        found->slow += a.right && !a.atOnce() ? 1 : 0;
         times[a.item].push_back(a.milliseconds);
     }
     for (Result& r : results)

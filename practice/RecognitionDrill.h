@@ -20,9 +20,12 @@ class RandomNumber;
 // frame the output had played when the key came, both in the output's frame
 // count (44100 a second), never from the event loop's time.
 //
-// A wrong answer, or one slower than the limit, puts the item back a few
-// places on, so it comes again in this drill (up to three times an item, so
-// the drill ends even for a character not learnt yet).
+// A wrong answer, one slower than the limit, or one given after the item was
+// played again puts the item back a few places on, so it comes again in this
+// drill (up to three times an item, so the drill ends even for a character
+// not learnt yet). An item played again is timed from the end of its last
+// playing, and its answer is marked as heard again: it was not recognised at
+// once, however quick the key after the replay.
 class RecognitionDrill {
 public:
     static constexpr int FramesPerSecond = 44100;
@@ -34,13 +37,25 @@ public:
         QString typed;
         bool right = false;
         int milliseconds = 0;  // from the end of the sound to the key
+        bool slow = false;     // slower than the limit at the time of the answer
+        int replays = 0;       // times the item was played again before it was answered
+        bool atOnce() const { return right && !slow && replays == 0; }
     };
     struct Result {
         QString item;
         int attempts = 0;
         int right = 0;
         int medianMilliseconds = 0;  // of every answer to the item, right or wrong
+        // Right answers that were slower than the limit or given after
+        // hearing the item again: right, but not recognised at once.
+        int slow = 0;
         double accuracy() const { return attempts > 0 ? 100.0 * right / attempts : 0.0; }
+        // Recognised at once: a median under the limit and nine answers in
+        // ten right at once.
+        bool recognisedAtOnce(int limitMilliseconds) const
+        {
+            return medianMilliseconds < limitMilliseconds && 10 * (right - slow) >= 9 * attempts;
+        }
     };
 
     // `length` items drawn evenly from `items` by the random source.
@@ -59,6 +74,8 @@ public:
     int limit() const { return limit_; }
 
     bool finished() const { return queue_.empty(); }
+    // Begun (something answered) and not finished: what an interruption would lose.
+    bool unfinished() const { return !answers_.isEmpty() && !queue_.empty(); }
     // The item to play now; empty when finished.
     QString current() const { return queue_.empty() ? QString() : queue_.front(); }
     int remaining() const { return int(queue_.size()); }
@@ -69,6 +86,10 @@ public:
     // recognition time: what follows is typing). A key before the sound
     // ended counts as 0 ms. Letter case and spaces around are not counted.
     Answer answer(const QString& typed, std::int64_t soundEndFrame, std::int64_t pressFrame);
+
+    // The current item was played again: its answer counts as heard again.
+    void replayed() { currentReplays_ += queue_.empty() ? 0 : 1; }
+    int currentReplays() const { return currentReplays_; }
 
     static int milliseconds(std::int64_t soundEndFrame, std::int64_t pressFrame);
 
@@ -83,6 +104,7 @@ private:
     QList<Answer> answers_;
     QMap<QString, int> repeats_;
     int limit_;
+    int currentReplays_ = 0;
 };
 
 // The median of whole milliseconds: the lower middle of an even count.

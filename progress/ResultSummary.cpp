@@ -130,7 +130,7 @@ ResultSummary ResultSummary::fromDrill(const QList<RecognitionDrill::Result>& re
         right += result.right;
         if (result.attempts > result.right)
             counted.append({result.attempts - result.right, result.item});
-        if (result.medianMilliseconds >= limitMilliseconds || 10 * result.right < 9 * result.attempts)
+        if (!result.recognisedAtOnce(limitMilliseconds))
             practise << result.item;
     }
     r.accuracy_ = attempts > 0 ? 100 * right / attempts : 0;

@@ -21,7 +21,8 @@ public:
     // A checked copy. randomGroups and newest as the check was given them.
     static ResultSummary fromCheck(const CopyScore& score, LessonAdvice advice, bool randomGroups,
                                    const NewestRecognition& newest = {});
-    // A finished drill; an item wrong or slower than the limit is to be practised.
+    // A finished drill; an item not recognised at once (wrong, or slow, or heard
+    // again too often, or its median at the limit) is to be practised.
     static ResultSummary fromDrill(const QList<RecognitionDrill::Result>& results, int limitMilliseconds);
 
     int accuracyPercent() const { return accuracy_; }

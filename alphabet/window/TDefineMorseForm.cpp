@@ -1,6 +1,7 @@
 #include "alphabet/window/TDefineMorseForm.h"
 
 #include "store/TrainerSettings.h"
+#include "widgets/AccessibleRoles.h"
 #include "widgets/BoldLabel.h"
 #include "widgets/TWindowPlacement.h"
 
@@ -27,6 +28,10 @@ QGroupBox* step(const QString& title, const QString& text, const QString& captio
     layout->addWidget(boldLabel(caption, group));
     field->setParent(group);
     layout->addWidget(field);
+    // The field named by its caption, the step described by the field's hint.
+    AccessibleRoles::describeGroupOf(field, caption);
+    if (auto* list = qobject_cast<QComboBox*>(field))
+        AccessibleRoles::nameComboBox(list, caption);
     return group;
 }
 

@@ -5,6 +5,7 @@
 #include "checking/CopyScore.h"
 #include "platform/WaveOut.h"
 #include "store/TrainerSettings.h"
+#include "widgets/AccessibleRoles.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -16,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QTimer>
@@ -62,6 +64,23 @@ std::optional<KeyLine> lineOf(const QKeyEvent* event)
     }
 }
 
+// Centres `window` over the window `over` belongs to, kept wholly on that
+// one's screen where it fits: a window of its own, with no window manager to
+// place it, would otherwise open at the screen's corner.
+void centreOver(QWidget* window, const QWidget* over)
+{
+    const QWidget* main = over->window();
+    const QRect parent = main->frameGeometry();
+    const QScreen* screen = main->screen();
+    const QRect area = screen ? screen->availableGeometry() : parent;
+    // Before the first showing the frame is not known; the client size stands for it.
+    const QSize size = window->frameGeometry().size().expandedTo(window->size());
+    QPoint at = parent.center() - QPoint(size.width() / 2, size.height() / 2);
+    at.setX(std::clamp(at.x(), area.left(), std::max(area.left(), area.left() + area.width() - size.width())));
+    at.setY(std::clamp(at.y(), area.top(), std::max(area.top(), area.top() + area.height() - size.height())));
+    window->move(at);
+}
+
 }  // namespace
 
 TSendingPracticeForm::TSendingPracticeForm(TrainerSettings& settings, MorseCodebook codebook, RigPort* rig,
@@ -81,12 +100,14 @@ TSendingPracticeForm::TSendingPracticeForm(TrainerSettings& settings, MorseCodeb
     InputBox->addItems({QStringLiteral("Keyboard: straight key"), QStringLiteral("Keyboard: paddle"),
                         QStringLiteral("Serial port: straight key"), QStringLiteral("Serial port: paddle")});
     InputBox->setCurrentIndex(std::clamp(settings.sendingInput(), 0, TrainerSettings::SendingInputItems - 1));
-    InputBox->setAccessibleName(QStringLiteral("Key"));
+    InputBox->setToolTip(QStringLiteral("What you key with: the keyboard, or a key or paddle on the rig port"));
+    AccessibleRoles::nameComboBox(InputBox, QStringLiteral("Key"));
     ModeBox = new QComboBox(this);
     ModeBox->setObjectName(QStringLiteral("ModeBox"));
     ModeBox->addItems({QStringLiteral("Mode A"), QStringLiteral("Mode B")});
     ModeBox->setCurrentIndex(settings.keyerMode() == 0 ? 0 : 1);
-    ModeBox->setAccessibleName(QStringLiteral("Keyer mode"));
+    ModeBox->setToolTip(QStringLiteral("The paddle keyer's mode: B sends one more element when a squeeze is let go"));
+    AccessibleRoles::nameComboBox(ModeBox, QStringLiteral("Keyer mode"));
     SpeedSpin = new QSpinBox(this);
     SpeedSpin->setObjectName(QStringLiteral("SpeedSpin"));
     SpeedSpin->setRange(TrainerSettings::KeyerSpeedMinimum, TrainerSettings::KeyerSpeedMaximum);
@@ -98,6 +119,7 @@ TSendingPracticeForm::TSendingPracticeForm(TrainerSettings& settings, MorseCodeb
     SidetoneCheck = new QCheckBox(QStringLiteral("Sidetone"), this);
     SidetoneCheck->setObjectName(QStringLiteral("SidetoneCheck"));
     SidetoneCheck->setChecked(settings.sidetone());
+    SidetoneCheck->setToolTip(QStringLiteral("Hear a tone at the lesson pitch as you key"));
     RigCheck = new QCheckBox(QStringLiteral("Key the rig"), this);
     RigCheck->setObjectName(QStringLiteral("RigCheck"));
     RigCheck->setChecked(settings.keyRigWhileSending());
@@ -133,8 +155,13 @@ TSendingPracticeForm::TSendingPracticeForm(TrainerSettings& settings, MorseCodeb
     DecodedText = new QPlainTextEdit(this);
     DecodedText->setObjectName(QStringLiteral("DecodedText"));
     DecodedText->setReadOnly(true);
-    DecodedText->setFocusPolicy(Qt::NoFocus);
-    DecodedText->setAccessibleName(QStringLiteral("Decoded text"));
+    // Read-only, but selectable and copyable from the keyboard; Tab leaves it.
+    DecodedText->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    DecodedText->setFocusPolicy(Qt::StrongFocus);
+    DecodedText->setTabChangesFocus(true);
+    AccessibleRoles::describe(DecodedText, QStringLiteral("Decoded text"), QStringLiteral("What you keyed, decoded"));
+    AccessibleRoles::describe(DecodedText->verticalScrollBar(), QStringLiteral("Decoded text scroll bar"),
+                              QStringLiteral("Scrolls the decoded text"));
     QFont big = DecodedText->font();
     big.setPointSize(big.pointSize() + 4);
     DecodedText->setFont(big);
@@ -166,6 +193,12 @@ TSendingPracticeForm::TSendingPracticeForm(TrainerSettings& settings, MorseCodeb
     auto* sendBack = new QHBoxLayout;
     sendBack->addWidget(SendBackLabel, 1);
     sendBack->addWidget(ScoreButton);
+    CloseButton = new QPushButton(QStringLiteral("Close"), this);
+    CloseButton->setObjectName(QStringLiteral("CloseButton"));
+    CloseButton->setToolTip(QStringLiteral("Close this window (Esc); the practice is kept"));
+    auto* closeRow = new QHBoxLayout;
+    closeRow->addWidget(StatusLabel, 1);
+    closeRow->addWidget(CloseButton, 0, Qt::AlignBottom);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(controls);
@@ -176,8 +209,13 @@ TSendingPracticeForm::TSendingPracticeForm(TrainerSettings& settings, MorseCodeb
     layout->addWidget(PendingLabel);
     layout->addWidget(FistChart, 2);
     layout->addWidget(AdviceLabel);
-    layout->addWidget(StatusLabel);
+    layout->addLayout(closeRow);
     resize(640, 520);
+    // Reading order; the keying area, which has the focus at the start, in the middle.
+    QWidget* order[] = {InputBox, ModeBox, SpeedSpin, SidetoneCheck, RigCheck, ClearButton,
+                        ScoreButton, KeyArea, DecodedText, CloseButton};
+    for (std::size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 
     WakeTimer = new QTimer(this);
     WakeTimer->setSingleShot(true);
@@ -185,6 +223,7 @@ TSendingPracticeForm::TSendingPracticeForm(TrainerSettings& settings, MorseCodeb
     connect(WakeTimer, &QTimer::timeout, this, &TSendingPracticeForm::Wake);
     connect(ClearButton, &QPushButton::clicked, this, &TSendingPracticeForm::Restart);
     connect(ScoreButton, &QPushButton::clicked, this, &TSendingPracticeForm::ScoreClick);
+    connect(CloseButton, &QPushButton::clicked, this, &QWidget::close);
     for (QComboBox* box : {InputBox, ModeBox})
         connect(box, &QComboBox::currentIndexChanged, this, &TSendingPracticeForm::OptionsChanged);
     connect(SpeedSpin, &QSpinBox::valueChanged, this, &TSendingPracticeForm::OptionsChanged);
@@ -268,6 +307,7 @@ void TSendingPracticeForm::Restart()
                                               "Right Ctrl (or .) the dash paddle.")
                              : QStringLiteral("Click here, then key with the Space bar."));
     }
+    KeyArea->setAccessibleDescription(KeyHint->text());
     ShowProgress();
 }
 
@@ -505,6 +545,10 @@ void TSendingPracticeForm::StopSidetone()
 
 void TSendingPracticeForm::showEvent(QShowEvent* event)
 {
+    if (!Placed && !event->spontaneous() && parentWidget()) {
+        centreOver(this, parentWidget());
+        Placed = true;
+    }
     QWidget::showEvent(event);
     StartSidetone();
     StartInput();
@@ -520,6 +564,16 @@ void TSendingPracticeForm::hideEvent(QHideEvent* event)
         RigRaised = false;
     }
     QWidget::hideEvent(event);
+}
+
+void TSendingPracticeForm::keyPressEvent(QKeyEvent* event)
+{
+    // Esc closes, as it does a dialog (the keying area passes it on).
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 void TSendingPracticeForm::closeEvent(QCloseEvent* event)

@@ -95,6 +95,7 @@ public:
     QLabel* SendBackLabel = nullptr;  // the text to send back
     QPushButton* ScoreButton = nullptr;
     QLabel* ScoreLabel = nullptr;
+    QPushButton* CloseButton = nullptr;  // as Esc does
 
     // Keyboard keys: Space the straight key; Left Ctrl (or ',') the dot and
     // Right Ctrl (or '.') the dash paddle.
@@ -105,6 +106,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void keyEdge(const Keying::KeyEdge& edge) override;  // serial thread
@@ -140,4 +142,5 @@ private:
     std::int64_t FirstEdge = -1;
     std::int64_t LastEdge = -1;  // DTR held high for a key on the port
     bool KeyboardDown[3] = {false, false, false};
+    bool Placed = false;  // put over the window it was opened from, at its first showing
 };

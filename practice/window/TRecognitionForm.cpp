@@ -4,8 +4,8 @@
 #include "platform/WaveOut.h"
 #include "signal/MorseCode.h"
 #include "store/TrainerSettings.h"
+#include "widgets/AccessibleRoles.h"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDateTime>
 #include <QFormLayout>
@@ -48,6 +48,31 @@ bool isEnter(const QKeyEvent* event)
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
 
+// What a key types as an answer: its printable text, none for Esc, Tab,
+// Backspace and the like (whose text is a control character) or a blank.
+QString answerText(const QKeyEvent* event)
+{
+    const QString text = event->text().trimmed();
+    for (QChar c : text)
+        if (!c.isPrint())
+            return QString();
+    return text;
+}
+
+const QString ReadyPrompt = QStringLiteral("Press Space or Enter to start");
+
+// "1 answer", "2 answers".
+QString answers(int count)
+{
+    return count == 1 ? QStringLiteral("1 answer") : QStringLiteral("%1 answers").arg(count);
+}
+
+// "1 answer was", "2 answers were".
+QString answersWere(int count)
+{
+    return answers(count) + (count == 1 ? QStringLiteral(" was") : QStringLiteral(" were"));
+}
+
 }  // namespace
 
 TRecognitionForm::TRecognitionForm(RandomNumber& random, QWidget* parent, Services services)
@@ -59,7 +84,9 @@ TRecognitionForm::TRecognitionForm(RandomNumber& random, QWidget* parent, Servic
     auto* column = new QVBoxLayout(this);
     auto* help = new QLabel("Type each item as soon as you recognise it: a character by its key, a word or call "
                             "sign in full, then Enter. The time from the end of its sound to your first key is "
-                            "measured; a missed or slow item comes again.",
+                            "measured; a missed or slow item comes again. Space or Enter starts the drill; Space "
+                            "plays the item again: its time then runs from the end of that playing, and it comes "
+                            "again as a slow item does.",
                             this);
     help->setWordWrap(true);
     column->addWidget(help);
@@ -70,6 +97,7 @@ TRecognitionForm::TRecognitionForm(RandomNumber& random, QWidget* parent, Servic
         KindCombo->addItem(QString::fromLatin1(row.caption), int(row.kind));
     KindCombo->setToolTip(kindTip());
     choices->addRow("&Drill:", KindCombo);
+    AccessibleRoles::nameComboBox(KindCombo, QStringLiteral("Drill"));
     LimitSpin = new QSpinBox(this);
     LimitSpin->setObjectName("LimitSpin");
     LimitSpin->setRange(TrainerSettings::RecognitionLimitMinimum, TrainerSettings::RecognitionLimitMaximum);
@@ -81,6 +109,7 @@ TRecognitionForm::TRecognitionForm(RandomNumber& random, QWidget* parent, Servic
                               .arg(TrainerSettings::RecognitionLimitMinimum)
                               .arg(TrainerSettings::RecognitionLimitMaximum));
     choices->addRow("Recognition &limit:", LimitSpin);
+    AccessibleRoles::describe(LimitSpin, QStringLiteral("Recognition limit"), LimitSpin->toolTip());
     column->addLayout(choices);
     PromptLabel = new QLabel(this);
     PromptLabel->setObjectName("PromptLabel");
@@ -88,34 +117,47 @@ TRecognitionForm::TRecognitionForm(RandomNumber& random, QWidget* parent, Servic
     big.setPointSize(big.pointSize() * 2);
     PromptLabel->setFont(big);
     PromptLabel->setAlignment(Qt::AlignCenter);
+    // The drill's own keys come here: it has the focus while a drill runs,
+    // and a screen reader reads its text (the start cue, the item to go) as it changes.
+    PromptLabel->setFocusPolicy(Qt::StrongFocus);
+    PromptLabel->setAccessibleDescription(
+        QStringLiteral("The drill: Space or Enter starts it; type each item as you recognise it; "
+                       "Space plays the item again"));
     column->addWidget(PromptLabel);
     FeedbackLabel = new QLabel(this);
     FeedbackLabel->setObjectName("FeedbackLabel");
     FeedbackLabel->setAlignment(Qt::AlignCenter);
     FeedbackLabel->setWordWrap(true);
+    // Each answer's feedback and the drill's summary are read out as they appear.
+    AccessibleRoles::makeNotice(FeedbackLabel);
     column->addWidget(FeedbackLabel);
-    ResultTable = new QTableWidget(0, 3, this);
+    ResultTable = new QTableWidget(0, 4, this);
     ResultTable->setObjectName("ResultTable");
-    ResultTable->setHorizontalHeaderLabels({"Character", "Right", "Median time"});
+    ResultTable->setHorizontalHeaderLabels({"Character", "Right", "Median time", "At once"});
     ResultTable->verticalHeader()->hide();
     ResultTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     ResultTable->setAccessibleName("Recognition results");
-    ResultTable->setFocusPolicy(Qt::NoFocus);
+    ResultTable->setAccessibleDescription(
+        QStringLiteral("Per item: how often it was right, its median time and how often it was right at once "
+                       "(within the limit, heard once)"));
+    // Read from the keyboard with the arrows; Tab leaves it.
+    ResultTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    ResultTable->setTabKeyNavigation(false);
     column->addWidget(ResultTable, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     StartButton = new QPushButton("&Start Again", this);
-    StartButton->setFocusPolicy(Qt::NoFocus);  // every key goes to the drill
     StartButton->setAutoDefault(false);
+    StartButton->setToolTip(QStringLiteral("A new drill, ready to start (the answers of one in progress are kept)"));
     CloseButton = new QPushButton("Close", this);
-    CloseButton->setFocusPolicy(Qt::NoFocus);
     CloseButton->setAutoDefault(false);
+    CloseButton->setToolTip(QStringLiteral("Close this window (Esc); the answers of a drill in progress are kept"));
     buttons->addWidget(StartButton);
     buttons->addWidget(CloseButton);
     column->addLayout(buttons);
     connect(StartButton, &QPushButton::clicked, this, [this] { StartDrill(Lesson_); });
     connect(CloseButton, &QPushButton::clicked, this, &QDialog::close);
-    // A new kind starts a new drill at once; the one it interrupts is not kept.
+    // A new kind makes a new drill ready at once; the one it interrupts is kept.
     connect(KindCombo, &QComboBox::activated, this, [this] {
         if (isVisible())
             StartDrill(Lesson_);
@@ -127,8 +169,13 @@ TRecognitionForm::TRecognitionForm(RandomNumber& random, QWidget* parent, Servic
         emit LimitChanged(milliseconds);
     });
     // While an item waits for its answer, typing answers it wherever the focus is.
-    KindCombo->installEventFilter(this);
-    LimitSpin->installEventFilter(this);
+    for (QWidget* control : std::initializer_list<QWidget*>{KindCombo, LimitSpin, ResultTable, StartButton, CloseButton})
+        control->installEventFilter(this);
+    setTabOrder(KindCombo, LimitSpin);
+    setTabOrder(LimitSpin, PromptLabel);
+    setTabOrder(PromptLabel, ResultTable);
+    setTabOrder(ResultTable, StartButton);
+    setTabOrder(StartButton, CloseButton);
     NextTimer = new QTimer(this);
     NextTimer->setSingleShot(true);
     connect(NextTimer, &QTimer::timeout, this, &TRecognitionForm::PlayCurrent);
@@ -136,6 +183,7 @@ TRecognitionForm::TRecognitionForm(RandomNumber& random, QWidget* parent, Servic
 
 TRecognitionForm::~TRecognitionForm()
 {
+    KeepUnfinished();  // a drill still open when the trainer closes is kept too
     CloseOutput();
 }
 
@@ -174,16 +222,22 @@ DrillPlaying TRecognitionForm::Playing() const
 
 bool TRecognitionForm::StartDrill(const Lesson& lesson)
 {
+    NextTimer->stop();
+    // Kept under the lesson and kind it was drilled with.
+    QString feedback = KeepUnfinished();
     if (&lesson != &Lesson_)
         Lesson_ = lesson;
     {
         const QSignalBlocker quiet(LimitSpin);
         LimitSpin->setValue(Lesson_.limitMilliseconds);
     }
-    NextTimer->stop();
+    // An item of the drill before that still sounds is cut off.
+    Voice.cancel();
+    Ready = false;
     Awaiting = false;
     Typed.clear();
     FirstKeyTaken = false;
+    RenderedFrames = 0;
     ResultTable->setRowCount(0);
     Summary.clear();
     FeedbackLabel->clear();
@@ -196,7 +250,7 @@ bool TRecognitionForm::StartDrill(const Lesson& lesson)
     Drill = RecognitionDrill::ofKind(DrillKind_, source, DrillLength, Random, Lesson_.limitMilliseconds, &problem);
     if (!Drill) {
         PromptLabel->clear();
-        FeedbackLabel->setText(problem);
+        AccessibleRoles::announce(FeedbackLabel, feedback.isEmpty() ? problem : feedback + QLatin1Char(' ') + problem);
         return false;
     }
     ResultTable->setHorizontalHeaderItem(0, new QTableWidgetItem(DrillKinds::caption(DrillKind_).chopped(1)));
@@ -206,10 +260,41 @@ bool TRecognitionForm::StartDrill(const Lesson& lesson)
         if (Output && Output->openWindow(this))
             Attached = Output->attachLive(&Voice);
         if (!Attached)
-            FeedbackLabel->setText("No sound output: the drill cannot be heard.");
+            feedback += (feedback.isEmpty() ? QString() : QStringLiteral(" ")) +
+                        QStringLiteral("No sound output: the drill cannot be heard.");
     }
-    PlayCurrent();
+    Ready = true;
+    PromptLabel->setText(ReadyPrompt);
+    PromptLabel->setFocus();
+    if (!feedback.isEmpty())
+        AccessibleRoles::announce(FeedbackLabel, feedback);
     return true;
+}
+
+void TRecognitionForm::Begin()
+{
+    Ready = false;
+    PromptLabel->setText(QStringLiteral("Listen..."));
+    // A moment for the hand to leave the start key before the first item sounds.
+    NextTimer->start(Services_.pauseMilliseconds);
+}
+
+HistoryStore::Drill TRecognitionForm::Record() const
+{
+    QList<HistoryStore::Recognition> kept;
+    for (const RecognitionDrill::Result& r : Drill->results())
+        kept.append({r.item, r.attempts, r.right, r.medianMilliseconds});
+    return {QDateTime::currentDateTime(), Lesson_.characterWpm, kept, DrillKind_, Drill->medianMilliseconds()};
+}
+
+QString TRecognitionForm::KeepUnfinished()
+{
+    if (!Drill || !Drill->unfinished())
+        return QString();
+    const int answered = int(Drill->answers().size());
+    emit DrillRecorded(Record());
+    Drill.reset();
+    return QStringLiteral("Kept: the %1 of the unfinished drill.").arg(answers(answered));
 }
 
 const MorseEntry* TRecognitionForm::EntryFor(const QString& display) const
@@ -255,6 +340,7 @@ void TRecognitionForm::PlayCurrent()
     while (values > 0 && Rendered[values - 1] == 0)
         --values;
     const int frames = int((values + 1) / 2);
+    RenderedFrames = frames;
     Typed.clear();
     FirstKeyTaken = false;
     PromptLabel->setText(QStringLiteral("?  (%1 to go)").arg(Drill->remaining()));
@@ -272,19 +358,44 @@ void TRecognitionForm::PlayCurrent()
     Awaiting = Voice.play(Rendered.data(), frames);
 }
 
+void TRecognitionForm::Replay()
+{
+    // Once the item has sounded whole; its end, and so the answer's time,
+    // is then that of this playing.
+    if (!Awaiting || RenderedFrames <= 0 || Voice.playing())
+        return;
+    if (Voice.play(Rendered.data(), RenderedFrames))
+        Drill->replayed();
+}
+
 bool TRecognitionForm::TakesAnswerKey(const QKeyEvent* event) const
 {
     if (!Drill || Drill->finished() || !Awaiting || event->isAutoRepeat())
         return false;
     if (Playing() == DrillPlaying::Spelt && (isEnter(event) || event->key() == Qt::Key_Backspace))
         return true;
-    return !event->text().trimmed().isEmpty();
+    return !answerText(event).isEmpty();
+}
+
+bool TRecognitionForm::TakesDrillKey(const QKeyEvent* event) const
+{
+    if (!Drill || event->isAutoRepeat())
+        return false;
+    if (Ready)
+        return event->key() == ReplayKey || isEnter(event);
+    return Awaiting && event->key() == ReplayKey;
 }
 
 bool TRecognitionForm::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::KeyPress && TakesAnswerKey(static_cast<QKeyEvent*>(event))) {
-        keyPressEvent(static_cast<QKeyEvent*>(event));
+    if (event->type() != QEvent::KeyPress)
+        return QDialog::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    // A focused button keeps Space, as buttons do; a list or a spinner gives
+    // the drill its keys.
+    const bool button = watched == StartButton || watched == CloseButton;
+    if (TakesAnswerKey(key) || (!button && TakesDrillKey(key))) {
+        keyPressEvent(key);
         return true;
     }
     return QDialog::eventFilter(watched, event);
@@ -297,6 +408,13 @@ void TRecognitionForm::ShowTyped()
 
 void TRecognitionForm::keyPressEvent(QKeyEvent* event)
 {
+    if (TakesDrillKey(event)) {
+        if (Ready)
+            Begin();
+        else
+            Replay();
+        return;
+    }
     if (!TakesAnswerKey(event)) {
         QDialog::keyPressEvent(event);
         return;
@@ -311,7 +429,7 @@ void TRecognitionForm::keyPressEvent(QKeyEvent* event)
         ShowTyped();
         return;
     }
-    const QString text = event->text().trimmed().toLower();
+    const QString text = answerText(event).toLower();
     if (!FirstKeyTaken) {
         // The output's frame count now, against the frame after the sound; a
         // key while it still sounds counts as at once.
@@ -332,10 +450,15 @@ void TRecognitionForm::Answer(const QString& typed)
 {
     Awaiting = false;
     const RecognitionDrill::Answer answer = Drill->answer(typed, FirstKeyEnd, FirstKeyPress);
-    FeedbackLabel->setText(answer.right ? QStringLiteral("%1: right, %2 ms").arg(answer.item).arg(answer.milliseconds)
-                                        : QStringLiteral("%1, not %2 (%3 ms)")
-                                              .arg(answer.item, answer.typed)
-                                              .arg(answer.milliseconds));
+    QString feedback = answer.right ? QStringLiteral("%1: right, %2 ms").arg(answer.item).arg(answer.milliseconds)
+                                    : QStringLiteral("%1, not %2 (%3 ms)")
+                                          .arg(answer.item, answer.typed)
+                                          .arg(answer.milliseconds);
+    if (answer.slow)
+        feedback += QStringLiteral(", slow: over the %1 ms limit").arg(Drill->limit());
+    if (answer.replays > 0)
+        feedback += QStringLiteral(", heard %1 times").arg(answer.replays + 1);
+    AccessibleRoles::announce(FeedbackLabel, feedback);
     PromptLabel->setText(answer.item);
     Typed.clear();
     FirstKeyTaken = false;
@@ -349,7 +472,6 @@ void TRecognitionForm::Finish()
 {
     const QList<RecognitionDrill::Result> results = Drill->results();
     ResultTable->setRowCount(int(results.size()));
-    QList<HistoryStore::Recognition> kept;
     QStringList slow;
     int attempts = 0;
     int right = 0;
@@ -358,27 +480,38 @@ void TRecognitionForm::Finish()
         ResultTable->setItem(row, 0, cell(r.item));
         ResultTable->setItem(row, 1, cell(QStringLiteral("%1 of %2").arg(r.right).arg(r.attempts)));
         ResultTable->setItem(row, 2, cell(QStringLiteral("%1 ms").arg(r.medianMilliseconds)));
-        kept.append({r.item, r.attempts, r.right, r.medianMilliseconds});
+        ResultTable->setItem(row, 3, cell(QStringLiteral("%1 of %2").arg(r.right - r.slow).arg(r.attempts)));
         attempts += r.attempts;
         right += r.right;
-        if (r.medianMilliseconds >= Lesson_.limitMilliseconds || 10 * r.right < 9 * r.attempts)
+        if (!r.recognisedAtOnce(Lesson_.limitMilliseconds))
             slow << r.item;
     }
+    int overLimit = 0;
+    int heardAgain = 0;
+    for (const RecognitionDrill::Answer& a : Drill->answers()) {
+        overLimit += a.slow ? 1 : 0;
+        heardAgain += a.replays > 0 ? 1 : 0;
+    }
     Summary = QStringLiteral("Drill finished: %1 percent right.").arg(attempts ? 100 * right / attempts : 0);
+    if (overLimit > 0)
+        Summary += QStringLiteral(" %1 slower than the %2 ms limit.").arg(answersWere(overLimit)).arg(Drill->limit());
+    if (heardAgain > 0)
+        Summary += QStringLiteral(" %1 given after hearing the item again.").arg(answersWere(heardAgain));
     const QString itemName = QString::fromLatin1(DrillKinds::row(DrillKind_).itemName);
     Summary += slow.isEmpty() ? QStringLiteral(" Every %1 recognised at once.").arg(itemName)
                               : QStringLiteral(" Practise %1 more.").arg(slow.join(QStringLiteral(", ")));
     PromptLabel->setText(QStringLiteral("Done"));
-    FeedbackLabel->setText(Summary);
-    FeedbackLabel->setAccessibleName(Summary);
-    emit DrillRecorded({QDateTime::currentDateTime(), Lesson_.characterWpm, kept, DrillKind_, Drill->medianMilliseconds()});
+    AccessibleRoles::announce(FeedbackLabel, Summary);
+    emit DrillRecorded(Record());
     emit DrillFinished(Summary);
 }
 
-void TRecognitionForm::closeEvent(QCloseEvent* event)
+void TRecognitionForm::done(int result)
 {
     NextTimer->stop();
+    Ready = false;
     Awaiting = false;
+    KeepUnfinished();
     CloseOutput();
-    QDialog::closeEvent(event);
+    QDialog::done(result);
 }

@@ -33,6 +33,12 @@ class Device;
 // recognising. Times run from the end of the item's sound and are taken from
 // the drill voice's frame count. A missed or slow item comes again. The
 // results are handed on (DrillRecorded) to be kept under the drill's kind.
+//
+// A drill waits for its start key (Space or Enter) before its first item
+// sounds; Space then plays the item waiting for its answer again (it is
+// timed from the end of that playing and marked as heard again). A drill
+// interrupted with something answered (Start Again, another kind, the
+// window closed) is handed on with what was answered.
 class TRecognitionForm : public QDialog {
     Q_OBJECT
 public:
@@ -40,6 +46,7 @@ public:
     static constexpr int PauseMilliseconds = 700;  // after an answer, before the next item
     static constexpr int LongestAnswer = 20;     // characters typed for one item
     static constexpr int RetryMilliseconds = 10;  // while a cut-off item leaves the output
+    static constexpr int ReplayKey = Qt::Key_Space;  // also starts the drill, as Enter does
 
     struct Services {
         // The output the voice plays on; empty: the platform's; returning null: no sound.
@@ -65,10 +72,13 @@ public:
     TRecognitionForm(RandomNumber& random, QWidget* parent, Services services);
     ~TRecognitionForm() override;
 
-    // A new drill of the lesson, of the kind chosen in the window; its
-    // first item sounds at once. False, with the reason shown, when the
-    // lesson makes no item of that kind.
+    // A new drill of the lesson, of the kind chosen in the window, ready:
+    // its first item sounds once Space or Enter is pressed. A drill in
+    // progress with something answered is handed on first (DrillRecorded).
+    // False, with the reason shown, when the lesson makes no item of that kind.
     bool StartDrill(const Lesson& lesson);
+    // Prepared and waiting for the start key.
+    bool ready() const { return Ready; }
     DrillKind kind() const;
     void SetKind(DrillKind kind);  // takes effect at the next drill
     const RecognitionDrill* drill() const { return Drill.get(); }
@@ -93,20 +103,30 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
+    // Closed, by Close, Esc or the window's close box.
+    void done(int result) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // How the drill running or last run plays its items.
     DrillPlaying Playing() const;
     const MorseEntry* EntryFor(const QString& display) const;
+    void Begin();
     void PlayCurrent();
+    void Replay();
     void Answer(const QString& typed);
     void ShowTyped();
     void Finish();
+    // What the history keeps of the drill as answered so far.
+    HistoryStore::Drill Record() const;
+    // Hands on a drill interrupted with something answered, then drops it;
+    // what to tell the learner (empty when there was nothing to keep).
+    QString KeepUnfinished();
     void CloseOutput();
     std::int64_t Now() const;
     bool TakesAnswerKey(const QKeyEvent* event) const;
+    // The start key while ready, the replay key while an item waits.
+    bool TakesDrillKey(const QKeyEvent* event) const;
 
     RandomNumber& Random;
     Services Services_;
@@ -116,6 +136,7 @@ private:
     bool Attached = false;
     std::unique_ptr<RecognitionDrill> Drill;
     DrillKind DrillKind_ = DrillKind::Characters;  // of the drill running or last run
+    bool Ready = false;     // prepared, waiting for the start key
     bool Awaiting = false;  // the current item sounded or sounds, not answered yet
     // A word's answer so far, and the frames at its first key.
     QString Typed;
@@ -124,5 +145,6 @@ private:
     std::int64_t FirstKeyPress = 0;
     QTimer* NextTimer = nullptr;
     QString Summary;
-    std::vector<std::int16_t> Rendered;
+    std::vector<std::int16_t> Rendered;  // the current item's sound, kept to play it again
+    int RenderedFrames = 0;
 };

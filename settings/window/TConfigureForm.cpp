@@ -374,6 +374,9 @@ void TConfigureForm::SetCharacterBoxCaption(int tag, const QString& text)
 
 void TConfigureForm::SetCommonWordsPageVisible(bool visible)
 {
+    // A page hidden while in front would leave the dialog showing no page at all.
+    if (!visible && PageControl->currentWidget() == TabSheet3)
+        PageControl->setCurrentIndex(0);
     PageControl->setTabVisible(PageControl->indexOf(TabSheet3), visible);
 }
 

@@ -10,10 +10,18 @@ the clock and the status line announce their changes while a session runs;
 the Check Copy and Progress windows' controls after it, and that a checked
 copy's result is announced as a notification.
 
+Then every window the trainer has, from the keyboard alone (keys sent with
+xdotool): each opens by its keys from the window it is opened from, every
+control in it is named and described, Tab reaches the button that closes
+it and Esc closes it. Instant Recognition waits with its start cue focused
+and announces each answer; Sending Practice's lists are named by their
+labels and its decoded text is a Tab stop.
+
 Run under dbus-run-session:  check_atspi.py PROGRAM
 """
 import os
 import re
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -35,11 +43,33 @@ CONTROLS = {Atspi.Role.PUSH_BUTTON, Atspi.Role.TOGGLE_BUTTON, Atspi.Role.CHECK_B
 GROUPS = {Atspi.Role.PANEL, Atspi.Role.GROUPING}
 
 failures = []
+# The X display and session the trainer runs on, for the keys sent to it.
+session_env = {}
+
+# Checks that fail today for a known reason, until their fix lands: such a
+# failure is reported and not counted, and a pass is counted as a failure,
+# so that the entry is taken out once the fix is in.
+EXPECTED_TO_FAIL_UNTIL_FIXED = {
+    "Progress: Tab reaches Close": "Tab is trapped in the per-character accuracy table",
+    "setup dialog: Esc closes": "the setup dialog ignores Esc",
+}
 
 
 def fail(text):
     failures.append(text)
     print("FAIL:", text, file=sys.stderr)
+
+
+def check(name, ok, detail=""):
+    """A named check; those in EXPECTED_TO_FAIL_UNTIL_FIXED are held to failing."""
+    reason = EXPECTED_TO_FAIL_UNTIL_FIXED.get(name)
+    if reason is None:
+        if not ok:
+            fail(name + (": " + detail if detail else ""))
+    elif ok:
+        fail("%s passes now: take it out of EXPECTED_TO_FAIL_UNTIL_FIXED (%s)" % (name, reason))
+    else:
+        print("expected to fail until fixed: %s (%s)%s" % (name, reason, ": " + detail if detail else ""))
 
 
 def start_x(work):
@@ -333,6 +363,10 @@ def check_after_session(frame):
     check_tree(window, 3, "Progress")
     if find(window, lambda n: n.get_role() == Atspi.Role.TABLE) is None:
         fail("no per-character table in the Progress window")
+    close = find_named(window, Atspi.Role.PUSH_BUTTON, "Close")
+    if close is not None:
+        press(close)
+        wait_hidden(window)
 
 
 def check_result_announced(frame, window):
@@ -405,6 +439,277 @@ def watch_announcements(frame, trigger, seconds):
     return seen
 
 
+# --- Every window from the keyboard -------------------------------------
+
+class FocusWatch:
+    """The object that last took the keyboard focus, from the focus events."""
+
+    def __init__(self):
+        self.node = None
+        self.count = 0
+        self.listener = Atspi.EventListener.new(self.on_event)
+        self.listener.register("object:state-changed:focused")
+
+    def on_event(self, event):
+        if event.detail1 == 1:
+            self.node = event.source
+            self.count += 1
+
+    def settle(self, seconds=2.0):
+        """Runs the events for up to `seconds`, until one more focus change."""
+        before = self.count
+        context = GLib.MainContext.default()
+        deadline = time.monotonic() + seconds
+        while time.monotonic() < deadline:
+            while context.pending():
+                context.iteration(False)
+            if self.count != before:
+                # The rest of a burst (a window's focus, then its widget's).
+                end = time.monotonic() + 0.1
+                while time.monotonic() < end:
+                    while context.pending():
+                        context.iteration(False)
+                    time.sleep(0.01)
+                return self.node
+            time.sleep(0.01)
+        return self.node
+
+
+def keys(watch, *names):
+    """Presses keys as a user would (xdotool names: "Tab", "ctrl+k") and
+    returns what has the focus after the last."""
+    for name in names:
+        subprocess.run(["xdotool", "key", name], env=session_env, check=False)
+        watch.settle()
+    return watch.node
+
+
+def give_focus(watch, title):
+    """What a window manager does when a window above closes: the keyboard
+    goes to the window titled `title` (with none running, nothing does)."""
+    subprocess.run(["xdotool", "search", "--name", "^%s$" % re.escape(title), "windowfocus", "--sync"],
+                   env=session_env, check=False, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    watch.settle(0.5)
+
+
+def describe(node):
+    try:
+        return "%s:%s" % (node.get_role_name(), node.get_name()) if node is not None else "nothing"
+    except GLib.Error:
+        return "gone"
+
+
+def in_window(node, window):
+    while node is not None:
+        if node == window:
+            return True
+        try:
+            node = node.get_parent()
+        except GLib.Error:
+            return False
+    return False
+
+
+def tab_to(watch, window, role, name, limit=100):
+    """Presses Tab until the control `name` has the focus; False and the
+    controls walked when it does not within `limit` presses."""
+    walked = []
+    node = watch.node
+    for _ in range(limit):
+        if node is not None and in_window(node, window) and node.get_role() == role and node.get_name() == name:
+            return True, walked
+        node = keys(watch, "Tab")
+        walked.append(describe(node))
+        if len(walked) > 2 * 3 and walked[-3:] == walked[-6:-3] and len(set(walked[-3:])) == 1:
+            break  # Tab does not move
+    return False, walked
+
+
+def open_by_keys(watch, app, title, how):
+    """Opens a window with `how`: keys to press, or ("button", name) for a
+    button reached by Tab in the window that has the focus and pressed with Space."""
+    if how[0] == "button":
+        opener = watch.node
+        while opener is not None and opener.get_role() not in (Atspi.Role.FRAME, Atspi.Role.DIALOG):
+            opener = opener.get_parent()
+        reached, walked = tab_to(watch, opener, Atspi.Role.PUSH_BUTTON, how[1])
+        if not reached:
+            fail("%s: Tab does not reach %s (%s)" % (title, how[1], ", ".join(walked[-8:])))
+            return None
+        keys(watch, "space")
+    else:
+        keys(watch, *how[1])
+    window = wait_for_window(app, title, 10)
+    if window is None:
+        fail("%s does not open with %s" % (title, " ".join(how[1]) if how[0] == "keys" else how[1]))
+        return None
+    # Its controls are told of as they show: until two looks agree.
+    shown = -1
+    deadline = time.monotonic() + 5
+    while time.monotonic() < deadline:
+        watch.settle(0.3)
+        # What was cached of it when it last showed is not told again.
+        window.clear_cache()
+        count = sum(1 for node, _ in walk(window, "") if node.get_role() in CONTROLS)
+        if count == shown and count > 0:
+            break
+        shown = count
+    if not in_window(watch.node, window):
+        fail("%s opened without the keyboard's focus in it (focus on %s)" % (title, describe(watch.node)))
+    return window
+
+
+def close_by_keys(watch, window, title, closer):
+    """Tab reaches the closing button; Esc closes the window (or, where it
+    does not, the button pressed from the keyboard does)."""
+    reached, walked = tab_to(watch, window, Atspi.Role.PUSH_BUTTON, closer)
+    check("%s: Tab reaches %s" % (title, closer), reached, ", ".join(walked[-12:]))
+    keys(watch, "Escape")
+    wait_hidden(window, 3)
+    closed = not window.get_state_set().contains(Atspi.StateType.SHOWING)
+    check("%s: Esc closes" % title, closed)
+    if not closed and reached:
+        give_focus(watch, title)
+        if tab_to(watch, window, Atspi.Role.PUSH_BUTTON, closer)[0]:
+            keys(watch, "space")
+        wait_hidden(window, 5)
+    if window.get_state_set().contains(Atspi.StateType.SHOWING):
+        fail("%s could not be closed from the keyboard" % title)
+
+
+def check_setup_pages(watch, window):
+    """Ctrl+Tab brings each page to the front in turn, from the one the
+    dialog opened on round to the first; Tab reaches OK from each."""
+    pages = {"Define": "Morse Character Setup", "Use Windows Callbacks": "General Setup",
+             "Maximum Word Length": "Common Words"}
+
+    def front():
+        for marker, page in pages.items():
+            if find(window, lambda n: n.get_name() == marker) is not None:
+                return page
+        return None
+
+    seen = []
+    for _ in range(len(pages) + 1):
+        page = front()
+        if page is None or page in seen:
+            break
+        seen.append(page)
+        check_tree(window, 3, "setup dialog, %s (from the keyboard)" % page)
+        reached, walked = tab_to(watch, window, Atspi.Role.PUSH_BUTTON, "OK")
+        check("setup dialog, %s: Tab reaches OK" % page, reached, ", ".join(walked[-12:]))
+        # From OK into the pages again, where Ctrl+Tab turns them.
+        keys(watch, "Tab", "ctrl+Tab")
+    # Common Words is offered only while the lesson holds every character
+    # (not in this test's lesson of two).
+    if not {"Morse Character Setup", "General Setup"} <= set(seen):
+        fail("setup dialog: Ctrl+Tab brought only %s to the front" % seen)
+    for _ in range(len(pages)):
+        if front() == "Morse Character Setup":
+            break
+        keys(watch, "ctrl+Tab")
+    if front() != "Morse Character Setup":
+        fail("setup dialog: Ctrl+Tab does not come round to the first page")
+
+
+def check_recognition_by_keys(watch, window):
+    """The drill waits with its start cue focused; Space starts it, and an
+    answer is announced as itself."""
+    cue = watch.node
+    if cue is None or not (cue.get_name() or "").startswith("Press Space or Enter to start"):
+        fail("Instant Recognition: the start cue does not have the focus (%s)" % describe(cue))
+    elif not cue.get_description():
+        fail("Instant Recognition: the start cue has no description")
+    seen = []
+
+    def on_event(event):
+        try:
+            if event.source.get_role() == Atspi.Role.NOTIFICATION:
+                seen.append((event.type, event.detail1, event.source.get_name() or ""))
+        except GLib.Error:
+            pass
+
+    listener = Atspi.EventListener.new(on_event)
+    kinds = ("object:state-changed:showing", "object:property-change:accessible-name")
+    for kind in kinds:
+        listener.register(kind)
+    keys(watch, "space")
+    time.sleep(1.5)  # a moment before the first item, and the item itself
+    keys(watch, "k")
+    context = GLib.MainContext.default()
+    deadline = time.monotonic() + 2
+    while time.monotonic() < deadline:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.02)
+    for kind in kinds:
+        listener.deregister(kind)
+    shown = [e for e in seen if e[0] == "object:state-changed:showing" and e[1] == 1]
+    print("drill answer events:", seen)
+    if not shown or not re.match(r"^(k: right, \d+ ms|m, not k \(\d+ ms\))", shown[-1][2]):
+        fail("Instant Recognition: the answer was not announced as itself: %s" % seen)
+    results = find(window, lambda n: n.get_role() == Atspi.Role.TABLE)
+    if results is None or not results.get_state_set().contains(Atspi.StateType.FOCUSABLE):
+        fail("Instant Recognition: the results table is not a Tab stop")
+
+
+def check_sending_by_keys(watch, window):
+    for name in ("Key", "Keyer mode"):
+        if find_named(window, Atspi.Role.COMBO_BOX, name) is None:
+            fail("Sending Practice: no drop-down list named " + name)
+    reached, walked = tab_to(watch, window, Atspi.Role.TEXT, "Decoded text")
+    if not reached:
+        fail("Sending Practice: Tab does not reach the decoded text (%s)" % ", ".join(walked[-10:]))
+
+
+# Every window but the main one (whose Esc stops a session and which Ctrl+Q
+# ends): its title, how the keyboard opens it from the window before it in
+# the list that it belongs to (its opener), the button that closes it, and
+# what else is checked in it. A window is opened, checked, its own windows
+# opened from it and closed, then it is closed.
+WINDOWS = (
+    ("About Dorvane Method Trainer", None, ("keys", ["F1"]), "OK", None),
+    ("MP3 Recording Support", "About Dorvane Method Trainer", ("button", "MP3 Recording"), "OK", None),
+    ("Configure Codes", None, ("keys", ["ctrl+comma"]), "OK", check_setup_pages),
+    ("Define New Morse Characters", "Configure Codes", ("button", "Define"), "Finish", None),
+    ("Check Copy", None, ("keys", ["alt+p", "Return"]), "Close", None),
+    ("Progress", None, ("keys", ["alt+p", "Down", "Return"]), "Close", None),
+    ("Instant Recognition", None, ("keys", ["alt+p", "i"]), "Close", check_recognition_by_keys),
+    ("Sending Practice", None, ("keys", ["ctrl+k"]), "Close", check_sending_by_keys),
+)
+SHORT_NAMES = {"Configure Codes": "setup dialog"}
+
+
+def check_windows_by_keyboard(frame):
+    if shutil.which("xdotool") is None:
+        fail("xdotool is not installed (scripts/setup installs it): no window was tried from the keyboard")
+        return
+    app = frame.get_parent()
+    watch = FocusWatch()
+    give_focus(watch, WINDOW)
+    if not in_window(watch.node, frame):
+        fail("the main window does not take the keyboard's focus (%s)" % describe(watch.node))
+    open_windows = []  # (title, accessible, closing button), the innermost last
+
+    def close_down_to(opener):
+        while open_windows and open_windows[-1][0] != opener:
+            title, window, closer = open_windows.pop()
+            close_by_keys(watch, window, SHORT_NAMES.get(title, title), closer)
+            give_focus(watch, open_windows[-1][0] if open_windows else WINDOW)
+
+    for title, opener, how, closer, extra in WINDOWS:
+        close_down_to(opener)
+        window = open_by_keys(watch, app, title, how)
+        if window is None:
+            continue
+        name = SHORT_NAMES.get(title, title)
+        check_tree(window, 1, name + " (from the keyboard)")
+        if extra is not None:
+            extra(watch, window)
+        open_windows.append((title, window, closer))
+    close_down_to(None)
+
+
 def main():
     program = os.path.abspath(sys.argv[1])
     with tempfile.TemporaryDirectory() as work:
@@ -424,6 +729,7 @@ def main():
         for name in ("XDG_CURRENT_DESKTOP", "DESKTOP_SESSION", "KDE_FULL_SESSION", "GNOME_DESKTOP_SESSION_ID"):
             env.pop(name, None)
         env.pop("WAYLAND_DISPLAY", None)
+        session_env.update(env)
         trainer = subprocess.Popen([program], env=env)
         try:
             frame = find_window(30)
@@ -464,6 +770,7 @@ def main():
                 print("clock now reads", clock.get_name())
             subprocess.run([program, "--stop"], env=env, check=False)
             check_after_session(frame)
+            check_windows_by_keyboard(frame)
         finally:
             subprocess.run([program, "--stop"], env=env, check=False, stdout=subprocess.DEVNULL,
                            stderr=subprocess.DEVNULL)

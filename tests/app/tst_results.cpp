@@ -146,6 +146,7 @@ void ResultsTest::drillResultSpoken()
     Window w;
     w->openInstantRecognition();
     TRecognitionForm* form = w->recognitionForm();
+    QTest::keyClick(form, Qt::Key_Space);
     std::vector<std::int16_t> period(2 * 256, 0);
     // Every item answered right as soon as its sound has been made.
     for (int answers = 0; !form->drill()->finished(); ++answers) {

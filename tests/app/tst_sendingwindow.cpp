@@ -11,6 +11,7 @@
 
 #include <QLineSeries>
 
+#include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
 #include <QPushButton>
@@ -170,6 +171,7 @@ private slots:
         Trainer trainer(MainWindowTest::services());
         TDorvaneMainForm main(trainer);
         main.show();
+        main.move(100, 50);
         QVERIFY(main.sendingPracticeAction);
         QVERIFY(main.sendItBackAction);
         QVERIFY(!main.sendItBackAction->isEnabled());  // no session has ended yet
@@ -179,6 +181,11 @@ private slots:
         TSendingPracticeForm* form = main.sendingPracticeForm();
         QVERIFY(form);
         QVERIFY(QTest::qWaitForWindowExposed(form));
+        // Over the main window, not at the screen's corner.
+        QVERIFY2(main.frameGeometry().contains(form->frameGeometry().center()) && form->pos() != QPoint(0, 0),
+                 qPrintable(QStringLiteral("main %1,%2 %3x%4, practice at %5,%6")
+                                .arg(main.x()).arg(main.y()).arg(main.width()).arg(main.height())
+                                .arg(form->x()).arg(form->y())));
         QVERIFY(form->sidetoneAttached());
         form->SidetoneCheck->setChecked(false);
         QVERIFY(!form->sidetoneAttached());
@@ -190,6 +197,59 @@ private slots:
         main.sendingPracticeAction->trigger();
         QCOMPARE(main.sendingPracticeForm(), form);
         QVERIFY(form->isVisible());
+    }
+
+    // Every control a Tab stop in reading order, the decoded text read-only
+    // but reachable (Tab leaves it again), the lists named by their labels;
+    // Esc and Close close the window, and the practice is kept.
+    void keyboardAndScreenReader_data()
+    {
+        QTest::addColumn<bool>("byEscape");
+        QTest::newRow("Esc") << true;
+        QTest::newRow("Close") << false;
+    }
+    void keyboardAndScreenReader()
+    {
+        QFETCH(bool, byEscape);
+        TrainerSettings settings;
+        settings.setSendingInput(TSendingPracticeForm::KeyboardPaddle);  // the keyer mode offered too
+        FakeClock clock;
+        TSendingPracticeForm::Services services;
+        services.clock = &clock;
+        QString kept;
+        services.practiceEnded = [&](const TSendingPracticeForm::PracticeSummary& practice) { kept = practice.text; };
+        TSendingPracticeForm form(settings, MorseCodebook::standard(), nullptr, services);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        for (const auto& [box, name] : {std::pair{form.InputBox, "Key"}, std::pair{form.ModeBox, "Keyer mode"}}) {
+            QAccessibleInterface* face = QAccessible::queryAccessibleInterface(box);
+            QCOMPARE(face->text(QAccessible::Name), QString(name));
+            QCOMPARE(face->text(QAccessible::Value), box->currentText());
+        }
+        QCOMPARE(QApplication::focusWidget(), form.KeyArea);
+        QList<QWidget*> walked;
+        for (int i = 0; i < 9; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            walked << QApplication::focusWidget();
+        }
+        const QList<QWidget*> expected{form.DecodedText, form.CloseButton, form.InputBox,
+                                       form.ModeBox,     form.SpeedSpin,   form.SidetoneCheck,
+                                       form.RigCheck,    form.ClearButton, form.KeyArea};
+        QCOMPARE(walked, expected);  // the Score button is hidden until a text is sent back
+        QVERIFY(form.DecodedText->isReadOnly());
+        QVERIFY(form.DecodedText->textInteractionFlags() & Qt::TextSelectableByKeyboard);
+
+        Keyboard keyboard{form, clock};
+        keyboard.send(Qt::Key_Comma, true, 1000);
+        keyboard.send(Qt::Key_Comma, false, 30000);
+        keyboard.rest(2000000);
+        QCOMPARE(form.decodedText(), QStringLiteral("e "));
+        if (byEscape)
+            QTest::keyClick(form.KeyArea, Qt::Key_Escape);
+        else
+            form.CloseButton->click();
+        QVERIFY(!form.isVisible());
+        QCOMPARE(kept, QStringLiteral("e "));
     }
 
     void decodedTextAsACopy_data()

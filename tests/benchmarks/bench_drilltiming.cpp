@@ -196,6 +196,13 @@ void sendKey(QWidget* to, int key, const QString& text)
     QCoreApplication::sendEvent(to, &release);
 }
 
+// A new drill, begun with its start key as the learner begins it.
+void startDrill(TRecognitionForm& form, const TRecognitionForm::Lesson& lesson)
+{
+    form.StartDrill(lesson);
+    sendKey(&form, Qt::Key_Space, QStringLiteral(" "));
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -239,7 +246,7 @@ int main(int argc, char** argv)
 
     // The null sink takes a while to pick a new stream up: a first drill
     // opens the output and is thrown away.
-    form.StartDrill(lesson);
+    startDrill(form, lesson);
     pause(3000);
     monitor.takeEnds();
 
@@ -252,10 +259,10 @@ int main(int argc, char** argv)
     std::vector<double> truths;
     std::vector<double> restedErrors;
     int missed = 0;
-    form.StartDrill(lesson);
+    startDrill(form, lesson);
     while (int(errors.size()) < wanted && missed < 5) {
         if (!form.drill() || form.drill()->finished()) {
-            form.StartDrill(lesson);
+            startDrill(form, lesson);
             monitor.takeEnds();
         }
         // The item's end on the monitor.
@@ -269,7 +276,7 @@ int main(int argc, char** argv)
         if (ends.empty()) {
             ++missed;
             std::fprintf(stderr, "bench_drilltiming: no item ended on the monitor\n");
-            form.StartDrill(lesson);
+            startDrill(form, lesson);
             continue;
         }
         const std::int64_t endFrame = ends.back();

@@ -15,6 +15,9 @@ private slots:
     void timesFromFrameCounts_data();
     void timesFromFrameCounts();
     void missedAndSlowItemsComeAgain();
+    void answersAtOnceOrNot_data();
+    void answersAtOnceOrNot();
+    void interruptedDrillIsUnfinished();
     void resultsPerItem();
     void voiceCountsTheFramesItPlays();
     void voiceTakesALongItem();
@@ -86,6 +89,70 @@ void TestRecognitionDrill::missedAndSlowItemsComeAgain()
         ++answers;
     }
     QCOMPARE(answers, 2 + RecognitionDrill::MaximumRepeats);
+}
+
+void TestRecognitionDrill::answersAtOnceOrNot_data()
+{
+    // One answer to "k" with the limit at 1000 ms: is it right at once, does
+    // k come again, and how the item's result counts it.
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("pressFrame");  // the sound ended at frame 0
+    QTest::addColumn<int>("replays");
+    QTest::addColumn<bool>("slow");
+    QTest::addColumn<bool>("atOnce");
+    QTest::addColumn<int>("resultSlow");  // right, but not at once
+    QTest::newRow("right, quick") << "k" << 13230 << 0 << false << true << 0;
+    QTest::newRow("right, at the limit") << "k" << 44100 << 0 << false << true << 0;
+    QTest::newRow("right, 1 ms over") << "k" << 44145 << 0 << true << false << 1;
+    QTest::newRow("right after 11 s") << "k" << 44100 * 11 << 0 << true << false << 1;
+    QTest::newRow("right, quick after a replay") << "k" << 4410 << 1 << false << false << 1;
+    QTest::newRow("right, slow after two replays") << "k" << 44100 * 13 << 2 << true << false << 1;
+    QTest::newRow("wrong, quick") << "m" << 4410 << 0 << false << false << 0;
+    QTest::newRow("wrong, slow") << "m" << 44100 * 2 << 0 << true << false << 0;
+}
+
+void TestRecognitionDrill::answersAtOnceOrNot()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, pressFrame);
+    QFETCH(int, replays);
+    QFETCH(bool, slow);
+    QFETCH(bool, atOnce);
+    QFETCH(int, resultSlow);
+    RecognitionDrill drill(QStringList{"k", "m", "r", "s", "u"}, 1000);
+    for (int i = 0; i < replays; ++i)
+        drill.replayed();
+    QCOMPARE(drill.currentReplays(), replays);
+    const RecognitionDrill::Answer a = drill.answer(typed, 0, pressFrame);
+    QCOMPARE(a.slow, slow);
+    QCOMPARE(a.replays, replays);
+    QCOMPARE(a.atOnce(), atOnce);
+    QCOMPARE(drill.currentReplays(), 0);  // the next item starts unheard again
+    // Anything but right at once comes again three items later.
+    QStringList rest;
+    while (!drill.finished()) {
+        rest << drill.current();
+        drill.answer(drill.current(), 0, 0);
+    }
+    QCOMPARE(rest, atOnce ? QStringList({"m", "r", "s", "u"}) : QStringList({"m", "r", "s", "k", "u"}));
+    const RecognitionDrill::Result k = drill.results().first();
+    QCOMPARE(k.item, QString("k"));
+    QCOMPARE(k.slow, resultSlow);
+    // Once more quickly right: at once in one of two, or two of two.
+    QCOMPARE(k.recognisedAtOnce(1000), atOnce && k.medianMilliseconds < 1000);
+}
+
+void TestRecognitionDrill::interruptedDrillIsUnfinished()
+{
+    RecognitionDrill drill(QStringList{"k", "m"}, 1000);
+    QVERIFY(!drill.unfinished());  // nothing answered: nothing to keep
+    drill.answer("k", 0, 4410);
+    QVERIFY(drill.unfinished());
+    drill.answer("m", 0, 4410);
+    QVERIFY(drill.finished());
+    QVERIFY(!drill.unfinished());
+    drill.replayed();  // nothing waits: nothing to mark
+    QCOMPARE(drill.currentReplays(), 0);
 }
 
 void TestRecognitionDrill::resultsPerItem()

@@ -16,6 +16,8 @@
 #include "store/IniFile.h"
 #include "store/TrainerSettings.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QSignalSpy>
@@ -39,6 +41,50 @@ using namespace MainWindowTest;
 Q_DECLARE_METATYPE(LessonAdvice)
 
 namespace {
+
+// A drill of k and m on its own window, on the test's clock.
+TRecognitionForm::Lesson twoCharacterLesson()
+{
+    TRecognitionForm::Lesson lesson;
+    lesson.characters = {{"k", "-.-"}, {"m", "--"}};
+    lesson.alphabet = lesson.characters;
+    return lesson;
+}
+
+// Plays the voice's item out, one 256-frame period every 5.805 ms of the clock.
+struct VoiceFeeder {
+    DrillVoice& voice;
+    std::int64_t& clock;
+    std::int64_t made = 0;
+    std::vector<std::int16_t> period = std::vector<std::int16_t>(2 * 256, 0);
+
+    void feed()
+    {
+        voice.addInto(period.data(), 256, clock);
+        made += 256;
+        clock += 5805;
+    }
+    void untilQuiet()
+    {
+        while (voice.playing())
+            feed();
+    }
+    // Until `frames` after the item's end, the key coming as the last period
+    // is made: its first frame is the one heard at the key.
+    std::int64_t keyAfter(std::int64_t frames)
+    {
+        while (made < voice.soundEndFrame() + frames)
+            feed();
+        clock -= 5805;
+        return made - 256;
+    }
+};
+
+QString accessibleName(QWidget* widget)
+{
+    QAccessibleInterface* face = QAccessible::queryAccessibleInterface(widget);
+    return face ? face->text(QAccessible::Name) : QString();
+}
 
 // k missed half the time in the last checks, and taken for r most.
 void keepHistoryMissingK()
@@ -75,6 +121,10 @@ private slots:
     void drillOutlivesATableReload();
     void drillWindowOffersEachKind_data();
     void drillWindowOffersEachKind();
+    void drillWaitsForItsStartAndPlaysAgain();
+    void unfinishedDrillIsKept_data();
+    void unfinishedDrillIsKept();
+    void drillWindowByKeyboard();
     void adviceWeighsTheDrill_data();
     void adviceWeighsTheDrill();
 };
@@ -215,6 +265,8 @@ void PracticeWindowTest::drillTimesFromTheVoicesFrames()
     QVERIFY(form && form->isVisible());
     QSignalSpy results(form, &TRecognitionForm::DrillFinished);
     DrillVoice& voice = form->voice();
+    QVERIFY(form->ready());
+    QTest::keyClick(form, Qt::Key_Space);
     std::vector<std::int16_t> period(2 * 256, 0);
     std::int64_t made = 0;
     auto feed = [&] {
@@ -288,6 +340,7 @@ void PracticeWindowTest::wordDrillTimedToTheFirstKey()
     form->SetKind(DrillKind::Words);
     form->StartButton->click();
     QVERIFY2(form->drill(), qPrintable(form->FeedbackLabel->text()));
+    QTest::keyClick(form, Qt::Key_Return);
     QSignalSpy results(form, &TRecognitionForm::DrillFinished);
     DrillVoice& voice = form->voice();
     std::vector<std::int16_t> period(2 * 256, 0);
@@ -379,7 +432,9 @@ void PracticeWindowTest::callSignsAndTheLimitInTheDrillWindow()
     QVERIFY(form->drill());
     QVERIFY2(QRegularExpression("^[kmrs]{1,2}[0-9][kmrs]{1,3}$").match(form->drill()->current()).hasMatch(),
              qPrintable(form->drill()->current()));
-    QVERIFY(form->voice().playing());
+    QVERIFY(!form->voice().playing());  // ready: it waits for the start key
+    QTest::keyClick(form, Qt::Key_Space);
+    QTRY_VERIFY_WITH_TIMEOUT(form->voice().playing(), LongWait);
     // Typing goes to the drill even with the focus on a control.
     form->LimitSpin->setFocus();
     QTest::keyClick(form->LimitSpin, '7');
@@ -419,7 +474,8 @@ void PracticeWindowTest::drillOutlivesATableReload()
         ini.Flush();
     }
     store("Letters", 41);
-    const TRecognitionForm::Services drill = drillWithoutSound();
+    TRecognitionForm::Services drill = drillWithoutSound();
+    drill.pauseMilliseconds = 0;
     MainWindowTest::services().recognition = drill;
     Window w;
     MainWindowTest::services().recognition = {};
@@ -438,7 +494,8 @@ void PracticeWindowTest::drillOutlivesATableReload()
     // (one drill in 41 starts with it).
     for (int i = 0; i < 1000; ++i) {
         form->StartButton->click();
-        QVERIFY(form->voice().playing());
+        QTest::keyClick(form, Qt::Key_Space);
+        QTRY_VERIFY_WITH_TIMEOUT(form->voice().playing(), LongWait);
         if (form->drill()->current() == "ae")
             break;
     }
@@ -484,6 +541,10 @@ void PracticeWindowTest::drillWindowOffersEachKind()
     form.show();
     QVERIFY(form.StartDrill(lesson));
     QCOMPARE(form.ResultTable->horizontalHeaderItem(0)->text(), column);
+    QCOMPARE(form.PromptLabel->text(), QString("Press Space or Enter to start"));
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QCOMPARE(QApplication::focusWidget(), form.PromptLabel);
+    QTest::keyClick(&form, Qt::Key_Return);
     int answers = 0;
     while (!form.drill()->finished()) {
         // The next item asked for once the pause after an answer is over.
@@ -498,6 +559,187 @@ void PracticeWindowTest::drillWindowOffersEachKind()
     }
     QCOMPARE(answers, TRecognitionForm::DrillLength);
     QVERIFY2(form.summary().endsWith(" " + summary), qPrintable(form.summary()));
+}
+
+void PracticeWindowTest::drillWaitsForItsStartAndPlaysAgain()
+{
+    RandomNumber random(3);
+    std::int64_t clock = 7000000;
+    TRecognitionForm form(random, nullptr, drillOnClock(clock));
+    form.show();
+    QVERIFY(form.StartDrill(twoCharacterLesson()));
+    DrillVoice& voice = form.voice();
+    VoiceFeeder feeder{voice, clock};
+    // Ready: nothing sounds and a letter answers nothing until the start key.
+    QVERIFY(form.ready());
+    QTest::qWait(20);
+    QVERIFY(!voice.playing());
+    QTest::keyClick(&form, 'k');
+    QVERIFY(form.drill()->answers().isEmpty());
+    QTest::keyClick(&form, Qt::Key_Space);
+    QVERIFY(!form.ready());
+    QTRY_VERIFY_WITH_TIMEOUT(voice.playing(), LongWait);
+    feeder.untilQuiet();
+    const std::int64_t firstEnd = voice.soundEndFrame();
+
+    // Space plays it again; the time runs from the end of that playing, and
+    // the answer, right and 1.2 s after it, is slow and heard twice.
+    feeder.keyAfter(22050);
+    clock += 5805;
+    QTest::keyClick(&form, Qt::Key_Space);
+    QVERIFY(voice.playing());
+    QTest::keyClick(&form, Qt::Key_Space);  // while it sounds: nothing more
+    QCOMPARE(form.drill()->currentReplays(), 1);
+    feeder.untilQuiet();
+    const std::int64_t lastEnd = voice.soundEndFrame();
+    QVERIFY(lastEnd > firstEnd + 22050);
+    const QString item = form.drill()->current();
+    std::int64_t press = feeder.keyAfter(52920);
+    QTest::keyClick(&form, item[0].toLatin1());
+    clock += 5805;
+    RecognitionDrill::Answer answer = form.drill()->answers().last();
+    QVERIFY(answer.right);
+    QCOMPARE(answer.milliseconds, RecognitionDrill::milliseconds(lastEnd, press));
+    QCOMPARE(answer.replays, 1);
+    QVERIFY(answer.slow);
+    const QString slowFeedback = QStringLiteral("%1: right, %2 ms, slow: over the 1000 ms limit, heard 2 times")
+                                     .arg(item)
+                                     .arg(answer.milliseconds);
+    QCOMPARE(form.FeedbackLabel->text(), slowFeedback);
+    QCOMPARE(accessibleName(form.FeedbackLabel), slowFeedback);
+
+    // The rest right at once, up to the end; what the summary says of the slow one.
+    while (!form.drill()->finished()) {
+        QTRY_VERIFY_WITH_TIMEOUT(voice.playing(), LongWait);
+        feeder.untilQuiet();
+        press = feeder.keyAfter(4410);
+        QTest::keyClick(&form, form.drill()->current()[0].toLatin1());
+        clock += 5805;
+        answer = form.drill()->answers().last();
+        if (!form.drill()->finished())
+            QCOMPARE(form.FeedbackLabel->text(),
+                     QStringLiteral("%1: right, %2 ms").arg(answer.item).arg(answer.milliseconds));
+    }
+    QVERIFY2(form.summary().contains(" 1 answer was slower than the 1000 ms limit. 1 answer was given after hearing "
+                                     "the item again."),
+             qPrintable(form.summary()));
+    QCOMPARE(accessibleName(form.FeedbackLabel), form.summary());
+    QCOMPARE(form.ResultTable->columnCount(), 4);
+    QCOMPARE(form.ResultTable->horizontalHeaderItem(3)->text(), QString("At once"));
+
+    // The next drill's first answer is read as itself, not as that summary.
+    form.StartButton->click();
+    QTest::keyClick(&form, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(voice.playing(), LongWait);
+    QTest::keyClick(&form, form.drill()->current() == "k" ? 'm' : 'k');
+    QVERIFY(form.FeedbackLabel->text().contains(", not "));
+    QCOMPARE(accessibleName(form.FeedbackLabel), form.FeedbackLabel->text());
+}
+
+void PracticeWindowTest::unfinishedDrillIsKept_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("Start Again") << "start" << false;
+    QTest::newRow("another kind") << "kind" << false;
+    QTest::newRow("Esc") << "escape" << true;
+    QTest::newRow("Close") << "close" << true;
+    QTest::newRow("the trainer closes") << "delete" << true;
+}
+
+void PracticeWindowTest::unfinishedDrillIsKept()
+{
+    // Two answers given, then the drill is interrupted: they are handed on
+    // to be kept, once, with the kind they were drilled as, and the window says so.
+    QFETCH(QString, how);
+    QFETCH(bool, closes);
+    RandomNumber random(4);
+    std::int64_t clock = 7000000;
+    auto owned = std::make_unique<TRecognitionForm>(random, nullptr, drillOnClock(clock));
+    TRecognitionForm& form = *owned;
+    QSignalSpy kept(&form, &TRecognitionForm::DrillRecorded);
+    QSignalSpy finished(&form, &TRecognitionForm::DrillFinished);
+    form.show();
+    TRecognitionForm::Lesson lesson = twoCharacterLesson();
+    lesson.wordLines = [](QString*) { return QStringList{"mk", "km"}; };
+    QVERIFY(form.StartDrill(lesson));
+    form.StartButton->click();  // nothing answered yet: nothing to keep
+    QCOMPARE(kept.count(), 0);
+    QTest::keyClick(&form, Qt::Key_Space);
+    for (int i = 0; i < 2; ++i) {
+        QTRY_VERIFY_WITH_TIMEOUT(form.PromptLabel->text().startsWith('?') && form.voice().playing(), LongWait);
+        QTest::keyClick(&form, form.drill()->current()[0].toLatin1());
+    }
+    QVERIFY(form.drill()->unfinished());
+    // The third item waits for its answer: Esc is no answer.
+    QTRY_VERIFY_WITH_TIMEOUT(form.PromptLabel->text().startsWith('?') && form.voice().playing(), LongWait);
+    if (how == "start") {
+        form.StartButton->click();
+    } else if (how == "kind") {
+        form.KindCombo->setCurrentIndex(form.KindCombo->findData(int(DrillKind::Words)));
+        emit form.KindCombo->activated(form.KindCombo->currentIndex());
+    } else if (how == "escape") {
+        QTest::keyClick(&form, Qt::Key_Escape);
+    } else if (how == "close") {
+        form.CloseButton->click();
+    } else {
+        owned.reset();
+    }
+    if (owned)
+        QCOMPARE(form.isVisible(), !closes);
+    QCOMPARE(kept.count(), 1);
+    QCOMPARE(finished.count(), 0);  // not a finished drill: nothing is announced
+    const auto drill = kept[0][0].value<HistoryStore::Drill>();
+    QCOMPARE(drill.kind, DrillKind::Characters);
+    int attempts = 0;
+    for (const HistoryStore::Recognition& r : drill.items)
+        attempts += r.attempts;
+    QCOMPARE(attempts, 2);
+    if (!closes) {
+        QVERIFY(form.ready());
+        QCOMPARE(form.PromptLabel->text(), QString("Press Space or Enter to start"));
+        // (This test has no sound output, which the line says too.)
+        QVERIFY2(form.FeedbackLabel->text().startsWith("Kept: the 2 answers of the unfinished drill."),
+                 qPrintable(form.FeedbackLabel->text()));
+    }
+    if (!owned)
+        return;
+    // Not kept twice: the window opened again starts afresh.
+    QVERIFY(form.StartDrill(lesson));
+    form.close();
+    QCOMPARE(kept.count(), 1);
+}
+
+void PracticeWindowTest::drillWindowByKeyboard()
+{
+    // Tab walks every control of the drill window and leaves the results
+    // table again, Close among them; typing answers with the focus on any.
+    RandomNumber random(5);
+    std::int64_t clock = 7000000;
+    TRecognitionForm form(random, nullptr, drillOnClock(clock));
+    form.show();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QVERIFY(form.StartDrill(twoCharacterLesson()));
+    QList<QWidget*> walked{QApplication::focusWidget()};
+    for (int i = 0; i < 6; ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        walked << QApplication::focusWidget();
+    }
+    const QList<QWidget*> expected{form.PromptLabel, form.ResultTable, form.StartButton, form.CloseButton,
+                                   form.KindCombo,   form.LimitSpin,   form.PromptLabel};
+    QCOMPARE(walked, expected);
+    QCOMPARE(accessibleName(form.KindCombo), QString("Drill"));
+    // Space or Enter on the table or a spinner starts; a letter on the Close button answers.
+    form.ResultTable->setFocus();
+    QTest::keyClick(form.ResultTable, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(form.voice().playing(), LongWait);
+    form.CloseButton->setFocus();
+    QTest::keyClick(form.CloseButton, form.drill()->current()[0].toLatin1());
+    QCOMPARE(form.drill()->answers().size(), 1);
+    QVERIFY(form.isVisible());
+    // Space on the focused Close button is the button's.
+    QTest::keyClick(form.CloseButton, Qt::Key_Space);
+    QVERIFY(!form.isVisible());
 }
 
 void PracticeWindowTest::adviceWeighsTheDrill_data()

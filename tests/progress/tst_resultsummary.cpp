@@ -90,6 +90,11 @@ void ResultSummaryTest::fromDrill_data()
     QTest::newRow("wrong and slow") << QList<R>{{"k", 4, 2, 300}, {"m", 3, 3, 1200}, {"s", 3, 3, 1000}}
                                     << "Drill accuracy 80 percent. Missed most: K. Advice: practise K, M, S more."
                                     << "80 PCT MISSED K DRILL K M S";
+    // Every answer right, but k twice of three slower than the limit (or heard
+    // again): its median is quick, yet it was not recognised at once.
+    QTest::newRow("right but slow") << QList<R>{{"k", 3, 3, 400, 2}, {"m", 10, 10, 300, 1}}
+                                    << "Drill accuracy 100 percent. Advice: practise K more."
+                                    << "100 PCT DRILL K";
     // A user-defined character is spoken but cannot be sent; words and call signs are sent whole.
     QTest::newRow("user character") << QList<R>{{"<ar>", 2, 1, 600}, {".", 2, 1, 700}}
                                     << "Drill accuracy 50 percent. Missed most: <AR>, period. Advice: practise <AR>, "
