@@ -50,8 +50,6 @@ session_env = {}
 # failure is reported and not counted, and a pass is counted as a failure,
 # so that the entry is taken out once the fix is in.
 EXPECTED_TO_FAIL_UNTIL_FIXED = {
-    "Progress: Tab reaches Close": "Tab is trapped in the per-character accuracy table",
-    "setup dialog: Esc closes": "the setup dialog ignores Esc",
 }
 
 
@@ -598,8 +596,8 @@ def check_setup_pages(watch, window):
         check_tree(window, 3, "setup dialog, %s (from the keyboard)" % page)
         reached, walked = tab_to(watch, window, Atspi.Role.PUSH_BUTTON, "OK")
         check("setup dialog, %s: Tab reaches OK" % page, reached, ", ".join(walked[-12:]))
-        # From OK into the pages again, where Ctrl+Tab turns them.
-        keys(watch, "Tab", "ctrl+Tab")
+        # From OK past Cancel into the pages again, where Ctrl+Tab turns them.
+        keys(watch, "Tab", "Tab", "ctrl+Tab")
     # Common Words is offered only while the lesson holds every character
     # (not in this test's lesson of two).
     if not {"Morse Character Setup", "General Setup"} <= set(seen):
@@ -668,7 +666,8 @@ def check_sending_by_keys(watch, window):
 # what else is checked in it. A window is opened, checked, its own windows
 # opened from it and closed, then it is closed.
 WINDOWS = (
-    ("About Dorvane Method Trainer", None, ("keys", ["F1"]), "OK", None),
+    ("Dorvane Method Trainer Help", None, ("keys", ["F1"]), "Close", None),
+    ("About Dorvane Method Trainer", None, ("keys", ["alt+h", "Up", "Return"]), "OK", None),
     ("MP3 Recording Support", "About Dorvane Method Trainer", ("button", "MP3 Recording"), "OK", None),
     ("Configure Codes", None, ("keys", ["ctrl+comma"]), "OK", check_setup_pages),
     ("Define New Morse Characters", "Configure Codes", ("button", "Define"), "Finish", None),
@@ -730,6 +729,8 @@ def main():
             env.pop(name, None)
         env.pop("WAYLAND_DISPLAY", None)
         session_env.update(env)
+        # The test's own tools (xdotool) are still found on the usual PATH.
+        session_env["PATH"] = os.environ.get("PATH", "/usr/bin:/bin")
         trainer = subprocess.Popen([program], env=env)
         try:
             frame = find_window(30)
