@@ -184,13 +184,13 @@ Trainer::~Trainer()
 QString Trainer::settingsSetAside() const
 {
     if (!IniFile_->StoreRefusal().isEmpty())
-        return IniFile_->StoreRefusal()
-            + tr(". The settings start from their defaults and are kept for this run only.");
+        return tr("%1. The settings start from their defaults and are kept for this run only.")
+            .arg(IniFile_->StoreRefusal());
     if (!IniFile_->SetAsideFile().isEmpty())
         return tr("The settings could not be read and start from their defaults. "
-                              "The unreadable file was kept as %1.").arg(IniFile_->SetAsideFile());
+                  "The unreadable file was kept as %1.").arg(IniFile_->SetAsideFile());
     if (!IniFile_->SetAsideError().isEmpty())
-        return IniFile_->SetAsideError() + tr(". The settings start from their defaults.");
+        return tr("%1. The settings start from their defaults.").arg(IniFile_->SetAsideError());
     return {};
 }
 
