@@ -609,7 +609,7 @@ Pruebe --help.</translation>
     </message>
     <message>
         <source>Signal Strength</source>
-        <translation>Intensidad de señal</translation>
+        <translation>Señal</translation>
     </message>
     <message>
         <source>Modify the siignal strength of the Morse</source>
