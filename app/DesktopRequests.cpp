@@ -1,12 +1,14 @@
 #include "app/DesktopRequests.h"
 
 #include "app/TDorvaneMainForm.h"
+#include "commandline/CommandLine.h"
 #include "app/Trainer.h"
 #include "session/LessonSession.h"
 #include "session/SessionRecord.h"
 #include "sources/TextSources.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QSystemTrayIcon>
@@ -28,23 +30,23 @@ QString DesktopRequests::handle(const QString& command, const QString& argument)
 {
     if (command == QLatin1String("show")) {
         if (trainer_.closing())
-            return QStringLiteral("the trainer is closing");
+            return QStringLiteral(QT_TRANSLATE_NOOP("Refusal", "the trainer is closing"));
         bringToFront();
         return QString();
     }
     if (command != QLatin1String("open"))
         return window_.RemoteCommand(command, argument);
     if (trainer_.closing())
-        return QStringLiteral("the trainer is closing");
+        return QStringLiteral(QT_TRANSLATE_NOOP("Refusal", "the trainer is closing"));
     bringToFront();
     const QString refusal = window_.RemoteCommand(QStringLiteral("play"), argument);
     if (refusal.isEmpty())
         return refusal;
     // Shown once the request has been answered: the one who opened the file
     // may have no terminal to read the answer on.
-    const QString caption = TextSources::isLessonFile(argument) ? QStringLiteral("Open Lesson")
-                                                                : QStringLiteral("Play Text File");
-    QTimer::singleShot(0, &window_, [this, caption, refusal] {
+    const QString caption = TextSources::isLessonFile(argument) ? tr("Open Lesson") : tr("Play Text File");
+    // The answer over the socket stays as it is; the box reads in the interface's language.
+    QTimer::singleShot(0, &window_, [this, caption, refusal = CommandLine::shownRefusal(refusal)] {
         if (trainer_.closing())
             return;
         if (trainer_.services().messageBox) {
@@ -79,9 +81,9 @@ QString DesktopRequests::sessionEndedText(const SessionRecord& record)
 {
     const int minutes = record.durationSeconds / 60;
     const int seconds = record.durationSeconds % 60;
-    const QString sent = record.charactersSent == 1 ? QStringLiteral("1 character")
-                                                    : QStringLiteral("%1 characters").arg(record.charactersSent);
-    return QStringLiteral("%1 sent in %2:%3. Check Copy scores your paper copy.")
+    const QString sent = record.charactersSent == 1 ? tr("1 character")
+                                                    : tr("%1 characters").arg(QLocale().toString(record.charactersSent));
+    return tr("%1 sent in %2:%3. Check Copy scores your paper copy.")
         .arg(sent)
         .arg(minutes)
         .arg(seconds, 2, 10, QLatin1Char('0'));
@@ -92,5 +94,5 @@ void DesktopRequests::sessionEnded(const SessionRecord& record)
     // Seen in the window, the end needs no notification.
     if (trainer_.closing() || (window_.isVisible() && !window_.isMinimized()))
         return;
-    notify_(QString::fromLatin1(SessionEndedTitle), sessionEndedText(record));
+    notify_(tr(SessionEndedTitle), sessionEndedText(record));
 }

@@ -36,7 +36,7 @@ public:
 
     // What the notification says of an ended session.
     static QString sessionEndedText(const SessionRecord& record);
-    static constexpr const char* SessionEndedTitle = "Session ended";
+    static constexpr const char* SessionEndedTitle = QT_TRANSLATE_NOOP("DesktopRequests", "Session ended");
 
 private:
     void sessionEnded(const SessionRecord& record);

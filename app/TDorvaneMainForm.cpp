@@ -138,7 +138,7 @@ void TDorvaneMainForm::FormShow()
         if (const QString setAside = trainer_.settingsSetAside(); !setAside.isEmpty()) {
             std::fprintf(stderr, "%s\n", qPrintable(setAside));
             std::fflush(stderr);
-            showNotice("Settings", setAside, this);
+            showNotice(tr("Settings"), setAside, this);
         }
         LoadCharacterTable();
         BuildCharacterList();
@@ -217,12 +217,12 @@ void TDorvaneMainForm::FormClose()
         // Closing never waits for a person: a signal or a remote stop may be
         // what closes, and nobody may be there to answer a box.
         const QString text =
-            QStringLiteral("The window placement could not be saved: the settings store cannot be written.");
+            tr("The window placement could not be saved: the settings store cannot be written.");
         std::fprintf(stderr, "%s\n", qPrintable(text));
         std::fflush(stderr);
         // Without a parent it outlives the window; the program ends once it is closed.
         if (!ForceClose)
-            showNotice("Error", text, nullptr);
+            showNotice(tr("Error"), text, nullptr);
     }
     trainer_.shutDown();
 }
@@ -315,10 +315,10 @@ void TDorvaneMainForm::Clear1Click()
 
 void TDorvaneMainForm::SaveToFile1Click()
 {
-    QFileDialog dialog(this, "Save To File");
+    QFileDialog dialog(this, tr("Save To File"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("txt");
-    dialog.setNameFilter("Text Files (*.txt)");
+    dialog.setNameFilter(tr("Text Files (*.txt)"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return;
     Sent->setAcceptRichText(false);
@@ -465,7 +465,7 @@ QString TDorvaneMainForm::RemoteCommand(const QString& command, const QString& a
     const bool setupOpen = ConfigureForm && ConfigureForm->isVisible();
     const bool start = command == QLatin1String("start");
     if (setupOpen && (start || command == QLatin1String("play")))
-        return QStringLiteral("the setup dialog is open");
+        return QStringLiteral(QT_TRANSLATE_NOOP("Refusal", "the setup dialog is open"));
     const QString refusal = trainer_.remoteRequest(command, argument);
     // Started and stopped as the window's own buttons do, once the request has been answered.
     if (refusal.isEmpty() && (start || command == QLatin1String("stop")))

@@ -57,34 +57,34 @@ void TDorvaneMainForm::buildToolBar()
         button->setMinimumSize(48, 52);
         return button;
     };
-    ToolButton3 = addTool(0, "Start", "Click here to listen to random groups of Morse",
+    ToolButton3 = addTool(0, tr("Start"), tr("Click here to listen to random groups of Morse"),
                           ToolIcons::tool("start"));
     ToolButton12 = ToolBar1->addSeparator();
-    ToolButton6 = addTool(1, "Text FIle", "Click here to listen to a text file in Morse",
+    ToolButton6 = addTool(1, tr("Text FIle"), tr("Click here to listen to a text file in Morse"),
                           ToolIcons::tool("textfile"));
     ToolButton13 = ToolBar1->addSeparator();
     WordsPopupMenu = new QMenu(this);
     WordsPopupMenu->setObjectName("WordsPopupMenu");
     toolActions_[2] = nullptr;
-    ToolButton7 = addTool(2, "Words", "Click here to listen to random words",
+    ToolButton7 = addTool(2, tr("Words"), tr("Click here to listen to random words"),
                           ToolIcons::tool("words"));
     toolActions_[2]->setMenu(WordsPopupMenu);
     ToolButton7->setPopupMode(QToolButton::MenuButtonPopup);
     QSOPopupMenu = new QMenu(this);
     QSOPopupMenu->setObjectName("QSOPopupMenu");
-    ToolButton8 = addTool(3, "QSO's", "Click here to listen to random QSO's",
+    ToolButton8 = addTool(3, tr("QSO's"), tr("Click here to listen to random QSO's"),
                           ToolIcons::tool("qso"));
     toolActions_[3]->setMenu(QSOPopupMenu);
     ToolButton8->setPopupMode(QToolButton::MenuButtonPopup);
     ToolButton14 = ToolBar1->addSeparator();
-    ToolButton4 = addTool(4, "Stop", "Click here to stop the current operation",
+    ToolButton4 = addTool(4, tr("Stop"), tr("Click here to stop the current operation"),
                           ToolIcons::tool("stop"));
     toolActions_[4]->setEnabled(false);
     ToolBar1->addSeparator();
-    ToolButton1 = addTool(5, "Setup", "Click here to configure the software",
+    ToolButton1 = addTool(5, tr("Setup"), tr("Click here to configure the software"),
                           ToolIcons::tool("setup"));
     ToolBar1->addSeparator();
-    ToolButton10 = addTool(6, "Finish", "Click here to stop the current session or close the application",
+    ToolButton10 = addTool(6, tr("Finish"), tr("Click here to stop the current session or close the application"),
                            ToolIcons::tool("finish"));
 
     connect(toolActions_[0], &QAction::triggered, this, &TDorvaneMainForm::StartButtonClick);
@@ -100,20 +100,20 @@ void TDorvaneMainForm::buildToolBar()
 
 void TDorvaneMainForm::buildMenus()
 {
-    File1 = menuBar()->addMenu("&File");
-    Setup1 = File1->addAction("&Setup");
+    File1 = menuBar()->addMenu(tr("&File"));
+    Setup1 = File1->addAction(tr("&Setup"));
     File1->addSeparator();
-    saveLessonAction = new QAction("Save &Lesson...", this);
+    saveLessonAction = new QAction(tr("Save &Lesson..."), this);
     saveLessonAction->setObjectName("saveLessonAction");
-    saveLessonAction->setToolTip("Write this lesson to a file that plays the same session on any trainer");
-    openLessonAction = new QAction("&Open Lesson...", this);
+    saveLessonAction->setToolTip(tr("Write this lesson to a file that plays the same session on any trainer"));
+    openLessonAction = new QAction(tr("&Open Lesson..."), this);
     openLessonAction->setObjectName("openLessonAction");
-    openLessonAction->setToolTip("Play a lesson file: the same session as the one who wrote it heard");
+    openLessonAction->setToolTip(tr("Play a lesson file: the same session as the one who wrote it heard"));
     // Beside "Record Audio File", the other file a session makes.
     File1->addActions({openLessonAction, saveLessonAction});
-    RecordAudioFile1 = File1->addAction("Record Audio File");
+    RecordAudioFile1 = File1->addAction(tr("Record Audio File"));
     File1->addSeparator();
-    Exit1 = File1->addAction("&Exit");
+    Exit1 = File1->addAction(tr("&Exit"));
     connect(Setup1, &QAction::triggered, this, &TDorvaneMainForm::SetupButtonClick, Qt::QueuedConnection);
     connect(RecordAudioFile1, &QAction::triggered, this, [this] { RecordAudioFile1Click(); });
     connect(saveLessonAction, &QAction::triggered, this, &TDorvaneMainForm::saveLesson);
@@ -121,29 +121,29 @@ void TDorvaneMainForm::buildMenus()
     connect(Exit1, &QAction::triggered, this, &TDorvaneMainForm::Exit1Click);
 
     PopupMenu1 = new QMenu(this);
-    DecreadFontSize1 = PopupMenu1->addAction("Select Font");
+    DecreadFontSize1 = PopupMenu1->addAction(tr("Select Font"));
     PopupMenu1->addSeparator();
-    SingleWordsOnly1 = PopupMenu1->addAction("Single Words Only");
+    SingleWordsOnly1 = PopupMenu1->addAction(tr("Single Words Only"));
     SingleWordsOnly1->setCheckable(true);
     PopupMenu1->addSeparator();
-    Clear1 = PopupMenu1->addAction("Clear ");
+    Clear1 = PopupMenu1->addAction(tr("Clear "));
     PopupMenu1->addSeparator();
-    SaveToFile1 = PopupMenu1->addAction("Save To File");
+    SaveToFile1 = PopupMenu1->addAction(tr("Save To File"));
     connect(DecreadFontSize1, &QAction::triggered, this, &TDorvaneMainForm::DecreadFontSize1Click);
     connect(SingleWordsOnly1, &QAction::triggered, this, &TDorvaneMainForm::SingleWordsOnly1Click);
     connect(Clear1, &QAction::triggered, this, &TDorvaneMainForm::Clear1Click);
     connect(SaveToFile1, &QAction::triggered, this, &TDorvaneMainForm::SaveToFile1Click);
 
     // After a session: checking, progress, the drill and sending practice.
-    QMenu* menu = menuBar()->addMenu("&Progress");
+    QMenu* menu = menuBar()->addMenu(tr("&Progress"));
     menu->setObjectName("ProgressMenu");
-    checkCopyAction = menu->addAction(ToolIcons::progress(QColor(0, 130, 120), QStringLiteral("\u2713")), "Check Copy");
+    checkCopyAction = menu->addAction(ToolIcons::progress(QColor(0, 130, 120), QStringLiteral("\u2713")), tr("Check Copy"));
     checkCopyAction->setObjectName("checkCopyAction");
-    checkCopyAction->setToolTip("Type in what you copied and see how well you did");
+    checkCopyAction->setToolTip(tr("Type in what you copied and see how well you did"));
     checkCopyAction->setEnabled(false);
-    progressAction = menu->addAction(ToolIcons::progress(QColor(70, 70, 160), QStringLiteral("\u2197")), "Progress");
+    progressAction = menu->addAction(ToolIcons::progress(QColor(70, 70, 160), QStringLiteral("\u2197")), tr("Progress"));
     progressAction->setObjectName("progressAction");
-    progressAction->setToolTip("Your sessions so far: accuracy and characters learnt");
+    progressAction->setToolTip(tr("Your sessions so far: accuracy and characters learnt"));
     ToolBar1->addSeparator();
     for (QAction* action : {checkCopyAction, progressAction}) {
         ToolBar1->addAction(action);
@@ -152,35 +152,35 @@ void TDorvaneMainForm::buildMenus()
     }
     connect(checkCopyAction, &QAction::triggered, this, &TDorvaneMainForm::openCheckCopy);
     connect(progressAction, &QAction::triggered, this, &TDorvaneMainForm::openProgress);
-    instantRecognitionAction = menu->addAction("&Instant Recognition");
+    instantRecognitionAction = menu->addAction(tr("&Instant Recognition"));
     instantRecognitionAction->setObjectName("instantRecognitionAction");
-    instantRecognitionAction->setToolTip("A drill of the lesson's characters, one at a time, timed from their sound to your key");
+    instantRecognitionAction->setToolTip(tr("A drill of the lesson's characters, one at a time, timed from their sound to your key"));
     connect(instantRecognitionAction, &QAction::triggered, this, &TDorvaneMainForm::openInstantRecognition);
 
-    sendingPracticeAction = menu->addAction(ToolIcons::key(), QStringLiteral("Sending Practice"));
+    sendingPracticeAction = menu->addAction(ToolIcons::key(), tr("Sending Practice"));
     sendingPracticeAction->setObjectName(QStringLiteral("sendingPracticeAction"));
     sendingPracticeAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
     sendingPracticeAction->setShortcutContext(Qt::WindowShortcut);
-    sendingPracticeAction->setToolTip(QStringLiteral("Key with a straight key, a paddle or the keyboard and see how you send"));
+    sendingPracticeAction->setToolTip(tr("Key with a straight key, a paddle or the keyboard and see how you send"));
     ToolBar1->addAction(sendingPracticeAction);
     if (auto* button = qobject_cast<QToolButton*>(ToolBar1->widgetForAction(sendingPracticeAction))) {
         button->setMinimumSize(48, 52);
-        button->setAccessibleName(QStringLiteral("Sending Practice"));
+        button->setAccessibleName(tr("Sending Practice"));
         button->setAccessibleDescription(sendingPracticeAction->toolTip() + QStringLiteral(" (Ctrl+K)"));
     }
     connect(sendingPracticeAction, &QAction::triggered, this, &TDorvaneMainForm::openSendingPractice);
 
-    sendItBackAction = menu->addAction(QStringLiteral("Send It Back"));
+    sendItBackAction = menu->addAction(tr("Send It Back"));
     sendItBackAction->setObjectName(QStringLiteral("sendItBackAction"));
-    sendItBackAction->setToolTip(QStringLiteral("Key the session's text back and have it scored as a copy is"));
+    sendItBackAction->setToolTip(tr("Key the session's text back and have it scored as a copy is"));
     sendItBackAction->setEnabled(checkCopyAction->isEnabled());
     connect(sendItBackAction, &QAction::triggered, this, &TDorvaneMainForm::sendItBack);
 
     // Last, as desktops place it: the help page, the guide (added with its panel) and About.
-    HelpMenu = menuBar()->addMenu("&Help");
-    HelpAction = HelpMenu->addAction("&Help");
+    HelpMenu = menuBar()->addMenu(tr("&Help"));
+    HelpAction = HelpMenu->addAction(tr("&Help"));
     HelpMenu->addSeparator();
-    About1 = HelpMenu->addAction("About");
+    About1 = HelpMenu->addAction(tr("About"));
     connect(HelpAction, &QAction::triggered, &trainer_.helpPage(), &HelpPageOpener::open);
     connect(About1, &QAction::triggered, this, [this] { About1Click(); }, Qt::QueuedConnection);
 }
@@ -196,14 +196,14 @@ void TDorvaneMainForm::buildControls()
     // The push buttons that repeat the toolbar live in a hidden strip.
     auto* hiddenButtons = new QWidget(central);
     auto* hiddenRow = new QHBoxLayout(hiddenButtons);
-    StartButton = new QPushButton("&Start", hiddenButtons);
-    StopButton = new QPushButton("Sto&p", hiddenButtons);
+    StartButton = new QPushButton(tr("&Start"), hiddenButtons);
+    StopButton = new QPushButton(tr("Sto&p"), hiddenButtons);
     StopButton->setEnabled(false);
-    SendFile = new QPushButton("Play Text File", hiddenButtons);
-    CommonWords = new QPushButton("Common Words", hiddenButtons);
-    QSOFiles = new QPushButton("Sample QSO", hiddenButtons);
-    SetupButton = new QPushButton("Setu&p", hiddenButtons);
-    FinishButton = new QPushButton("Finish", hiddenButtons);
+    SendFile = new QPushButton(tr("Play Text File"), hiddenButtons);
+    CommonWords = new QPushButton(tr("Common Words"), hiddenButtons);
+    QSOFiles = new QPushButton(tr("Sample QSO"), hiddenButtons);
+    SetupButton = new QPushButton(tr("Setu&p"), hiddenButtons);
+    FinishButton = new QPushButton(tr("Finish"), hiddenButtons);
     for (QPushButton* b : {StartButton, StopButton, SendFile, CommonWords, QSOFiles, SetupButton, FinishButton})
         hiddenRow->addWidget(b);
     hiddenButtons->hide();
@@ -217,7 +217,7 @@ void TDorvaneMainForm::buildControls()
 
     // Row of small groups, then noise, signal and fading.
     auto* top = new QHBoxLayout;
-    auto* timeGroup = new QGroupBox("Time", central);
+    auto* timeGroup = new QGroupBox(tr("Time"), central);
     auto* timeLayout = new QVBoxLayout(timeGroup);
     Label1 = new QLabel("00:00", timeGroup);
     QFont clockFont = Label1->font();
@@ -225,63 +225,63 @@ void TDorvaneMainForm::buildControls()
     clockFont.setPixelSize(16);
     Label1->setFont(clockFont);
     Label1->setAlignment(Qt::AlignCenter);
-    Label1->setToolTip("Countdown to the start of a training session or the elapsed time into this session.");
+    Label1->setToolTip(tr("Countdown to the start of a training session or the elapsed time into this session."));
     // Centred: the clock keeps a fixed size while it ticks (setSteadyText).
     timeLayout->addWidget(Label1, 0, Qt::AlignCenter);
     top->addWidget(timeGroup);
 
-    auto* delayGroup = new QGroupBox("Display Delay", central);
+    auto* delayGroup = new QGroupBox(tr("Display Delay"), central);
     auto* delayLayout = new QVBoxLayout(delayGroup);
     DisplayDelayComboBox = new QComboBox(delayGroup);
-    QStringList delays{"Hide"};
+    QStringList delays{tr("Hide")};
     for (int i = 0; i <= 10; ++i)
         delays << QString::number(i);
     delays << "20";
     DisplayDelayComboBox->addItems(delays);
     DisplayDelayComboBox->setToolTip(
-        "Delay, in characters, between the sound and the tex, or select Hide to only display the "
-        "text at the end of the lesson");
+        tr("Delay, in characters, between the sound and the tex, or select Hide to only display the "
+           "text at the end of the lesson"));
     delayLayout->addWidget(DisplayDelayComboBox);
     top->addWidget(delayGroup);
 
-    auto* pitchGroup = new QGroupBox("Pitch", central);
+    auto* pitchGroup = new QGroupBox(tr("Pitch"), central);
     auto* pitchLayout = new QVBoxLayout(pitchGroup);
     PitchSpinner = new PagedSpinBox(50, pitchGroup);
     PitchSpinner->setRange(TrainerSettings::PitchMinimum, TrainerSettings::PitchMaximum);
     PitchSpinner->setSingleStep(1);
     PitchSpinner->setValue(750);
-    PitchSpinner->setToolTip("Set the pitch of the Morse being sent");
+    PitchSpinner->setToolTip(tr("Set the pitch of the Morse being sent"));
     pitchLayout->addWidget(PitchSpinner);
     top->addWidget(pitchGroup);
 
-    auto* countGroup = new QGroupBox("Characters", central);
+    auto* countGroup = new QGroupBox(tr("Characters"), central);
     auto* countLayout = new QVBoxLayout(countGroup);
     CharacterCountSpinEdit = new PagedSpinBox(1, countGroup);
     CharacterCountSpinEdit->setRange(TrainerSettings::LettersMinimum, TrainerSettings::LettersMaximum);
     CharacterCountSpinEdit->setValue(2);
-    CharacterCountSpinEdit->setToolTip("Select the number of characters in the session");
+    CharacterCountSpinEdit->setToolTip(tr("Select the number of characters in the session"));
     countLayout->addWidget(CharacterCountSpinEdit);
     top->addWidget(countGroup);
 
-    NoiseRadioGroup = new TRadioGroup("Noise Level", {"Off", "S3", "S5", "S7", "S9"}, 2, central);
-    NoiseRadioGroup->setToolTip("Add Random Noise to the Morse");
+    NoiseRadioGroup = new TRadioGroup(tr("Noise Level"), {tr("Off"), "S3", "S5", "S7", "S9"}, 2, central);
+    NoiseRadioGroup->setToolTip(tr("Add Random Noise to the Morse"));
     top->addWidget(NoiseRadioGroup);
     SignalRadioGroup =
-        new TRadioGroup("Signal Strength", {"S1", "S2", "S3", "S4", "S5", "S6", "S7", "S9"}, 2, central);
-    SignalRadioGroup->setToolTip("Modify the siignal strength of the Morse");
+        new TRadioGroup(tr("Signal Strength"), {"S1", "S2", "S3", "S4", "S5", "S6", "S7", "S9"}, 2, central);
+    SignalRadioGroup->setToolTip(tr("Modify the siignal strength of the Morse"));
     top->addWidget(SignalRadioGroup);
 
-    QSBGroup = new QGroupBox("QSB", central);
+    QSBGroup = new QGroupBox(tr("QSB"), central);
     auto* qsbLayout = new QVBoxLayout(QSBGroup);
-    QSBCheckBox = new QCheckBox("Enable", QSBGroup);
-    QSBCheckBox->setToolTip("Enable the QSB (fading) feature.");
+    QSBCheckBox = new QCheckBox(tr("Enable"), QSBGroup);
+    QSBCheckBox->setToolTip(tr("Enable the QSB (fading) feature."));
     qsbLayout->addWidget(QSBCheckBox);
     // Stacked: side by side their captions do not fit the window's width.
     auto* qsbRow = new QVBoxLayout;
-    QSBModeRadioGroup = new TRadioGroup("Speed", {"Fast", "Slow"}, 1, QSBGroup);
-    QSBModeRadioGroup->setToolTip("Select the speed at which the QSB occurs.");
-    QSBTypeRadioGroup = new TRadioGroup("Type", {"Shallow", "Deep"}, 1, QSBGroup);
-    QSBTypeRadioGroup->setToolTip("Select the style of QSB");
+    QSBModeRadioGroup = new TRadioGroup(tr("Speed"), {tr("Fast"), tr("Slow")}, 1, QSBGroup);
+    QSBModeRadioGroup->setToolTip(tr("Select the speed at which the QSB occurs."));
+    QSBTypeRadioGroup = new TRadioGroup(tr("Type"), {tr("Shallow"), tr("Deep")}, 1, QSBGroup);
+    QSBTypeRadioGroup->setToolTip(tr("Select the style of QSB"));
     QSBModeRadioGroup->hide();
     QSBTypeRadioGroup->hide();
     // Tight margins, so that "Shallow" fits the column the window leaves.
@@ -302,29 +302,29 @@ void TDorvaneMainForm::buildControls()
     QStringList wpm{"&15", "&20", "2&5", "&30", "35", "&40"};
     for (int w = 45; w <= 80; w += 5)
         wpm << QString::number(w);
-    RadioGroup1 = new TRadioGroup("Actual Character Speed (WPM)", wpm, 7, central);
-    RadioGroup1->setToolTip("Select the characer transmission speed");
+    RadioGroup1 = new TRadioGroup(tr("Actual Character Speed (WPM)"), wpm, 7, central);
+    RadioGroup1->setToolTip(tr("Select the characer transmission speed"));
     speeds->addWidget(RadioGroup1);
-    CodeSpeedRadioGroup = new TRadioGroup("Effective Code Speed (WPM)",
-                                          {"Full", "7/8", "3/4", "5/8", "1/2", "3/8", "1/4", "1/8"}, 8, central);
+    CodeSpeedRadioGroup = new TRadioGroup(tr("Effective Code Speed (WPM)"),
+                                          {tr("Full"), "7/8", "3/4", "5/8", "1/2", "3/8", "1/4", "1/8"}, 8, central);
     CodeSpeedRadioGroup->setToolTip(
-        "Select the overall code speed, this changes the gap between Morse characters.");
+        tr("Select the overall code speed, this changes the gap between Morse characters."));
     speeds->addWidget(CodeSpeedRadioGroup);
     middle->addLayout(speeds, 1);
 
     auto* effects = new QGridLayout;
-    ChirpCheckBox = new QCheckBox("Chirp", central);
-    ChirpCheckBox->setToolTip("Add Chirp to the Morse Code");
-    HandSentCheckBox = new QCheckBox("Straight Key", central);
-    HandSentCheckBox->setToolTip("Listen to an emulation of Morse being sent using a straight key");
-    QRMCheckBox = new QCheckBox("QRM", central);
-    QRMCheckBox->setToolTip("Add QRM to the session");
-    SpeedStepCheckBox = new QCheckBox("Speed Dither", central);
-    SpeedStepCheckBox->setToolTip("Dither the Morse speed by up to 5 WPM");
-    PitchDitherCheckBox = new QCheckBox("Pitch Dither", central);
-    PitchDitherCheckBox->setToolTip("Dither the Pitch by +/- 25Hz");
-    WeightingCheckBox = new QCheckBox("Variable Weight", central);
-    WeightingCheckBox->setToolTip("Randomly vary the element weighting");
+    ChirpCheckBox = new QCheckBox(tr("Chirp"), central);
+    ChirpCheckBox->setToolTip(tr("Add Chirp to the Morse Code"));
+    HandSentCheckBox = new QCheckBox(tr("Straight Key"), central);
+    HandSentCheckBox->setToolTip(tr("Listen to an emulation of Morse being sent using a straight key"));
+    QRMCheckBox = new QCheckBox(tr("QRM"), central);
+    QRMCheckBox->setToolTip(tr("Add QRM to the session"));
+    SpeedStepCheckBox = new QCheckBox(tr("Speed Dither"), central);
+    SpeedStepCheckBox->setToolTip(tr("Dither the Morse speed by up to 5 WPM"));
+    PitchDitherCheckBox = new QCheckBox(tr("Pitch Dither"), central);
+    PitchDitherCheckBox->setToolTip(tr("Dither the Pitch by +/- 25Hz"));
+    WeightingCheckBox = new QCheckBox(tr("Variable Weight"), central);
+    WeightingCheckBox->setToolTip(tr("Randomly vary the element weighting"));
     effects->addWidget(ChirpCheckBox, 0, 0);
     effects->addWidget(HandSentCheckBox, 1, 0);
     effects->addWidget(QRMCheckBox, 2, 0);
@@ -343,7 +343,7 @@ void TDorvaneMainForm::buildControls()
     Sent->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // It takes the height the controls, the guide and the notes leave.
     Sent->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Ignored);
-    Sent->setToolTip("Right-Click here for options.");
+    Sent->setToolTip(tr("Right-Click here for options."));
     Sent->setContextMenuPolicy(Qt::CustomContextMenu);
     QFont copyFont("Arial", 10);
     copyFont.setBold(true);
@@ -450,13 +450,13 @@ void TDorvaneMainForm::SetUpKeyboardAndAccessibility()
     Sent->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     Sent->setFocusPolicy(Qt::StrongFocus);
     Sent->setTabChangesFocus(true);
-    AccessibleRoles::describe(Sent, "Sent text", "The text that was sent, for checking your copy. " + Sent->toolTip());
-    AccessibleRoles::describe(Sent->verticalScrollBar(), "Sent text scroll bar", "Scrolls the sent text");
+    AccessibleRoles::describe(Sent, tr("Sent text"), tr("The text that was sent, for checking your copy. %1").arg(Sent->toolTip()));
+    AccessibleRoles::describe(Sent->verticalScrollBar(), tr("Sent text scroll bar"), tr("Scrolls the sent text"));
 
     // The toolbar's window title is the name screen readers are given.
-    ToolBar1->setWindowTitle("Session");
-    ToolBar1->setAccessibleName("Session");
-    ToolBar1->setAccessibleDescription("Start and stop sessions, set up the trainer or finish");
+    ToolBar1->setWindowTitle(tr("Session"));
+    ToolBar1->setAccessibleName(tr("Session"));
+    ToolBar1->setAccessibleDescription(tr("Start and stop sessions, set up the trainer or finish"));
     // A screen reader hears the button's key with its hint.
     for (QAction* action : toolActions_) {
         QString description = action->toolTip();
@@ -473,19 +473,19 @@ void TDorvaneMainForm::SetUpKeyboardAndAccessibility()
     Label1->setAccessibleDescription(Label1->toolTip());
     if (auto* group = qobject_cast<QGroupBox*>(Label1->parentWidget()))
         AccessibleRoles::describe(group, group->title(), Label1->toolTip());
-    StatusPanel->setAccessibleDescription("Session status");
-    StatusBar1->setAccessibleName("Status");
-    StatusBar1->setAccessibleDescription("Session status and the sound output in use");
+    StatusPanel->setAccessibleDescription(tr("Session status"));
+    StatusBar1->setAccessibleName(tr("Status"));
+    StatusBar1->setAccessibleDescription(tr("Session status and the sound output in use"));
 
-    AccessibleRoles::describeGroupOf(DisplayDelayComboBox, "Display Delay");
-    AccessibleRoles::nameComboBox(DisplayDelayComboBox, "Display Delay");
-    AccessibleRoles::describeGroupOf(PitchSpinner, "Pitch");
-    AccessibleRoles::describeGroupOf(CharacterCountSpinEdit, "Characters");
+    AccessibleRoles::describeGroupOf(DisplayDelayComboBox, tr("Display Delay"));
+    AccessibleRoles::nameComboBox(DisplayDelayComboBox, tr("Display Delay"));
+    AccessibleRoles::describeGroupOf(PitchSpinner, tr("Pitch"));
+    AccessibleRoles::describeGroupOf(CharacterCountSpinEdit, tr("Characters"));
     for (TRadioGroup* group : {NoiseRadioGroup, SignalRadioGroup, QSBModeRadioGroup, QSBTypeRadioGroup, RadioGroup1,
                                CodeSpeedRadioGroup})
         AccessibleRoles::describeRadioGroup(group);
-    AccessibleRoles::describe(QSBGroup, "QSB", QSBCheckBox->toolTip());
+    AccessibleRoles::describe(QSBGroup, tr("QSB"), QSBCheckBox->toolTip());
     for (QCheckBox* box : {QSBCheckBox, ChirpCheckBox, HandSentCheckBox, QRMCheckBox, SpeedStepCheckBox,
                            PitchDitherCheckBox, WeightingCheckBox})
-        AccessibleRoles::describe(box, box->text() == "Enable" ? QString("Enable QSB") : box->text(), box->toolTip());
+        AccessibleRoles::describe(box, box == QSBCheckBox ? tr("Enable QSB") : box->text(), box->toolTip());
 }

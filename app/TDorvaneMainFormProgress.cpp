@@ -55,7 +55,7 @@ QString spoken(const QString& code)
 
 QString TDorvaneMainForm::LaunchHint()
 {
-    return QStringLiteral("Press Start (F5) to begin a session; click a character under the count to hear it.");
+    return tr("Press Start (F5) to begin a session; click a character under the count to hear it.");
 }
 
 void TDorvaneMainForm::ConnectProgress()
@@ -72,7 +72,7 @@ void TDorvaneMainForm::ConnectProgress()
     // The box waits until the steps of whatever failed (a session's end) are over.
     connect(
         journal, &SessionJournal::HistoryFailed, this,
-        [this](const QString& text) { ShowMessage("Session History", text); }, Qt::QueuedConnection);
+        [this](const QString& text) { ShowMessage(tr("Session History"), text); }, Qt::QueuedConnection);
     connect(checkCopyAction, &QAction::changed, this, [this] { sendItBackAction->setEnabled(checkCopyAction->isEnabled()); });
     // Sending practice reads and keys the rig port: it goes before the port
     // closes, its reading thread stopped and its lines dropped.
@@ -116,15 +116,15 @@ void TDorvaneMainForm::PlayCharacter(const MorseEntry& entry)
     const QString code = QString::fromLatin1(entry.code);
     // A session's sound is not to be mixed with anything else.
     if (!trainer_.isIdle()) {
-        HintPanel->setText(QStringLiteral("%1 is %2 (%3); characters are played between sessions.")
+        HintPanel->setText(tr("%1 is %2 (%3); characters are played between sessions.")
                                  .arg(display, code, spoken(code)));
         return;
     }
     CharacterPreview& preview = trainer_.characterPreview();
     if (preview.Play(entry, trainer_.lessonSettings().characterWpm(), PitchSpinner->value()))
-        HintPanel->setText(QStringLiteral("%1 is %2 (%3)").arg(display, code, spoken(code)));
+        HintPanel->setText(tr("%1 is %2 (%3)").arg(display, code, spoken(code)));
     else if (!preview.isPlaying())
-        HintPanel->setText(QStringLiteral("%1 is %2 (%3); it cannot be played: %4")
+        HintPanel->setText(tr("%1 is %2 (%3); it cannot be played: %4")
                                  .arg(display, code, spoken(code), preview.problem()));
 }
 
@@ -184,8 +184,8 @@ void TDorvaneMainForm::openProgress()
     const ProgressModule* module = journal.module();
     if (!module) {
         // Said each time it is asked for; the history's own box (once per run) may come too.
-        ShowMessage("Progress",
-                    QStringLiteral("The progress window is not available: %1.").arg(journal.moduleProblem()));
+        ShowMessage(tr("Progress"),
+                    tr("The progress window is not available: %1.").arg(journal.moduleProblem()));
         return;
     }
     const bool made = !ProgressForm;

@@ -28,8 +28,8 @@
 
 namespace {
 
-const char* const HideNoticeFirst = "Display will reveal at the end of the training session.";
-const char* const HideNoticeSecond = "(Display Delay 'Hide' option selected).";
+const char* const HideNoticeFirst = QT_TRANSLATE_NOOP("TDorvaneMainForm", "Display will reveal at the end of the training session.");
+const char* const HideNoticeSecond = QT_TRANSLATE_NOOP("TDorvaneMainForm", "(Display Delay 'Hide' option selected).");
 
 void setToolEnabled(QToolButton* button, bool enabled)
 {
@@ -58,7 +58,7 @@ void TDorvaneMainForm::ConnectSession()
         copyDisplay_->flush();
         if (Sent->document()->blockCount() == 2)
             return;
-        Sent->setPlainText(QString::fromLatin1(HideNoticeFirst) + '\n' + QString::fromLatin1(HideNoticeSecond));
+        Sent->setPlainText(tr(HideNoticeFirst) + '\n' + tr(HideNoticeSecond));
     });
     connect(session, &LessonSession::TrayHintChanged, this,
             [this](const QString& hint) { TrayIcon1->setToolTip(hint); });
@@ -76,7 +76,7 @@ void TDorvaneMainForm::ConnectSession()
         checkCopyAction->setEnabled(toolActions_[0]->isEnabled());
         if (CheckCopyForm && CheckCopyForm->isVisible())
             CheckCopyForm->close();
-        HintPanel->setText(QStringLiteral("Ended: Check Copy scores your paper copy."));
+        HintPanel->setText(tr("Ended: Check Copy scores your paper copy."));
         emit SessionEnded();
     });
 
@@ -86,7 +86,7 @@ void TDorvaneMainForm::ConnectSession()
     connect(output, &SoundOutputState::outputMissingChanged, this, [this](bool missing, const QString& why) {
         if (!SoundPanel) {
             // A permanent widget: the session's messages beside it never hide it.
-            SoundPanel = new QLabel(QStringLiteral("No sound output"), StatusBar1);
+            SoundPanel = new QLabel(tr("No sound output"), StatusBar1);
             SoundPanel->setObjectName("SoundPanel");
             QFont font = SoundPanel->font();
             font.setBold(true);
@@ -149,11 +149,11 @@ void TDorvaneMainForm::RadioGroup1Click()
     static const char* const fractionNames[] = {"7/8", "3/4", "5/8", "1/2", "3/8", "1/4", "1/8"};
     // The screen shows the speeds; a screen reader hears the fraction too.
     CodeSpeedRadioGroup->SetItemCaption(0, QString::number(characterWpm));
-    CodeSpeedRadioGroup->Button(0)->setAccessibleName(QStringLiteral("Full, %1 WPM").arg(characterWpm));
+    CodeSpeedRadioGroup->Button(0)->setAccessibleName(tr("Full, %1 WPM").arg(characterWpm));
     for (int i = 1; i < 8; ++i) {
         const int wpm = characterWpm * LessonSettings::effectiveThousandths(i) / 1000;
         CodeSpeedRadioGroup->SetItemCaption(i, QString::number(wpm));
-        CodeSpeedRadioGroup->Button(i)->setAccessibleName(QStringLiteral("%1, %2 WPM").arg(fractionNames[i - 1]).arg(wpm));
+        CodeSpeedRadioGroup->Button(i)->setAccessibleName(tr("%1, %2 WPM").arg(fractionNames[i - 1]).arg(wpm));
     }
     CodeSpeedRadioGroup->SetItemIndex(0);
     CodeSpeedRadioGroup->update();

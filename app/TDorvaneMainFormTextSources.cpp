@@ -40,15 +40,15 @@
 
 namespace {
 
-const QString WavFilter = QStringLiteral("Audio WAV Files (*.wav)");
-const QString Mp3Filter = QStringLiteral("MP3 Audio Files (*.mp3)");
+QString wavFilter() { return TDorvaneMainForm::tr("Audio WAV Files (*.wav)"); }
+QString mp3Filter() { return TDorvaneMainForm::tr("MP3 Audio Files (*.mp3)"); }
 
 QString runOpenDialog(QWidget* parent)
 {
-    QFileDialog dialog(parent, QStringLiteral("Open"));
+    QFileDialog dialog(parent, TDorvaneMainForm::tr("Open"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setNameFilter(QStringLiteral("Text Files (*.txt)"));
+    dialog.setNameFilter(TDorvaneMainForm::tr("Text Files (*.txt)"));
     dialog.setDefaultSuffix(QStringLiteral("txt"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
@@ -119,11 +119,11 @@ void TDorvaneMainForm::ConnectTextSources()
     auto statusBefore = std::make_shared<QString>();
     connect(sources, &TextSources::LoadingStarted, this, [this, statusBefore](const QString& fileName) {
         *statusBefore = StatusPanel->text();
-        setSteadyText(StatusPanel, QStringLiteral("  Loading %1 ...").arg(fileName));
+        setSteadyText(StatusPanel, QStringLiteral("  ") + tr("Loading %1 ...").arg(fileName));
         ShowRunning(true, false);
     });
     connect(sources, &TextSources::LoadingEnded, this, [this, statusBefore] {
-        if (StatusPanel->text().startsWith(QStringLiteral("  Loading ")))
+        if (StatusPanel->text().startsWith(QStringLiteral("  ") + tr("Loading %1 ...").section(QStringLiteral("%1"), 0, 0)))
             setSteadyText(StatusPanel, *statusBefore);
         if (!trainer_.closing())
             ShowRunning(false, true);
@@ -271,7 +271,7 @@ void TDorvaneMainForm::saveLesson()
     QString problem;
     const SharedLesson lesson = trainer_.lessonToSave(&problem);
     if (!problem.isEmpty()) {
-        ShowMessage("Save Lesson", problem);
+        ShowMessage(tr("Save Lesson"), problem);
         return;
     }
     LessonFileSaver saver(trainer_.settings());
@@ -279,7 +279,7 @@ void TDorvaneMainForm::saveLesson()
     const QString fileName =
         trainer_.services().saveLessonFile
             ? trainer_.services().saveLessonFile(this, suggested)
-            : QFileDialog::getSaveFileName(this, "Save Lesson", suggested, "Lesson Files (*.lesson)");
+            : QFileDialog::getSaveFileName(this, tr("Save Lesson"), suggested, tr("Lesson Files (*.lesson)"));
     if (fileName.isEmpty())
         return;
     const LessonFileSaver::Saved saved = saver.save(lesson, fileName);
@@ -287,20 +287,20 @@ void TDorvaneMainForm::saveLesson()
         HintPanel->setText(saved.confirmation);
     for (const QString& text : {saved.problem, saved.handOn})
         if (!text.isEmpty())
-            ShowMessage("Save Lesson", text);
+            ShowMessage(tr("Save Lesson"), text);
 }
 
 void TDorvaneMainForm::openLesson()
 {
     const QString fileName = trainer_.services().openLessonFile
                                  ? trainer_.services().openLessonFile(this)
-                                 : QFileDialog::getOpenFileName(this, "Open Lesson", QString(),
-                                                                "Lesson Files (*.lesson)");
+                                 : QFileDialog::getOpenFileName(this, tr("Open Lesson"), QString(),
+                                                                tr("Lesson Files (*.lesson)"));
     if (fileName.isEmpty())
         return;
     const QString refusal = trainer_.textSources().PlayLessonFile(fileName);
     if (!refusal.isEmpty())
-        ShowMessage("Open Lesson", refusal);
+        ShowMessage(tr("Open Lesson"), refusal);
 }
 
 // Recording.
@@ -312,8 +312,8 @@ void TDorvaneMainForm::LookForMp3EncoderHook()
     MP3RecordingForm->SetEncoderFound(found, QString::fromLatin1(Mp3EncoderLibrary::DefaultFileName),
                                       trainer_.recorder().encoderProblem());
     if (found && WaveSaveDialog) {
-        WaveSaveDialog->setNameFilters({WavFilter, Mp3Filter});
-        WaveSaveDialog->selectNameFilter(Mp3Filter);
+        WaveSaveDialog->setNameFilters({wavFilter(), mp3Filter()});
+        WaveSaveDialog->selectNameFilter(mp3Filter());
         WaveSaveDialog->setDefaultSuffix("mp3");
     }
 }
@@ -323,21 +323,21 @@ void TDorvaneMainForm::RecordAudioFile1Click()
     // Made when first asked for: a file dialog costs its icons, its file
     // system model and a thread, which a start need not pay.
     if (!WaveSaveDialog) {
-        WaveSaveDialog = new QFileDialog(this, "Create Audio File");
+        WaveSaveDialog = new QFileDialog(this, tr("Create Audio File"));
         WaveSaveDialog->setAcceptMode(QFileDialog::AcceptSave);
         WaveSaveDialog->setFileMode(QFileDialog::AnyFile);
         // MP3 is offered when the encoder has been found.
         if (trainer_.recorder().mp3Available()) {
-            WaveSaveDialog->setNameFilters({WavFilter, Mp3Filter});
-            WaveSaveDialog->selectNameFilter(Mp3Filter);
+            WaveSaveDialog->setNameFilters({wavFilter(), mp3Filter()});
+            WaveSaveDialog->selectNameFilter(mp3Filter());
         } else {
-            WaveSaveDialog->setNameFilter(WavFilter);
+            WaveSaveDialog->setNameFilter(wavFilter());
         }
         // The extension the name will get, so that the overwrite question is
         // asked about the file that will really be written.
         WaveSaveDialog->setDefaultSuffix(trainer_.recorder().mp3Available() ? "mp3" : "wav");
         connect(WaveSaveDialog, &QFileDialog::filterSelected, this, [this](const QString& filter) {
-            WaveSaveDialog->setDefaultSuffix(filter == Mp3Filter ? "mp3" : "wav");
+            WaveSaveDialog->setDefaultSuffix(filter == mp3Filter() ? "mp3" : "wav");
         });
     }
     const int effectiveItem = qMax(0, CodeSpeedRadioGroup->ItemIndex());
@@ -345,7 +345,7 @@ void TDorvaneMainForm::RecordAudioFile1Click()
     // the folder is the one last recorded to.
     SessionRecorder& recorder = trainer_.recorder();
     if (recorder.mp3Available()) {
-        WaveSaveDialog->selectNameFilter(Mp3Filter);
+        WaveSaveDialog->selectNameFilter(mp3Filter());
         WaveSaveDialog->setDefaultSuffix("mp3");
     }
     const QString lastFolder = recorder.lastFolder();
@@ -372,8 +372,8 @@ void TDorvaneMainForm::RecordAudioFile1Click()
         const RecordingName::Kind kind = mp3 ? RecordingName::Kind::Mp3 : RecordingName::Kind::Wav;
         const bool armed = recorder.arm(choice.fileName, kind, !trainer_.isIdle()).isEmpty();
         if (armed && sessionRan && trainer_.isIdle())
-            ShowMessage("Record Audio File",
-                        QStringLiteral("The session ended while the file was being chosen. The recording "
+            ShowMessage(tr("Record Audio File"),
+                        tr("The session ended while the file was being chosen. The recording "
                                        "to %1 takes the next session.")
                             .arg(QFileInfo(recorder.armedFile(kind)).fileName()));
     }

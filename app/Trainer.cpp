@@ -184,13 +184,13 @@ Trainer::~Trainer()
 QString Trainer::settingsSetAside() const
 {
     if (!IniFile_->StoreRefusal().isEmpty())
-        return IniFile_->StoreRefusal()
-            + QStringLiteral(". The settings start from their defaults and are kept for this run only.");
+        return tr("%1. The settings start from their defaults and are kept for this run only.")
+            .arg(IniFile_->StoreRefusal());
     if (!IniFile_->SetAsideFile().isEmpty())
-        return QStringLiteral("The settings could not be read and start from their defaults. "
-                              "The unreadable file was kept as %1.").arg(IniFile_->SetAsideFile());
+        return tr("The settings could not be read and start from their defaults. "
+                  "The unreadable file was kept as %1.").arg(IniFile_->SetAsideFile());
     if (!IniFile_->SetAsideError().isEmpty())
-        return IniFile_->SetAsideError() + QStringLiteral(". The settings start from their defaults.");
+        return tr("%1. The settings start from their defaults.").arg(IniFile_->SetAsideError());
     return {};
 }
 
@@ -269,7 +269,7 @@ TRecognitionForm::Lesson Trainer::drillLesson() const
     lesson.wordLines = [wordFile, held](QString* problem) {
         const PlainTextFile::ReadResult read = PlainTextFile::read(wordFile, RecognitionWordListBytes, nullptr, held);
         if (!read.ok())
-            *problem = QStringLiteral("The word list cannot be used for the drill: %1").arg(read.reason);
+            *problem = tr("The word list cannot be used for the drill: %1").arg(read.reason);
         return read.lines;
     };
     lesson.characterWpm = Lesson.characterWpm();
@@ -337,9 +337,9 @@ QString Trainer::remoteRequest(const QString& command, const QString& argument)
     return asRefusal([&]() -> QString {
         if (command == QLatin1String("start")) {
             if (Sources->isLoading())
-                return "a file is loading";
+                return QT_TRANSLATE_NOOP("Refusal", "a file is loading");
             if (!isIdle())
-                return "a session is already running";
+                return QT_TRANSLATE_NOOP("Refusal", "a session is already running");
             QString reason;
             if (!SoundOutput->ready(&reason))
                 return reason;
@@ -355,13 +355,13 @@ QString Trainer::remoteRequest(const QString& command, const QString& argument)
             return Sources->PlayNamedFile(argument);
         }
         if (command == QLatin1String("record"))
-            return Closing ? QStringLiteral("the trainer is closing") : Recorder->armNamed(argument, !isIdle());
+            return Closing ? QStringLiteral(QT_TRANSLATE_NOOP("Refusal", "the trainer is closing")) : Recorder->armNamed(argument, !isIdle());
         if (command == QLatin1String("lesson")) {
             if (!QDir::isAbsolutePath(argument))
                 return QStringLiteral("not an absolute path: %1").arg(argument);
             return Sources->PlayLessonFile(argument);
         }
-        return "not supported";
+        return QT_TRANSLATE_NOOP("Refusal", "not supported");
     }());
 }
 

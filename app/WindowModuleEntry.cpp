@@ -44,7 +44,7 @@ std::optional<CommandLine::Outcome> handOn(LocalControlServer& control, const Co
         case LocalControlServer::ListenResult::Listening:
             return std::nullopt;
         case LocalControlServer::ListenResult::Failed:
-            print(stderr, QStringLiteral("Remote control is off: %1\n").arg(control.errorString()));
+            print(stderr, CommandLine::tr("Remote control is off: %1").arg(control.errorString()) + QLatin1Char('\n'));
             return std::nullopt;
         case LocalControlServer::ListenResult::AlreadyRunning:
             break;
@@ -52,8 +52,8 @@ std::optional<CommandLine::Outcome> handOn(LocalControlServer& control, const Co
         if (deadline.hasExpired()) {
             CommandLine::Outcome stuck;
             stuck.exitStatus = 1;
-            stuck.standardError = QStringLiteral("Another trainer is starting but does not answer at %1.\n")
-                                      .arg(socketPath);
+            stuck.standardError = CommandLine::tr("Another trainer is starting but does not answer at %1.")
+                                      .arg(socketPath) + QLatin1Char('\n');
             return stuck;
         }
         // The holder is between taking its lock and listening: a few ms.
@@ -73,7 +73,7 @@ public:
         } catch (const std::exception& exception) {
             showException(QString::fromLocal8Bit(exception.what()));
         } catch (...) {
-            showException(QStringLiteral("Unknown exception"));
+            showException(QApplication::translate("TrainerApplication", "Unknown exception"));
         }
         return false;
     }
@@ -123,7 +123,7 @@ int runTrainer(int& argc, char** argv, const CommandLine& commandLine, const QSt
     // cannot both open; requests wait in the socket until the event loop runs.
     LocalControlServer control([&desktop](const QString& command, const QString& argument) {
         if (!desktop)
-            return QStringLiteral("the trainer is starting");
+            return QStringLiteral(QT_TRANSLATE_NOOP("Refusal", "the trainer is starting"));
         return desktop->handle(command, argument);
     });
     if (!socketPath.isEmpty()) {
@@ -137,7 +137,7 @@ int runTrainer(int& argc, char** argv, const CommandLine& commandLine, const QSt
                 return finish(*outcome);
             break;
         case LocalControlServer::ListenResult::Failed:
-            print(stderr, QStringLiteral("Remote control is off: %1\n").arg(control.errorString()));
+            print(stderr, CommandLine::tr("Remote control is off: %1").arg(control.errorString()) + QLatin1Char('\n'));
             break;
         }
     }
@@ -155,7 +155,7 @@ int runTrainer(int& argc, char** argv, const CommandLine& commandLine, const QSt
         if (!command.isEmpty() && !closing) {
             const QString reason = desktop->handle(command, commandLine.windowArgument());
             if (!reason.isEmpty())
-                print(stderr, QStringLiteral("Refused: %1\n").arg(reason));
+                print(stderr, CommandLine::tr("Refused: %1").arg(CommandLine::shownRefusal(reason)) + QLatin1Char('\n'));
         }
     } catch (const std::exception& exception) {
         QMessageBox::critical(nullptr, QApplication::applicationName(),
@@ -163,7 +163,7 @@ int runTrainer(int& argc, char** argv, const CommandLine& commandLine, const QSt
         return 1;
     } catch (...) {
         QMessageBox::critical(nullptr, QApplication::applicationName(),
-                              QStringLiteral("Unknown exception"));
+                              QApplication::translate("TrainerApplication", "Unknown exception"));
         return 1;
     }
     if (closing) {  // a signal came while the window was being made

@@ -97,6 +97,9 @@ int main(int argc, char** argv)
         // libraries: they come with its module, found beside the program.
         if (!render && outcome.openWindow)
             window = WindowModule::load(&windowError);
+        // Said while the translation is installed: it goes with the client.
+        if (!render && outcome.openWindow && !window)
+            windowError = QCoreApplication::translate("main", "Cannot open the window: %1").arg(windowError);
     }
     // A render asks no trainer and takes neither the socket nor the settings.
     if (render)
@@ -105,7 +108,7 @@ int main(int argc, char** argv)
         return finish(outcome);
     print(stderr, outcome.standardError);
     if (!window) {
-        print(stderr, QStringLiteral("Cannot open the window: %1\n").arg(windowError));
+        print(stderr, windowError + QLatin1Char('\n'));
         return 1;
     }
     return window->run(argc, argv, commandLine, socketPath, folderError);

@@ -32,17 +32,17 @@ QString readableFileProblem(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        return QStringLiteral("No such file: %1").arg(path);
+        return CommandLine::tr("No such file: %1").arg(path);
     if (!info.isFile())
-        return QStringLiteral("Not a file: %1").arg(path);
+        return CommandLine::tr("Not a file: %1").arg(path);
     if (!info.isReadable())
-        return QStringLiteral("Cannot read %1").arg(path);
+        return CommandLine::tr("Cannot read %1").arg(path);
     return QString();
 }
 
-const char* const RenderUsage =
+const char* const RenderUsage = QT_TRANSLATE_NOOP("CommandLine",
     "Usage: dorvane-trainer --render OUT.wav [--minutes N] [--seed N] [--weak] [FILE.txt | --words FILE | --qso FILE]\n"
-    "       dorvane-trainer --render OUT.wav --lesson FILE.lesson";
+    "       dorvane-trainer --render OUT.wav --lesson FILE.lesson");
 
 }  // namespace
 
@@ -57,40 +57,39 @@ CommandLine CommandLine::parse(const QStringList& arguments, const QString& work
     };
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Dorvane Method CW Trainer: learn to copy Morse code by ear."));
+    parser.setApplicationDescription(tr("Dorvane Method CW Trainer: learn to copy Morse code by ear."));
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
     const QCommandLineOption startOption(QStringLiteral("start"),
-        QStringLiteral("Start a random-group session in the running trainer, "
+        tr("Start a random-group session in the running trainer, "
                        "or start the trainer and then a session."));
     const QCommandLineOption stopOption(QStringLiteral("stop"),
-        QStringLiteral("Stop the session of the running trainer."));
+        tr("Stop the session of the running trainer."));
     const QCommandLineOption versionOption(QStringLiteral("version"),
-        QStringLiteral("Show the version and exit."));
+        tr("Show the version and exit."));
     const QCommandLineOption renderOption(QStringLiteral("render"),
-        QStringLiteral("Write one lesson with the stored settings to OUT.wav (and its copy text "
+        tr("Write one lesson with the stored settings to OUT.wav (and its copy text "
                        "to OUT.txt) as fast as the machine allows, then exit. Needs no display, "
                        "no sound card and no running trainer."),
         QStringLiteral("OUT"));
     const QCommandLineOption minutesOption(QStringLiteral("minutes"),
-        QStringLiteral("With --render: minutes of audio, 1 to 60 (default the stored session length)."),
+        tr("With --render: minutes of audio, 1 to 60 (default the stored session length)."),
         QStringLiteral("N"));
     const QCommandLineOption seedOption(QStringLiteral("seed"),
-        QStringLiteral("Fix the random source (0 to 4294967295), for --render or for a trainer "
+        tr("Fix the random source (0 to 4294967295), for --render or for a trainer "
                        "started now: the same seed and settings send the same lesson."),
         QStringLiteral("N"));
     const QCommandLineOption wordsOption(QStringLiteral("words"),
-        QStringLiteral("With --render: send words drawn from this word list."), QStringLiteral("FILE"));
+        tr("With --render: send words drawn from this word list."), QStringLiteral("FILE"));
     const QCommandLineOption qsoOption(QStringLiteral("qso"),
-        QStringLiteral("With --render: send one sample contact from this file."), QStringLiteral("FILE"));
+        tr("With --render: send one sample contact from this file."), QStringLiteral("FILE"));
     const QCommandLineOption weakOption(QStringLiteral("weak"),
-        QStringLiteral("With --render: random groups send the characters the history shows weak more often."));
+        tr("With --render: random groups send the characters the history shows weak more often."));
     const QCommandLineOption lessonOption(QStringLiteral("lesson"),
-        QStringLiteral("Play a shared lesson file in the running trainer (or one started for it), or "
+        tr("Play a shared lesson file in the running trainer (or one started for it), or "
                        "with --render write it to OUT: the same session, sample for sample."),
         QStringLiteral("FILE"));
     const QCommandLineOption recordOption(QStringLiteral("record"),
-        QStringLiteral("Arm the running trainer (or one started for it) to record the next "
+        tr("Arm the running trainer (or one started for it) to record the next "
                        "session to FILE, a .wav or .mp3 file, with the copy text beside it."),
         QStringLiteral("FILE"));
     parser.addOption(startOption);
@@ -106,13 +105,13 @@ CommandLine CommandLine::parse(const QStringList& arguments, const QString& work
     parser.addOption(lessonOption);
     const QCommandLineOption helpOption = parser.addHelpOption();
     parser.addPositionalArgument(QStringLiteral("FILE"),
-        QStringLiteral("A text file to play in Morse, or a lesson file, in the running trainer "
+        tr("A text file to play in Morse, or a lesson file, in the running trainer "
                        "(brought to the front) or in one started for it."),
         QStringLiteral("[FILE]"));
     addHiddenToolkitOptions(parser);
 
     if (!parser.parse(arguments))
-        return fail(parser.errorText() + QStringLiteral("\nTry --help."), 2);
+        return fail(parser.errorText() + tr("\nTry --help."), 2);
     // --help-all is Qt's longer help; ours has nothing more to add.
     if (parser.isSet(helpOption) || parser.isSet(QStringLiteral("help-all"))) {
         result.chosen = Action::ShowHelp;
@@ -132,18 +131,18 @@ CommandLine CommandLine::parse(const QStringList& arguments, const QString& work
         bool ok = false;
         const qulonglong value = parser.value(seedOption).toULongLong(&ok, 10);
         if (!ok || value > 0xFFFFFFFFull)
-            return fail(QStringLiteral("--seed takes a whole number from 0 to 4294967295."), 2);
+            return fail(tr("--seed takes a whole number from 0 to 4294967295."), 2);
         if (stop)
-            return fail(QStringLiteral("--seed cannot be used with --stop."), 2);
+            return fail(tr("--seed cannot be used with --stop."), 2);
         result.seeded = true;
         result.seedValue = quint32(value);
     }
     if (parser.isSet(renderOption)) {
         if (start || stop || parser.isSet(recordOption))
-            return fail(QStringLiteral("--render cannot be combined with --start, --stop or --record."), 2);
+            return fail(tr("--render cannot be combined with --start, --stop or --record."), 2);
         if (parser.isSet(weakOption)) {
             if (!parser.positionalArguments().isEmpty() || parser.isSet(wordsOption) || parser.isSet(qsoOption))
-                return fail(QStringLiteral("--weak applies to random groups only.\n") + QLatin1String(RenderUsage), 2);
+                return fail(tr("--weak applies to random groups only.") + QLatin1Char('\n') + tr(RenderUsage), 2);
             result.weak = true;
         }
         return parseRender(result, parser.value(renderOption), parser.value(lessonOption),
@@ -152,14 +151,14 @@ CommandLine CommandLine::parse(const QStringList& arguments, const QString& work
     }
     for (const QCommandLineOption* only : {&minutesOption, &wordsOption, &qsoOption, &weakOption}) {
         if (parser.isSet(*only))
-            return fail(QStringLiteral("--%1 needs --render.").arg(only->names().first()), 2);
+            return fail(tr("--%1 needs --render.").arg(only->names().first()), 2);
     }
     if (parser.isSet(lessonOption)) {
         if (start || stop || parser.isSet(recordOption) || !files.isEmpty() || result.seeded)
-            return fail(QStringLiteral("--lesson is given on its own (or with --render)."), 2);
+            return fail(tr("--lesson is given on its own (or with --render)."), 2);
         const QString path = QDir::cleanPath(QDir(workingFolder).absoluteFilePath(parser.value(lessonOption)));
         if (path.contains(QLatin1Char('\n')) || path.contains(QLatin1Char('\r')))
-            return fail(QStringLiteral("File names with line breaks are not supported."), 1);
+            return fail(tr("File names with line breaks are not supported."), 1);
         if (const QString problem = readableFileProblem(path); !problem.isEmpty())
             return fail(problem, 1);
         result.chosen = Action::PlayLesson;
@@ -167,20 +166,20 @@ CommandLine CommandLine::parse(const QStringList& arguments, const QString& work
         return result;
     }
     if (start && stop)
-        return fail(QStringLiteral("--start and --stop cannot be used together."), 2);
+        return fail(tr("--start and --stop cannot be used together."), 2);
     if (files.size() > 1)
-        return fail(QStringLiteral("Only one FILE can be played at a time."), 2);
+        return fail(tr("Only one FILE can be played at a time."), 2);
     if (!files.isEmpty() && (start || stop))
-        return fail(QStringLiteral("A FILE cannot be combined with --start or --stop."), 2);
+        return fail(tr("A FILE cannot be combined with --start or --stop."), 2);
     const bool record = parser.isSet(recordOption);
     if (record && (start || stop || !files.isEmpty()))
-        return fail(QStringLiteral("--record is given on its own; start the session with a second call."), 2);
+        return fail(tr("--record is given on its own; start the session with a second call."), 2);
 
     if (record) {
         // The trainer checks the extension and the folder; it may run elsewhere in time.
         const QString path = QDir::cleanPath(QDir(workingFolder).absoluteFilePath(parser.value(recordOption)));
         if (path.contains(QLatin1Char('\n')) || path.contains(QLatin1Char('\r')))
-            return fail(QStringLiteral("File names with line breaks are not supported."), 1);
+            return fail(tr("File names with line breaks are not supported."), 1);
         result.chosen = Action::Record;
         result.file = path;
     } else if (start) {
@@ -191,14 +190,14 @@ CommandLine CommandLine::parse(const QStringList& arguments, const QString& work
         const QString path = QDir::cleanPath(QDir(workingFolder).absoluteFilePath(files.first()));
         // A request is one line; a name with a line break in it could not be sent whole.
         if (path.contains(QLatin1Char('\n')) || path.contains(QLatin1Char('\r')))
-            return fail(QStringLiteral("File names with line breaks are not supported."), 1);
+            return fail(tr("File names with line breaks are not supported."), 1);
         const QFileInfo info(path);
         if (!info.exists())
-            return fail(QStringLiteral("No such file: %1").arg(path), 1);
+            return fail(tr("No such file: %1").arg(path), 1);
         if (!info.isFile())
-            return fail(QStringLiteral("Not a file: %1").arg(path), 1);
+            return fail(tr("Not a file: %1").arg(path), 1);
         if (!info.isReadable())
-            return fail(QStringLiteral("Cannot read %1").arg(path), 1);
+            return fail(tr("Cannot read %1").arg(path), 1);
         result.chosen = Action::Play;
         result.file = path;
     }
@@ -211,41 +210,41 @@ CommandLine CommandLine::parseRender(CommandLine result, const QString& out, con
 {
     auto fail = [&result](const QString& message, int status) {
         result.chosen = Action::Invalid;
-        result.text = status == 2 ? message + QLatin1Char('\n') + QLatin1String(RenderUsage) : message;
+        result.text = status == 2 ? message + QLatin1Char('\n') + tr(RenderUsage) : message;
         result.status = status;
         return result;
     };
     const QDir folder(workingFolder);
     const QString suffix = QFileInfo(out).suffix().toLower();
     if (out.isEmpty() || QFileInfo(out).fileName().isEmpty())
-        return fail(QStringLiteral("--render needs a file name ending in .wav or .mp3."), 2);
+        return fail(tr("--render needs a file name ending in .wav or .mp3."), 2);
     if (suffix != QLatin1String("wav") && suffix != QLatin1String("mp3"))
-        return fail(QStringLiteral("--render writes .wav or .mp3 files: %1").arg(out), 2);
+        return fail(tr("--render writes .wav or .mp3 files: %1").arg(out), 2);
     result.output = QDir::cleanPath(folder.absoluteFilePath(out));
 
     if (!lessonFile.isEmpty()) {
         // The lesson names everything the session needs.
         if (!files.isEmpty() || !words.isEmpty() || !qso.isEmpty() || !minutesText.isNull() || result.seeded ||
             result.weak)
-            return fail(QStringLiteral("--lesson takes its source, length and seed from the lesson file."), 2);
+            return fail(tr("--lesson takes its source, length and seed from the lesson file."), 2);
         result.lesson = QDir::cleanPath(folder.absoluteFilePath(lessonFile));
         if (const QString problem = readableFileProblem(result.lesson); !problem.isEmpty())
             return fail(problem, 1);
         if (result.lesson == result.output || result.lesson == result.copyTextPath())
-            return fail(QStringLiteral("OUT and its .txt must not overwrite the lesson file."), 2);
+            return fail(tr("OUT and its .txt must not overwrite the lesson file."), 2);
         result.chosen = Action::Render;
         return result;
     }
     const int named = int(!files.isEmpty()) + int(!words.isEmpty()) + int(!qso.isEmpty());
     if (files.size() > 1 || named > 1)
-        return fail(QStringLiteral("--render sends one source: a FILE, --words or --qso."), 2);
+        return fail(tr("--render sends one source: a FILE, --words or --qso."), 2);
     if (!minutesText.isNull()) {
         bool ok = false;
         const int value = minutesText.toInt(&ok, 10);
         if (!ok || value < 1 || value > 60)
-            return fail(QStringLiteral("--minutes takes a whole number from 1 to 60."), 2);
+            return fail(tr("--minutes takes a whole number from 1 to 60."), 2);
         if (!files.isEmpty() || !qso.isEmpty())
-            return fail(QStringLiteral("--minutes applies to random groups and word lists only."), 2);
+            return fail(tr("--minutes applies to random groups and word lists only."), 2);
         result.minutes = value;
     }
 
@@ -266,7 +265,7 @@ CommandLine CommandLine::parseRender(CommandLine result, const QString& out, con
             return fail(problem, 1);
     }
     if (!result.file.isEmpty() && (result.file == result.output || result.file == result.copyTextPath()))
-        return fail(QStringLiteral("OUT and its .txt must not overwrite the file to send."), 2);
+        return fail(tr("OUT and its .txt must not overwrite the file to send."), 2);
     result.chosen = Action::Render;
     return result;
 }
@@ -295,6 +294,11 @@ QString CommandLine::versionMessage()
                           "keep every right to it, its word lists, sample contacts and help page.\n"
                           "There is NO WARRANTY, to the extent permitted by law.")
         .arg(versionText());
+}
+
+QString CommandLine::shownRefusal(const QString& reason)
+{
+    return QCoreApplication::translate("Refusal", reason.toUtf8().constData());
 }
 
 bool CommandLine::asksRunningTrainer() const
@@ -379,15 +383,15 @@ CommandLine::Outcome CommandLine::decide(Peer peer, const QString& reason) const
     if (chosen == Action::Stop) {
         switch (peer) {
         case Peer::NoneRunning:
-            return failWith(QStringLiteral("No Dorvane trainer is running."));
+            return failWith(tr("No Dorvane trainer is running."));
         case Peer::Accepted:
             return outcome;
         case Peer::Refused:
-            return failWith(QStringLiteral("Refused: ") + reason);
+            return failWith(tr("Refused: %1").arg(shownRefusal(reason)));
         case Peer::NoAnswer:
-            return failWith(QStringLiteral("The running Dorvane trainer did not answer."));
+            return failWith(tr("The running Dorvane trainer did not answer."));
         case Peer::Unreachable:
-            return failWith(QStringLiteral("Cannot reach a running trainer: ") + reason);
+            return failWith(tr("Cannot reach a running trainer: %1").arg(reason));
         }
         return outcome;
     }
@@ -400,7 +404,7 @@ CommandLine::Outcome CommandLine::decide(Peer peer, const QString& reason) const
         // Without a safe folder nobody can listen, so none can be running
         // that we could talk to; the trainer still works without remote control.
         outcome.openWindow = true;
-        outcome.standardError = QStringLiteral("Remote control is off: ") + reason + QLatin1Char('\n');
+        outcome.standardError = tr("Remote control is off: %1").arg(reason) + QLatin1Char('\n');
         return outcome;
     case Peer::Accepted:
     case Peer::Refused:
@@ -409,12 +413,12 @@ CommandLine::Outcome CommandLine::decide(Peer peer, const QString& reason) const
     }
 
     if (chosen == Action::Run) {
-        outcome.standardOutput = QStringLiteral("A Dorvane trainer is already running.\n");
+        outcome.standardOutput = tr("A Dorvane trainer is already running.") + QLatin1Char('\n');
         return outcome;
     }
     if (peer == Peer::Refused)
-        return failWith(QStringLiteral("Refused: ") + reason);
+        return failWith(tr("Refused: %1").arg(shownRefusal(reason)));
     if (peer == Peer::NoAnswer)
-        return failWith(QStringLiteral("The running Dorvane trainer did not answer."));
+        return failWith(tr("The running Dorvane trainer did not answer."));
     return outcome;
 }

@@ -1,11 +1,14 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 #include <QStringList>
 
 // What the command line asks for, and what to do about it once we know
 // whether a trainer already runs for this user.
 class CommandLine {
+    Q_DECLARE_TR_FUNCTIONS(CommandLine)
+
 public:
     enum class Action {
         Run,          // plain start
@@ -64,6 +67,10 @@ public:
     // The version alone ("9.1.8"), and what --version prints: the program's
     // name and version, then the copyright and licence lines.
     static QString versionText();
+    // A trainer's refusal as the socket carries it (always in English, for
+    // scripts), in the interface's language for a person to read; a reason
+    // without a translation is given as it came.
+    static QString shownRefusal(const QString& reason);
     static QString versionMessage();
 
     // --seed N, for Render and for a trainer started now.

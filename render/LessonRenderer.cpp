@@ -31,6 +31,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QSaveFile>
 #include <QTemporaryFile>
 #include <QTimer>
@@ -76,7 +77,7 @@ QString readOnlyRefusal(const QString& path)
     const QFileInfo info(path);
     if (!info.exists() || (info.isWritable() && (info.permissions() & QFile::WriteOwner)))
         return {};
-    return QStringLiteral("Cannot write %1: Existing file %1 is not writable\n").arg(path);
+    return LessonRenderer::tr("Cannot write %1: Existing file %1 is not writable\n").arg(path);
 }
 
 // Bytes of sample data the capture's header counts; -1 when it is not a
@@ -307,7 +308,7 @@ LessonRenderer::Outcome LessonRenderer::readLesson()
             sharedSource_ = parsed.lesson->locateSource(lessonPath, folder, PlainTextFile::MaximumBytes, &refusal);
         }
         if (!refusal.isEmpty()) {
-            say(stderr, QStringLiteral("Cannot play %1: %2.\n").arg(lessonPath, refusal));
+            say(stderr, tr("Cannot play %1: %2.\n").arg(lessonPath, refusal));
             return 1;
         }
         shared_ = std::move(parsed.lesson);
@@ -364,13 +365,13 @@ LessonRenderer::Outcome LessonRenderer::prepareOutput()
         encoderLibrary_ = Mp3EncoderLibrary::load(QString(), &problem);
         if (!encoderLibrary_ || !encoderLibrary_->entryPoints().complete()) {
 #ifdef _WIN32
-            const QString why = problem.isEmpty() ? QStringLiteral(", which was not found. Put it there")
-                                                  : QStringLiteral(": %1. Put a working one there").arg(problem);
-            say(stderr, QStringLiteral("Cannot render %1: MP3 needs LAME's %2 beside the program%3 or render to a "
+            const QString why = problem.isEmpty() ? tr(", which was not found. Put it there")
+                                                  : tr(": %1. Put a working one there").arg(problem);
+            say(stderr, tr("Cannot render %1: MP3 needs LAME's %2 beside the program%3 or render to a "
                                        ".wav file.\n")
                             .arg(out_, QString::fromLatin1(Mp3EncoderLibrary::DefaultFileName), why));
 #else
-            say(stderr, QStringLiteral("Cannot render %1: MP3 needs the LAME encoder library (%2), which was not "
+            say(stderr, tr("Cannot render %1: MP3 needs the LAME encoder library (%2), which was not "
                                        "found. Install it (Debian: libmp3lame0) or render to a .wav file.\n")
                             .arg(out_, QString::fromLatin1(Mp3EncoderLibrary::DefaultFileName)));
 #endif
@@ -381,12 +382,12 @@ LessonRenderer::Outcome LessonRenderer::prepareOutput()
     // the finished file, never written to: refused before anything is done.
     for (const QString& path : {out_, copyPath_}) {
         if (!RegularFile::isRegularOrMissing(path)) {
-            say(stderr, QStringLiteral("Cannot write %1: it is not a regular file (a FIFO or a device?)\n").arg(path));
+            say(stderr, tr("Cannot write %1: it is not a regular file (a FIFO or a device?)\n").arg(path));
             return 1;
         }
         // A link of that name is followed: what it ends in must be a file too.
         if (const QString refusal = RegularFile::target(path).error; !refusal.isEmpty()) {
-            say(stderr, QStringLiteral("Cannot write %1: %2\n").arg(path, refusal));
+            say(stderr, tr("Cannot write %1: %2\n").arg(path, refusal));
             return 1;
         }
         if (const QString refusal = readOnlyRefusal(path); !refusal.isEmpty()) {
@@ -400,7 +401,7 @@ LessonRenderer::Outcome LessonRenderer::prepareOutput()
     partial_ = std::make_unique<QTemporaryFile>(
         outInfo.dir().filePath(QStringLiteral(".%1.XXXXXX").arg(outInfo.fileName())));
     if (!partial_->open()) {
-        say(stderr, QStringLiteral("Cannot write %1: %2\n").arg(out_, partial_->errorString()));
+        say(stderr, tr("Cannot write %1: %2\n").arg(out_, partial_->errorString()));
         return 1;
     }
     partialPath_ = partial_->fileName();
@@ -484,7 +485,7 @@ LessonRenderer::Outcome LessonRenderer::prepareCharacters()
     // sources send the whole table.
     if (shared_) {
         if (const QString refusal = session_->UseSharedLesson(&*shared_); !refusal.isEmpty()) {
-            say(stderr, QStringLiteral("Cannot play %1: %2.\n").arg(commandLine_.lessonPath(), refusal));
+            say(stderr, tr("Cannot play %1: %2.\n").arg(commandLine_.lessonPath(), refusal));
             return 1;
         }
         if (shared_->parameters.weakFirst && source_ == CommandLine::Source::RandomGroups)
@@ -508,16 +509,16 @@ LessonRenderer::Outcome LessonRenderer::prepareCharacters()
         const QString historyFile = HistoryStore::existingFileName();
         QString problem;
         if (!QFileInfo::exists(historyFile)) {
-            say(stderr, QStringLiteral("No session history yet: every character keeps its usual weight.\n"));
+            say(stderr, tr("No session history yet: every character keeps its usual weight.\n"));
         } else if (const ProgressModule* module = ProgressModule::load(&problem)) {
             // Read as it is: a render never migrates, journals or otherwise writes the history.
             const std::unique_ptr<HistoryStore> history = module->history(historyFile);
             if (history->openForReading())
                 evidence = history->practiceEvidence(CharacterWeights::RecentSessions);
             else
-                say(stderr, QStringLiteral("No history for weak characters: %1\n").arg(history->errorString()));
+                say(stderr, tr("No history for weak characters: %1\n").arg(history->errorString()));
         } else {
-            say(stderr, QStringLiteral("No history for weak characters: %1\n").arg(problem));
+            say(stderr, tr("No history for weak characters: %1\n").arg(problem));
         }
         evidence.recognitionLimitMilliseconds = settings_->recognitionLimit();
         session_->SetCharacterWeights(CharacterWeights::compute(LessonCharacters(session_->characterList()),
@@ -536,18 +537,18 @@ void LessonRenderer::run()
         case CommandLine::Source::RandomGroups:
             started_ = session_->StartWithoutCountdown(lesson_.pause);
             if (!started_)
-                refusal_ = QStringLiteral("the lesson holds no character");
+                refusal_ = tr("the lesson holds no character");
             break;
         case CommandLine::Source::TextFile: {
             const PlainTextFile::ReadResult file = PlainTextFile::readForPlaying(
                 sourcePath_, PlainTextFile::MaximumBytes, nullptr, EightBitText::Held(session_->characterTable()));
             if (!file.ok()) {
-                reportProblem(QStringLiteral("Error"), file.reason);
+                reportProblem(tr("Error"), file.reason);
                 break;
             }
             started_ = session_->BeginTextFile(file.lines);
             if (!started_)
-                refusal_ = QStringLiteral("The session could not start.");
+                refusal_ = tr("The session could not start.");
             break;
         }
         case CommandLine::Source::WordList:
@@ -559,13 +560,13 @@ void LessonRenderer::run()
                 const WordList::Prepared prepared = WordList::prepareFile(
                     path, !sampleContact, words, *random_, EightBitText::Held(session_->characterTable()));
                 if (prepared.status != PlainTextFile::Status::Ok) {
-                    reportProblem(QStringLiteral("Error"), prepared.reason);
+                    reportProblem(tr("Error"), prepared.reason);
                 } else {
                     started_ = session_->BeginWordList(prepared.entries, sampleContact) == LessonSession::Begun::Started;
                 }
             }
             if (!started_)
-                refusal_ = QStringLiteral("no entry of %1 is left to send").arg(path);
+                refusal_ = tr("no entry of %1 is left to send").arg(path);
             break;
         }
         }
@@ -579,9 +580,9 @@ void LessonRenderer::run()
             progress->setInterval(100);
             const bool timed = source_ == CommandLine::Source::RandomGroups;
             QObject::connect(progress.get(), &QTimer::timeout, [this, timed] {
-                QString line = QStringLiteral("\rRendering %1: %2").arg(out_, clock(session_->playedMilliseconds()));
-                line += timed ? QStringLiteral(" / ") + clock(lessonMilliseconds_) : QStringLiteral(" of audio");
-                say(stderr, line);
+                const QString played = clock(session_->playedMilliseconds());
+                say(stderr, QLatin1Char('\r') + (timed ? tr("Rendering %1: %2 / %3").arg(out_, played, clock(lessonMilliseconds_))
+                                                     : tr("Rendering %1: %2 of audio").arg(out_, played)));
             });
             progress->start();
         }
@@ -638,7 +639,7 @@ int LessonRenderer::interruptedExit()
 {
     discard();
     const int number = SignalWatcher::caughtSignal();
-    say(stderr, QStringLiteral("Interrupted by %1: nothing was written to %2.\n")
+    say(stderr, tr("Interrupted by %1: nothing was written to %2.\n")
                     .arg(QString::fromLatin1(SignalWatcher::signalName(number)), out_));
     return 128 + number;
 }
@@ -650,10 +651,10 @@ LessonRenderer::Outcome LessonRenderer::write()
     captureFailed();
     if (tooLong_ || played_ > WavLimitMilliseconds) {
         discard();
-        say(stderr, QStringLiteral("Cannot write %1: the lesson is longer than the %2 minutes of audio a WAV file can "
+        say(stderr, tr("Cannot write %1: the lesson is longer than the %2 minutes of audio a WAV file can "
                                    "hold%3.\n")
-                        .arg(out_, QString::number(WavLimitMilliseconds / 60000),
-                             mp3_ ? QStringLiteral(" (an MP3 lesson is encoded from one)") : QString()));
+                        .arg(out_, QLocale().toString(WavLimitMilliseconds / 60000),
+                             mp3_ ? tr(" (an MP3 lesson is encoded from one)") : QString()));
         return 1;
     }
     if (!started_) {
@@ -661,20 +662,20 @@ LessonRenderer::Outcome LessonRenderer::write()
         // A refusal the window showed has been said already.
         if (!refusal_.isEmpty() && !failed_) {
             const QString stop = refusal_.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".");
-            say(stderr, QStringLiteral("Nothing rendered: %1%2\n").arg(refusal_, stop));
+            say(stderr, tr("Nothing rendered: %1%2\n").arg(refusal_, stop));
         }
         return 1;
     }
     if (captureFailure_.failed) {
         discard();
-        say(stderr, QStringLiteral("Cannot write %1: %2\n").arg(out_, captureFailure_.reason));
+        say(stderr, tr("Cannot write %1: %2\n").arg(out_, captureFailure_.reason));
         return 1;
     }
     const qint64 dataBytes = capturedBytes(partialPath_);
     if (failed_ || dataBytes <= 0) {
         discard();
         if (!failed_)
-            say(stderr, QStringLiteral("Cannot write %1: the audio did not reach the disk (is it full?)\n").arg(out_));
+            say(stderr, tr("Cannot write %1: the audio did not reach the disk (is it full?)\n").arg(out_));
         return 1;
     }
 
@@ -691,11 +692,11 @@ LessonRenderer::Outcome LessonRenderer::write()
             return interruptedExit();
         }
         if (encoded.isEmpty()) {
-            say(stderr, QStringLiteral("Cannot write %1: the MP3 encoder failed\n").arg(out_));
+            say(stderr, tr("Cannot write %1: the MP3 encoder failed\n").arg(out_));
             return 1;
         }
         if (encoded.startsWith(QLatin1Char('!'))) {
-            say(stderr, QStringLiteral("Cannot write %1: %2\n").arg(out_, encoded.mid(1)));
+            say(stderr, tr("Cannot write %1: %2\n").arg(out_, encoded.mid(1)));
             return 1;
         }
         partialPath_ = encoded;
@@ -715,7 +716,7 @@ LessonRenderer::Outcome LessonRenderer::write()
     // as written only when that is a regular file, or a new one.
     if (const QString refusal = RegularFile::target(copyPath_).error; !refusal.isEmpty()) {
         discard();
-        say(stderr, QStringLiteral("Cannot write %1: %2\n").arg(copyPath_, refusal));
+        say(stderr, tr("Cannot write %1: %2\n").arg(copyPath_, refusal));
         return 1;
     }
     // One line end on every system: the same bytes as on Linux.
@@ -723,7 +724,7 @@ LessonRenderer::Outcome LessonRenderer::write()
     if (!copy.open(QIODevice::WriteOnly) || copy.write(copyText_.toLatin1() + '\n') < 0
         || !copy.commit()) {
         discard();
-        say(stderr, QStringLiteral("Cannot write %1: %2\n").arg(copyPath_, copy.errorString()));
+        say(stderr, tr("Cannot write %1: %2\n").arg(copyPath_, copy.errorString()));
         return 1;
     }
     // A temporary file keeps its handle until it is gone; Windows renames no open file.
@@ -735,7 +736,7 @@ LessonRenderer::Outcome LessonRenderer::write()
     if (const QString reason = RegularFile::replace(partialPath_, out_); !reason.isEmpty()) {
         discard();
         QFile::remove(copyPath_);
-        say(stderr, QStringLiteral("Cannot write %1: %2\n").arg(out_, reason));
+        say(stderr, tr("Cannot write %1: %2\n").arg(out_, reason));
         return 1;
     }
     return std::nullopt;
@@ -745,8 +746,9 @@ int LessonRenderer::report()
 {
     const double seconds = wallClock_.elapsed() / 1000.0;
     const double cpu = ProcessInfo::cpuSeconds();
-    say(stdout, QStringLiteral("Wrote %1 (%2 of audio, %3 MB) and %4 in %5 s, %6 s of CPU\n")
-                    .arg(out_, clock(played_), QString::number(outBytes_ / 1e6, 'f', 1), copyPath_,
-                         QString::number(seconds, 'f', 2), QString::number(cpu, 'f', 2)));
+    const QLocale locale;
+    say(stdout, tr("Wrote %1 (%2 of audio, %3 MB) and %4 in %5 s, %6 s of CPU\n")
+                    .arg(out_, clock(played_), locale.toString(outBytes_ / 1e6, 'f', 1), copyPath_,
+                         locale.toString(seconds, 'f', 2), locale.toString(cpu, 'f', 2)));
     return 0;
 }

@@ -8,6 +8,7 @@
 #include "session/SessionParameters.h"
 #include "session/SharedLesson.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QString>
 
@@ -38,6 +39,8 @@ class Pipeline;
 // A render goes through its steps in order; a step that ends it gives the
 // exit status. Nothing takes OUT's place before the write step.
 class LessonRenderer {
+    Q_DECLARE_TR_FUNCTIONS(LessonRenderer)
+
 public:
     // The exit status: 0 written, 1 failed (said on stderr).
     static int Run(int& argc, char** argv, const CommandLine& commandLine);
