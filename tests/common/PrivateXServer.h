@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -19,6 +20,8 @@ inline pid_t spawn(const std::vector<std::string>& command, int keepFd = -1)
 {
     const pid_t pid = fork();
     if (pid == 0) {
+        // Ended with the test, also when the test itself crashes.
+        prctl(PR_SET_PDEATHSIG, SIGTERM);
         std::vector<char*> argv;
         for (const std::string& part : command)
             argv.push_back(const_cast<char*>(part.c_str()));

@@ -76,7 +76,8 @@ for f in "bin/dorvane-trainer" "$moduledir/$module" "$moduledir/$window" \
   "share/metainfo/$id.metainfo.xml" \
   "share/icons/hicolor/scalable/apps/$id.svg" \
   "share/mime/packages/$id.xml" "share/icons/hicolor/scalable/mimetypes/$lesson_icon.svg" \
-  "share/man/man1/dorvane-trainer.1.gz"; do
+  "share/man/man1/dorvane-trainer.1.gz" \
+  "share/dorvane-trainer/translations/dorvane_de.qm" "share/dorvane-trainer/translations/dorvane_es.qm"; do
   [ -f "$prefix/$f" ] || fail "not installed: $f"
 done
 for size in 16 22 24 32 48 64 128 256; do
@@ -182,7 +183,8 @@ else
     "./usr/share/dorvane-trainer/Word Files/1000 Common Words.txt" \
     "./usr/share/dorvane-trainer/help/index.de.html" "./usr/share/dorvane-trainer/help/index.es.html" \
     "./usr/share/doc/dorvane-trainer/copyright" "./usr/share/doc/dorvane-trainer/changelog.gz" \
-    "./usr/$moduledir/$module" "./usr/$moduledir/$window"; do
+    "./usr/$moduledir/$module" "./usr/$moduledir/$window" \
+    "./usr/share/dorvane-trainer/translations/dorvane_de.qm" "./usr/share/dorvane-trainer/translations/dorvane_es.qm"; do
     grep -qF " $f" <<<"$contents" || fail "package lacks $f"
   done
   depends=$(dpkg-deb -f "$deb" Depends)
@@ -198,6 +200,10 @@ else
   done
   grep -q mp3lame <<<"$depends" && fail "the MP3 encoder is a hard dependency: $depends"
   grep -q libmp3lame0 <<<"$(dpkg-deb -f "$deb" Recommends)" || fail "libmp3lame0 not recommended"
+  # Qt's own dialogs and buttons in the interface's language.
+  grep -q qt6-translations-l10n <<<"$(dpkg-deb -f "$deb" Recommends)" || fail "qt6-translations-l10n not recommended"
+  grep -q qt6-translations-l10n <<<"$depends" && fail "Qt's translations are a hard dependency: $depends"
+  grep -q dorvane_pseudo <<<"$contents" && fail "the package carries the tests' pseudo-translation"
   grep -q speechd <<<"$depends" && fail "speech-dispatcher's client is a hard dependency: $depends"
   grep -q libspeechd2 <<<"$(dpkg-deb -f "$deb" Suggests)" || fail "libspeechd2 not suggested"
   # lintian: no error or warning, and the hardening (fortify, bindnow) there.
