@@ -66,6 +66,11 @@ QString versionText(const FileVersion& version)
 
 QString reportAddress()
 {
+    // The build's own address; the default sentence is translated, an
+    // address given at build time is shown as it is.
+    static const char* const defaultAddress = QT_TRANSLATE_NOOP("AboutText", "See \"Reporting problems\" in the README");
+    if (qstrcmp(DORVANE_REPORT_ADDRESS, defaultAddress) == 0)
+        return QCoreApplication::translate("AboutText", defaultAddress);
     return QStringLiteral(DORVANE_REPORT_ADDRESS);
 }
 

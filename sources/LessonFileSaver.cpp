@@ -7,19 +7,20 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QCoreApplication>
 #include <QStandardPaths>
 
 QString LessonFileSaver::suggestedName(const SharedLesson& lesson)
 {
     const SessionParameters& p = lesson.parameters;
     QString name = lesson.source == SharedLesson::Source::RandomGroups
-                       ? QStringLiteral("Random groups, %1 characters").arg(lesson.characterCount)
+                       ? QCoreApplication::translate("LessonFileSaver", "Random groups, %1 characters").arg(lesson.characterCount)
                        : QFileInfo(lesson.sourceName).completeBaseName();
-    name += QStringLiteral(", %1 wpm").arg(p.characterWpm);
+    name += QCoreApplication::translate("LessonFileSaver", ", %1 wpm").arg(p.characterWpm);
     // As the speed buttons show it.
     const int effective = p.characterWpm * p.effectiveThousandths / 1000;
     if (effective != p.characterWpm)
-        name += QStringLiteral(" (%1 effective)").arg(effective);
+        name += QCoreApplication::translate("LessonFileSaver", " (%1 effective)").arg(effective);
     static const QRegularExpression unfit(QStringLiteral("[\\\\/:*?\"<>|\\x00-\\x1f]"));
     name.replace(unfit, QStringLiteral("_"));
     return name.trimmed() + QStringLiteral(".") + QLatin1String(SharedLesson::Suffix);
@@ -45,17 +46,17 @@ LessonFileSaver::Saved LessonFileSaver::save(const SharedLesson& lesson, const Q
     const QString error =
         RegularFile::save(fileName, [&text](QIODevice& file) { return file.write(text) == text.size(); });
     if (!error.isEmpty()) {
-        saved.problem = QStringLiteral("%1 cannot be written: %2").arg(fileName, error);
+        saved.problem = QCoreApplication::translate("LessonFileSaver", "%1 cannot be written: %2").arg(fileName, error);
         return saved;
     }
     saved.fileName = fileName;
     const QFileInfo written(fileName);
     Settings.setLessonFolder(written.absolutePath());
     Settings.flush();
-    saved.confirmation = QStringLiteral("Lesson saved as %1 in %2")
+    saved.confirmation = QCoreApplication::translate("LessonFileSaver", "Lesson saved as %1 in %2")
                              .arg(written.fileName(), QDir::toNativeSeparators(written.absolutePath()));
     if (lesson.source != SharedLesson::Source::RandomGroups)
-        saved.handOn = QStringLiteral("Hand %1 on together with the lesson file: the lesson plays only with that "
+        saved.handOn = QCoreApplication::translate("LessonFileSaver", "Hand %1 on together with the lesson file: the lesson plays only with that "
                                       "file beside it.")
                            .arg(lesson.sourceName);
     return saved;

@@ -103,15 +103,15 @@ QString SharedLessonPlayer::playingNotice() const
     const SharedLesson& lesson = *PlayingLesson;
     const SessionParameters& p = lesson.parameters;
     const QString what = lesson.source == SharedLesson::Source::RandomGroups
-                             ? QStringLiteral("random groups of %1 characters").arg(lesson.characterCount)
+                             ? tr("random groups of %1 characters").arg(lesson.characterCount)
                              : lesson.sourceName;
     // As the speed buttons show it.
     const int effective = p.characterWpm * p.effectiveThousandths / 1000;
     const QString speed = effective == p.characterWpm
-                              ? QStringLiteral("%1 wpm").arg(p.characterWpm)
-                              : QStringLiteral("%1 wpm (%2 effective)").arg(p.characterWpm).arg(effective);
-    return QStringLiteral("Playing %1 with its own settings: %2 at %3, pitch %4 Hz, whatever the controls show; "
-                          "they apply again when it ends.")
+                              ? tr("%1 wpm").arg(p.characterWpm)
+                              : tr("%1 wpm (%2 effective)").arg(p.characterWpm).arg(effective);
+    return tr("Playing %1 with its own settings: %2 at %3, pitch %4 Hz, whatever the controls show; "
+              "they apply again when it ends.")
         .arg(PlayingFile, what, speed)
         .arg(p.pitch);
 }

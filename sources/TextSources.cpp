@@ -41,8 +41,8 @@ EightBitText::Held TextSources::held() const
 
 QString TextSources::wholeLessonNeeded() const
 {
-    return QStringLiteral("Words (F6), QSO's (F7) and Text File (Ctrl+O) play once every character is in the "
-                          "lesson: it has %1 of %2. Raise Characters to %2 to use them.")
+    return tr("Words (F6), QSO's (F7) and Text File (Ctrl+O) play once every character is in the "
+              "lesson: it has %1 of %2. Raise Characters to %2 to use them.")
         .arg(Window_.characterCount())
         .arg(Window_.characterCountMaximum());
 }

@@ -252,6 +252,10 @@ Stationen zu.</translation>
         <source>Good luck with your Morse, and enjoy it!</source>
         <translation>Viel Erfolg und viel Freude beim Morsen!</translation>
     </message>
+    <message>
+        <source>See &quot;Reporting problems&quot; in the README</source>
+        <translation>Siehe „Reporting problems“ in der README</translation>
+    </message>
 </context>
 <context>
     <name>FirstSessionsGuide</name>

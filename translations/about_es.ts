@@ -245,6 +245,10 @@ reales.</translation>
         <source>Good luck with your Morse, and enjoy it!</source>
         <translation>¡Buena suerte con el Morse, y disfrútelo!</translation>
     </message>
+    <message>
+        <source>See &quot;Reporting problems&quot; in the README</source>
+        <translation>Véase «Reporting problems» en el README</translation>
+    </message>
 </context>
 <context>
     <name>FirstSessionsGuide</name>

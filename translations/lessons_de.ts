@@ -52,6 +52,33 @@
     </message>
 </context>
 <context>
+    <name>LessonFileSaver</name>
+    <message>
+        <source>Random groups, %1 characters</source>
+        <translation>Zufallsgruppen, %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>, %1 wpm</source>
+        <translation>, %1 WpM</translation>
+    </message>
+    <message>
+        <source> (%1 effective)</source>
+        <translation> (%1 effektiv)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+    <message>
+        <source>Lesson saved as %1 in %2</source>
+        <translation>Lektion als %1 in %2 gespeichert</translation>
+    </message>
+    <message>
+        <source>Hand %1 on together with the lesson file: the lesson plays only with that file beside it.</source>
+        <translation>Geben Sie %1 zusammen mit der Lektionsdatei weiter: Die Lektion spielt nur, wenn diese Datei daneben liegt.</translation>
+    </message>
+</context>
+<context>
     <name>LessonSession</name>
     <message>
         <source>No wave output device is available.</source>
@@ -433,6 +460,33 @@
         <source>%1 cannot be read: %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
     </message>
+    <message>
+        <source>random groups of %1 characters</source>
+        <translation>Zufallsgruppen aus %1 Zeichen</translation>
+    </message>
+    <message>
+        <source>%1 wpm</source>
+        <translation>%1 WpM</translation>
+    </message>
+    <message>
+        <source>%1 wpm (%2 effective)</source>
+        <translation>%1 WpM (%2 effektiv)</translation>
+    </message>
+    <message>
+        <source>Playing %1 with its own settings: %2 at %3, pitch %4 Hz, whatever the controls show; they apply again when it ends.</source>
+        <translation>%1 spielt mit den eigenen Einstellungen: %2 mit %3, Tonhöhe %4 Hz, gleich, was die Bedienelemente zeigen; diese gelten wieder, wenn die Lektion endet.</translation>
+    </message>
+</context>
+<context>
+    <name>StatusNotes</name>
+    <message>
+        <source>What to do next</source>
+        <translation>Was als Nächstes zu tun ist</translation>
+    </message>
+    <message>
+        <source>The result of the last check or drill</source>
+        <translation>Das Ergebnis der letzten Prüfung oder Übung</translation>
+    </message>
 </context>
 <context>
     <name>TCWSender</name>
@@ -602,6 +656,18 @@
         <source>The encoder library (%1) was not found: only WAV recording is offered.</source>
         <translation>Die Encoder-Bibliothek (%1) wurde nicht gefunden: Nur WAV-Aufnahme wird angeboten.</translation>
     </message>
+    <message>
+        <source>MP3 recording help</source>
+        <translation>Hilfe zur MP3-Aufnahme</translation>
+    </message>
+    <message>
+        <source>Where the MP3 encoder library comes from and how to install it</source>
+        <translation>Woher die MP3-Encoder-Bibliothek kommt und wie man sie installiert</translation>
+    </message>
+    <message>
+        <source>Close this window</source>
+        <translation>Dieses Fenster schließen</translation>
+    </message>
 </context>
 <context>
     <name>TextLoader</name>
@@ -631,6 +697,10 @@
     <message>
         <source>Open Lesson</source>
         <translation>Lektion öffnen</translation>
+    </message>
+    <message>
+        <source>Words (F6), QSO&apos;s (F7) and Text File (Ctrl+O) play once every character is in the lesson: it has %1 of %2. Raise Characters to %2 to use them.</source>
+        <translation>Wörter (F6), QSOs (F7) und Textdatei (Strg+O) spielen erst, wenn die Lektion alle Zeichen enthält: Sie hat %1 von %2. Erhöhen Sie „Zeichen“ auf %2, um sie zu nutzen.</translation>
     </message>
 </context>
 <context>

@@ -52,6 +52,33 @@
     </message>
 </context>
 <context>
+    <name>LessonFileSaver</name>
+    <message>
+        <source>Random groups, %1 characters</source>
+        <translation>Grupos aleatorios, %1 caracteres</translation>
+    </message>
+    <message>
+        <source>, %1 wpm</source>
+        <translation>, %1 PPM</translation>
+    </message>
+    <message>
+        <source> (%1 effective)</source>
+        <translation> (%1 efectiva)</translation>
+    </message>
+    <message>
+        <source>%1 cannot be written: %2</source>
+        <translation>No se puede escribir %1: %2</translation>
+    </message>
+    <message>
+        <source>Lesson saved as %1 in %2</source>
+        <translation>Lección guardada como %1 en %2</translation>
+    </message>
+    <message>
+        <source>Hand %1 on together with the lesson file: the lesson plays only with that file beside it.</source>
+        <translation>Entregue %1 junto con el archivo de lección: la lección solo se reproduce con ese archivo al lado.</translation>
+    </message>
+</context>
+<context>
     <name>LessonSession</name>
     <message>
         <source>No wave output device is available.</source>
@@ -433,6 +460,33 @@
         <source>%1 cannot be read: %2</source>
         <translation>No se puede leer %1: %2</translation>
     </message>
+    <message>
+        <source>random groups of %1 characters</source>
+        <translation>grupos aleatorios de %1 caracteres</translation>
+    </message>
+    <message>
+        <source>%1 wpm</source>
+        <translation>%1 PPM</translation>
+    </message>
+    <message>
+        <source>%1 wpm (%2 effective)</source>
+        <translation>%1 PPM (%2 efectiva)</translation>
+    </message>
+    <message>
+        <source>Playing %1 with its own settings: %2 at %3, pitch %4 Hz, whatever the controls show; they apply again when it ends.</source>
+        <translation>Se reproduce %1 con sus propios ajustes: %2 a %3, tono %4 Hz, muestren lo que muestren los controles; estos vuelven a aplicarse cuando termine.</translation>
+    </message>
+</context>
+<context>
+    <name>StatusNotes</name>
+    <message>
+        <source>What to do next</source>
+        <translation>Qué hacer a continuación</translation>
+    </message>
+    <message>
+        <source>The result of the last check or drill</source>
+        <translation>El resultado de la última comprobación o práctica</translation>
+    </message>
 </context>
 <context>
     <name>TCWSender</name>
@@ -602,6 +656,18 @@
         <source>The encoder library (%1) was not found: only WAV recording is offered.</source>
         <translation>No se encontró la biblioteca del codificador (%1): solo se ofrece la grabación WAV.</translation>
     </message>
+    <message>
+        <source>MP3 recording help</source>
+        <translation>Ayuda de la grabación en MP3</translation>
+    </message>
+    <message>
+        <source>Where the MP3 encoder library comes from and how to install it</source>
+        <translation>De dónde viene la biblioteca del codificador MP3 y cómo instalarla</translation>
+    </message>
+    <message>
+        <source>Close this window</source>
+        <translation>Cerrar esta ventana</translation>
+    </message>
 </context>
 <context>
     <name>TextLoader</name>
@@ -631,6 +697,10 @@
     <message>
         <source>Open Lesson</source>
         <translation>Abrir lección</translation>
+    </message>
+    <message>
+        <source>Words (F6), QSO&apos;s (F7) and Text File (Ctrl+O) play once every character is in the lesson: it has %1 of %2. Raise Characters to %2 to use them.</source>
+        <translation>Palabras (F6), QSO (F7) y Texto (Ctrl+O) se reproducen cuando la lección tiene todos los caracteres: tiene %1 de %2. Suba «Caracteres» a %2 para usarlos.</translation>
     </message>
 </context>
 <context>

@@ -844,14 +844,6 @@ Siehe --help.</translation>
         <translation>Lektionsdateien (*.lesson)</translation>
     </message>
     <message>
-        <source>%1 cannot be written: %2</source>
-        <translation>%1 kann nicht geschrieben werden: %2</translation>
-    </message>
-    <message>
-        <source>Hand %1 on together with the lesson file: the lesson plays only with that file beside it.</source>
-        <translation>Geben Sie %1 zusammen mit der Lektionsdatei weiter: Die Lektion spielt nur mit dieser Datei daneben.</translation>
-    </message>
-    <message>
         <source>Open Lesson</source>
         <translation>Lektion öffnen</translation>
     </message>

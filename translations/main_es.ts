@@ -844,14 +844,6 @@ Pruebe --help.</translation>
         <translation>Archivos de lección (*.lesson)</translation>
     </message>
     <message>
-        <source>%1 cannot be written: %2</source>
-        <translation>No se puede escribir %1: %2</translation>
-    </message>
-    <message>
-        <source>Hand %1 on together with the lesson file: the lesson plays only with that file beside it.</source>
-        <translation>Entregue %1 junto con el archivo de lección: la lección solo se reproduce con ese archivo al lado.</translation>
-    </message>
-    <message>
         <source>Open Lesson</source>
         <translation>Abrir lección</translation>
     </message>

@@ -432,6 +432,14 @@
         <source>%1 (not connected)</source>
         <translation>%1 (nicht angeschlossen)</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Close without keeping any change (Esc)</source>
+        <translation>Schließen, ohne Änderungen zu übernehmen (Esc)</translation>
+    </message>
 </context>
 <context>
     <name>TRigPortPicker</name>

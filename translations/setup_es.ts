@@ -432,6 +432,14 @@
         <source>%1 (not connected)</source>
         <translation>%1 (no conectada)</translation>
     </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Close without keeping any change (Esc)</source>
+        <translation>Cerrar sin guardar ningún cambio (Esc)</translation>
+    </message>
 </context>
 <context>
     <name>TRigPortPicker</name>

@@ -2,6 +2,7 @@
 
 #include "widgets/AccessibleRoles.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QVBoxLayout>
 
@@ -25,8 +26,8 @@ QLabel* line(const QString& name, const QString& description, QWidget* parent)
 
 StatusNotes::StatusNotes(QWidget* parent)
     : QWidget(parent),
-      Hint(line(QStringLiteral("HintPanel"), QStringLiteral("What to do next"), this)),
-      Results(line(QStringLiteral("ResultsNotice"), QStringLiteral("The result of the last check or drill"), this)),
+      Hint(line(QStringLiteral("HintPanel"), QCoreApplication::translate("StatusNotes", "What to do next"), this)),
+      Results(line(QStringLiteral("ResultsNotice"), QCoreApplication::translate("StatusNotes", "The result of the last check or drill"), this)),
       Recording(line(QStringLiteral("RecordingPanel"), QString(), this))
 {
     auto* column = new QVBoxLayout(this);

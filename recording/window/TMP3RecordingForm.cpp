@@ -66,12 +66,12 @@ TMP3RecordingForm::TMP3RecordingForm(QWidget* parent) : QDialog(parent)
                  QStringLiteral("<a href=\"https://lame.sourceforge.io\">https://lame.sourceforge.io</a>"));
     Memo1->setHtml(html);
     Memo1->setMinimumSize(460, 340);
-    Memo1->setAccessibleName("MP3 recording help");
-    Memo1->setAccessibleDescription("Where the MP3 encoder library comes from and how to install it");
+    Memo1->setAccessibleName(tr("MP3 recording help"));
+    Memo1->setAccessibleDescription(tr("Where the MP3 encoder library comes from and how to install it"));
 
     OKButton = new QPushButton(tr("OK"), this);
     OKButton->setDefault(true);
-    OKButton->setToolTip("Close this window");
+    OKButton->setToolTip(tr("Close this window"));
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);

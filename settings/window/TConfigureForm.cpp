@@ -41,9 +41,9 @@ TConfigureForm::TConfigureForm(QWidget* parent, Services services)
     OkayButton->setToolTip(tr("Finished!"));
     OkayButton->setDefault(true);
     buttons->addWidget(OkayButton);
-    CancelButton = new QPushButton("Cancel", this);
+    CancelButton = new QPushButton(tr("Cancel"), this);
     CancelButton->setObjectName("CancelButton");
-    CancelButton->setToolTip("Close without keeping any change (Esc)");
+    CancelButton->setToolTip(tr("Close without keeping any change (Esc)"));
     buttons->addWidget(CancelButton);
     layout->addLayout(buttons);
     connect(OkayButton, &QPushButton::clicked, this, &TConfigureForm::OkayButtonClick);
