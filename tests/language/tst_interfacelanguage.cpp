@@ -76,6 +76,8 @@ private slots:
             QVERIFY(ini.Flush());
         }
         QCOMPARE(InterfaceLanguage::storedChoice(), QString("es"));
+        if (IniFile::StorePath().isEmpty())
+            QSKIP("the store is the registry here: there is no file to spoil");
         const QByteArray garbage("[Setup]\nLanguage=de\n[Broken\n\x01\xff=\n");
         QFile store(IniFile::StorePath());
         QVERIFY(store.open(QIODevice::WriteOnly | QIODevice::Truncate));

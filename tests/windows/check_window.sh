@@ -8,7 +8,8 @@
 # file's text. Closed as Windows closes a program (WM_CLOSE), it leaves its
 # settings in the registry under HKEY_CURRENT_USER\Software\Pardune Software\
 # Dorvane Morse Trainer: the value set before it ran and the window's place
-# (FormState); the session history is in the user's application-data folder.
+# (FormState); the session history is in the user's local application-data
+# folder, beside the user's own word lists.
 #
 # Started again without a file, it takes window messages from another
 # program (CLIENT, which finds the window by its caption and posts them):
@@ -108,9 +109,9 @@ wine reg query 'HKCU\Software\Pardune Software\Dorvane Morse Trainer' /s > "$wor
 grep -q 'Letters *REG_DWORD *0x28' "$work/settings.txt" || fail "Setup\\Letters is not kept: $(cat "$work/settings.txt")"
 grep -q 'Dorvane Morse Trainer\\FormState' "$work/settings.txt" || fail "no FormState: $(cat "$work/settings.txt")"
 grep -q 'Saved *REG_SZ *1' "$work/settings.txt" || fail "FormState\\Saved is not 1"
-# The session history lives in the user's application-data folder.
-history=$WINEPREFIX/drive_c/users/${USER:-$(id -un)}/AppData/Roaming/"Pardune Morse Trainer"/history.sqlite
-[ -s "$history" ] || fail "no session history in the application-data folder"
+# The session history lives in the user's local application-data folder.
+history=$WINEPREFIX/drive_c/users/${USER:-$(id -un)}/AppData/Local/dorvane-trainer/history.sqlite
+[ -s "$history" ] || fail "no session history in the local application-data folder"
 
 # Window messages from another program. The stored lesson: random groups of
 # all the characters, started at once (no delay).
