@@ -16,10 +16,10 @@ QString counted(int count, const char* one, const char* many)
 QString HistoryTidying::Outcome::text() const
 {
     if (done)
-        return tr("Done. The history as it was is kept in %1.").arg(copy);
+        return HistoryTidying::tr("Done. The history as it was is kept in %1.").arg(copy);
     if (copy.isEmpty())
-        return tr("Nothing was changed: %1.").arg(problem);
-    return tr("The history could not be changed: %1. It is as it was; a copy is kept in %2.")
+        return HistoryTidying::tr("Nothing was changed: %1.").arg(problem);
+    return HistoryTidying::tr("The history could not be changed: %1. It is as it was; a copy is kept in %2.")
         .arg(problem, copy);
 }
 
