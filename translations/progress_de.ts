@@ -139,31 +139,31 @@
     </message>
     <message>
         <source>repeat this lesson before adding a character</source>
-        <translation>wiederholen Sie diese Lektion, bevor ein Zeichen hinzukommt</translation>
+        <translation>Wiederholen Sie diese Lektion, bevor ein Zeichen hinzukommt</translation>
     </message>
     <message>
         <source>every character is in the lesson</source>
-        <translation>alle Zeichen sind in der Lektion</translation>
+        <translation>Alle Zeichen sind in der Lektion</translation>
     </message>
     <message>
         <source>try the next faster effective speed</source>
-        <translation>versuchen Sie das nächsthöhere effektive Tempo</translation>
+        <translation>Versuchen Sie das nächsthöhere effektive Tempo</translation>
     </message>
     <message>
         <source>stay at this speed until you copy 90 percent or better</source>
-        <translation>bleiben Sie bei diesem Tempo, bis Sie 90 Prozent oder mehr mitschreiben</translation>
+        <translation>Bleiben Sie bei diesem Tempo, bis Sie 90 Prozent oder mehr mitschreiben</translation>
     </message>
     <message>
         <source>practise %1 in Instant Recognition before adding a character</source>
-        <translation>üben Sie %1 in „Sofort erkennen“, bevor ein Zeichen hinzukommt</translation>
+        <translation>Üben Sie %1 in „Sofort erkennen“, bevor ein Zeichen hinzukommt</translation>
     </message>
     <message>
         <source>every character was recognised at once</source>
-        <translation>jedes Zeichen wurde sofort erkannt</translation>
+        <translation>Jedes Zeichen wurde sofort erkannt</translation>
     </message>
     <message>
         <source>practise %1 more</source>
-        <translation>üben Sie %1 noch mehr</translation>
+        <translation>Üben Sie %1 noch mehr</translation>
     </message>
     <message>
         <source>Drill accuracy %1 percent.</source>
