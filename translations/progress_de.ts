@@ -432,7 +432,7 @@ Der Trainer arbeitet weiter und behält, was er nicht schreiben konnte (Übungen
     </message>
     <message>
         <source>Missed most: %1</source>
-        <translation>Am häufigsten verfehlt: %1</translation>
+        <translation>Am häufigsten fehlend: %1</translation>
     </message>
     <message>
         <source>%1 written as %2 (%3×)</source>
@@ -699,15 +699,15 @@ Der Trainer arbeitet weiter und behält, was er nicht schreiben konnte (Übungen
     </message>
     <message>
         <source>Dash / dot (ideal 3)</source>
-        <translation>Strich / Punkt (ideal 3)</translation>
+        <translation>Strich/Punkt (ideal 3)</translation>
     </message>
     <message>
         <source>Character space (units, ideal 3)</source>
-        <translation>Zeichenabstand (Einheiten, ideal 3)</translation>
+        <translation>Zeichenabstand (ideal 3)</translation>
     </message>
     <message>
         <source>Word space (units, ideal 7)</source>
-        <translation>Wortabstand (Einheiten, ideal 7)</translation>
+        <translation>Wortabstand (ideal 7)</translation>
     </message>
     <message>
         <source>Words per minute</source>

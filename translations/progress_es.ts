@@ -699,15 +699,15 @@ El entrenador continúa y guarda lo que no ha escrito (sesiones, copias comproba
     </message>
     <message>
         <source>Dash / dot (ideal 3)</source>
-        <translation>Raya / punto (ideal 3)</translation>
+        <translation>Raya/punto (ideal 3)</translation>
     </message>
     <message>
         <source>Character space (units, ideal 3)</source>
-        <translation>Espacio entre caracteres (unidades, ideal 3)</translation>
+        <translation>Espacio letras (ideal 3)</translation>
     </message>
     <message>
         <source>Word space (units, ideal 7)</source>
-        <translation>Espacio entre palabras (unidades, ideal 7)</translation>
+        <translation>Espacio palabras (ideal 7)</translation>
     </message>
     <message>
         <source>Words per minute</source>
