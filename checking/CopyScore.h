@@ -51,8 +51,10 @@ public:
     int extraCount() const { return extra_; }
     // Per cent right: (sent - errors) / sent, never below 0; 0 when nothing was sent.
     double accuracy() const;
-    // The accuracy as every place shows it (accuracyFigure): "40.9".
+    // The accuracy as files take it (accuracyFigure): "40.9".
     QString accuracyText() const { return accuracyFigure(accuracy()); }
+    // The same figure as the screen shows it (shownAccuracyFigure): "40,9" in German.
+    QString shownAccuracyText() const { return shownAccuracyFigure(accuracy()); }
     // The lesson rule: 90 % or better, in whole characters (10 x right >= 9 x sent).
     bool passes() const;
 

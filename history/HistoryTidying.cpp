@@ -1,11 +1,14 @@
 #include "history/HistoryTidying.h"
 
+#include <QCoreApplication>
+
 namespace {
 
+// "1 session" or "3 sessions": the two texts whole, for the translators.
 QString counted(int count, const char* one, const char* many)
 {
-    return count == 1 ? QStringLiteral("1 %1").arg(QLatin1String(one))
-                      : QStringLiteral("%1 %2").arg(count).arg(QLatin1String(many));
+    return count == 1 ? QCoreApplication::translate("HistoryTidying", one)
+                      : QCoreApplication::translate("HistoryTidying", many).arg(count);
 }
 
 }  // namespace
@@ -13,10 +16,10 @@ QString counted(int count, const char* one, const char* many)
 QString HistoryTidying::Outcome::text() const
 {
     if (done)
-        return QStringLiteral("Done. The history as it was is kept in %1.").arg(copy);
+        return HistoryTidying::tr("Done. The history as it was is kept in %1.").arg(copy);
     if (copy.isEmpty())
-        return QStringLiteral("Nothing was changed: %1.").arg(problem);
-    return QStringLiteral("The history could not be changed: %1. It is as it was; a copy is kept in %2.")
+        return HistoryTidying::tr("Nothing was changed: %1.").arg(problem);
+    return HistoryTidying::tr("The history could not be changed: %1. It is as it was; a copy is kept in %2.")
         .arg(problem, copy);
 }
 
@@ -38,7 +41,7 @@ HistoryTidying::Outcome HistoryTidying::afterCopy(Change change)
 HistoryTidying::Outcome HistoryTidying::deleteSessions(const QList<qint64>& ids)
 {
     if (ids.isEmpty())
-        return {false, {}, QStringLiteral("no session is chosen")};
+        return {false, {}, tr("no session is chosen")};
     return afterCopy([&] { return history_.deleteSessions(ids); });
 }
 
@@ -49,16 +52,18 @@ HistoryTidying::Outcome HistoryTidying::startAfresh()
 
 QString HistoryTidying::deleteQuestion(int sessions)
 {
-    return QStringLiteral("Delete %1 and %2 checks from the history? A copy of the whole history as it is now is "
-                          "kept beside it first.")
-        .arg(counted(sessions, "chosen session", "chosen sessions"),
-             sessions == 1 ? QStringLiteral("its") : QStringLiteral("their"));
+    if (sessions == 1)
+        return tr("Delete 1 chosen session and its checks from the history? A copy of the whole history as it is "
+                  "now is kept beside it first.");
+    return tr("Delete %1 chosen sessions and their checks from the history? A copy of the whole history as it is "
+              "now is kept beside it first.")
+        .arg(sessions);
 }
 
 QString HistoryTidying::afreshQuestion(int sessions, int sendingPractices)
 {
-    return QStringLiteral("Start the history afresh? Its %1, every drill and its %2 are taken out of it. A copy of "
-                          "the whole history as it is now is kept beside it first.")
-        .arg(counted(sessions, "session", "sessions"),
-             counted(sendingPractices, "sending practice", "sending practices"));
+    return tr("Start the history afresh? Its %1, every drill and its %2 are taken out of it. A copy of "
+              "the whole history as it is now is kept beside it first.")
+        .arg(counted(sessions, QT_TR_NOOP("1 session"), QT_TR_NOOP("%1 sessions")),
+             counted(sendingPractices, QT_TR_NOOP("1 sending practice"), QT_TR_NOOP("%1 sending practices")));
 }

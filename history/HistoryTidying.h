@@ -2,6 +2,7 @@
 
 #include "history/HistoryStore.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 
@@ -9,6 +10,8 @@
 // afresh. Either keeps a copy of the whole history beside its file first
 // and changes nothing when that copy cannot be written.
 class HistoryTidying {
+    Q_DECLARE_TR_FUNCTIONS(HistoryTidying)
+
 public:
     struct Outcome {
         bool done = false;

@@ -196,16 +196,16 @@ bool SessionHistory::openWith(Access access)
     const QFileInfo info(fileName_);
     if (!reading) {
         if (!QDir().mkpath(info.absolutePath()))
-            return fail(QStringLiteral("The folder %1 cannot be made").arg(info.absolutePath()), {});
+            return fail(tr("The folder %1 cannot be made").arg(info.absolutePath()), {});
         // A file the user marked read-only stays untouched, whoever runs the program.
         if (info.exists() && !(info.permissions() & QFile::WriteOwner))
-            return fail(QStringLiteral("%1 is read-only").arg(fileName_), {});
+            return fail(tr("%1 is read-only").arg(fileName_), {});
     }
 
     QSqlDatabase db = QSqlDatabase::contains(connection_) ? QSqlDatabase::database(connection_, false)
                                                           : QSqlDatabase::addDatabase("QSQLITE", connection_);
     if (!db.isValid())
-        return fail(QStringLiteral("The SQLite driver of Qt is missing"), {});
+        return fail(tr("The SQLite driver of Qt is missing"), {});
     if (reading) {
         // Without a journal beside it the file holds everything and is read
         // as unchanging, which makes nothing beside it (not even the shared
@@ -220,7 +220,7 @@ bool SessionHistory::openWith(Access access)
         db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=2000"));
     }
     if (!db.open())
-        return fail(QStringLiteral("%1 cannot be opened").arg(fileName_), db.lastError().text());
+        return fail(tr("%1 cannot be opened").arg(fileName_), db.lastError().text());
 
     QString detail;
     Check check = checkFile(&detail);
@@ -228,21 +228,21 @@ bool SessionHistory::openWith(Access access)
         if (!setAsideDamagedFile())
             return false;
         if (!db.open())
-            return fail(QStringLiteral("%1 cannot be opened").arg(fileName_), db.lastError().text());
+            return fail(tr("%1 cannot be opened").arg(fileName_), db.lastError().text());
         check = checkFile(&detail);
     }
     if (check != Check::Passed) {
         db.close();
         const QString problem =
-            check == Check::Damaged ? QStringLiteral("%1 is damaged") : QStringLiteral("%1 cannot be read");
+            check == Check::Damaged ? tr("%1 is damaged") : tr("%1 cannot be read");
         return fail(problem.arg(fileName_), detail);
     }
     if (reading) {
         const int version = schemaVersion();
         if (version < 0 || version > SchemaVersion) {
             const QString problem = version < 0
-                ? QStringLiteral("%1 cannot be read").arg(fileName_)
-                : QStringLiteral("%1 was written by a newer trainer (schema %2)").arg(fileName_).arg(version);
+                ? tr("%1 cannot be read").arg(fileName_)
+                : tr("%1 was written by a newer trainer (schema %2)").arg(fileName_).arg(version);
             const QString detail = version < 0 ? db.lastError().text() : QString();
             db.close();
             return fail(problem, detail);
@@ -261,7 +261,7 @@ bool SessionHistory::openWith(Access access)
         query.value(0).toString().compare(QLatin1String("wal"), Qt::CaseInsensitive) != 0) {
         const QString detail = query.lastError().text();
         db.close();
-        return fail(QStringLiteral("%1 cannot be written").arg(fileName_), detail);
+        return fail(tr("%1 cannot be written").arg(fileName_), detail);
     }
     query.exec(QStringLiteral("PRAGMA foreign_keys=ON"));
     open_ = true;
@@ -317,9 +317,9 @@ bool SessionHistory::setAsideDamagedFile()
     for (auto part = parts.rbegin(); part != parts.rend(); ++part) {
         QFile file(fileName_ + *part);
         if (file.exists() && !file.rename(aside + *part))
-            return fail(QStringLiteral("%1 is damaged and cannot be moved aside").arg(fileName_), file.errorString());
+            return fail(tr("%1 is damaged and cannot be moved aside").arg(fileName_), file.errorString());
     }
-    notice_ = QStringLiteral("The session history %1 is damaged. It is kept as %2, and a new history is started.")
+    notice_ = tr("The session history %1 is damaged. It is kept as %2, and a new history is started.")
                   .arg(fileName_, aside);
     return true;
 }
@@ -344,7 +344,7 @@ bool SessionHistory::standInForOlderSchema(int version)
                             .arg(table, added.join(QStringLiteral(", ")));
         }
         if (!query.exec(statement))
-            return fail(QStringLiteral("%1 cannot be read").arg(fileName_), query.lastError().text());
+            return fail(tr("%1 cannot be read").arg(fileName_), query.lastError().text());
     }
     return true;
 }
@@ -362,12 +362,12 @@ bool SessionHistory::migrate()
     QSqlDatabase db = QSqlDatabase::database(connection_, false);
     const int version = schemaVersion();
     if (version < 0)
-        return fail(QStringLiteral("%1 cannot be read").arg(fileName_), db.lastError().text());
+        return fail(tr("%1 cannot be read").arg(fileName_), db.lastError().text());
     if (version > SchemaVersion)
-        return fail(QStringLiteral("%1 was written by a newer trainer (schema %2)").arg(fileName_).arg(version), {});
+        return fail(tr("%1 was written by a newer trainer (schema %2)").arg(fileName_).arg(version), {});
     for (int step = version; step < SchemaVersion; ++step) {
         if (!db.transaction())
-            return fail(QStringLiteral("%1 cannot be written").arg(fileName_), db.lastError().text());
+            return fail(tr("%1 cannot be written").arg(fileName_), db.lastError().text());
         QSqlQuery query(db);
         bool ok = true;
         for (const char* statement : Migrations[step])
@@ -379,7 +379,7 @@ bool SessionHistory::migrate()
         if (!ok || !db.commit()) {
             const QString detail = query.lastError().text();
             db.rollback();
-            return fail(QStringLiteral("%1 cannot be brought to schema %2").arg(fileName_).arg(step + 1), detail);
+            return fail(tr("%1 cannot be brought to schema %2").arg(fileName_).arg(step + 1), detail);
         }
     }
     return true;
@@ -391,7 +391,7 @@ qint64 SessionHistory::addSession(const Session& session)
         return -1;
     QSqlDatabase db = QSqlDatabase::database(connection_, false);
     if (!db.transaction()) {
-        fail(QStringLiteral("The session could not be kept"), db.lastError().text());
+        fail(tr("The session could not be kept"), db.lastError().text());
         return -1;
     }
     QSqlQuery query(db);
@@ -410,7 +410,7 @@ qint64 SessionHistory::addSession(const Session& session)
     if (!query.exec() || !db.commit()) {
         const QString detail = query.lastError().isValid() ? query.lastError().text() : db.lastError().text();
         db.rollback();
-        fail(QStringLiteral("The session could not be kept"), detail);
+        fail(tr("The session could not be kept"), detail);
         return -1;
     }
     return query.lastInsertId().toLongLong();
@@ -440,7 +440,7 @@ qint64 SessionHistory::addSendingPractice(const SendingPractice& practice)
         return -1;
     QSqlDatabase db = QSqlDatabase::database(connection_, false);
     if (!db.transaction()) {
-        fail(QStringLiteral("The practice could not be kept"), db.lastError().text());
+        fail(tr("The practice could not be kept"), db.lastError().text());
         return -1;
     }
     QSqlQuery query(db);
@@ -464,7 +464,7 @@ qint64 SessionHistory::addSendingPractice(const SendingPractice& practice)
     if (!query.exec() || !db.commit()) {
         const QString detail = query.lastError().isValid() ? query.lastError().text() : db.lastError().text();
         db.rollback();
-        fail(QStringLiteral("The practice could not be kept"), detail);
+        fail(tr("The practice could not be kept"), detail);
         return -1;
     }
     return query.lastInsertId().toLongLong();
@@ -505,7 +505,7 @@ bool SessionHistory::storeCheck(qint64 id, const QString& copyText, double accur
         return false;
     QSqlDatabase db = QSqlDatabase::database(connection_, false);
     if (!db.transaction())
-        return fail(QStringLiteral("The check could not be kept"), db.lastError().text());
+        return fail(tr("The check could not be kept"), db.lastError().text());
     QSqlQuery query(db);
     bool ok = query.prepare(QStringLiteral("UPDATE sessions SET copy_text = ?, accuracy = ? WHERE id = ?"));
     query.addBindValue(text(copyText));
@@ -551,7 +551,7 @@ bool SessionHistory::storeCheck(qint64 id, const QString& copyText, double accur
     if (!ok || !db.commit()) {
         const QString detail = query.lastError().isValid() ? query.lastError().text() : db.lastError().text();
         db.rollback();
-        return fail(QStringLiteral("The check could not be kept"), detail);
+        return fail(tr("The check could not be kept"), detail);
     }
     return true;
 }
@@ -604,7 +604,7 @@ qint64 SessionHistory::addDrill(const QDateTime& finishedAt, int characterWpm, c
         return -1;
     QSqlDatabase db = QSqlDatabase::database(connection_, false);
     if (!db.transaction()) {
-        fail(QStringLiteral("The drill could not be kept"), db.lastError().text());
+        fail(tr("The drill could not be kept"), db.lastError().text());
         return -1;
     }
     QSqlQuery query(db);
@@ -632,7 +632,7 @@ qint64 SessionHistory::addDrill(const QDateTime& finishedAt, int characterWpm, c
     if (!ok || !db.commit()) {
         const QString detail = query.lastError().isValid() ? query.lastError().text() : db.lastError().text();
         db.rollback();
-        fail(QStringLiteral("The drill could not be kept"), detail);
+        fail(tr("The drill could not be kept"), detail);
         return -1;
     }
     return id;
@@ -825,7 +825,7 @@ bool SessionHistory::refuse(const QString& what, const QString& detail)
 QString SessionHistory::keepCopy()
 {
     if (!open_ || readOnly_) {
-        refuse(QStringLiteral("The history is not open"), {});
+        refuse(tr("The history is not open"), {});
         return {};
     }
     // Named by the time it was taken, beside the file; never over another file.
@@ -840,14 +840,14 @@ QString SessionHistory::keepCopy()
     // writes included, while the file stays in use.
     QSqlQuery query(QSqlDatabase::database(connection_, false));
     if (!query.prepare(QStringLiteral("VACUUM INTO ?"))) {
-        refuse(QStringLiteral("No copy of the history could be made"), query.lastError().text());
+        refuse(tr("No copy of the history could be made"), query.lastError().text());
         return {};
     }
     query.addBindValue(copy);
     if (!query.exec()) {
         const QString detail = query.lastError().text();
         QFile::remove(copy);
-        refuse(QStringLiteral("No copy of the history could be written to %1").arg(copy), detail);
+        refuse(tr("No copy of the history could be written to %1").arg(copy), detail);
         return {};
     }
     return copy;
@@ -856,10 +856,10 @@ QString SessionHistory::keepCopy()
 bool SessionHistory::deleteIn(const QStringList& statements, const QList<qint64>& ids)
 {
     if (!open_ || readOnly_)
-        return refuse(QStringLiteral("The history is not open"), {});
+        return refuse(tr("The history is not open"), {});
     QSqlDatabase db = QSqlDatabase::database(connection_, false);
     if (!db.transaction())
-        return refuse(QStringLiteral("The history could not be changed"), db.lastError().text());
+        return refuse(tr("The history could not be changed"), db.lastError().text());
     QSqlQuery query(db);
     bool ok = true;
     for (const QString& statement : statements) {
@@ -879,12 +879,12 @@ bool SessionHistory::deleteIn(const QStringList& statements, const QList<qint64>
     if (!ok) {
         const QString detail = query.lastError().text();
         db.rollback();
-        return refuse(QStringLiteral("The history could not be changed"), detail);
+        return refuse(tr("The history could not be changed"), detail);
     }
     if (!db.commit()) {
         const QString detail = db.lastError().text();
         db.rollback();
-        return refuse(QStringLiteral("The history could not be changed"), detail);
+        return refuse(tr("The history could not be changed"), detail);
     }
     return true;
 }

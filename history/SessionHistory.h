@@ -2,6 +2,7 @@
 
 #include "history/HistoryStore.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 // The history in an SQLite database of its own (Qt SQL, driver QSQLITE, WAL
@@ -13,6 +14,8 @@
 // <name>.damaged (.damaged.2 and so on), with its journal, and a new one is
 // started. The default arguments are the interface's.
 class SessionHistory final : public HistoryStore {
+    Q_DECLARE_TR_FUNCTIONS(SessionHistory)
+
 public:
     static constexpr int SchemaVersion = 6;
 

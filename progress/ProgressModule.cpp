@@ -2,6 +2,8 @@
 
 #include "platform/PrivateModule.h"
 
+#include <QCoreApplication>
+
 
 namespace {
 
@@ -14,7 +16,7 @@ using EntryFunction = int (*)(int interfaceVersion, const ProgressModule** modul
 const ProgressModule* ProgressModule::loadFile(const QString& path, QString* error)
 {
     const auto entry = reinterpret_cast<EntryFunction>(
-        PrivateModule::entryPoint(path, EntryPoint, QStringLiteral("the trainer's progress module"), error));
+        PrivateModule::entryPoint(path, EntryPoint, QCoreApplication::translate("ProgressModule", "the trainer's progress module"), error));
     if (!entry)
         return nullptr;
     const ProgressModule* module = nullptr;

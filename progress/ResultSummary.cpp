@@ -2,21 +2,39 @@
 
 #include "checking/CopyScore.h"
 
+#include <QCoreApplication>
+#include <QLocale>
+
 #include <algorithm>
 #include <cmath>
 
 namespace {
 
-// The names a voice would otherwise skip or read oddly.
+// The names a voice would otherwise skip or read oddly, said in the
+// interface's language.
 struct SignName {
     QChar sign;
     const char* name;
 };
 constexpr SignName SignNames[] = {
-    {u'.', "period"},  {u',', "comma"}, {u'?', "question mark"}, {u'/', "slash"}, {u'=', "equals"},
-    {u'+', "plus"},    {u'-', "hyphen"}, {u'\'', "apostrophe"},  {u'(', "open bracket"},
-    {u')', "close bracket"}, {u':', "colon"}, {u';', "semicolon"}, {u'"', "quote"}, {u'@', "at"},
-    {u'!', "exclamation mark"}, {u'&', "ampersand"}, {u'$', "dollar"}, {u'_', "underscore"},
+    {u'.', QT_TRANSLATE_NOOP("ResultSummary", "period")},
+    {u',', QT_TRANSLATE_NOOP("ResultSummary", "comma")},
+    {u'?', QT_TRANSLATE_NOOP("ResultSummary", "question mark")},
+    {u'/', QT_TRANSLATE_NOOP("ResultSummary", "slash")},
+    {u'=', QT_TRANSLATE_NOOP("ResultSummary", "equals")},
+    {u'+', QT_TRANSLATE_NOOP("ResultSummary", "plus")},
+    {u'-', QT_TRANSLATE_NOOP("ResultSummary", "hyphen")},
+    {u'\'', QT_TRANSLATE_NOOP("ResultSummary", "apostrophe")},
+    {u'(', QT_TRANSLATE_NOOP("ResultSummary", "open bracket")},
+    {u')', QT_TRANSLATE_NOOP("ResultSummary", "close bracket")},
+    {u':', QT_TRANSLATE_NOOP("ResultSummary", "colon")},
+    {u';', QT_TRANSLATE_NOOP("ResultSummary", "semicolon")},
+    {u'"', QT_TRANSLATE_NOOP("ResultSummary", "quote")},
+    {u'@', QT_TRANSLATE_NOOP("ResultSummary", "at")},
+    {u'!', QT_TRANSLATE_NOOP("ResultSummary", "exclamation mark")},
+    {u'&', QT_TRANSLATE_NOOP("ResultSummary", "ampersand")},
+    {u'$', QT_TRANSLATE_NOOP("ResultSummary", "dollar")},
+    {u'_', QT_TRANSLATE_NOOP("ResultSummary", "underscore")},
 };
 
 // Most often first; equal counts in the order given.
@@ -61,11 +79,11 @@ QString morseList(const QStringList& characters)
 QString ResultSummary::spokenName(const QString& character)
 {
     if (character == QLatin1String(" "))
-        return QStringLiteral("word space");
+        return tr("word space");
     if (character.size() == 1) {
         for (const SignName& s : SignNames)
             if (s.sign == character.at(0))
-                return QString::fromLatin1(s.name);
+                return tr(s.name);
     }
     return character.toUpper();
 }
@@ -74,9 +92,9 @@ ResultSummary ResultSummary::fromCheck(const CopyScore& score, LessonAdvice advi
                                        const NewestRecognition& newest)
 {
     ResultSummary r;
-    r.what_ = QStringLiteral("Accuracy");
+    r.drill_ = false;
     r.accuracy_ = int(std::floor(score.accuracy() + 1e-9));
-    r.accuracyText_ = score.accuracyText();
+    r.accuracyText_ = score.shownAccuracyText();
     // Missed or written as another: either way the learner did not copy it.
     // Word spaces are not a character to practise.
     QList<QPair<int, QString>> counted;
@@ -88,28 +106,28 @@ ResultSummary ResultSummary::fromCheck(const CopyScore& score, LessonAdvice advi
     r.missed_ = mostOften(counted, MissedNamed);
     switch (advice) {
     case LessonAdvice::AddNextCharacter:
-        r.advice_ = QStringLiteral("you are ready for the next character");
+        r.advice_ = tr("you are ready for the next character");
         r.morseAdvice_ = QStringLiteral("ADD NEXT");
         break;
     case LessonAdvice::Repeat:
-        r.advice_ = QStringLiteral("repeat this lesson before adding a character");
+        r.advice_ = tr("repeat this lesson before adding a character");
         r.morseAdvice_ = QStringLiteral("REPEAT");
         break;
     case LessonAdvice::LessonComplete:
-        r.advice_ = QStringLiteral("every character is in the lesson");
+        r.advice_ = tr("every character is in the lesson");
         r.morseAdvice_ = QStringLiteral("ALL IN");
         break;
     case LessonAdvice::NoLesson:
         if (!randomGroups && score.passes()) {
-            r.advice_ = QStringLiteral("try the next faster effective speed");
+            r.advice_ = tr("try the next faster effective speed");
             r.morseAdvice_ = QStringLiteral("FASTER");
         } else if (!randomGroups) {
-            r.advice_ = QStringLiteral("stay at this speed until you copy 90 percent or better");
+            r.advice_ = tr("stay at this speed until you copy 90 percent or better");
             r.morseAdvice_ = QStringLiteral("SAME SPEED");
         }
         break;
     case LessonAdvice::DrillFirst:
-        r.advice_ = QStringLiteral("practise %1 in Instant Recognition before adding a character")
+        r.advice_ = tr("practise %1 in Instant Recognition before adding a character")
                         .arg(spokenName(newest.character));
         r.morseAdvice_ = (QStringLiteral("DRILL ") + morseCharacter(newest.character)).trimmed();
         break;
@@ -120,7 +138,7 @@ ResultSummary ResultSummary::fromCheck(const CopyScore& score, LessonAdvice advi
 ResultSummary ResultSummary::fromDrill(const QList<RecognitionDrill::Result>& results, int limitMilliseconds)
 {
     ResultSummary r;
-    r.what_ = QStringLiteral("Drill accuracy");
+    r.drill_ = true;
     int attempts = 0;
     int right = 0;
     QList<QPair<int, QString>> counted;
@@ -134,13 +152,13 @@ ResultSummary ResultSummary::fromDrill(const QList<RecognitionDrill::Result>& re
             practise << result.item;
     }
     r.accuracy_ = attempts > 0 ? 100 * right / attempts : 0;
-    r.accuracyText_ = QString::number(r.accuracy_);
+    r.accuracyText_ = QLocale().toString(r.accuracy_);
     r.missed_ = mostOften(counted, MissedNamed);
     if (practise.isEmpty()) {
-        r.advice_ = QStringLiteral("every character was recognised at once");
+        r.advice_ = tr("every character was recognised at once");
         r.morseAdvice_ = QStringLiteral("ALL FAST");
     } else {
-        r.advice_ = QStringLiteral("practise %1 more").arg(joinedNames(practise));
+        r.advice_ = tr("practise %1 more").arg(joinedNames(practise));
         r.morseAdvice_ = (QStringLiteral("DRILL ") + morseList(practise)).trimmed();
     }
     return r;
@@ -148,11 +166,11 @@ ResultSummary ResultSummary::fromDrill(const QList<RecognitionDrill::Result>& re
 
 QString ResultSummary::spoken() const
 {
-    QString text = QStringLiteral("%1 %2 percent.").arg(what_, accuracyText_);
+    QString text = (drill_ ? tr("Drill accuracy %1 percent.") : tr("Accuracy %1 percent.")).arg(accuracyText_);
     if (!missed_.isEmpty())
-        text += QStringLiteral(" Missed most: %1.").arg(joinedNames(missed_));
+        text += QLatin1Char(' ') + tr("Missed most: %1.").arg(joinedNames(missed_));
     if (!advice_.isEmpty())
-        text += QStringLiteral(" Advice: %1.").arg(advice_);
+        text += QLatin1Char(' ') + tr("Advice: %1.").arg(advice_);
     return text;
 }
 

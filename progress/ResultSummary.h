@@ -3,6 +3,7 @@
 #include "practice/RecognitionDrill.h"
 #include "checking/LessonAdvice.h"
 
+#include <QCoreApplication>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -15,6 +16,8 @@ class CopyScore;
 // do next, in words to be spoken or read by a screen reader, and shortened
 // to plain words and characters to be sent in Morse.
 class ResultSummary {
+    Q_DECLARE_TR_FUNCTIONS(ResultSummary)
+
 public:
     static constexpr int MissedNamed = 3;  // characters named, most missed first
 
@@ -28,20 +31,23 @@ public:
     int accuracyPercent() const { return accuracy_; }
     const QStringList& missedMost() const { return missed_; }  // as the lesson shows them
 
-    // "Accuracy 92.3 percent. Missed most: Q, Y. Advice: repeat this lesson."
-    // A check's accuracy reads as Check Copy shows it; a drill's in whole per cent.
+    // "Accuracy 92.3 percent. Missed most: Q, Y. Advice: repeat this lesson.",
+    // in the interface's language. A check's accuracy reads as Check Copy
+    // shows it; a drill's in whole per cent.
     QString spoken() const;
-    // "92 PCT MISSED Q Y REPEAT": only characters a lesson can send.
+    // "92 PCT MISSED Q Y REPEAT": only characters a lesson can send, the
+    // same in every language.
     QString morse() const;
 
-    // A character as a voice should say it: letters as capitals, signs by their names.
+    // A character as a voice should say it: letters as capitals, signs by
+    // their names in the interface's language.
     static QString spokenName(const QString& character);
 
 private:
-    QString what_;          // "Accuracy" or "Drill accuracy"
+    bool drill_ = false;    // "Drill accuracy" rather than "Accuracy"
     int accuracy_ = 0;      // whole per cent, rounded down so that 89.9 is not heard as passing
     QString accuracyText_;  // the figure spoken
     QStringList missed_;
-    QString advice_;        // one sentence without its full stop
+    QString advice_;        // one sentence without its full stop, translated
     QString morseAdvice_;
 };

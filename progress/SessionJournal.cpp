@@ -52,7 +52,7 @@ const ProgressModule* SessionJournal::module()
         ModuleAsked = true;
         Module = ModuleSource ? ModuleSource(&ModuleProblem) : ProgressModule::load(&ModuleProblem);
         if (!Module && ModuleProblem.isEmpty())
-            ModuleProblem = QStringLiteral("the progress module is not there");
+            ModuleProblem = tr("the progress module is not there");
     }
     return Module;
 }
@@ -113,18 +113,18 @@ void SessionJournal::reportFailure()
         if (ModuleFailureReported)
             return;
         ModuleFailureReported = true;
-        emit HistoryFailed(QStringLiteral("The session history cannot be used: %1.\n\nThe trainer carries on without it "
-                                          "and leaves the file as it is.")
+        emit HistoryFailed(tr("The session history cannot be used: %1.\n\nThe trainer carries on without it "
+                              "and leaves the file as it is.")
                                .arg(ModuleProblem));
         return;
     }
     if (Failing)
         return;
     Failing = true;
-    emit HistoryFailed(QStringLiteral("The session history cannot be used: %1.\n\nThe trainer carries on and keeps "
-                                      "what it has not written (sessions, checked copies, drills, sending practice): "
-                                      "it writes them once the history can be written again, at the latest when the "
-                                      "next session ends.")
+    emit HistoryFailed(tr("The session history cannot be used: %1.\n\nThe trainer carries on and keeps "
+                          "what it has not written (sessions, checked copies, drills, sending practice): "
+                          "it writes them once the history can be written again, at the latest when the "
+                          "next session ends.")
                            .arg(History->errorString()));
 }
 

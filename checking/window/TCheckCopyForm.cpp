@@ -1,10 +1,12 @@
 #include "checking/window/TCheckCopyForm.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QMimeData>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -116,7 +118,7 @@ private:
 
 QString named(QChar c)
 {
-    return c == QLatin1Char(' ') ? QStringLiteral("word space") : QString(c);
+    return c == QLatin1Char(' ') ? QCoreApplication::translate("TCheckCopyForm", "word space") : QString(c);
 }
 
 // The copy field. A paste or a drop is measured before the field takes it:
@@ -151,22 +153,22 @@ private:
 TCheckCopyForm::TCheckCopyForm(QWidget* parent) : QDialog(parent)
 {
     setObjectName("CheckCopyForm");
-    setWindowTitle("Check Copy");
+    setWindowTitle(tr("Check Copy"));
     resize(640, 520);
     auto* column = new QVBoxLayout(this);
 
-    auto* prompt = new QLabel("Type or paste what you copied, then press Check (Ctrl+Enter):", this);
+    auto* prompt = new QLabel(tr("Type or paste what you copied, then press Check (Ctrl+Enter):"), this);
     column->addWidget(prompt);
     CopyEdit = new CopyField(this, [this](const QString& resulting) {
         const QString reason = CopyRefusal(resulting);
         if (!reason.isEmpty())
-            AccuracyLabel->setText(QStringLiteral("Not pasted. ") + reason);
+            AccuracyLabel->setText(tr("Not pasted.") + QLatin1Char(' ') + reason);
         return reason.isEmpty();
     });
     CopyEdit->setObjectName("CopyEdit");
     CopyEdit->setTabChangesFocus(true);
-    CopyEdit->setAccessibleName("Your copy");
-    CopyEdit->setAccessibleDescription("Type or paste what you copied; Ctrl+Enter checks it");
+    CopyEdit->setAccessibleName(tr("Your copy"));
+    CopyEdit->setAccessibleDescription(tr("Type or paste what you copied; Ctrl+Enter checks it"));
     prompt->setBuddy(CopyEdit);
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fixed.setPointSize(13);
@@ -174,9 +176,9 @@ TCheckCopyForm::TCheckCopyForm(QWidget* parent) : QDialog(parent)
     column->addWidget(CopyEdit, 1);
 
     auto* checkRow = new QHBoxLayout;
-    CheckButton = new QPushButton("&Check", this);
+    CheckButton = new QPushButton(tr("&Check"), this);
     CheckButton->setDefault(false);
-    CheckButton->setAccessibleDescription("Compare your copy with the text that was sent (Ctrl+Enter)");
+    CheckButton->setAccessibleDescription(tr("Compare your copy with the text that was sent (Ctrl+Enter)"));
     checkRow->addWidget(CheckButton);
     AccuracyLabel = new QLabel(this);
     AccuracyLabel->setObjectName("AccuracyLabel");
@@ -205,8 +207,8 @@ TCheckCopyForm::TCheckCopyForm(QWidget* parent) : QDialog(parent)
     column->addWidget(LegendLabel);
     MarkedText = new QTextBrowser(this);
     MarkedText->setObjectName("MarkedText");
-    MarkedText->setAccessibleName("Sent text, marked");
-    MarkedText->setAccessibleDescription("The sent text with each mistake marked");
+    MarkedText->setAccessibleName(tr("Sent text, marked"));
+    MarkedText->setAccessibleDescription(tr("The sent text with each mistake marked"));
     fixed.setPointSize(15);
     MarkedText->setFont(fixed);
     column->addWidget(MarkedText, 2);
@@ -222,12 +224,12 @@ TCheckCopyForm::TCheckCopyForm(QWidget* parent) : QDialog(parent)
     AdviceLabel->setObjectName("AdviceLabel");
     AdviceLabel->setWordWrap(true);
     adviceRow->addWidget(AdviceLabel, 1);
-    AddCharacterButton = new QPushButton("&Add the next character", this);
+    AddCharacterButton = new QPushButton(tr("&Add the next character"), this);
     AddCharacterButton->hide();
     adviceRow->addWidget(AddCharacterButton);
-    AddCharacterButton->setAccessibleDescription("Raise the lesson's character count by one");
-    CloseButton = new QPushButton("Close", this);
-    CloseButton->setAccessibleDescription("Close this window");
+    AddCharacterButton->setAccessibleDescription(tr("Raise the lesson's character count by one"));
+    CloseButton = new QPushButton(tr("Close"), this);
+    CloseButton->setAccessibleDescription(tr("Close this window"));
     adviceRow->addWidget(CloseButton);
     column->addLayout(adviceRow);
 
@@ -258,12 +260,12 @@ void TCheckCopyForm::ShowMarks()
     window.setColor(QPalette::Text, window.color(QPalette::WindowText));
     const MarkColours c = markColours(window);
     LegendLabel->setText(
-        QStringLiteral("Right: plain<br>"
-                       "Wrong: <span style=\"color:%1; background-color:%2;\"><u><b>underlined</b></u></span>, "
-                       "with what you wrote after it<br>"
-                       "Missed: <span style=\"color:%3; background-color:%4;\"><s>struck through</s></span><br>"
-                       "Extra: <span style=\"color:%5;\">[in brackets]</span><br>"
-                       "\u2423 is a word space")
+        tr("Right: plain<br>"
+           "Wrong: <span style=\"color:%1; background-color:%2;\"><u><b>underlined</b></u></span>, "
+           "with what you wrote after it<br>"
+           "Missed: <span style=\"color:%3; background-color:%4;\"><s>struck through</s></span><br>"
+           "Extra: <span style=\"color:%5;\">[in brackets]</span><br>"
+           "\u2423 is a word space")
             .arg(c.wrong, c.wrongBackground, c.missed, c.missedBackground, c.extra));
     if (Score.sentLength() > 0)
         MarkedText->setHtml(markedHtml(Score, MarkedText->palette()));
@@ -294,7 +296,7 @@ void TCheckCopyForm::CheckButtonClick()
 {
     const QString copy = CopyEdit->toPlainText();
     if (CopyScore::normalised(Current.sentText).isEmpty()) {
-        AccuracyLabel->setText("Nothing was sent in this session.");
+        AccuracyLabel->setText(tr("Nothing was sent in this session."));
         return;
     }
     if (const QString reason = CopyRefusal(copy); !reason.isEmpty()) {
@@ -303,12 +305,12 @@ void TCheckCopyForm::CheckButtonClick()
     }
     Score = CopyScore::score(Current.sentText, copy);
     const int sent = Score.sentLength();
-    AccuracyLabel->setText(QStringLiteral("Accuracy: %1 %").arg(Score.accuracyText()));
+    AccuracyLabel->setText(tr("Accuracy: %1 %").arg(Score.shownAccuracyText()));
     // The status bar counts every character sent, the word spaces before the
     // first and after the last group too; the check leaves those out.
-    CountsLabel->setText(QStringLiteral("%2 of %3 characters right (the characters from the first to the last sent, "
-                                        "word spaces between words included); %4 wrong, %5 missed, %6 extra in "
-                                        "your copy.")
+    CountsLabel->setText(tr("%2 of %3 characters right (the characters from the first to the last sent, "
+                            "word spaces between words included); %4 wrong, %5 missed, %6 extra in "
+                            "your copy.")
                              .arg(Score.rightCount())
                              .arg(sent)
                              .arg(Score.wrongCount())
@@ -324,32 +326,32 @@ void TCheckCopyForm::CheckButtonClick()
     AddCharacterButton->setEnabled(true);
     switch (Advice) {
     case LessonAdvice::AddNextCharacter:
-        AdviceLabel->setText("90 % or better: you are ready for the next character.");
+        AdviceLabel->setText(tr("90 % or better: you are ready for the next character."));
         break;
     case LessonAdvice::Repeat:
-        AdviceLabel->setText("Below 90 %: repeat this lesson before adding a character.");
+        AdviceLabel->setText(tr("Below 90 %: repeat this lesson before adding a character."));
         break;
     case LessonAdvice::LessonComplete:
-        AdviceLabel->setText("90 % or better, and every character is in the lesson.");
+        AdviceLabel->setText(tr("90 % or better, and every character is in the lesson."));
         break;
     case LessonAdvice::NoLesson:
         // Words, contacts and text files: the speed is what grows.
         if (Current.randomGroups)
             AdviceLabel->clear();
         else if (Score.passes())
-            AdviceLabel->setText("90 % or better: try the next faster effective speed.");
+            AdviceLabel->setText(tr("90 % or better: try the next faster effective speed."));
         else
-            AdviceLabel->setText("Below 90 %: stay at this speed until you copy 90 % or better.");
+            AdviceLabel->setText(tr("Below 90 %: stay at this speed until you copy 90 % or better."));
         break;
     case LessonAdvice::DrillFirst: {
         const NewestRecognition& n = Current.newest;
-        AdviceLabel->setText(QStringLiteral("90 % or better, but %1 is not recognised at once yet (the drill: %2 % "
-                                            "right, median %3 s; the aim is 90 % and under %4 s). Practise it in "
-                                            "Instant Recognition before adding a character.")
-                                 .arg(n.character)
-                                 .arg(100.0 * n.right / n.attempts, 0, 'f', 0)
-                                 .arg(n.medianMilliseconds / 1000.0, 0, 'f', 2)
-                                 .arg(n.limitMilliseconds / 1000.0, 0, 'f', 2));
+        const QLocale locale;
+        AdviceLabel->setText(tr("90 % or better, but %1 is not recognised at once yet (the drill: %2 % "
+                                "right, median %3 s; the aim is 90 % and under %4 s). Practise it in "
+                                "Instant Recognition before adding a character.")
+                                 .arg(n.character, locale.toString(100.0 * n.right / n.attempts, 'f', 0),
+                                      locale.toString(n.medianMilliseconds / 1000.0, 'f', 2),
+                                      locale.toString(n.limitMilliseconds / 1000.0, 'f', 2)));
         break;
     }
     }
@@ -366,7 +368,7 @@ QString TCheckCopyForm::CopyRefusal(const QString& copy) const
     const qsizetype copyLength = copy.size() > 4 * limit ? copy.size() : CopyScore::normalised(copy).size();
     if (copyLength <= limit)
         return {};
-    return QStringLiteral("Your copy has %1 characters, far more than the %2 sent: is it the copy of this session?")
+    return tr("Your copy has %1 characters, far more than the %2 sent: is it the copy of this session?")
         .arg(copyLength)
         .arg(sentLength);
 }
@@ -374,14 +376,14 @@ QString TCheckCopyForm::CopyRefusal(const QString& copy) const
 void TCheckCopyForm::AddCharacterButtonClick()
 {
     AddCharacterButton->setEnabled(false);
-    AdviceLabel->setText(QStringLiteral("The lesson now has %1 characters.").arg(Current.characterCount + 1));
+    AdviceLabel->setText(tr("The lesson now has %1 characters.").arg(Current.characterCount + 1));
     emit AddNextCharacter();
 }
 
 void TCheckCopyForm::ShowAddedCharacter(const QString& display, const QString& code, int count)
 {
-    AdviceLabel->setText(QStringLiteral("Added: %1 (%2). The lesson now has %3 characters; click a character beside "
-                                        "the count in the main window to hear it.")
+    AdviceLabel->setText(tr("Added: %1 (%2). The lesson now has %3 characters; click a character beside "
+                            "the count in the main window to hear it.")
                              .arg(display, code)
                              .arg(count));
 }
@@ -438,13 +440,19 @@ QString TCheckCopyForm::countingText(const CopyScore& score)
 {
     const int sent = score.sentLength();
     const int mistakes = score.errors();
-    return QStringLiteral("(%1 sent \u2212 %2 %3) \u00f7 %1%4 = %5 %: each wrong, missed or extra character is a "
-                          "mistake.")
-        .arg(sent)
-        .arg(mistakes)
-        .arg(mistakes == 1 ? QStringLiteral("mistake") : QStringLiteral("mistakes"))
-        .arg(mistakes > sent ? QStringLiteral(", but never below 0") : QString())
-        .arg(score.accuracyText());
+    // Whole sentences for the translators: one mistake, or more, or more than were sent.
+    QString text;
+    if (mistakes > sent)
+        text = mistakes == 1 ? tr("(%1 sent \u2212 %2 mistake) \u00f7 %1, but never below 0 = %3 %: each wrong, "
+                                  "missed or extra character is a mistake.")
+                             : tr("(%1 sent \u2212 %2 mistakes) \u00f7 %1, but never below 0 = %3 %: each wrong, "
+                                  "missed or extra character is a mistake.");
+    else
+        text = mistakes == 1 ? tr("(%1 sent \u2212 %2 mistake) \u00f7 %1 = %3 %: each wrong, missed or extra "
+                                  "character is a mistake.")
+                             : tr("(%1 sent \u2212 %2 mistakes) \u00f7 %1 = %3 %: each wrong, missed or extra "
+                                  "character is a mistake.");
+    return text.arg(sent).arg(mistakes).arg(score.shownAccuracyText());
 }
 
 QString TCheckCopyForm::mistakeList(const CopyScore& score)
@@ -463,18 +471,18 @@ QString TCheckCopyForm::mistakeList(const CopyScore& score)
     const QList<CopyScore::SentCharacter>& marks = score.sentCharacters();
     for (int i = 0; i <= marks.size(); ++i) {
         for (; nextExtra < extras.size() && extras[nextExtra].first == i; ++nextExtra)
-            add(QStringLiteral("extra %1 before character %2").arg(named(extras[nextExtra].second)).arg(i + 1));
+            add(tr("extra %1 before character %2").arg(named(extras[nextExtra].second)).arg(i + 1));
         if (i == marks.size())
             break;
         if (marks[i].mark == CopyScore::Mark::Wrong)
-            add(QStringLiteral("character %1: %2 written as %3").arg(i + 1).arg(named(marks[i].sent), named(marks[i].copied)));
+            add(tr("character %1: %2 written as %3").arg(i + 1).arg(named(marks[i].sent), named(marks[i].copied)));
         else if (marks[i].mark == CopyScore::Mark::Missed)
-            add(QStringLiteral("character %1: %2 missed").arg(i + 1).arg(named(marks[i].sent)));
+            add(tr("character %1: %2 missed").arg(i + 1).arg(named(marks[i].sent)));
     }
     if (items.isEmpty())
-        return QStringLiteral("Every character right.");
+        return tr("Every character right.");
     if (more > 0)
-        items << QStringLiteral("and %1 more").arg(more);
+        items << tr("and %1 more").arg(more);
     return items.join("; ");
 }
 
@@ -496,15 +504,15 @@ QString TCheckCopyForm::mistakeSummary(const CopyScore& score)
         QStringList parts;
         for (qsizetype i = 0; i < std::min<qsizetype>(5, missed.size()); ++i)
             parts << QStringLiteral("%1 (%2\u00d7)").arg(named(missed[i].second)).arg(missed[i].first);
-        lines << QStringLiteral("Missed most: ") + parts.join(", ");
+        lines << tr("Missed most: %1").arg(parts.join(", "));
     }
     if (!confused.isEmpty()) {
         QStringList parts;
         for (qsizetype i = 0; i < std::min<qsizetype>(5, confused.size()); ++i)
-            parts << QStringLiteral("%1 written as %2 (%3\u00d7)")
+            parts << tr("%1 written as %2 (%3\u00d7)")
                          .arg(named(confused[i].second.first), named(confused[i].second.second))
                          .arg(confused[i].first);
-        lines << QStringLiteral("Confused most: ") + parts.join(", ");
+        lines << tr("Confused most: %1").arg(parts.join(", "));
     }
     return lines.join('\n');
 }

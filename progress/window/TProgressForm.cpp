@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLegendMarker>
+#include <QLocale>
 #include <QLineSeries>
 #include <QMessageBox>
 #include <QPushButton>
@@ -66,33 +67,34 @@ TProgressForm::TProgressForm(HistoryStore* history, QWidget* parent, Services se
     : QDialog(parent), History(history), Services_(std::move(services))
 {
     setObjectName("ProgressForm");
-    setWindowTitle("Progress");
+    setWindowTitle(tr("Progress"));
     // Its parts on pages of their own, each scrolled when the window is
     // smaller than it: the window fits any screen, and its buttons stay in sight.
     auto* window = new QVBoxLayout(this);
     Pages = new QTabWidget(this);
     Pages->setObjectName("ProgressPages");
-    Pages->setAccessibleName("Progress pages");
-    Pages->setAccessibleDescription("Copying, practice, sending and the sessions kept, each on a page of its own");
+    Pages->setAccessibleName(tr("Progress pages"));
+    Pages->setAccessibleDescription(tr("Copying, practice, sending and the sessions kept, each on a page of its own"));
     window->addWidget(Pages, 1);
-    QBoxLayout* column = addPage("&Copying", "Accuracy of checked sessions and per-character accuracy");
+    QBoxLayout* column = addPage(tr("&Copying"), tr("Accuracy of checked sessions and per-character accuracy"));
 
     auto* chart = new QChart;
-    chart->setTitle("Accuracy of checked sessions and character count, by date");
+    chart->setLocale(QLocale());  // the axis's month names
+    chart->setTitle(tr("Accuracy of checked sessions and character count, by date"));
     AccuracySeries = new QLineSeries(chart);
-    AccuracySeries->setName("Accuracy (%)");
+    AccuracySeries->setName(tr("Accuracy (%)"));
     QPen accuracyPen(QColor(0, 100, 190));
     accuracyPen.setWidth(2);
     AccuracySeries->setPen(accuracyPen);
     CountSeries = new QLineSeries(chart);
-    CountSeries->setName("Characters");
+    CountSeries->setName(tr("Characters"));
     QPen countPen(QColor(200, 90, 0));
     countPen.setWidth(2);
     countPen.setStyle(Qt::DashLine);  // told apart without colour too
     CountSeries->setPen(countPen);
     CountSeries->setPointsVisible(true);
     GoalSeries = new QLineSeries(chart);
-    GoalSeries->setName("90 % goal");
+    GoalSeries->setName(tr("90 % goal"));
     QPen goalPen(QColor(110, 110, 110));
     goalPen.setStyle(Qt::DotLine);
     GoalSeries->setPen(goalPen);
@@ -108,13 +110,13 @@ TProgressForm::TProgressForm(HistoryStore* history, QWidget* parent, Services se
         QColor colour;
     };
     const TypeMark marks[] = {
-        {"Random groups", "Random groups", QScatterSeries::MarkerShapeCircle, QColor(0, 100, 190)},
-        {"Word list", "Words and QSO's", QScatterSeries::MarkerShapeRectangle, QColor(30, 140, 60)},
-        {"Text file", "Text files", QScatterSeries::MarkerShapeTriangle, QColor(150, 60, 160)},
+        {"Random groups", QT_TR_NOOP("Random groups"), QScatterSeries::MarkerShapeCircle, QColor(0, 100, 190)},
+        {"Word list", QT_TR_NOOP("Words and QSO's"), QScatterSeries::MarkerShapeRectangle, QColor(30, 140, 60)},
+        {"Text file", QT_TR_NOOP("Text files"), QScatterSeries::MarkerShapeTriangle, QColor(150, 60, 160)},
     };
     for (const TypeMark& mark : marks) {
         auto* series = new QScatterSeries(chart);
-        series->setName(mark.name);
+        series->setName(tr(mark.name));
         series->setMarkerShape(mark.shape);
         series->setMarkerSize(10);
         series->setColor(mark.colour);
@@ -125,15 +127,15 @@ TProgressForm::TProgressForm(HistoryStore* history, QWidget* parent, Services se
     }
 
     auto* dateAxis = new QDateTimeAxis(chart);
-    dateAxis->setTitleText("Date");
+    dateAxis->setTitleText(tr("Date"));
     dateAxis->setTickCount(6);
     auto* accuracyAxis = new QValueAxis(chart);
-    accuracyAxis->setTitleText("Accuracy (%)");
+    accuracyAxis->setTitleText(tr("Accuracy (%)"));
     accuracyAxis->setRange(0, 100);
     accuracyAxis->setTickCount(6);
     accuracyAxis->setLabelFormat("%d");
     auto* countAxis = new QValueAxis(chart);
-    countAxis->setTitleText("Characters");
+    countAxis->setTitleText(tr("Characters"));
     countAxis->setLabelFormat("%d");
     chart->addAxis(dateAxis, Qt::AlignBottom);
     chart->addAxis(accuracyAxis, Qt::AlignLeft);
@@ -150,7 +152,7 @@ TProgressForm::TProgressForm(HistoryStore* history, QWidget* parent, Services se
     ChartView = new QChartView(chart, this);
     ChartView->setObjectName("ChartView");
     ChartView->setRenderHint(QPainter::Antialiasing);
-    ChartView->setAccessibleName("Progress chart");
+    ChartView->setAccessibleName(tr("Progress chart"));
     ChartView->setMinimumHeight(260);
     column->addWidget(ChartView, 2);
 
@@ -160,16 +162,16 @@ TProgressForm::TProgressForm(HistoryStore* history, QWidget* parent, Services se
     column->addWidget(SummaryLabel);
 
     auto* tableCaption = new QLabel(
-        QStringLiteral("Characters over the last %1 checked sessions, weakest first:").arg(RecentSessions), this);
+        tr("Characters over the last %1 checked sessions, weakest first:").arg(RecentSessions), this);
     column->addWidget(tableCaption);
     CharacterTable = new QTableWidget(0, 4, this);
     CharacterTable->setObjectName("CharacterTable");
-    CharacterTable->setHorizontalHeaderLabels({"Character", "Accuracy", "Right", "Sent"});
+    CharacterTable->setHorizontalHeaderLabels({tr("Character"), tr("Accuracy"), tr("Right"), tr("Sent")});
     CharacterTable->verticalHeader()->hide();
     CharacterTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     CharacterTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    CharacterTable->setAccessibleName("Per-character accuracy");
-    CharacterTable->setAccessibleDescription("Each character's accuracy, how often it was right and how often it was sent");
+    CharacterTable->setAccessibleName(tr("Per-character accuracy"));
+    CharacterTable->setAccessibleDescription(tr("Each character's accuracy, how often it was right and how often it was sent"));
     tableCaption->setBuddy(CharacterTable);
     // Tab leaves the table for the next control; the arrows move inside it.
     CharacterTable->setTabKeyNavigation(false);
@@ -178,16 +180,16 @@ TProgressForm::TProgressForm(HistoryStore* history, QWidget* parent, Services se
                                      8 * CharacterTable->verticalHeader()->defaultSectionSize() +
                                      2 * CharacterTable->frameWidth());
     column->addWidget(CharacterTable, 1);
-    BuildPracticeArea(addPage("&Practice", "How often each character is drawn, and the latest drills"));
-    BuildSendingArea(addPage("&Sending", "Speed and timing of the sending practices kept"));
-    BuildSessionsArea(addPage("&History", "Every session kept, to delete some or start the history afresh"));
+    BuildPracticeArea(addPage(tr("&Practice"), tr("How often each character is drawn, and the latest drills")));
+    BuildSendingArea(addPage(tr("&Sending"), tr("Speed and timing of the sending practices kept")));
+    BuildSessionsArea(addPage(tr("&History"), tr("Every session kept, to delete some or start the history afresh")));
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    ExportButton = new QPushButton("&Export to CSV...", this);
-    ExportButton->setAccessibleDescription("Write every kept session to a CSV file for a spreadsheet");
-    CloseButton = new QPushButton("Close", this);
-    CloseButton->setAccessibleDescription("Close this window");
+    ExportButton = new QPushButton(tr("&Export to CSV..."), this);
+    ExportButton->setAccessibleDescription(tr("Write every kept session to a CSV file for a spreadsheet"));
+    CloseButton = new QPushButton(tr("Close"), this);
+    CloseButton->setAccessibleDescription(tr("Close this window"));
     buttons->addWidget(ExportButton);
     buttons->addWidget(CloseButton);
     window->addLayout(buttons);
@@ -211,10 +213,10 @@ QBoxLayout* TProgressForm::addPage(const QString& title, const QString& descript
     const QString name = QString(title).remove(QLatin1Char('&'));
     scroll->setAccessibleName(name);
     scroll->setAccessibleDescription(description);
-    scroll->verticalScrollBar()->setAccessibleName(name + " scroll bar");
-    scroll->verticalScrollBar()->setAccessibleDescription("Scrolls the page " + name);
-    scroll->horizontalScrollBar()->setAccessibleName(name + " sideways scroll bar");
-    scroll->horizontalScrollBar()->setAccessibleDescription("Scrolls the page " + name + " sideways");
+    scroll->verticalScrollBar()->setAccessibleName(tr("%1 scroll bar").arg(name));
+    scroll->verticalScrollBar()->setAccessibleDescription(tr("Scrolls the page %1").arg(name));
+    scroll->horizontalScrollBar()->setAccessibleName(tr("%1 sideways scroll bar").arg(name));
+    scroll->horizontalScrollBar()->setAccessibleDescription(tr("Scrolls the page %1 sideways").arg(name));
     Pages->addTab(scroll, title);
     Pages->setTabToolTip(Pages->count() - 1, description);
     return column;
@@ -293,15 +295,15 @@ void TProgressForm::Reload()
     }
 
     if (!open)
-        SummaryLabel->setText(History ? QStringLiteral("The session history is not available: %1").arg(History->errorString())
-                                      : QStringLiteral("The session history is not available."));
+        SummaryLabel->setText(History ? tr("The session history is not available: %1").arg(History->errorString())
+                                      : tr("The session history is not available."));
     else if (points.isEmpty())
-        SummaryLabel->setText("No sessions kept yet. Every session you finish is kept here; use Check Copy after "
-                              "a session to add its accuracy.");
+        SummaryLabel->setText(tr("No sessions kept yet. Every session you finish is kept here; use Check Copy after "
+                                 "a session to add its accuracy."));
     else
-        SummaryLabel->setText(QStringLiteral("%1 %2 kept, %3 of them checked.")
+        SummaryLabel->setText((points.size() == 1 ? tr("%1 session kept, %2 of them checked.")
+                                                  : tr("%1 sessions kept, %2 of them checked."))
                                   .arg(points.size())
-                                  .arg(points.size() == 1 ? "session" : "sessions")
                                   .arg(checked));
 
     const QList<HistoryStore::CharacterAccuracy> weakest =
@@ -309,9 +311,9 @@ void TProgressForm::Reload()
     CharacterTable->setRowCount(int(weakest.size()));
     for (int row = 0; row < weakest.size(); ++row) {
         const HistoryStore::CharacterAccuracy& c = weakest[row];
-        CharacterTable->setItem(row, 0, cell(c.character == QLatin1String(" ") ? QStringLiteral("word space") : c.character,
+        CharacterTable->setItem(row, 0, cell(c.character == QLatin1String(" ") ? tr("word space") : c.character,
                                              Qt::AlignCenter));
-        CharacterTable->setItem(row, 1, cell(QStringLiteral("%1 %").arg(c.accuracy(), 0, 'f', 1)));
+        CharacterTable->setItem(row, 1, cell(tr("%1 %").arg(QLocale().toString(c.accuracy(), 'f', 1))));
         CharacterTable->setItem(row, 2, cell(QString::number(c.right)));
         CharacterTable->setItem(row, 3, cell(QString::number(c.sent)));
     }
@@ -329,14 +331,65 @@ void TProgressForm::ExportButtonClick()
     if (Services_.saveFile)
         fileName = Services_.saveFile(this);
     else
-        fileName = QFileDialog::getSaveFileName(this, "Export History", "dorvane-history.csv", "CSV Files (*.csv)");
+        fileName = QFileDialog::getSaveFileName(this, tr("Export History"), QStringLiteral("dorvane-history.csv"),
+                                                tr("CSV Files (*.csv)"));
     if (fileName.isEmpty())
         return;
     // Written aside and moved into place, so a failed export leaves an older file whole.
     const QString error = RegularFile::save(fileName, [this](QIODevice& file) { return History->exportCsv(file); });
     if (!error.isEmpty())
-        showMessage("Export History",
-                    QStringLiteral("The history could not be written to %1: %2").arg(fileName, error));
+        showMessage(tr("Export History"), tr("The history could not be written to %1: %2").arg(fileName, error));
+}
+
+QString TProgressForm::axisFormat(const QLocale& locale, bool byDay)
+{
+    if (locale.language() == QLocale::English || locale.language() == QLocale::C)
+        return byDay ? QStringLiteral("d MMM") : QStringLiteral("d MMM hh:mm");
+    // The locale's long date from its day to its month ("d. MMMM" of
+    // "dddd, d. MMMM yyyy"), the month's name shortened.
+    struct Piece {
+        QString text;
+        QChar field;  // the letter of a field, or none for what stands between
+    };
+    QList<Piece> pieces;
+    const QString format = locale.dateFormat(QLocale::LongFormat);
+    for (qsizetype i = 0; i < format.size();) {
+        const QChar c = format.at(i);
+        qsizetype end = i + 1;
+        if (c == QLatin1Char('\'')) {
+            while (end < format.size() && format.at(end) != QLatin1Char('\''))
+                ++end;
+            end = std::min(end + 1, format.size());
+        } else if (c.isLetter()) {
+            while (end < format.size() && format.at(end) == c)
+                ++end;
+        }
+        pieces.append({format.mid(i, end - i), c.isLetter() ? c : QChar()});
+        i = end;
+    }
+    // A day of the month is "d" or "dd"; "ddd" and more name the weekday.
+    auto dayOrMonth = [](const Piece& p) {
+        return (p.field == QLatin1Char('d') && p.text.size() <= 2) || p.field == QLatin1Char('M');
+    };
+    qsizetype first = -1, last = -1;
+    for (qsizetype i = 0; i < pieces.size(); ++i)
+        if (dayOrMonth(pieces[i])) {
+            if (first < 0)
+                first = i;
+            last = i;
+        }
+    QString dayMonth;
+    for (qsizetype i = first; first >= 0 && i <= last; ++i)
+        dayMonth += pieces[i].field == QLatin1Char('M') ? QStringLiteral("MMM") : pieces[i].text;
+    // A month written with a dot after it keeps the dot.
+    if (last + 1 < pieces.size() && pieces[last + 1].text == QLatin1String("."))
+        dayMonth += QLatin1Char('.');
+    if (dayMonth.isEmpty())
+        dayMonth = QStringLiteral("d MMM");
+    if (byDay)
+        return dayMonth;
+    QString time = locale.timeFormat(QLocale::ShortFormat);
+    return dayMonth + QLatin1Char(' ') + time;
 }
 
 TProgressForm::DateSpan TProgressForm::DateSpan::around(const QDateTime* firstAt, const QDateTime* lastAt)
@@ -351,5 +404,5 @@ void TProgressForm::DateSpan::showOn(QDateTimeAxis* axis) const
 {
     axis->setRange(first, last);
     // Days apart: the day is enough; within a day or two the time tells them apart.
-    axis->setFormat(first.daysTo(last) >= 3 ? QStringLiteral("d MMM") : QStringLiteral("d MMM hh:mm"));
+    axis->setFormat(axisFormat(QLocale(), first.daysTo(last) >= 3));
 }

@@ -11,6 +11,7 @@
 #include <functional>
 
 class QBoxLayout;
+class QLocale;
 class QLabel;
 class QPushButton;
 class QTableView;
@@ -73,6 +74,10 @@ public:
         static DateSpan around(const QDateTime* firstAt, const QDateTime* lastAt);
         void showOn(class QDateTimeAxis* axis) const;
     };
+    // The date axes' labels as the locale writes a day and its month, with
+    // the time unless byDay: "d MMM" and "d MMM hh:mm" in English, "d. MMM"
+    // and "d. MMM HH:mm" in German. The axis takes the locale's month names.
+    static QString axisFormat(const QLocale& locale, bool byDay);
     // The character axis: a whole-number step that fits, and the top it reaches.
     struct CountTicks {
         int step;

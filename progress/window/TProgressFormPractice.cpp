@@ -14,6 +14,7 @@
 #include <QValueAxis>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QTableWidget>
 
 #include <algorithm>
@@ -30,7 +31,7 @@ QTableWidgetItem* numberCell(const QString& text)
 
 QString percent(double share)
 {
-    return QStringLiteral("%1 %").arg(100.0 * share, 0, 'f', 1);
+    return TProgressForm::tr("%1 %").arg(QLocale().toString(100.0 * share, 'f', 1));
 }
 
 }  // namespace
@@ -43,24 +44,25 @@ void TProgressForm::BuildPracticeArea(QBoxLayout* column)
     column->addWidget(WeightLabel);
     WeightTable = new QTableWidget(0, 4, this);
     WeightTable->setObjectName("WeightTable");
-    WeightTable->setHorizontalHeaderLabels({"Character", "Drawn", "Usually", "Weakness"});
+    WeightTable->setHorizontalHeaderLabels({tr("Character"), tr("Drawn"), tr("Usually"), tr("Weakness")});
     WeightTable->verticalHeader()->hide();
     WeightTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     WeightTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     WeightTable->setTabKeyNavigation(false);  // Tab leaves it; the arrows move inside
-    WeightTable->setAccessibleName("Weights of the lesson's characters");
-    WeightTable->setAccessibleDescription("How often each character is drawn in random groups, beside its usual share, and how weak it is");
+    WeightTable->setAccessibleName(tr("Weights of the lesson's characters"));
+    WeightTable->setAccessibleDescription(
+        tr("How often each character is drawn in random groups, beside its usual share, and how weak it is"));
     WeightLabel->setBuddy(WeightTable);
     column->addWidget(WeightTable, 1);
 
     auto* chart = new QChart;
-    chart->setTitle("Median recognition time in the latest drill (ms)");
-    RecognitionSet = new QBarSet("Median time (ms)");
+    chart->setTitle(tr("Median recognition time in the latest drill (ms)"));
+    RecognitionSet = new QBarSet(tr("Median time (ms)"));
     auto* bars = new QBarSeries(chart);
     bars->append(RecognitionSet);
     chart->addSeries(bars);
     LimitSeries = new QLineSeries(chart);
-    LimitSeries->setName("Limit");
+    LimitSeries->setName(tr("Limit"));
     QPen limitPen(QColor(110, 110, 110));
     limitPen.setStyle(Qt::DotLine);  // told apart without colour too
     LimitSeries->setPen(limitPen);
@@ -82,7 +84,7 @@ void TProgressForm::BuildPracticeArea(QBoxLayout* column)
     chart->legend()->setAlignment(Qt::AlignBottom);
     RecognitionChartView = new QChartView(chart, this);
     RecognitionChartView->setObjectName("RecognitionChartView");
-    RecognitionChartView->setAccessibleName("Recognition time chart");
+    RecognitionChartView->setAccessibleName(tr("Recognition time chart"));
     RecognitionChartView->setMinimumHeight(200);
     column->addWidget(RecognitionChartView, 2);
     DrillKindsLabel = new QLabel(this);
@@ -128,12 +130,16 @@ void TProgressForm::ReloadPractice()
         for (const HistoryStore::DrillSummary& d : History->latestDrills()) {
             if (d.kind == DrillKind::Characters)
                 continue;
-            QString line = QStringLiteral("Latest drill of %1: %2 % right")
-                               .arg(DrillKinds::caption(d.kind).toLower())
-                               .arg(d.accuracy(), 0, 'f', 0);
-            if (d.medianMilliseconds >= 0)
-                line += QStringLiteral(", median time to the first key %1 ms").arg(d.medianMilliseconds);
-            kinds << line + QLatin1Char('.');
+            const bool timed = d.medianMilliseconds >= 0;
+            QString line;
+            if (d.kind == DrillKind::Words)
+                line = timed ? tr("Latest drill of short words: %1 % right, median time to the first key %2 ms.")
+                             : tr("Latest drill of short words: %1 % right.");
+            else
+                line = timed ? tr("Latest drill of call signs: %1 % right, median time to the first key %2 ms.")
+                             : tr("Latest drill of call signs: %1 % right.");
+            line = line.arg(QLocale().toString(d.accuracy(), 'f', 0));
+            kinds << (timed ? line.arg(d.medianMilliseconds) : line);
         }
     }
     DrillKindsLabel->setText(kinds.join(QLatin1Char('\n')));
@@ -145,12 +151,12 @@ void TProgressForm::ReloadPractice()
     const CharacterWeights weights = CharacterWeights::compute(Lesson_.characters, Lesson_.favourRecent, evidence);
     const CharacterWeights usual = CharacterWeights::compute(Lesson_.characters, Lesson_.favourRecent, {});
     QString text = Lesson_.weakFirst
-                       ? QStringLiteral("Random groups draw the lesson's characters this often (Practise weak "
-                                        "characters more is on):")
-                       : QStringLiteral("With Practise weak characters more on, random groups would draw the "
-                                        "lesson's characters this often:");
+                       ? tr("Random groups draw the lesson's characters this often (Practise weak "
+                            "characters more is on):")
+                       : tr("With Practise weak characters more on, random groups would draw the "
+                            "lesson's characters this often:");
     if (weights.pairFirst() > 0)
-        text += QStringLiteral(" %1 and %2, confused most, are also sent side by side more often.")
+        text += QLatin1Char(' ') + tr("%1 and %2, confused most, are also sent side by side more often.")
                     .arg(Lesson_.characters[weights.pairFirst() - 1], Lesson_.characters[weights.pairSecond() - 1]);
     WeightLabel->setText(text);
     WeightTable->setRowCount(weights.count());
@@ -162,6 +168,6 @@ void TProgressForm::ReloadPractice()
         // What is sent: the draws and the confused pair's partners alike.
         WeightTable->setItem(row, 1, numberCell(percent(weights.sentShare(index))));
         WeightTable->setItem(row, 2, numberCell(percent(usual.share(index))));
-        WeightTable->setItem(row, 3, numberCell(QStringLiteral("\u00d7%1").arg(weights.factor(index) / 1000.0, 0, 'f', 2)));
+        WeightTable->setItem(row, 3, numberCell(QStringLiteral("\u00d7%1").arg(QLocale().toString(weights.factor(index) / 1000.0, 'f', 2))));
     }
 }

@@ -9,6 +9,7 @@
 #include <QDateTimeAxis>
 #include <QLabel>
 #include <QLineSeries>
+#include <QLocale>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -38,19 +39,20 @@ constexpr int WordSpace = 4;
 void TProgressForm::BuildSendingArea(QBoxLayout* column)
 {
     auto* chart = new QChart;
-    chart->setTitle(QStringLiteral("Sending practice: speed and timing, by date"));
-    SendingSpeedSeries = line(chart, QStringLiteral("Speed (wpm)"), QColor(0, 100, 190), Qt::SolidLine);
-    DashRatioSeries = line(chart, QStringLiteral("Dash / dot (ideal 3)"), QColor(200, 90, 0), Qt::DashLine);
-    CharacterSpaceSeries = line(chart, QStringLiteral("Character space (units, ideal 3)"), QColor(30, 140, 60), Qt::DotLine);
-    WordSpaceSeries = line(chart, QStringLiteral("Word space (units, ideal 7)"), QColor(150, 60, 160), Qt::DashDotLine);
+    chart->setLocale(QLocale());  // the axis's month names
+    chart->setTitle(tr("Sending practice: speed and timing, by date"));
+    SendingSpeedSeries = line(chart, tr("Speed (wpm)"), QColor(0, 100, 190), Qt::SolidLine);
+    DashRatioSeries = line(chart, tr("Dash / dot (ideal 3)"), QColor(200, 90, 0), Qt::DashLine);
+    CharacterSpaceSeries = line(chart, tr("Character space (units, ideal 3)"), QColor(30, 140, 60), Qt::DotLine);
+    WordSpaceSeries = line(chart, tr("Word space (units, ideal 7)"), QColor(150, 60, 160), Qt::DashDotLine);
     auto* dateAxis = new QDateTimeAxis(chart);
-    dateAxis->setTitleText(QStringLiteral("Date"));
+    dateAxis->setTitleText(tr("Date"));
     dateAxis->setTickCount(6);
     auto* speedAxis = new QValueAxis(chart);
-    speedAxis->setTitleText(QStringLiteral("Words per minute"));
+    speedAxis->setTitleText(tr("Words per minute"));
     speedAxis->setLabelFormat("%d");
     auto* unitAxis = new QValueAxis(chart);
-    unitAxis->setTitleText(QStringLiteral("Units"));
+    unitAxis->setTitleText(tr("Units"));
     unitAxis->setRange(0, 10);
     unitAxis->setLabelFormat("%d");
     chart->addAxis(dateAxis, Qt::AlignBottom);
@@ -64,7 +66,7 @@ void TProgressForm::BuildSendingArea(QBoxLayout* column)
     SendingChartView = new QChartView(chart, this);
     SendingChartView->setObjectName(QStringLiteral("SendingChartView"));
     SendingChartView->setRenderHint(QPainter::Antialiasing);
-    SendingChartView->setAccessibleName(QStringLiteral("Sending practice chart"));
+    SendingChartView->setAccessibleName(tr("Sending practice chart"));
     SendingChartView->setMinimumHeight(240);
     column->addWidget(SendingChartView, 1);
     SendingLabel = new QLabel(this);
@@ -106,17 +108,19 @@ void TProgressForm::ReloadSending()
         }
     }
     if (practices.isEmpty()) {
-        SendingLabel->setText(QStringLiteral("No sending practice kept yet: each one is kept when you clear or close "
-                                             "Sending Practice."));
+        SendingLabel->setText(tr("No sending practice kept yet: each one is kept when you clear or close "
+                                 "Sending Practice."));
         return;
     }
     const HistoryStore::SendingPractice& latest = practices.last();
-    SendingLabel->setText(QStringLiteral("%1 sending %2 kept; the last: %3 wpm, dash %4 times a dot, character "
-                                         "spaces %5 units, word spaces %6 units.")
-                              .arg(practices.size())
-                              .arg(practices.size() == 1 ? QStringLiteral("practice") : QStringLiteral("practices"))
-                              .arg(latest.wpm, 0, 'f', 1)
-                              .arg(latest.dashToDot, 0, 'f', 1)
-                              .arg(latest.mean[CharacterSpace], 0, 'f', 1)
-                              .arg(latest.mean[WordSpace], 0, 'f', 1));
+    const QLocale locale;
+    SendingLabel->setText((practices.size() == 1
+                               ? tr("%1 sending practice kept; the last: %2 wpm, dash %3 times a dot, character "
+                                    "spaces %4 units, word spaces %5 units.")
+                               : tr("%1 sending practices kept; the last: %2 wpm, dash %3 times a dot, character "
+                                    "spaces %4 units, word spaces %5 units."))
+                              .arg(QString::number(practices.size()), locale.toString(latest.wpm, 'f', 1),
+                                   locale.toString(latest.dashToDot, 'f', 1),
+                                   locale.toString(latest.mean[CharacterSpace], 'f', 1),
+                                   locale.toString(latest.mean[WordSpace], 'f', 1)));
 }

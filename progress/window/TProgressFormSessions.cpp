@@ -39,9 +39,12 @@ public:
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override
     {
-        static const char* const Titles[] = {"Date", "Type", "Characters", "Accuracy"};
+        static const char* const Titles[] = {QT_TRANSLATE_NOOP("TProgressForm", "Date"),
+                                             QT_TRANSLATE_NOOP("TProgressForm", "Type"),
+                                             QT_TRANSLATE_NOOP("TProgressForm", "Characters"),
+                                             QT_TRANSLATE_NOOP("TProgressForm", "Accuracy")};
         if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < 4)
-            return QString::fromLatin1(Titles[section]);
+            return TProgressForm::tr(Titles[section]);
         return {};
     }
 
@@ -58,16 +61,29 @@ public:
         case 0:
             return QLocale().toString(p.startedAt, QLocale::ShortFormat);
         case 1:
-            return p.mode;
+            return shownMode(p.mode);
         case 2:
             return p.characterCount;
         case 3:
-            return p.checked ? QStringLiteral("%1 %").arg(p.accuracy, 0, 'f', 1) : QStringLiteral("not checked");
+            return p.checked ? TProgressForm::tr("%1 %").arg(QLocale().toString(p.accuracy, 'f', 1))
+                             : TProgressForm::tr("not checked");
         }
         return {};
     }
 
 private:
+    // The type as the history keeps it ("Random groups"), in the interface's language.
+    static QString shownMode(const QString& mode)
+    {
+        static const char* const Modes[] = {QT_TRANSLATE_NOOP("TProgressForm", "Random groups"),
+                                            QT_TRANSLATE_NOOP("TProgressForm", "Word list"),
+                                            QT_TRANSLATE_NOOP("TProgressForm", "Text file")};
+        for (const char* known : Modes)
+            if (mode == QLatin1String(known))
+                return TProgressForm::tr(known);
+        return mode;
+    }
+
     QList<HistoryStore::ProgressPoint> rows_;
 };
 
@@ -87,18 +103,18 @@ void TProgressForm::BuildSessionsArea(QBoxLayout* column)
     SessionTable->setSelectionMode(QAbstractItemView::ExtendedSelection);
     SessionTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     SessionTable->setTabKeyNavigation(false);
-    SessionTable->setAccessibleName("Sessions kept");
-    SessionTable->setAccessibleDescription("Every session kept, newest first; choose rows to delete them");
+    SessionTable->setAccessibleName(tr("Sessions kept"));
+    SessionTable->setAccessibleDescription(tr("Every session kept, newest first; choose rows to delete them"));
     SessionsLabel->setBuddy(SessionTable);
     column->addWidget(SessionTable, 1);
 
     auto* buttons = new QHBoxLayout;
-    DeleteSessionsButton = new QPushButton("&Delete Chosen Sessions...", this);
+    DeleteSessionsButton = new QPushButton(tr("&Delete Chosen Sessions..."), this);
     DeleteSessionsButton->setAccessibleDescription(
-        "Delete the sessions chosen in the list, after a copy of the history is kept (Delete)");
-    StartAfreshButton = new QPushButton("Start History &Afresh...", this);
+        tr("Delete the sessions chosen in the list, after a copy of the history is kept (Delete)"));
+    StartAfreshButton = new QPushButton(tr("Start History &Afresh..."), this);
     StartAfreshButton->setAccessibleDescription(
-        "Take every session, drill and sending practice out of the history, after a copy of it is kept");
+        tr("Take every session, drill and sending practice out of the history, after a copy of it is kept"));
     buttons->addWidget(DeleteSessionsButton);
     buttons->addStretch();
     buttons->addWidget(StartAfreshButton);
@@ -124,9 +140,9 @@ void TProgressForm::ReloadSessions(const QList<HistoryStore::ProgressPoint>& poi
     SessionModel->setSessions(points);
     SessionsLabel->setText(
         points.isEmpty()
-            ? QStringLiteral("No sessions kept.")
-            : QStringLiteral("The sessions kept, newest first. Choose one or more (Shift and Ctrl choose several) to "
-                             "delete them; a copy of the history is kept beside it first."));
+            ? tr("No sessions kept.")
+            : tr("The sessions kept, newest first. Choose one or more (Shift and Ctrl choose several) to "
+                 "delete them; a copy of the history is kept beside it first."));
     DeleteSessionsButton->setEnabled(false);
     StartAfreshButton->setEnabled(open);
 }
@@ -153,21 +169,21 @@ void TProgressForm::DeleteSessionsClick()
     const QList<qint64> ids = chosenSessions();
     if (!History || !History->isOpen() || ids.isEmpty())
         return;
-    if (!confirm("Delete Sessions", HistoryTidying::deleteQuestion(int(ids.size()))))
+    if (!confirm(tr("Delete Sessions"), HistoryTidying::deleteQuestion(int(ids.size()))))
         return;
     const HistoryTidying::Outcome outcome = HistoryTidying(*History).deleteSessions(ids);
     Reload();
-    showMessage("Delete Sessions", outcome.text());
+    showMessage(tr("Delete Sessions"), outcome.text());
 }
 
 void TProgressForm::StartAfreshClick()
 {
     if (!History || !History->isOpen())
         return;
-    if (!confirm("Start History Afresh",
+    if (!confirm(tr("Start History Afresh"),
                  HistoryTidying::afreshQuestion(SessionModel->rowCount(), int(History->sendingPractices().size()))))
         return;
     const HistoryTidying::Outcome outcome = HistoryTidying(*History).startAfresh();
     Reload();
-    showMessage("Start History Afresh", outcome.text());
+    showMessage(tr("Start History Afresh"), outcome.text());
 }
