@@ -57,15 +57,26 @@ struct Exemption {
 };
 
 // A pseudo-translated text: "[" text, a run of "~", "]". A text made of
-// several (or of one and some data) has them side by side.
+// several (or of one and some data) has them side by side, or one inside
+// another (a translated text filled in a translated sentence): the
+// innermost are taken out first.
 inline QString withoutMarkedParts(const QString& text)
 {
-    static const QRegularExpression marked(QStringLiteral("\\[.*?~+\\]"),
+    static const QRegularExpression marked(QStringLiteral("\\[[^\\[\\]]*?~+\\]"),
                                            QRegularExpression::DotMatchesEverythingOption);
     static const QRegularExpression tags(QStringLiteral("<[^>]*>|&[a-zA-Z]+;|&#[0-9]+;"));
     QString rest = text;
     rest.remove(tags);  // rich text keeps its marks inside its tags
-    rest.remove(marked);
+    // A translated text may hold brackets of its own ("[in brackets]"):
+    // where no innermost mark is left, the first "[" to the next "~]" is one.
+    static const QRegularExpression spanning(QStringLiteral("\\[.*?~+\\]"),
+                                             QRegularExpression::DotMatchesEverythingOption);
+    for (qsizetype before = -1; before != rest.size();) {
+        before = rest.size();
+        rest.remove(marked);
+        if (rest.size() == before)
+            rest.remove(spanning);
+    }
     return rest;
 }
 
