@@ -1,5 +1,6 @@
 #include "widgets/FittingScrollArea.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QScrollBar>
@@ -63,4 +64,13 @@ QSize FittingScrollArea::minimumSizeHint() const
 QSize FittingScrollArea::sizeHint() const
 {
     return minimumSizeHint();
+}
+
+bool FittingScrollArea::eventFilter(QObject* watched, QEvent* event)
+{
+    // The page's layout changed (controls shown, captions set): the window
+    // around is to ask again, which it would not, the page being in a viewport.
+    if (watched == widget() && event->type() == QEvent::LayoutRequest)
+        updateGeometry();
+    return QScrollArea::eventFilter(watched, event);
 }

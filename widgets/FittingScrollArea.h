@@ -20,6 +20,9 @@ public:
     QSize minimumSizeHint() const override;
     QSize sizeHint() const override;
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     QSize pageMinimum() const;
     int roomHeight_ = 0;

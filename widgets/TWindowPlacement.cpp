@@ -1,6 +1,7 @@
 #include "widgets/TWindowPlacement.h"
 
 #include <QEvent>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLayout>
 #include <QMainWindow>
@@ -215,7 +216,20 @@ void place(QWidget* window, QRect rect)
 
 namespace {
 
-// The width a main window's contents need, its frame not counted.
+// Whether a toolbar's buttons or a group box's title have less width than
+// they need, and the width the window's contents need, its frame not counted.
+bool squeezed(const QMainWindow* window)
+{
+    for (const QToolBar* bar : window->findChildren<QToolBar*>(Qt::FindDirectChildrenOnly))
+        if (bar->isVisible() && bar->sizeHint().width() > bar->width())
+            return true;
+    for (const QGroupBox* group : window->findChildren<QGroupBox*>())
+        if (group->isVisible() && group->window() == window &&
+            group->fontMetrics().horizontalAdvance(group->title()) + 16 > group->width())
+            return true;
+    return false;
+}
+
 int contentsWidth(const QMainWindow* window)
 {
     int needed = window->layout() ? window->layout()->minimumSize().width() : 0;
@@ -227,7 +241,7 @@ int contentsWidth(const QMainWindow* window)
 
 void widenToContents(QMainWindow* window)
 {
-    if (!window->isVisible() || window->isMaximized() || window->isFullScreen())
+    if (!window->isVisible() || window->isMaximized() || window->isFullScreen() || !squeezed(window))
         return;
     const QScreen* screen = screenOf(window);
     if (!screen)

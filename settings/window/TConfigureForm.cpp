@@ -323,6 +323,8 @@ void TConfigureForm::showEvent(QShowEvent* event)
         FormShow();
         auto* scroller = static_cast<FittingScrollArea*>(GeneralSetupPage);
         scroller->setRoomHeight(FittingScrollArea::roomIn(this, scroller));
+        // The page is hidden behind another: the dialog is to measure it afresh.
+        PageControl->updateGeometry();
         TWindowPlacement::keepOnScreen(this);
         TWindowPlacement::centreOnScreen(this);
     }
