@@ -50,6 +50,7 @@ TDorvaneMainForm::TDorvaneMainForm(Trainer& trainer, QWidget* parent) : QMainWin
     SetUpKeyboardAndAccessibility();
     resize(668, 535);
     applyMinimumSize();
+    TWindowPlacement::keepContentsWide(this);
     ConnectSession();
     ConnectTextSources();
 

@@ -222,8 +222,7 @@ private:
     void buildControls();
     void SetUpKeyboardAndAccessibility();
 
-    // Loading, showing, closing, the remote commands and the simple handlers
-    // (TDorvaneMainForm.cpp).
+    // Loading, showing, closing, the remote commands and the simple handlers (TDorvaneMainForm.cpp).
     void FormCreate();
     void FormShow();
     void FormClose();

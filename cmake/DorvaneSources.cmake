@@ -223,6 +223,7 @@ set(DORVANE_GUI_SOURCES
   widgets/AccessibleRoles.h
   widgets/BoldLabel.h
   widgets/CopyDisplay.h
+  widgets/FittingScrollArea.h
   widgets/HiddenCommandKeys.h
   widgets/LessonCharactersLabel.h
   widgets/PagedSpinBox.h
@@ -233,9 +234,11 @@ set(DORVANE_GUI_SOURCES
   widgets/TRadioGroup.h
   widgets/ToolIcons.h
   widgets/TWindowPlacement.h
+  widgets/WrappingCheckBox.h
   widgets/AccessibleRoles.cpp
   widgets/BoldLabel.cpp
   widgets/CopyDisplay.cpp
+  widgets/FittingScrollArea.cpp
   widgets/HiddenCommandKeys.cpp
   widgets/LessonCharactersLabel.cpp
   widgets/PagedSpinBox.cpp
@@ -246,6 +249,7 @@ set(DORVANE_GUI_SOURCES
   widgets/TRadioGroup.cpp
   widgets/ToolIcons.cpp
   widgets/TWindowPlacement.cpp
+  widgets/WrappingCheckBox.cpp
   alphabet/window/TDefineMorseForm.cpp
   alphabet/window/TDefineMorseForm.h
   recording/window/TMP3RecordingForm.cpp

@@ -1,11 +1,14 @@
 #include "widgets/TWindowPlacement.h"
 
 #include <QEvent>
+#include <QGroupBox>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QMainWindow>
 #include <QScreen>
 #include <QStyle>
 #include <QTimer>
+#include <QToolBar>
 #include <QVariant>
 #include <QWidget>
 
@@ -209,6 +212,77 @@ void place(QWidget* window, QRect rect)
         // Kept on a smaller screen than it was placed on: wholly on it, its frame included.
         keepOnScreen(window);
     }
+}
+
+namespace {
+
+// Whether a toolbar's buttons or a group box's title have less width than
+// they need, and the width the window's contents need, its frame not counted.
+bool squeezed(const QMainWindow* window)
+{
+    for (const QToolBar* bar : window->findChildren<QToolBar*>(Qt::FindDirectChildrenOnly))
+        if (bar->isVisible() && bar->sizeHint().width() > bar->width())
+            return true;
+    for (const QGroupBox* group : window->findChildren<QGroupBox*>())
+        if (group->isVisible() && group->window() == window &&
+            group->fontMetrics().horizontalAdvance(group->title()) + 16 > group->width())
+            return true;
+    return false;
+}
+
+int contentsWidth(const QMainWindow* window)
+{
+    int needed = window->layout() ? window->layout()->minimumSize().width() : 0;
+    for (const QToolBar* bar : window->findChildren<QToolBar*>(Qt::FindDirectChildrenOnly))
+        if (bar->isVisible() && window->toolBarArea(bar) & (Qt::TopToolBarArea | Qt::BottomToolBarArea))
+            needed = qMax(needed, bar->sizeHint().width());
+    return needed;
+}
+
+void widenToContents(QMainWindow* window)
+{
+    if (!window->isVisible() || window->isMaximized() || window->isFullScreen() || !squeezed(window))
+        return;
+    const QScreen* screen = screenOf(window);
+    if (!screen)
+        return;
+    const int frame = qMax(0, window->frameGeometry().width() - window->width());
+    const int width = qMin(contentsWidth(window), screen->availableGeometry().width() - frame);
+    if (width <= window->width())
+        return;
+    window->resize(width, window->height());
+    keepOnScreen(window);
+}
+
+// Looks again once a change of the window's layout has settled: captions
+// shown or changed, toolbar buttons shown or hidden.
+class ContentsWatch : public QObject {
+public:
+    explicit ContentsWatch(QMainWindow* window) : QObject(window), window_(window)
+    {
+        timer_.setSingleShot(true);
+        timer_.setInterval(0);
+        connect(&timer_, &QTimer::timeout, this, [this] { widenToContents(window_); });
+        window_->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == window_ && (event->type() == QEvent::LayoutRequest || event->type() == QEvent::Show))
+            timer_.start();
+        return false;
+    }
+
+private:
+    QMainWindow* window_;
+    QTimer timer_;
+};
+
+}  // namespace
+
+void keepContentsWide(QMainWindow* window)
+{
+    new ContentsWatch(window);
 }
 
 }  // namespace TWindowPlacement

@@ -1,5 +1,6 @@
 #pragma once
 
+class QMainWindow;
 class QRect;
 class QWidget;
 
@@ -17,4 +18,9 @@ void place(QWidget* window, QRect rect);
 // its minimum size) where it is larger; done again while a window manager
 // frames and places it.
 void keepOnScreen(QWidget* window);
+// Widens a main window, as far as its screen allows, whenever its contents
+// come to need more width than it has: its central widget's minimum (group
+// boxes with their whole titles) and its toolbars with every button at its
+// full width. It never narrows the window, nor changes its minimum size.
+void keepContentsWide(QMainWindow* window);
 }  // namespace TWindowPlacement

@@ -17,9 +17,11 @@
 
 namespace {
 
+// Wrapped, so that a longer language's caption takes a line more, not more width.
 QLabel* label(const QString& text, bool bold, QWidget* parent)
 {
     auto* l = new QLabel(text, parent);
+    l->setWordWrap(true);
     QFont f = l->font();
     f.setBold(bold);
     f.setPixelSize(16);
@@ -41,7 +43,6 @@ TAboutForm::TAboutForm(QWidget* parent, Services services)
     Label1 = label(tr("This trainer follows the Dorvane method: learning to copy Morse code by ear, one "
                       "character at a time, always at the full target speed."),
                    true, this);
-    Label1->setWordWrap(true);
     Label1->setAlignment(Qt::AlignCenter);
     Label4 = new QLabel(tr("Learning with the Dorvane method (help page)"), this);
     QFont linkFont = Label4->font();
@@ -52,6 +53,7 @@ TAboutForm::TAboutForm(QWidget* parent, Services services)
     Label4->setCursor(Qt::PointingHandCursor);
     Label4->setToolTip(tr("Click here to see the Website"));
     Label4->setAlignment(Qt::AlignCenter);
+    Label4->setWordWrap(true);
     Label4->setFocusPolicy(Qt::TabFocus);  // Space or Enter opens it too
     Label4->installEventFilter(this);
     // A screen reader is told it is a link, and its action opens it.

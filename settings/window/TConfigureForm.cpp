@@ -3,8 +3,10 @@
 #include "alphabet/LearningOrder.h"
 #include "store/TrainerSettings.h"
 #include "widgets/BoldLabel.h"
+#include "widgets/FittingScrollArea.h"
 #include "widgets/TRadioGroup.h"
 #include "widgets/TWindowPlacement.h"
+#include "widgets/WrappingCheckBox.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -18,6 +20,17 @@
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+
+namespace {
+
+QLabel* wrappingLabel(const QString& text, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setWordWrap(true);
+    return label;
+}
+
+}  // namespace
 
 TConfigureForm::TConfigureForm(QWidget* parent, Services services)
     : QDialog(parent), Services_(std::move(services)), Settings_(std::make_unique<TrainerSettings>())
@@ -140,9 +153,12 @@ void TConfigureForm::buildCharacterPage()
 
 void TConfigureForm::buildGeneralPage(TRigPortPicker::Services rigPortServices)
 {
-    GeneralSetupPage = new QWidget;
+    // A page that scrolls when its texts, wrapped, make it taller than the screen allows.
+    auto* scroller = new FittingScrollArea;
+    GeneralSetupPage = scroller;
     PageControl->addTab(GeneralSetupPage, tr("General Setup"));
-    auto* page = new QGridLayout(GeneralSetupPage);
+    auto* content = new QWidget(scroller);
+    auto* page = new QGridLayout(content);
 
     auto* sessionGroup = new QGroupBox(tr("Session Length"), GeneralSetupPage);
     auto* sessionLayout = new QGridLayout(sessionGroup);
@@ -152,7 +168,7 @@ void TConfigureForm::buildGeneralPage(TRigPortPicker::Services rigPortServices)
     SessionLengthSpinEdit->setToolTip(tr("Set the length of the training sessions"));
     sessionLayout->addWidget(SessionLengthSpinEdit, 0, 0);
     sessionLayout->addWidget(new QLabel(tr("Minutes"), sessionGroup), 0, 1);
-    sessionLayout->addWidget(new QLabel(tr("5 Minutes is the recommended study interval"), sessionGroup),
+    sessionLayout->addWidget(wrappingLabel(tr("5 Minutes is the recommended study interval"), sessionGroup),
                              1, 0, 1, 2);
     page->addWidget(sessionGroup, 0, 0);
     connect(SessionLengthSpinEdit, &QSpinBox::valueChanged, this, &TConfigureForm::SessionLengthChanged);
@@ -165,13 +181,13 @@ void TConfigureForm::buildGeneralPage(TRigPortPicker::Services rigPortServices)
     StartingPauseSpinEdit->setToolTip(tr("Set the time you need to get ready before the Morse starts."));
     pauseLayout->addWidget(StartingPauseSpinEdit, 0, 0);
     pauseLayout->addWidget(new QLabel(tr("Seconds"), pauseGroup), 0, 1);
-    pauseLayout->addWidget(new QLabel(tr("Delay after Clicking Start before Morse Starts"), pauseGroup),
+    pauseLayout->addWidget(wrappingLabel(tr("Delay after Clicking Start before Morse Starts"), pauseGroup),
                            1, 0, 1, 2);
     page->addWidget(pauseGroup, 1, 0);
 
     auto* soundGroup = new QGroupBox(tr("Sound Card Setup"), GeneralSetupPage);
     auto* soundLayout = new QVBoxLayout(soundGroup);
-    CallbackCheckBox = new QCheckBox(tr("Use Windows Callbacks"), soundGroup);
+    CallbackCheckBox = new WrappingCheckBox(tr("Use Windows Callbacks"), soundGroup);
     CallbackCheckBox->setProperty("tag", CallbackTag);
     CallbackCheckBox->setToolTip(
         tr("Change this setting if you cannot hear Morse or there are clicks in the audio."));
@@ -191,13 +207,13 @@ void TConfigureForm::buildGeneralPage(TRigPortPicker::Services rigPortServices)
 
     auto* orderGroup = new QGroupBox(tr("Learning Order"), GeneralSetupPage);
     auto* orderLayout = new QVBoxLayout(orderGroup);
-    MFJOrderCheckBox = new QCheckBox(tr("Use MFJ 418 Learning Order"), orderGroup);
+    MFJOrderCheckBox = new WrappingCheckBox(tr("Use MFJ 418 Learning Order"), orderGroup);
     MFJOrderCheckBox->setProperty("tag", MfjOrderTag);
-    RecentAdditionsCheckBox = new QCheckBox(tr("Favour Recent Additions"), orderGroup);
+    RecentAdditionsCheckBox = new WrappingCheckBox(tr("Favour Recent Additions"), orderGroup);
     RecentAdditionsCheckBox->setProperty("tag", RecentAdditionsTag);
     orderLayout->addWidget(MFJOrderCheckBox);
     orderLayout->addWidget(RecentAdditionsCheckBox);
-    WeakCharactersCheckBox = new QCheckBox(tr("Practise weak characters more"), orderGroup);
+    WeakCharactersCheckBox = new WrappingCheckBox(tr("Practise weak characters more"), orderGroup);
     WeakCharactersCheckBox->setObjectName("WeakCharactersCheckBox");
     WeakCharactersCheckBox->setToolTip(
         tr("Random groups send the characters you miss or recognise slowly more often, by your history."));
@@ -214,13 +230,14 @@ void TConfigureForm::buildGeneralPage(TRigPortPicker::Services rigPortServices)
     buildSoundOutputGroup(page, 4);
     buildResultsGroup(page, 5);
     buildLanguageGroup(page, 6);
+    scroller->setWidget(content);
 }
 
 void TConfigureForm::buildResultsGroup(QGridLayout* page, int row)
 {
     auto* group = new QGroupBox(tr("Results"), GeneralSetupPage);
     auto* layout = new QVBoxLayout(group);
-    SpeakResultsCheckBox = new QCheckBox(tr("Speak results"), group);
+    SpeakResultsCheckBox = new WrappingCheckBox(tr("Speak results"), group);
     SpeakResultsCheckBox->setObjectName("SpeakResultsCheckBox");
     SpeakResultsCheckBox->setToolTip(
         tr("After Check Copy and after a drill, the accuracy, the characters missed most and the advice are spoken "
@@ -230,7 +247,7 @@ void TConfigureForm::buildResultsGroup(QGridLayout* page, int row)
     SpeechStatusLabel->setObjectName("SpeechStatusLabel");
     SpeechStatusLabel->setWordWrap(true);
     SpeechStatusLabel->setAccessibleDescription(tr("Whether results can be spoken"));
-    MorseResultsCheckBox = new QCheckBox(tr("Send results in Morse"), group);
+    MorseResultsCheckBox = new WrappingCheckBox(tr("Send results in Morse"), group);
     MorseResultsCheckBox->setObjectName("MorseResultsCheckBox");
     MorseResultsCheckBox->setToolTip(
         tr("After Check Copy and after a drill, the result is sent in Morse at your character speed with wide "
@@ -304,6 +321,11 @@ void TConfigureForm::showEvent(QShowEvent* event)
 {
     if (!event->spontaneous()) {
         FormShow();
+        auto* scroller = static_cast<FittingScrollArea*>(GeneralSetupPage);
+        scroller->setRoomHeight(FittingScrollArea::roomIn(this, scroller));
+        // The page is hidden behind another: the dialog is to measure it afresh.
+        PageControl->updateGeometry();
+        TWindowPlacement::keepOnScreen(this);
         TWindowPlacement::centreOnScreen(this);
     }
     QDialog::showEvent(event);
