@@ -56,15 +56,22 @@ struct Exemption {
     std::function<bool(const QObject* owner, const QString& text)> applies;
 };
 
-// A pseudo-translated text: "[" text, a run of "~", "]". A text made of
+// A pseudo-translated text: "[" text, runs of "~", "]". A text made of
 // several (or of one and some data) has them side by side.
 inline QString withoutMarkedParts(const QString& text)
 {
     static const QRegularExpression marked(QStringLiteral("\\[.*?~+\\]"),
                                            QRegularExpression::DotMatchesEverythingOption);
+    // A translated text inside another ("[What it plays: [a~~] or [b~~]~~~]"):
+    // the inner ones go first, then the one around them.
+    static const QRegularExpression innermost(QStringLiteral("\\[[^\\[\\]]*~+\\]"));
     static const QRegularExpression tags(QStringLiteral("<[^>]*>|&[a-zA-Z]+;|&#[0-9]+;"));
     QString rest = text;
     rest.remove(tags);  // rich text keeps its marks inside its tags
+    for (qsizetype before = -1; before != rest.size();) {
+        before = rest.size();
+        rest.remove(innermost);
+    }
     rest.remove(marked);
     return rest;
 }
