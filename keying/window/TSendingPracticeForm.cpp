@@ -192,8 +192,9 @@ TSendingPracticeForm::TSendingPracticeForm(TrainerSettings& settings, MorseCodeb
     SendBackBox->setTabChangesFocus(true);
     SendBackBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     {
-        const int frame = 2 * SendBackBox->frameWidth() + 2 * int(SendBackBox->document()->documentMargin());
-        SendBackBox->setFixedHeight(SendBackLines * SendBackBox->fontMetrics().lineSpacing() + frame);
+        // The lines below the document's top margin and within the frame.
+        const int frame = 2 * SendBackBox->frameWidth() + int(SendBackBox->document()->documentMargin());
+        SendBackBox->setFixedHeight(SendBackLines * SendBackBox->fontMetrics().height() + frame);
     }
     AccessibleRoles::describe(SendBackBox, tr("Text to send back"), tr("The session's text, to be keyed back"));
     AccessibleRoles::describe(SendBackBox->verticalScrollBar(), tr("Text to send back scroll bar"),
