@@ -1,5 +1,8 @@
 #include "keying/FistStatistics.h"
 
+#include <QCoreApplication>
+#include <QLocale>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -17,9 +20,10 @@ constexpr double SpreadTolerance = 0.25;
 // So few of a kind say nothing yet.
 constexpr int FewestToJudge = 3;
 
+// Units with one decimal, as the interface's locale writes them.
 QString units(double value)
 {
-    return QString::number(value, 'f', 1);
+    return QLocale().toString(value, 'f', 1);
 }
 
 }  // namespace
@@ -76,11 +80,11 @@ double FistStatistics::idealOf(Kind kind)
 QString FistStatistics::nameOf(Kind kind)
 {
     switch (kind) {
-    case Kind::Dot: return QStringLiteral("dots");
-    case Kind::Dash: return QStringLiteral("dashes");
-    case Kind::ElementSpace: return QStringLiteral("spaces between elements");
-    case Kind::CharacterSpace: return QStringLiteral("character spaces");
-    case Kind::WordSpace: return QStringLiteral("word spaces");
+    case Kind::Dot: return QCoreApplication::translate("FistStatistics", "dots");
+    case Kind::Dash: return QCoreApplication::translate("FistStatistics", "dashes");
+    case Kind::ElementSpace: return QCoreApplication::translate("FistStatistics", "spaces between elements");
+    case Kind::CharacterSpace: return QCoreApplication::translate("FistStatistics", "character spaces");
+    case Kind::WordSpace: return QCoreApplication::translate("FistStatistics", "word spaces");
     }
     return {};
 }
@@ -109,7 +113,7 @@ QStringList FistStatistics::advice(int most) const
     };
     std::vector<Remark> remarks;
     if (isEmpty())
-        return {QStringLiteral("Key a few words to have your fist measured.")};
+        return {QCoreApplication::translate("FistStatistics", "Key a few words to have your fist measured.")};
 
     const Measure dots = measure(Kind::Dot);
     const Measure dashes = measure(Kind::Dash);
@@ -117,9 +121,13 @@ QStringList FistStatistics::advice(int most) const
     if (dots.count >= FewestToJudge && dashes.count >= FewestToJudge) {
         const double off = (ratio - 3.0) / 3.0;
         if (std::abs(off) > MeanTolerance)
-            remarks.push_back({std::abs(off), QStringLiteral("your dashes are %1: %2 times a dot instead of 3")
-                                                  .arg(off < 0 ? QStringLiteral("short") : QStringLiteral("long"),
-                                                       units(ratio))});
+            remarks.push_back(
+                {std::abs(off),
+                 (off < 0 ? QCoreApplication::translate("FistStatistics", "Your dashes are short: %1 times a dot "
+                                                                          "instead of %2.")
+                          : QCoreApplication::translate("FistStatistics", "Your dashes are long: %1 times a dot "
+                                                                          "instead of %2."))
+                     .arg(units(ratio), QLocale().toString(3))});
     }
     for (const Kind kind : {Kind::ElementSpace, Kind::CharacterSpace, Kind::WordSpace}) {
         const Measure m = measure(kind);
@@ -127,10 +135,11 @@ QStringList FistStatistics::advice(int most) const
             continue;
         const double off = (m.mean - m.ideal) / m.ideal;
         if (std::abs(off) > MeanTolerance)
-            remarks.push_back({std::abs(off), QStringLiteral("your %1 are %2: %3 units instead of %4")
-                                                  .arg(nameOf(kind),
-                                                       off < 0 ? QStringLiteral("short") : QStringLiteral("long"),
-                                                       units(m.mean), units(m.ideal).remove(QStringLiteral(".0")))});
+            remarks.push_back(
+                {std::abs(off),
+                 (off < 0 ? QCoreApplication::translate("FistStatistics", "Your %1 are short: %2 units instead of %3.")
+                          : QCoreApplication::translate("FistStatistics", "Your %1 are long: %2 units instead of %3."))
+                     .arg(nameOf(kind), units(m.mean), QLocale().toString(m.ideal))});
     }
     for (const Kind kind : Kinds) {
         const Measure m = measure(kind);
@@ -138,7 +147,9 @@ QStringList FistStatistics::advice(int most) const
             continue;
         const double uneven = m.spread / m.ideal;
         if (uneven > SpreadTolerance)
-            remarks.push_back({uneven, QStringLiteral("your %1 are uneven: they vary by %2 units around %3")
+            remarks.push_back({uneven, QCoreApplication::translate("FistStatistics",
+                                                                   "Your %1 are uneven: they vary by %2 units "
+                                                                   "around %3.")
                                            .arg(nameOf(kind), units(m.spread), units(m.mean))});
     }
     std::stable_sort(remarks.begin(), remarks.end(),
@@ -147,11 +158,10 @@ QStringList FistStatistics::advice(int most) const
     for (const Remark& remark : remarks) {
         if (lines.size() >= most)
             break;
-        QString line = remark.text;
-        line[0] = line[0].toUpper();
-        lines << line + u'.';
+        lines << remark.text;
     }
     if (lines.isEmpty())
-        lines << QStringLiteral("Your timing is good: every measure is within a fifth of the ideal.");
+        lines << QCoreApplication::translate("FistStatistics",
+                                             "Your timing is good: every measure is within a fifth of the ideal.");
     return lines;
 }

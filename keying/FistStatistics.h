@@ -40,7 +40,7 @@ public:
     QStringList advice(int most = 3) const;
 
     static double idealOf(KeyedInterval::Kind kind);
-    static QString nameOf(KeyedInterval::Kind kind);  // "character spaces"
+    static QString nameOf(KeyedInterval::Kind kind);  // "character spaces", in the interface's language
 
 private:
     struct Sum {

@@ -2,6 +2,8 @@
 
 #include "signal/RandomNumber.h"
 
+#include <QCoreApplication>
+#include <QLocale>
 #include <QSet>
 
 namespace DrillItems {
@@ -21,7 +23,7 @@ std::optional<QStringList> drawCharacters(const Source& source, int length, cons
 {
     if (!source.characters.isEmpty())
         return drawEvenly(source.characters, length, random);
-    *problem = QStringLiteral("The lesson has no character to drill.");
+    *problem = QCoreApplication::translate("DrillItems", "The lesson has no character to drill.");
     return std::nullopt;
 }
 
@@ -34,10 +36,11 @@ std::optional<QStringList> drawWords(const Source& source, int length, const Ran
         return drawEvenly(words, length, random);
     *problem = !unread.isEmpty()
                    ? unread
-                   : QStringLiteral("No word of %1 to %2 letters in the word list is made of this lesson's "
-                                    "characters: drill characters or call signs until the lesson has more.")
-                         .arg(ShortestWord)
-                         .arg(LongestWord);
+                   : QCoreApplication::translate("DrillItems",
+                                                 "No word of %1 to %2 letters in the word list is made of this "
+                                                 "lesson's characters: drill characters or call signs until the "
+                                                 "lesson has more.")
+                         .arg(QLocale().toString(ShortestWord), QLocale().toString(LongestWord));
     return std::nullopt;
 }
 
@@ -54,7 +57,7 @@ std::optional<QStringList> drawCallSigns(const Source& source, int length, const
     }
     if (!signs.isEmpty())
         return signs;
-    *problem = QStringLiteral("This lesson has no letter yet to make a call sign of.");
+    *problem = QCoreApplication::translate("DrillItems", "This lesson has no letter yet to make a call sign of.");
     return std::nullopt;
 }
 

@@ -2,6 +2,7 @@
 
 #include "practice/DrillItems.h"
 
+#include <QCoreApplication>
 #include <QLatin1String>
 #include <QString>
 
@@ -27,8 +28,11 @@ namespace DrillKinds {
 struct Row {
     DrillKind kind;
     const char* storedName;  // kept under in the history
-    const char* caption;     // offered in the drill window; less its last letter, the results' item column
-    const char* itemName;    // one item, in the drill's summary
+    // The texts a person reads are translated where they are shown, in the
+    // context "DrillKinds".
+    const char* caption;     // offered in the drill window
+    const char* column;      // the results' item column
+    const char* allAtOnce;   // the drill's summary when every item was recognised at once
     const char* offer;       // what the drill plays, in the window's tooltip
     DrillPlaying playing;
     // The drill's items in the order they come (`length` of them), or none
@@ -39,12 +43,16 @@ struct Row {
 // Every kind, in the order the drill window offers them. A kind more is a
 // row more (and a value of DrillKind), with its drawing in DrillItems.
 inline constexpr auto Table = std::to_array<Row>({
-    {DrillKind::Characters, "characters", "Characters", "character", "the lesson's characters",
-     DrillPlaying::Character, &DrillItems::drawCharacters},
-    {DrillKind::Words, "words", "Short words", "word", "short words of them (2 to 5 letters, from the word list)",
-     DrillPlaying::Spelt, &DrillItems::drawWords},
-    {DrillKind::CallSigns, "call signs", "Call signs", "call sign", "call signs made of them", DrillPlaying::Spelt,
-     &DrillItems::drawCallSigns},
+    {DrillKind::Characters, "characters", QT_TRANSLATE_NOOP("DrillKinds", "Characters"),
+     QT_TRANSLATE_NOOP("DrillKinds", "Character"), QT_TRANSLATE_NOOP("DrillKinds", "Every character recognised at once."),
+     QT_TRANSLATE_NOOP("DrillKinds", "the lesson's characters"), DrillPlaying::Character, &DrillItems::drawCharacters},
+    {DrillKind::Words, "words", QT_TRANSLATE_NOOP("DrillKinds", "Short words"),
+     QT_TRANSLATE_NOOP("DrillKinds", "Short word"), QT_TRANSLATE_NOOP("DrillKinds", "Every word recognised at once."),
+     QT_TRANSLATE_NOOP("DrillKinds", "short words of them (2 to 5 letters, from the word list)"), DrillPlaying::Spelt,
+     &DrillItems::drawWords},
+    {DrillKind::CallSigns, "call signs", QT_TRANSLATE_NOOP("DrillKinds", "Call signs"),
+     QT_TRANSLATE_NOOP("DrillKinds", "Call sign"), QT_TRANSLATE_NOOP("DrillKinds", "Every call sign recognised at once."),
+     QT_TRANSLATE_NOOP("DrillKinds", "call signs made of them"), DrillPlaying::Spelt, &DrillItems::drawCallSigns},
 });
 
 constexpr bool rowsInKindOrder()
@@ -80,6 +88,12 @@ inline DrillKind fromStoredName(const QString& name)
 inline QString caption(DrillKind kind)
 {
     return QString::fromLatin1(row(kind).caption);
+}
+
+// One of the row's texts as the learner reads it, in the interface's language.
+inline QString shown(const char* text)
+{
+    return QCoreApplication::translate("DrillKinds", text);
 }
 
 }  // namespace DrillKinds

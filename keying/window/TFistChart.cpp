@@ -2,6 +2,7 @@
 
 #include "widgets/PaletteColours.h"
 
+#include <QLocale>
 #include <QPainter>
 
 #include <algorithm>
@@ -15,11 +16,11 @@ constexpr double ScaleUnits = 10.0;  // the right edge
 QString rowName(Kind kind)
 {
     switch (kind) {
-    case Kind::Dot: return QStringLiteral("Dot");
-    case Kind::Dash: return QStringLiteral("Dash");
-    case Kind::ElementSpace: return QStringLiteral("Element space");
-    case Kind::CharacterSpace: return QStringLiteral("Character space");
-    case Kind::WordSpace: return QStringLiteral("Word space");
+    case Kind::Dot: return TFistChart::tr("Dot");
+    case Kind::Dash: return TFistChart::tr("Dash");
+    case Kind::ElementSpace: return TFistChart::tr("Element space");
+    case Kind::CharacterSpace: return TFistChart::tr("Character space");
+    case Kind::WordSpace: return TFistChart::tr("Word space");
     }
     return {};
 }
@@ -30,7 +31,7 @@ TFistChart::TFistChart(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("FistChart"));
     setMinimumSize(300, 150);
-    setAccessibleName(QStringLiteral("Fist chart"));
+    setAccessibleName(tr("Fist chart"));
     setAccessibleDescription(summary());
 }
 
@@ -44,10 +45,11 @@ void TFistChart::setStatistics(const FistStatistics& statistics)
 QString TFistChart::summary() const
 {
     if (statistics_.isEmpty())
-        return QStringLiteral("Nothing keyed yet");
-    QString text = QStringLiteral("Speed %1 wpm").arg(statistics_.wpm(), 0, 'f', 1);
+        return tr("Nothing keyed yet");
+    const QLocale locale;
+    QString text = tr("Speed %1 wpm").arg(locale.toString(statistics_.wpm(), 'f', 1));
     if (statistics_.dashToDot() > 0.0)
-        text += QStringLiteral(", dash %1 times a dot").arg(statistics_.dashToDot(), 0, 'f', 1);
+        text += tr(", dash %1 times a dot").arg(locale.toString(statistics_.dashToDot(), 'f', 1));
     return text;
 }
 
@@ -76,7 +78,7 @@ void TFistChart::paintEvent(QPaintEvent*)
     const int foot = top + 5 * rowHeight;
     for (int u = 0; u <= int(ScaleUnits); ++u) {
         painter.drawLine(x(u), top, x(u), foot);
-        painter.drawText(QRect(x(u) - 10, foot, 20, line), Qt::AlignCenter, QString::number(u));
+        painter.drawText(QRect(x(u) - 10, foot, 20, line), Qt::AlignCenter, QLocale().toString(u));
     }
     for (int i = 0; i < 5; ++i) {
         const Kind kind = Rows[i];

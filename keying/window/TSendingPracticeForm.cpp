@@ -14,6 +14,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -32,6 +33,9 @@ using Keying::KeyLine;
 // X11 key symbols of the two Ctrl keys.
 constexpr quint32 ControlLeftSymbol = 0xffe3;
 constexpr quint32 ControlRightSymbol = 0xffe4;
+
+// The text to send back shows this many lines; a longer one scrolls.
+constexpr int SendBackLines = 3;
 
 bool isSerial(int choice)
 {
@@ -93,43 +97,43 @@ TSendingPracticeForm::TSendingPracticeForm(TrainerSettings& settings, MorseCodeb
       Tone(settings.pitch())
 {
     setObjectName(QStringLiteral("SendingPracticeForm"));
-    setWindowTitle(QStringLiteral("Sending Practice"));
+    setWindowTitle(tr("Sending Practice"));
 
     InputBox = new QComboBox(this);
     InputBox->setObjectName(QStringLiteral("InputBox"));
-    InputBox->addItems({QStringLiteral("Keyboard: straight key"), QStringLiteral("Keyboard: paddle"),
-                        QStringLiteral("Serial port: straight key"), QStringLiteral("Serial port: paddle")});
+    InputBox->addItems({tr("Keyboard: straight key"), tr("Keyboard: paddle"), tr("Serial port: straight key"),
+                        tr("Serial port: paddle")});
     InputBox->setCurrentIndex(std::clamp(settings.sendingInput(), 0, TrainerSettings::SendingInputItems - 1));
-    InputBox->setToolTip(QStringLiteral("What you key with: the keyboard, or a key or paddle on the rig port"));
-    AccessibleRoles::nameComboBox(InputBox, QStringLiteral("Key"));
+    InputBox->setToolTip(tr("What you key with: the keyboard, or a key or paddle on the rig port"));
+    AccessibleRoles::nameComboBox(InputBox, tr("Key"));
     ModeBox = new QComboBox(this);
     ModeBox->setObjectName(QStringLiteral("ModeBox"));
-    ModeBox->addItems({QStringLiteral("Mode A"), QStringLiteral("Mode B")});
+    ModeBox->addItems({tr("Mode A"), tr("Mode B")});
     ModeBox->setCurrentIndex(settings.keyerMode() == 0 ? 0 : 1);
-    ModeBox->setToolTip(QStringLiteral("The paddle keyer's mode: B sends one more element when a squeeze is let go"));
-    AccessibleRoles::nameComboBox(ModeBox, QStringLiteral("Keyer mode"));
+    ModeBox->setToolTip(tr("The paddle keyer's mode: B sends one more element when a squeeze is let go"));
+    AccessibleRoles::nameComboBox(ModeBox, tr("Keyer mode"));
     SpeedSpin = new QSpinBox(this);
     SpeedSpin->setObjectName(QStringLiteral("SpeedSpin"));
     SpeedSpin->setRange(TrainerSettings::KeyerSpeedMinimum, TrainerSettings::KeyerSpeedMaximum);
     SpeedSpin->setValue(std::clamp(settings.keyerSpeed(), TrainerSettings::KeyerSpeedMinimum,
                                    TrainerSettings::KeyerSpeedMaximum));
-    SpeedSpin->setSuffix(QStringLiteral(" wpm"));
-    SpeedSpin->setAccessibleName(QStringLiteral("Keyer speed"));
-    SpeedSpin->setToolTip(QStringLiteral("The paddle keyer's speed, and where the decoder starts"));
-    SidetoneCheck = new QCheckBox(QStringLiteral("Sidetone"), this);
+    SpeedSpin->setSuffix(tr(" wpm"));
+    SpeedSpin->setAccessibleName(tr("Keyer speed"));
+    SpeedSpin->setToolTip(tr("The paddle keyer's speed, and where the decoder starts"));
+    SidetoneCheck = new QCheckBox(tr("Sidetone"), this);
     SidetoneCheck->setObjectName(QStringLiteral("SidetoneCheck"));
     SidetoneCheck->setChecked(settings.sidetone());
-    SidetoneCheck->setToolTip(QStringLiteral("Hear a tone at the lesson pitch as you key"));
-    RigCheck = new QCheckBox(QStringLiteral("Key the rig"), this);
+    SidetoneCheck->setToolTip(tr("Hear a tone at the lesson pitch as you key"));
+    RigCheck = new QCheckBox(tr("Key the rig"), this);
     RigCheck->setObjectName(QStringLiteral("RigCheck"));
     RigCheck->setChecked(settings.keyRigWhileSending());
-    RigCheck->setToolTip(QStringLiteral("Key the transmitter on the rig port's DTR and RTS lines as you send"));
-    ClearButton = new QPushButton(QStringLiteral("Clear"), this);
+    RigCheck->setToolTip(tr("Key the transmitter on the rig port's DTR and RTS lines as you send"));
+    ClearButton = new QPushButton(tr("Clear"), this);
     ClearButton->setObjectName(QStringLiteral("ClearButton"));
-    ClearButton->setToolTip(QStringLiteral("Start a new practice"));
+    ClearButton->setToolTip(tr("Start a new practice"));
 
     auto* controls = new QHBoxLayout;
-    controls->addWidget(new QLabel(QStringLiteral("Key:"), this));
+    controls->addWidget(new QLabel(tr("Key:"), this));
     controls->addWidget(InputBox);
     controls->addWidget(ModeBox);
     controls->addWidget(SpeedSpin);
@@ -142,7 +146,7 @@ TSendingPracticeForm::TSendingPracticeForm(TrainerSettings& settings, MorseCodeb
     area->setObjectName(QStringLiteral("KeyArea"));
     area->setFrameShape(QFrame::StyledPanel);
     area->setFocusPolicy(Qt::StrongFocus);
-    area->setAccessibleName(QStringLiteral("Keying area"));
+    area->setAccessibleName(tr("Keying area"));
     area->setMinimumHeight(48);
     KeyArea = area;
     KeyHint = new QLabel(area);
@@ -159,16 +163,16 @@ TSendingPracticeForm::TSendingPracticeForm(TrainerSettings& settings, MorseCodeb
     DecodedText->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     DecodedText->setFocusPolicy(Qt::StrongFocus);
     DecodedText->setTabChangesFocus(true);
-    AccessibleRoles::describe(DecodedText, QStringLiteral("Decoded text"), QStringLiteral("What you keyed, decoded"));
-    AccessibleRoles::describe(DecodedText->verticalScrollBar(), QStringLiteral("Decoded text scroll bar"),
-                              QStringLiteral("Scrolls the decoded text"));
+    AccessibleRoles::describe(DecodedText, tr("Decoded text"), tr("What you keyed, decoded"));
+    AccessibleRoles::describe(DecodedText->verticalScrollBar(), tr("Decoded text scroll bar"),
+                              tr("Scrolls the decoded text"));
     QFont big = DecodedText->font();
     big.setPointSize(big.pointSize() + 4);
     DecodedText->setFont(big);
     PendingLabel = new QLabel(this);
     PendingLabel->setObjectName(QStringLiteral("PendingLabel"));
     PendingLabel->setFont(big);
-    PendingLabel->setAccessibleName(QStringLiteral("Being keyed"));
+    PendingLabel->setAccessibleName(tr("Being keyed"));
     FistChart = new TFistChart(this);
     AdviceLabel = new QLabel(this);
     AdviceLabel->setObjectName(QStringLiteral("AdviceLabel"));
@@ -177,25 +181,39 @@ TSendingPracticeForm::TSendingPracticeForm(TrainerSettings& settings, MorseCodeb
     StatusLabel->setObjectName(QStringLiteral("StatusLabel"));
     StatusLabel->setWordWrap(true);
 
-    SendBackLabel = new QLabel(this);
-    SendBackLabel->setObjectName(QStringLiteral("SendBackLabel"));
-    SendBackLabel->setWordWrap(true);
-    SendBackLabel->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    SendBackLabel->hide();
-    ScoreButton = new QPushButton(QStringLiteral("Score"), this);
+    // A session's whole text can be long: the box keeps to a few lines and
+    // scrolls. Read-only, but a Tab stop, selectable from the keyboard and
+    // read by a screen reader; Tab leaves it.
+    SendBackBox = new QPlainTextEdit(this);
+    SendBackBox->setObjectName(QStringLiteral("SendBackBox"));
+    SendBackBox->setReadOnly(true);
+    SendBackBox->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    SendBackBox->setFocusPolicy(Qt::StrongFocus);
+    SendBackBox->setTabChangesFocus(true);
+    SendBackBox->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    {
+        // The lines below the document's top margin and within the frame.
+        const int frame = 2 * SendBackBox->frameWidth() + int(SendBackBox->document()->documentMargin());
+        SendBackBox->setFixedHeight(SendBackLines * SendBackBox->fontMetrics().height() + frame);
+    }
+    AccessibleRoles::describe(SendBackBox, tr("Text to send back"), tr("The session's text, to be keyed back"));
+    AccessibleRoles::describe(SendBackBox->verticalScrollBar(), tr("Text to send back scroll bar"),
+                              tr("Scrolls the text to send back"));
+    SendBackBox->hide();
+    ScoreButton = new QPushButton(tr("Score"), this);
     ScoreButton->setObjectName(QStringLiteral("ScoreButton"));
-    ScoreButton->setToolTip(QStringLiteral("Compare what you sent with the session's text"));
+    ScoreButton->setToolTip(tr("Compare what you sent with the session's text"));
     ScoreButton->hide();
     ScoreLabel = new QLabel(this);
     ScoreLabel->setObjectName(QStringLiteral("ScoreLabel"));
     ScoreLabel->setWordWrap(true);
     ScoreLabel->hide();
     auto* sendBack = new QHBoxLayout;
-    sendBack->addWidget(SendBackLabel, 1);
-    sendBack->addWidget(ScoreButton);
-    CloseButton = new QPushButton(QStringLiteral("Close"), this);
+    sendBack->addWidget(SendBackBox, 1);
+    sendBack->addWidget(ScoreButton, 0, Qt::AlignTop);
+    CloseButton = new QPushButton(tr("Close"), this);
     CloseButton->setObjectName(QStringLiteral("CloseButton"));
-    CloseButton->setToolTip(QStringLiteral("Close this window (Esc); the practice is kept"));
+    CloseButton->setToolTip(tr("Close this window (Esc); the practice is kept"));
     auto* closeRow = new QHBoxLayout;
     closeRow->addWidget(StatusLabel, 1);
     closeRow->addWidget(CloseButton, 0, Qt::AlignBottom);
@@ -212,8 +230,8 @@ TSendingPracticeForm::TSendingPracticeForm(TrainerSettings& settings, MorseCodeb
     layout->addLayout(closeRow);
     resize(640, 520);
     // Reading order; the keying area, which has the focus at the start, in the middle.
-    QWidget* order[] = {InputBox, ModeBox, SpeedSpin, SidetoneCheck, RigCheck, ClearButton,
-                        ScoreButton, KeyArea, DecodedText, CloseButton};
+    QWidget* order[] = {InputBox,   ModeBox,     SpeedSpin, SidetoneCheck, RigCheck,   ClearButton,
+                        SendBackBox, ScoreButton, KeyArea,   DecodedText,   CloseButton};
     for (std::size_t i = 1; i < std::size(order); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -297,15 +315,15 @@ void TSendingPracticeForm::Restart()
     SpeedSpin->setEnabled(true);
     if (isSerial(choice)) {
         KeyHint->setText(isPaddle(choice)
-                             ? QStringLiteral("Key with the paddle on the rig port: CTS the dot, DSR the dash, "
-                                              "the common on DTR (held high; the rig keys on RTS).")
-                             : QStringLiteral("Key with the straight key on the rig port: CTS against DTR "
-                                              "(held high; the rig keys on RTS)."));
+                             ? tr("Key with the paddle on the rig port: CTS the dot, DSR the dash, "
+                                  "the common on DTR (held high; the rig keys on RTS).")
+                             : tr("Key with the straight key on the rig port: CTS against DTR "
+                                  "(held high; the rig keys on RTS)."));
     } else {
         KeyHint->setText(isPaddle(choice)
-                             ? QStringLiteral("Click here, then key: Left Ctrl (or ,) is the dot paddle, "
-                                              "Right Ctrl (or .) the dash paddle.")
-                             : QStringLiteral("Click here, then key with the Space bar."));
+                             ? tr("Click here, then key: Left Ctrl (or ,) is the dot paddle, "
+                                  "Right Ctrl (or .) the dash paddle.")
+                             : tr("Click here, then key with the Space bar."));
     }
     KeyArea->setAccessibleDescription(KeyHint->text());
     ShowProgress();
@@ -319,12 +337,12 @@ void TSendingPracticeForm::SendBack(const QString& sentText)
     // The sent text shows prosigns as "^BT"; the display drops the marker.
     QString shown = SendBackText;
     shown.remove(u'^');
-    SendBackLabel->setText(QStringLiteral("Send it back: %1").arg(shown));
-    SendBackLabel->setVisible(on);
+    SendBackBox->setPlainText(tr("Send it back: %1").arg(shown));
+    SendBackBox->setVisible(on);
     ScoreButton->setVisible(on);
     ScoreLabel->clear();
     ScoreLabel->setVisible(on);
-    setWindowTitle(on ? QStringLiteral("Sending Practice - Send It Back") : QStringLiteral("Sending Practice"));
+    setWindowTitle(on ? tr("Sending Practice - Send It Back") : tr("Sending Practice"));
 }
 
 QString TSendingPracticeForm::AsCopy(const QString& decoded)
@@ -344,13 +362,13 @@ void TSendingPracticeForm::ScoreClick()
     Practice->advance(Now());  // the character in hand ends here
     ShowProgress();
     const CopyScore score = CopyScore::score(SendBackText, AsCopy(Practice->text()).trimmed());
-    ScoreLabel->setText(QStringLiteral("%1 %: %2 of %3 characters right, %4 wrong, %5 missed, %6 extra.")
-                            .arg(score.accuracy(), 0, 'f', 1)
-                            .arg(score.rightCount())
-                            .arg(score.sentLength())
-                            .arg(score.wrongCount())
-                            .arg(score.missedCount())
-                            .arg(score.extraCount()));
+    // Counts without group separators ("1234 characters"), whatever the default locale was made with.
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    ScoreLabel->setText(tr("%1 %: %2 of %3 characters right, %4 wrong, %5 missed, %6 extra.")
+                            .arg(locale.toString(score.accuracy(), 'f', 1), locale.toString(score.rightCount()),
+                                 locale.toString(score.sentLength()), locale.toString(score.wrongCount()),
+                                 locale.toString(score.missedCount()), locale.toString(score.extraCount())));
 }
 
 void TSendingPracticeForm::EndPractice()
@@ -360,6 +378,7 @@ void TSendingPracticeForm::EndPractice()
         summary.text = Practice->text();
         summary.fist = Practice->statistics();
         const SendingPractice::Options& options = Practice->options();
+        // The history keeps the key's name as it stands, whatever the interface's language.
         summary.input = options.input == SendingPractice::Input::StraightKey ? QStringLiteral("Straight key")
                         : options.mode == IambicKeyer::Mode::A       ? QStringLiteral("Paddle, mode A")
                                                                       : QStringLiteral("Paddle, mode B");
@@ -483,12 +502,12 @@ void TSendingPracticeForm::StartInput()
     StatusLabel->clear();
     std::unique_ptr<Keying::KeyEdgeSource> source = Services_.serialKeys ? Services_.serialKeys() : nullptr;
     if (!source) {
-        StatusLabel->setText(QStringLiteral("No serial port to key on: choose one under \"Rig Control Port\" in Setup."));
+        StatusLabel->setText(tr("No serial port to key on: choose one under \"Rig Control Port\" in Setup."));
         return;
     }
     std::string reason;
     if (!source->start(this, reason)) {
-        StatusLabel->setText(QStringLiteral("The serial port cannot be read: %1").arg(QString::fromStdString(reason)));
+        StatusLabel->setText(tr("The serial port cannot be read: %1").arg(QString::fromStdString(reason)));
         return;
     }
     SerialSource = std::move(source);
@@ -521,14 +540,14 @@ void TSendingPracticeForm::StartSidetone()
         if (!ToneTarget)
             ToneTarget = new QObject(this);
         if (WaveOut::Result opened = ToneDevice->openWindow(ToneTarget); !opened) {
-            StatusLabel->setText(QStringLiteral("No sidetone: %1").arg(opened.message));
+            StatusLabel->setText(tr("No sidetone: %1").arg(opened.message));
             ToneDevice.reset();
             return;
         }
     }
     ToneAttached = ToneDevice->attachLive(&Tone);
     if (!ToneAttached)
-        StatusLabel->setText(QStringLiteral("No sidetone: this sound output cannot play one."));
+        StatusLabel->setText(tr("No sidetone: this sound output cannot play one."));
 }
 
 void TSendingPracticeForm::StopSidetone()

@@ -92,7 +92,7 @@ public:
     TFistChart* FistChart = nullptr;
     QLabel* AdviceLabel = nullptr;
     QLabel* StatusLabel = nullptr;
-    QLabel* SendBackLabel = nullptr;  // the text to send back
+    QPlainTextEdit* SendBackBox = nullptr;  // the text to send back
     QPushButton* ScoreButton = nullptr;
     QLabel* ScoreLabel = nullptr;
     QPushButton* CloseButton = nullptr;  // as Esc does

@@ -13,6 +13,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -32,15 +33,26 @@ QTableWidgetItem* cell(const QString& text)
     return item;
 }
 
+// A number as the interface's locale writes it, without group separators
+// ("1197 ms"), whatever the default locale was made with.
+QString number(int value)
+{
+    QLocale locale;
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale.toString(value);
+}
+
 // "What the drill plays: " and every kind's offer, the last after "or".
 QString kindTip()
 {
     QStringList offers;
     for (const DrillKinds::Row& row : DrillKinds::Table)
-        offers << QString::fromLatin1(row.offer);
+        offers << DrillKinds::shown(row.offer);
     const QString last = offers.takeLast();
-    return QStringLiteral("What the drill plays: ") +
-           (offers.isEmpty() ? last : offers.join(QStringLiteral(", ")) + QStringLiteral(" or ") + last);
+    const QString all = offers.isEmpty() ? last
+                                         : QCoreApplication::translate("TRecognitionForm", "%1 or %2")
+                                               .arg(offers.join(QStringLiteral(", ")), last);
+    return QCoreApplication::translate("TRecognitionForm", "What the drill plays: %1").arg(all);
 }
 
 bool isEnter(const QKeyEvent* event)
@@ -59,18 +71,14 @@ QString answerText(const QKeyEvent* event)
     return text;
 }
 
-const QString ReadyPrompt = QStringLiteral("Press Space or Enter to start");
-
-// "1 answer", "2 answers".
-QString answers(int count)
+QString readyPrompt()
 {
-    return count == 1 ? QStringLiteral("1 answer") : QStringLiteral("%1 answers").arg(count);
+    return QCoreApplication::translate("TRecognitionForm", "Press Space or Enter to start");
 }
 
-// "1 answer was", "2 answers were".
-QString answersWere(int count)
+QString toGo(int remaining)
 {
-    return answers(count) + (count == 1 ? QStringLiteral(" was") : QStringLiteral(" were"));
+    return QCoreApplication::translate("TRecognitionForm", "?  (%1 to go)").arg(number(remaining));
 }
 
 }  // namespace
@@ -79,14 +87,14 @@ TRecognitionForm::TRecognitionForm(RandomNumber& random, QWidget* parent, Servic
     : QDialog(parent), Random(random), Services_(std::move(services))
 {
     setObjectName("RecognitionForm");
-    setWindowTitle("Instant Recognition");
+    setWindowTitle(tr("Instant Recognition"));
     resize(460, 460);
     auto* column = new QVBoxLayout(this);
-    auto* help = new QLabel("Type each item as soon as you recognise it: a character by its key, a word or call "
-                            "sign in full, then Enter. The time from the end of its sound to your first key is "
-                            "measured; a missed or slow item comes again. Space or Enter starts the drill; Space "
-                            "plays the item again: its time then runs from the end of that playing, and it comes "
-                            "again as a slow item does.",
+    auto* help = new QLabel(tr("Type each item as soon as you recognise it: a character by its key, a word or call "
+                               "sign in full, then Enter. The time from the end of its sound to your first key is "
+                               "measured; a missed or slow item comes again. Space or Enter starts the drill; Space "
+                               "plays the item again: its time then runs from the end of that playing, and it comes "
+                               "again as a slow item does."),
                             this);
     help->setWordWrap(true);
     column->addWidget(help);
@@ -94,22 +102,22 @@ TRecognitionForm::TRecognitionForm(RandomNumber& random, QWidget* parent, Servic
     KindCombo = new QComboBox(this);
     KindCombo->setObjectName("KindCombo");
     for (const DrillKinds::Row& row : DrillKinds::Table)
-        KindCombo->addItem(QString::fromLatin1(row.caption), int(row.kind));
+        KindCombo->addItem(DrillKinds::shown(row.caption), int(row.kind));
     KindCombo->setToolTip(kindTip());
-    choices->addRow("&Drill:", KindCombo);
-    AccessibleRoles::nameComboBox(KindCombo, QStringLiteral("Drill"));
+    choices->addRow(tr("&Drill:"), KindCombo);
+    AccessibleRoles::nameComboBox(KindCombo, tr("Drill"));
     LimitSpin = new QSpinBox(this);
     LimitSpin->setObjectName("LimitSpin");
     LimitSpin->setRange(TrainerSettings::RecognitionLimitMinimum, TrainerSettings::RecognitionLimitMaximum);
     LimitSpin->setSingleStep(50);
-    LimitSpin->setSuffix(" ms");
+    LimitSpin->setSuffix(tr(" ms"));
     LimitSpin->setValue(TrainerSettings::RecognitionLimitDefault);
-    LimitSpin->setToolTip(QStringLiteral("A slower answer comes again; a new character is offered only when the "
-                                         "newest is recognised faster (%1 to %2 ms)")
-                              .arg(TrainerSettings::RecognitionLimitMinimum)
-                              .arg(TrainerSettings::RecognitionLimitMaximum));
-    choices->addRow("Recognition &limit:", LimitSpin);
-    AccessibleRoles::describe(LimitSpin, QStringLiteral("Recognition limit"), LimitSpin->toolTip());
+    LimitSpin->setToolTip(tr("A slower answer comes again; a new character is offered only when the "
+                             "newest is recognised faster (%1 to %2 ms)")
+                              .arg(number(TrainerSettings::RecognitionLimitMinimum),
+                                   number(TrainerSettings::RecognitionLimitMaximum)));
+    choices->addRow(tr("Recognition &limit:"), LimitSpin);
+    AccessibleRoles::describe(LimitSpin, tr("Recognition limit"), LimitSpin->toolTip());
     column->addLayout(choices);
     PromptLabel = new QLabel(this);
     PromptLabel->setObjectName("PromptLabel");
@@ -121,8 +129,7 @@ TRecognitionForm::TRecognitionForm(RandomNumber& random, QWidget* parent, Servic
     // and a screen reader reads its text (the start cue, the item to go) as it changes.
     PromptLabel->setFocusPolicy(Qt::StrongFocus);
     PromptLabel->setAccessibleDescription(
-        QStringLiteral("The drill: Space or Enter starts it; type each item as you recognise it; "
-                       "Space plays the item again"));
+        tr("The drill: Space or Enter starts it; type each item as you recognise it; Space plays the item again"));
     column->addWidget(PromptLabel);
     FeedbackLabel = new QLabel(this);
     FeedbackLabel->setObjectName("FeedbackLabel");
@@ -133,25 +140,24 @@ TRecognitionForm::TRecognitionForm(RandomNumber& random, QWidget* parent, Servic
     column->addWidget(FeedbackLabel);
     ResultTable = new QTableWidget(0, 4, this);
     ResultTable->setObjectName("ResultTable");
-    ResultTable->setHorizontalHeaderLabels({"Character", "Right", "Median time", "At once"});
+    ResultTable->setHorizontalHeaderLabels({tr("Character"), tr("Right"), tr("Median time"), tr("At once")});
     ResultTable->verticalHeader()->hide();
     ResultTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    ResultTable->setAccessibleName("Recognition results");
-    ResultTable->setAccessibleDescription(
-        QStringLiteral("Per item: how often it was right, its median time and how often it was right at once "
-                       "(within the limit, heard once)"));
+    ResultTable->setAccessibleName(tr("Recognition results"));
+    ResultTable->setAccessibleDescription(tr("Per item: how often it was right, its median time and how often it "
+                                             "was right at once (within the limit, heard once)"));
     // Read from the keyboard with the arrows; Tab leaves it.
     ResultTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
     ResultTable->setTabKeyNavigation(false);
     column->addWidget(ResultTable, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
-    StartButton = new QPushButton("&Start Again", this);
+    StartButton = new QPushButton(tr("&Start Again"), this);
     StartButton->setAutoDefault(false);
-    StartButton->setToolTip(QStringLiteral("A new drill, ready to start (the answers of one in progress are kept)"));
-    CloseButton = new QPushButton("Close", this);
+    StartButton->setToolTip(tr("A new drill, ready to start (the answers of one in progress are kept)"));
+    CloseButton = new QPushButton(tr("Close"), this);
     CloseButton->setAutoDefault(false);
-    CloseButton->setToolTip(QStringLiteral("Close this window (Esc); the answers of a drill in progress are kept"));
+    CloseButton->setToolTip(tr("Close this window (Esc); the answers of a drill in progress are kept"));
     buttons->addWidget(StartButton);
     buttons->addWidget(CloseButton);
     column->addLayout(buttons);
@@ -253,7 +259,7 @@ bool TRecognitionForm::StartDrill(const Lesson& lesson)
         AccessibleRoles::announce(FeedbackLabel, feedback.isEmpty() ? problem : feedback + QLatin1Char(' ') + problem);
         return false;
     }
-    ResultTable->setHorizontalHeaderItem(0, new QTableWidgetItem(DrillKinds::caption(DrillKind_).chopped(1)));
+    ResultTable->setHorizontalHeaderItem(0, new QTableWidgetItem(DrillKinds::shown(DrillKinds::row(DrillKind_).column)));
     if (!Output) {
         Output = Services_.device ? Services_.device() : WaveOut::createDevice();
         // The voice needs an open device to be heard; without one the drill still counts.
@@ -261,10 +267,10 @@ bool TRecognitionForm::StartDrill(const Lesson& lesson)
             Attached = Output->attachLive(&Voice);
         if (!Attached)
             feedback += (feedback.isEmpty() ? QString() : QStringLiteral(" ")) +
-                        QStringLiteral("No sound output: the drill cannot be heard.");
+                        tr("No sound output: the drill cannot be heard.");
     }
     Ready = true;
-    PromptLabel->setText(ReadyPrompt);
+    PromptLabel->setText(readyPrompt());
     PromptLabel->setFocus();
     if (!feedback.isEmpty())
         AccessibleRoles::announce(FeedbackLabel, feedback);
@@ -274,7 +280,7 @@ bool TRecognitionForm::StartDrill(const Lesson& lesson)
 void TRecognitionForm::Begin()
 {
     Ready = false;
-    PromptLabel->setText(QStringLiteral("Listen..."));
+    PromptLabel->setText(tr("Listen..."));
     // A moment for the hand to leave the start key before the first item sounds.
     NextTimer->start(Services_.pauseMilliseconds);
 }
@@ -294,7 +300,8 @@ QString TRecognitionForm::KeepUnfinished()
     const int answered = int(Drill->answers().size());
     emit DrillRecorded(Record());
     Drill.reset();
-    return QStringLiteral("Kept: the %1 of the unfinished drill.").arg(answers(answered));
+    return answered == 1 ? tr("Kept: the 1 answer of the unfinished drill.")
+                         : tr("Kept: the %1 answers of the unfinished drill.").arg(number(answered));
 }
 
 const MorseEntry* TRecognitionForm::EntryFor(const QString& display) const
@@ -343,7 +350,7 @@ void TRecognitionForm::PlayCurrent()
     RenderedFrames = frames;
     Typed.clear();
     FirstKeyTaken = false;
-    PromptLabel->setText(QStringLiteral("?  (%1 to go)").arg(Drill->remaining()));
+    PromptLabel->setText(toGo(Drill->remaining()));
     if (frames <= 0)
         return;
     if (Voice.playing()) {
@@ -403,7 +410,7 @@ bool TRecognitionForm::eventFilter(QObject* watched, QEvent* event)
 
 void TRecognitionForm::ShowTyped()
 {
-    PromptLabel->setText(Typed.isEmpty() ? QStringLiteral("?  (%1 to go)").arg(Drill->remaining()) : Typed);
+    PromptLabel->setText(Typed.isEmpty() ? toGo(Drill->remaining()) : Typed);
 }
 
 void TRecognitionForm::keyPressEvent(QKeyEvent* event)
@@ -450,14 +457,12 @@ void TRecognitionForm::Answer(const QString& typed)
 {
     Awaiting = false;
     const RecognitionDrill::Answer answer = Drill->answer(typed, FirstKeyEnd, FirstKeyPress);
-    QString feedback = answer.right ? QStringLiteral("%1: right, %2 ms").arg(answer.item).arg(answer.milliseconds)
-                                    : QStringLiteral("%1, not %2 (%3 ms)")
-                                          .arg(answer.item, answer.typed)
-                                          .arg(answer.milliseconds);
+    QString feedback = answer.right ? tr("%1: right, %2 ms").arg(answer.item, number(answer.milliseconds))
+                                    : tr("%1, not %2 (%3 ms)").arg(answer.item, answer.typed, number(answer.milliseconds));
     if (answer.slow)
-        feedback += QStringLiteral(", slow: over the %1 ms limit").arg(Drill->limit());
+        feedback += tr(", slow: over the %1 ms limit").arg(number(Drill->limit()));
     if (answer.replays > 0)
-        feedback += QStringLiteral(", heard %1 times").arg(answer.replays + 1);
+        feedback += tr(", heard %1 times").arg(number(answer.replays + 1));
     AccessibleRoles::announce(FeedbackLabel, feedback);
     PromptLabel->setText(answer.item);
     Typed.clear();
@@ -478,9 +483,9 @@ void TRecognitionForm::Finish()
     for (int row = 0; row < results.size(); ++row) {
         const RecognitionDrill::Result& r = results[row];
         ResultTable->setItem(row, 0, cell(r.item));
-        ResultTable->setItem(row, 1, cell(QStringLiteral("%1 of %2").arg(r.right).arg(r.attempts)));
-        ResultTable->setItem(row, 2, cell(QStringLiteral("%1 ms").arg(r.medianMilliseconds)));
-        ResultTable->setItem(row, 3, cell(QStringLiteral("%1 of %2").arg(r.right - r.slow).arg(r.attempts)));
+        ResultTable->setItem(row, 1, cell(tr("%1 of %2").arg(number(r.right), number(r.attempts))));
+        ResultTable->setItem(row, 2, cell(tr("%1 ms").arg(number(r.medianMilliseconds))));
+        ResultTable->setItem(row, 3, cell(tr("%1 of %2").arg(number(r.right - r.slow), number(r.attempts))));
         attempts += r.attempts;
         right += r.right;
         if (!r.recognisedAtOnce(Lesson_.limitMilliseconds))
@@ -492,15 +497,19 @@ void TRecognitionForm::Finish()
         overLimit += a.slow ? 1 : 0;
         heardAgain += a.replays > 0 ? 1 : 0;
     }
-    Summary = QStringLiteral("Drill finished: %1 percent right.").arg(attempts ? 100 * right / attempts : 0);
+    Summary = tr("Drill finished: %1 percent right.").arg(number(attempts ? 100 * right / attempts : 0));
+    const QString limit = number(Drill->limit());
     if (overLimit > 0)
-        Summary += QStringLiteral(" %1 slower than the %2 ms limit.").arg(answersWere(overLimit)).arg(Drill->limit());
+        Summary += QLatin1Char(' ') + (overLimit == 1 ? tr("1 answer was slower than the %1 ms limit.").arg(limit)
+                                                      : tr("%1 answers were slower than the %2 ms limit.")
+                                                            .arg(number(overLimit), limit));
     if (heardAgain > 0)
-        Summary += QStringLiteral(" %1 given after hearing the item again.").arg(answersWere(heardAgain));
-    const QString itemName = QString::fromLatin1(DrillKinds::row(DrillKind_).itemName);
-    Summary += slow.isEmpty() ? QStringLiteral(" Every %1 recognised at once.").arg(itemName)
-                              : QStringLiteral(" Practise %1 more.").arg(slow.join(QStringLiteral(", ")));
-    PromptLabel->setText(QStringLiteral("Done"));
+        Summary += QLatin1Char(' ') + (heardAgain == 1 ? tr("1 answer was given after hearing the item again.")
+                                                       : tr("%1 answers were given after hearing the item again.")
+                                                             .arg(number(heardAgain)));
+    Summary += QLatin1Char(' ') + (slow.isEmpty() ? DrillKinds::shown(DrillKinds::row(DrillKind_).allAtOnce)
+                                                  : tr("Practise %1 more.").arg(slow.join(QStringLiteral(", "))));
+    PromptLabel->setText(tr("Done"));
     AccessibleRoles::announce(FeedbackLabel, Summary);
     emit DrillRecorded(Record());
     emit DrillFinished(Summary);

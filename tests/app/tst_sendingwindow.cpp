@@ -279,7 +279,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         form.SendBack(QStringLiteral("kmr ^BT mrk\n"));
         QVERIFY(form.ScoreButton->isVisible());
-        QCOMPARE(form.SendBackLabel->text(), QStringLiteral("Send it back: kmr BT mrk"));
+        QCOMPARE(form.SendBackBox->toPlainText(), QStringLiteral("Send it back: kmr BT mrk"));
         Keyboard keyboard{form, clock};
         FakeStraightKey key;
         for (const KeyEdge& edge : key.edges(QStringLiteral("kmr <BT> mrx"), 15))

@@ -64,6 +64,9 @@ inline QString withoutMarkedParts(const QString& text)
 {
     static const QRegularExpression marked(QStringLiteral("\\[[^\\[\\]]*?~+\\]"),
                                            QRegularExpression::DotMatchesEverythingOption);
+    // A translated text inside another ("[What it plays: [a~~] or [b~~]~~~]"):
+    // the inner ones go first, then the one around them.
+    static const QRegularExpression innermost(QStringLiteral("\\[[^\\[\\]]*~+\\]"));
     static const QRegularExpression tags(QStringLiteral("<[^>]*>|&[a-zA-Z]+;|&#[0-9]+;"));
     QString rest = text;
     rest.remove(tags);  // rich text keeps its marks inside its tags
