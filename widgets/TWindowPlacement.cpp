@@ -251,7 +251,10 @@ void widenToContents(QMainWindow* window)
     if (width <= window->width())
         return;
     window->resize(width, window->height());
-    keepOnScreen(window);
+    // Moved in only when the wider window runs over the screen's right edge.
+    const QRect area = screen->availableGeometry();
+    if (window->frameGeometry().left() + width + frame > area.left() + area.width())
+        keepOnScreen(window);
 }
 
 // Looks again once a change of the window's layout has settled: captions
