@@ -4,6 +4,7 @@
 // always read. The fist's numbers as the language's locale writes them.
 #include "app/TDorvaneMainForm.h"
 #include "common/MainWindowTestSupport.h"
+#include "common/TranslatorTestSupport.h"
 #include "keying/FistStatistics.h"
 #include "keying/window/TFistChart.h"
 #include "keying/window/TSendingPracticeForm.h"
@@ -62,17 +63,9 @@ const QList<Caption>& captions()
     return list;
 }
 
-void removeTranslators()
-{
-    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
-    }
-}
-
 void install(const QString& language)
 {
-    removeTranslators();
+    TranslatorTest::removeTranslators();
     const QString folder = QStringLiteral(DORVANE_BINARY_DIR "/translations");
     QCOMPARE(InterfaceLanguage::install(*QCoreApplication::instance(), language, folder),
              language == QLatin1String("en") ? QString() : language);
@@ -106,7 +99,7 @@ private slots:
         wipeConfig();
         store("Pause", 0);
     }
-    void cleanupTestCase() { removeTranslators(); }
+    void cleanupTestCase() { TranslatorTest::removeTranslators(); }
 
     void captionsReadInTheLanguage_data();
     void captionsReadInTheLanguage();

@@ -7,6 +7,7 @@
 #include "language/InterfaceLanguage.h"
 #include "settings/window/TConfigureForm.h"
 #include "widgets/TRadioGroup.h"
+#include "common/TranslatorTestSupport.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -99,10 +100,7 @@ std::unique_ptr<TConfigureForm> SetupDialogLanguagesTest::shownIn(const QString&
 
 void SetupDialogLanguagesTest::cleanup()
 {
-    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
-    }
+    TranslatorTest::removeTranslators();
     QLocale::setDefault(QLocale::system());
 }
 

@@ -6,6 +6,7 @@
 #include "app/TDorvaneMainForm.h"
 #include "checking/window/TCheckCopyForm.h"
 #include "common/MainWindowTestSupport.h"
+#include "common/TranslatorTestSupport.h"
 #include "common/Waits.h"
 #include "history/SessionHistory.h"
 #include "language/InterfaceLanguage.h"
@@ -80,17 +81,9 @@ const QList<Caption>& captions()
     return list;
 }
 
-void removeTranslators()
-{
-    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
-    }
-}
-
 void install(const QString& language)
 {
-    removeTranslators();
+    TranslatorTest::removeTranslators();
     const QString folder = QStringLiteral(DORVANE_BINARY_DIR "/translations");
     QCOMPARE(InterfaceLanguage::install(*QCoreApplication::instance(), language, folder),
              language == QLatin1String("en") ? QString() : language);
@@ -120,7 +113,7 @@ private slots:
         wipeConfig();
         store("Pause", 0);
     }
-    void cleanupTestCase() { removeTranslators(); }
+    void cleanupTestCase() { TranslatorTest::removeTranslators(); }
 
     void captionsReadInTheLanguage_data();
     void captionsReadInTheLanguage();

@@ -5,6 +5,7 @@
 #include "about/AboutText.h"
 #include "about/window/TAboutForm.h"
 #include "common/MainWindowTestSupport.h"
+#include "common/TranslatorTestSupport.h"
 #include "help/HelpPageOpener.h"
 #include "help/window/THelpForm.h"
 #include "language/InterfaceLanguage.h"
@@ -184,10 +185,7 @@ void HelpPageTest::pageOfTheInterfaceLanguage()
     QVERIFY(QFile::copy(QStringLiteral(DORVANE_BINARY_DIR "/help/index.html"), english));
     QCOMPARE(AboutText::helpPagePath(data.path()), english);
 
-    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
-    }
+    TranslatorTest::removeTranslators();
     QLocale::setDefault(QLocale::system());
 }
 

@@ -1,5 +1,6 @@
 // The interface's language: a choice loads its translation and makes its
 // locale the default for what is shown; English and unknown choices load none.
+#include "common/TranslatorTestSupport.h"
 #include "language/InterfaceLanguage.h"
 #include "store/IniFile.h"
 #include "store/TrainerSettings.h"
@@ -16,21 +17,13 @@ class TestInterfaceLanguage : public QObject {
 private:
     const QString folder = QStringLiteral(DORVANE_BINARY_DIR "/translations");
 
-    static void removeTranslators()
-    {
-        for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
-            QCoreApplication::removeTranslator(translator);
-            delete translator;
-        }
-    }
-
 private slots:
     void initTestCase()
     {
         QFile::remove(IniFile::StorePath());
         QFile::remove(IniFile::StorePath() + ".unreadable");
     }
-    void cleanup() { removeTranslators(); }
+    void cleanup() { TranslatorTest::removeTranslators(); }
 
     void choiceLoadsItsTranslationAndLocale_data()
     {

@@ -5,6 +5,7 @@
 
 #include "language/InterfaceLanguage.h"
 
+#include "common/TranslatorTestSupport.h"
 #include "common/Waits.h"
 
 #include <QCoreApplication>
@@ -143,10 +144,7 @@ void SpeechOutputTest::voiceSpeaksTheInterfaceLanguage()
         speech.say("Accuracy 80 percent.");
         QTRY_VERIFY_WITH_TIMEOUT(logged(log).contains("say 2 Accuracy 80 percent."), LongWait);
     }
-    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
-    }
+    TranslatorTest::removeTranslators();
     QLocale::setDefault(QLocale::system());
     // Set once, on the connection, before anything is said.
     const QStringList calls = logged(log);

@@ -7,6 +7,7 @@
 #include "language/InterfaceLanguage.h"
 #include "progress/ResultSummary.h"
 #include "progress/window/TProgressForm.h"
+#include "common/TranslatorTestSupport.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -32,10 +33,7 @@ const QString Folder = QStringLiteral(DORVANE_BINARY_DIR "/translations");
 // "" is English: no translation, and the locale of the tests' environment.
 void useLanguage(const QString& language)
 {
-    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
-    }
+    TranslatorTest::removeTranslators();
     if (language.isEmpty()) {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         return;

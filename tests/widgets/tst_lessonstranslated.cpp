@@ -5,6 +5,7 @@
 #include "recording/window/TMP3RecordingForm.h"
 #include "session/SharedLesson.h"
 #include "widgets/CopyDisplay.h"
+#include "common/TranslatorTestSupport.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,10 +30,7 @@ const QString Folder = QStringLiteral(DORVANE_BINARY_DIR "/translations");
 
 void useLanguage(const QString& language)
 {
-    for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>()) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
-    }
+    TranslatorTest::removeTranslators();
     if (!language.isEmpty())
         QVERIFY(!InterfaceLanguage::install(*QCoreApplication::instance(), language, Folder).isEmpty());
 }
